@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, testing and running need.
+# As root it installs what is missing; as another user it prints the one line to run.
+set -euo pipefail
+
+packages=(
+  cmake g++ make pkg-config
+  libtiff-dev libtiff-tools
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libsane-dev sane-utils
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev llvm
+  # the screen-reader test: headless Orca under Xvfb
+  orca xvfb xauth xdotool at-spi2-core dbus-x11 speech-dispatcher python3-pyatspi
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+line="apt-get install -y --no-install-recommends ${missing[*]}"
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Some packages are missing. Run this as root, then try again:"
+  echo "  sudo $line"
+  exit 1
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -q
+# shellcheck disable=SC2086
+apt-get install -y -q --no-install-recommends "${missing[@]}"

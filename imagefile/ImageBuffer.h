@@ -1,0 +1,6 @@
+#pragma once
+
+// Image buffers handed out by the readers and released by their callers.
+void* AllocImageBuffer(int bytes);
+void FreeImageBuffer(void* buffer);
+using ImageAllocator = void* (*)(int bytes);

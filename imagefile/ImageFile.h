@@ -1,0 +1,6 @@
+#pragma once
+
+#include "imagefile/ImageBuffer.h"
+#include "imagefile/TempFile.h"
+#include "imagefile/TiffRead.h"
+#include "imagefile/TiffWrite.h"

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+// Both writers return 1 for success (also when there is nothing to write) and 0 for failure.
+int WriteBitonalTiff(const char* path, std::uint16_t width, std::uint16_t height, std::uint16_t xResolution,
+                     std::uint16_t yResolution, int photometric, const std::uint8_t* data, int rowAlignment, bool bottomUp);
+int WriteRgbTiff(const char* path, std::uint16_t width, std::uint16_t height, std::uint16_t xResolution,
+                 std::uint16_t yResolution, const std::uint8_t* data, int rowAlignment, bool bottomUp);

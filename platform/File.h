@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// A failed file operation other than reaching the end of the file.
+class FileException : public std::runtime_error {
+public:
+    FileException(std::string path, std::string operation, int error);
+
+    const std::string& path() const noexcept { return path_; }
+    const std::string& operation() const noexcept { return operation_; }
+    int error() const noexcept { return error_; }
+
+private:
+    std::string path_;
+    std::string operation_;
+    int error_;
+};
+
+enum class OpenMode {
+    // Read only. Writers elsewhere are kept out by a shared advisory lock.
+    ReadDenyWrite,
+    // Create or truncate, write only.
+    CreateWrite,
+    // Create or truncate, read and write, with an exclusive advisory lock.
+    CreateReadWrite,
+    // Open an existing file for read and write without truncating it.
+    ReadWriteExisting,
+};
+
+enum class SeekFrom { Begin, Current, End };
+
+// A move-only open file over a POSIX descriptor; closed by the destructor.
+class File {
+public:
+    File() = default;
+    File(const std::string& path, OpenMode mode);
+    // Takes ownership of an open descriptor.
+    File(int descriptor, std::string path);
+    ~File();
+
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    bool isOpen() const noexcept { return fd_ >= 0; }
+    int descriptor() const noexcept { return fd_; }
+    const std::string& path() const noexcept { return path_; }
+
+    // Returns the bytes read; fewer than asked only at the end of the file.
+    std::size_t read(void* buffer, std::size_t count);
+    // Writes all bytes or throws.
+    void write(const void* buffer, std::size_t count);
+    // Returns the new position from the beginning.
+    std::int64_t seek(std::int64_t offset, SeekFrom from);
+    std::int64_t position();
+    std::int64_t length();
+    void close();
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+}  // namespace platform

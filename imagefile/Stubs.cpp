@@ -1,5 +1,4 @@
 #include "imagefile/ImageFile.h"
-#include "imagefile/ScanFile.h"
 
 std::string MakeTempFileName() { return {}; }
 int GetTiffBitsPerPixel(const char*, int) { return 0; }
@@ -11,4 +10,3 @@ int WriteBitonalTiff(const char*, std::uint16_t, std::uint16_t, std::uint16_t, s
                      const std::uint8_t*, int, bool) { return 0; }
 int WriteRgbTiff(const char*, std::uint16_t, std::uint16_t, std::uint16_t, std::uint16_t,
                  const std::uint8_t*, int, bool) { return 0; }
-std::optional<ScanImageData> LoadScanFile(const char*) { return std::nullopt; }

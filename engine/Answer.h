@@ -1,0 +1,7 @@
+// The sentence the user hears for one identification.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+std::string AnswerSentence(int status, std::int32_t id, std::int32_t confidence);

@@ -1,0 +1,178 @@
+#include "engine/BillEdges.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+int FloorDiv8(int v) { return v >= 0 ? v / 8 : -((-v + 7) / 8); }
+
+std::int16_t To16(int v) { return static_cast<std::int16_t>(v); }
+
+// Byte k of kSpread[v] is the pixel in column k of the byte v (most significant bit
+// first), so adding kSpread entries counts eight columns at once.
+constexpr std::array<std::uint64_t, 256> MakeSpread() {
+    std::array<std::uint64_t, 256> table{};
+    for (unsigned v = 0; v < 256; ++v)
+        for (unsigned k = 0; k < 8; ++k) table[v] |= static_cast<std::uint64_t>((v >> (7 - k)) & 1u) << (8 * k);
+    return table;
+}
+constexpr std::array<std::uint64_t, 256> kSpread = MakeSpread();
+
+// Column searches walk neighbouring columns over the same rows, so the counts of the
+// eight columns of one page byte are gathered in a single pass down those rows.
+class ColumnCounts {
+public:
+    ColumnCounts(const PageView& page, int firstRow, int lastRow)
+        : page_(page), firstRow_(std::max(firstRow, 0)), lastRow_(std::min(lastRow, page.height - 1)) {}
+
+    int Count(int column) {
+        if (column < 0 || column >= page_.PixelWidth() || lastRow_ < firstRow_) return 0;
+        const int byteIndex = column >> 3;
+        if (byteIndex != cached_) Gather(byteIndex);
+        return counts_[column & 7];
+    }
+
+private:
+    void Gather(int byteIndex) {
+        counts_.fill(0);
+        const std::uint8_t* p = page_.Row(firstRow_) + byteIndex;
+        int rows = lastRow_ - firstRow_ + 1;
+        while (rows > 0) {
+            const int chunk = std::min(rows, 255);  // one byte lane holds up to 255
+            std::uint64_t lanes = 0;
+            for (int r = 0; r < chunk; ++r, p += page_.bytesPerRow) lanes += kSpread[*p];
+            for (int k = 0; k < 8; ++k) counts_[k] += static_cast<int>((lanes >> (8 * k)) & 0xFF);
+            rows -= chunk;
+        }
+        cached_ = byteIndex;
+    }
+
+    const PageView& page_;
+    int firstRow_;
+    int lastRow_;
+    int cached_ = -1;
+    std::array<int, 8> counts_{};
+};
+
+}  // namespace
+
+int CountDarkInRow(const PageView& page, const DarkPixelCount& dark, int row, int first, int end) {
+    if (row < 0 || row >= page.height) return 0;
+    first = std::max(first, 0);
+    end = std::min(end, page.PixelWidth());
+    if (end <= first) return 0;
+    const std::uint8_t* bytes = page.Row(row);
+    const int firstByte = first >> 3;
+    const int lastByte = (end - 1) >> 3;
+    const unsigned firstMask = 0xFFu >> (first & 7);
+    const unsigned lastMask = (0xFFu << (7 - ((end - 1) & 7))) & 0xFFu;
+    if (firstByte == lastByte) return dark[bytes[firstByte] & firstMask & lastMask];
+    int count = dark[bytes[firstByte] & firstMask] + dark[bytes[lastByte] & lastMask];
+    for (int i = firstByte + 1; i < lastByte; ++i) count += dark[bytes[i]];
+    return count;
+}
+
+int CountDarkInRow(const PageView& page, int row, int first, int end) {
+    return CountDarkInRow(page, CurrentEngineState().darkPixelCount, row, first, end);
+}
+
+int CountDarkInColumn(const PageView& page, int column, int firstRow, int lastRow) {
+    return ColumnCounts(page, firstRow, lastRow).Count(column);
+}
+
+std::int16_t FindEdge(const PageView& page, const DarkPixelCount& dark, int range, std::int16_t start,
+                      std::int16_t spanFirst, std::int16_t spanEnd, Lines lines, Direction direction) {
+    const std::int16_t first = spanFirst < 0 ? std::int16_t{0} : spanFirst;
+    const int threshold = FloorDiv8(spanEnd - first);
+    const int needed = FloorDiv8(range);
+    // A band must be at least one line deep; shorter ranges (below 8 dpi) find nothing.
+    if (needed <= 0) return start;
+    const int step = direction == Direction::Increasing ? 1 : -1;
+    ColumnCounts columns(page, first, spanEnd);
+    std::int16_t position = start;
+    int run = 0;
+    for (int i = 0; i < range; ++i) {
+        const int count =
+            lines == Lines::Rows ? CountDarkInRow(page, dark, position, first, spanEnd) : columns.Count(position);
+        if (count >= threshold) {
+            if (++run == needed) return To16(position - step * (run - 1));
+        } else {
+            run = 0;
+        }
+        position = To16(position + step);
+    }
+    return start;
+}
+
+std::int16_t FindEdge(const PageView& page, int range, std::int16_t start, std::int16_t spanFirst,
+                      std::int16_t spanEnd, Lines lines, Direction direction) {
+    return FindEdge(page, CurrentEngineState().darkPixelCount, range, start, spanFirst, spanEnd, lines, direction);
+}
+
+namespace {
+bool BoxSmallerThan(const BillRegion& r, int range) {
+    return r.rightmost - r.leftmost < range || r.botmost - r.topmost < range;
+}
+}  // namespace
+
+void RefineCorners(BillRegion& r, const PageView& page, const DarkPixelCount& dark, int range) {
+    if (BoxSmallerThan(r, range)) return;
+    const auto down = Direction::Increasing;
+    const auto up = Direction::Decreasing;
+    const auto right = Direction::Increasing;
+    const auto left = Direction::Decreasing;
+    r.topleft.y = FindEdge(page, dark, range, r.topleft.y, r.topleft.x, To16(r.topleft.x + range), Lines::Rows, down);
+    r.topleft.x =
+        FindEdge(page, dark, range, r.topleft.x, r.topleft.y, To16(r.topleft.y + range), Lines::Columns, right);
+    r.topright.y =
+        FindEdge(page, dark, range, r.topright.y, To16(r.topright.x - range), r.topright.x, Lines::Rows, down);
+    r.topright.x =
+        FindEdge(page, dark, range, r.topright.x, r.topright.y, To16(r.topright.y + range), Lines::Columns, left);
+    r.botleft.y = FindEdge(page, dark, range, r.botleft.y, r.botleft.x, To16(r.botleft.x + range), Lines::Rows, up);
+    r.botleft.x =
+        FindEdge(page, dark, range, r.botleft.x, To16(r.botleft.y - range), r.botleft.y, Lines::Columns, right);
+    r.botright.y =
+        FindEdge(page, dark, range, r.botright.y, To16(r.botright.x - range), r.botright.x, Lines::Rows, up);
+    r.botright.x =
+        FindEdge(page, dark, range, r.botright.x, To16(r.botright.y - range), r.botright.y, Lines::Columns, left);
+}
+
+void RefineCorners(BillRegion& region, const PageView& page, int range) {
+    RefineCorners(region, page, CurrentEngineState().darkPixelCount, range);
+}
+
+void RefineSides(BillRegion& r, const PageView& page, const DarkPixelCount& dark, int range) {
+    if (BoxSmallerThan(r, range)) return;
+    r.topmost = FindEdge(page, dark, range, r.topmost, r.leftmost, r.rightmost, Lines::Rows, Direction::Increasing);
+    r.botmost = FindEdge(page, dark, range, r.botmost, r.leftmost, r.rightmost, Lines::Rows, Direction::Decreasing);
+    r.leftmost =
+        FindEdge(page, dark, range, r.leftmost, r.topmost, r.botmost, Lines::Columns, Direction::Increasing);
+    r.rightmost =
+        FindEdge(page, dark, range, r.rightmost, r.topmost, r.botmost, Lines::Columns, Direction::Decreasing);
+}
+
+void RefineSides(BillRegion& region, const PageView& page, int range) {
+    RefineSides(region, page, CurrentEngineState().darkPixelCount, range);
+}
+
+int CheckBillSize(const BillRegion& r, const EngineParams& params, int resolution) {
+    if (!params.sizecheck) return 1;
+    // 32-bit products as in the rest of the engine; unsigned so an absurd resolution wraps
+    // instead of overflowing.
+    const auto expected = [resolution](std::int16_t hundredths) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(resolution) *
+                                         static_cast<std::uint32_t>(static_cast<std::int32_t>(hundredths))) /
+               100;
+    };
+    const auto within = [resolution](std::int64_t found, std::int64_t want) {
+        const std::int64_t d = found - want;
+        return (d < 0 ? -d : d) <= resolution;
+    };
+    if (!within(r.rightmost - r.leftmost, expected(params.billwidth))) return 0;
+    return within(r.botmost - r.topmost, expected(params.billheight)) ? 1 : 0;
+}
+
+int CheckBillSize(const BillRegion& region, int resolution) {
+    return CheckBillSize(region, CurrentEngineState().params, resolution);
+}

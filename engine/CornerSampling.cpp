@@ -1,0 +1,187 @@
+#include "engine/CornerSampling.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/BillEdges.h"
+
+namespace {
+
+// One piece of a cell inside one page byte, for one pixel row across the grid.
+struct CellMask {
+    std::uint8_t bits;
+    bool endsCell;
+    bool lastInByte;  // the piece reaches the byte's last pixel, so the next piece is in the next byte
+};
+
+// Enough for any grid that fits inside a page of 32767 pixels across plus one piece per
+// cell boundary; grids needing more are counted through the checked path.
+constexpr int kMaxMasks = 4096 + kMaxGridCells + 1;
+
+struct MaskList {
+    std::array<CellMask, kMaxMasks> masks;
+    int size = 0;
+};
+
+// Builds the pieces of gridwidth cells of `cell` pixels starting at bit offset d; false
+// when they do not fit the fixed list.
+bool BuildMaskList(MaskList& list, int d, int cell, int gridwidth) {
+    list.size = 0;
+    if (cell <= 0) return true;
+    for (int c = 0; c < gridwidth; ++c) {
+        int r = cell;
+        while (r > 0) {
+            if (list.size == kMaxMasks) return false;
+            const int e = std::min(d + r, 8);
+            const unsigned bits = (0xFFu >> d) & (0xFFu << (8 - e));
+            r -= e - d;
+            list.masks[list.size++] = {static_cast<std::uint8_t>(bits), r == 0, e == 8};
+            d = e == 8 ? 0 : e;
+        }
+    }
+    return true;
+}
+
+using Counters = std::array<std::uint16_t, kMaxGridCells>;
+
+void CountWithMasks(const PageView& page, const MaskList& list, int x, int y, int cell, int gridwidth,
+                    int gridheight, const DarkPixelCount& dark, Counters& counts) {
+    const int firstByte = x >> 3;
+    for (int gy = 0; gy < gridheight; ++gy) {
+        std::uint16_t* rowCounters = counts.data() + gy * gridwidth;
+        for (int py = 0; py < cell; ++py) {
+            const std::uint8_t* byte = page.Row(y + gy * cell + py) + firstByte;
+            std::uint16_t* counter = rowCounters;
+            for (int m = 0; m < list.size; ++m) {
+                const CellMask& mask = list.masks[m];
+                *counter = static_cast<std::uint16_t>(*counter + dark[*byte & mask.bits]);
+                byte += mask.lastInByte;
+                counter += mask.endsCell;
+            }
+        }
+    }
+}
+
+// For grids that reach past the page: each cell counts only the pixels that exist.
+void CountClipped(const PageView& page, int x, int y, int cell, int gridwidth, int gridheight,
+                  const DarkPixelCount& dark, Counters& counts) {
+    for (int gy = 0; gy < gridheight; ++gy) {
+        const long long top = static_cast<long long>(y) + static_cast<long long>(gy) * cell;
+        const long long firstRow = std::max(top, 0LL);
+        const long long endRow = std::min(top + cell, static_cast<long long>(page.height));
+        for (int gx = 0; gx < gridwidth; ++gx) {
+            const long long left = static_cast<long long>(x) + static_cast<long long>(gx) * cell;
+            const long long right = left + cell;
+            if (right <= 0 || left >= page.PixelWidth() || endRow <= firstRow) continue;
+            std::uint16_t& counter = counts[gy * gridwidth + gx];
+            for (long long row = firstRow; row < endRow; ++row)
+                counter = static_cast<std::uint16_t>(
+                    counter + CountDarkInRow(page, dark, static_cast<int>(row), static_cast<int>(std::max(left, 0LL)),
+                                             static_cast<int>(std::min<long long>(right, page.PixelWidth()))));
+        }
+    }
+}
+
+void Stretch(const Counters& counts, int cells, int cell, std::uint8_t* grid) {
+    long long lo = static_cast<long long>(cell) * cell;
+    long long hi = 0;
+    for (int i = 0; i < cells; ++i) {
+        lo = std::min<long long>(lo, counts[i]);
+        hi = std::max<long long>(hi, counts[i]);
+    }
+    for (int i = 0; i < cells; ++i) {
+        long long value = (counts[i] - lo) * 256;
+        if (hi != lo) value /= hi - lo;
+        grid[i] = static_cast<std::uint8_t>(std::min<long long>(value, 255));
+    }
+}
+
+bool GridInsidePage(const PageView& page, int x, int y, int cell, int gridwidth, int gridheight) {
+    const long long right = static_cast<long long>(x) + static_cast<long long>(gridwidth) * cell;  // excluded
+    const long long bottom = static_cast<long long>(y) + static_cast<long long>(gridheight) * cell;
+    return x >= 0 && y >= 0 && right <= page.PixelWidth() && bottom <= page.height;
+}
+
+}  // namespace
+
+void BuildCornerGrid(const PageView& page, Point16 origin, std::uint8_t* grid, int cell, int gridwidth,
+                     int gridheight, const DarkPixelCount& dark) {
+    if (gridwidth <= 0 || gridheight <= 0 || gridwidth * gridheight > kMaxGridCells) return;
+    const int cells = gridwidth * gridheight;
+    Counters counts{};
+    const int x = origin.x;
+    const int y = origin.y;
+    if (cell > 0) {
+        MaskList list;
+        if (GridInsidePage(page, x, y, cell, gridwidth, gridheight) && BuildMaskList(list, x & 7, cell, gridwidth))
+            CountWithMasks(page, list, x, y, cell, gridwidth, gridheight, dark, counts);
+        else
+            CountClipped(page, x, y, cell, gridwidth, gridheight, dark, counts);
+    }
+    Stretch(counts, cells, cell, grid);
+}
+
+void BuildCornerGrid(const PageView& page, Point16 origin, std::uint8_t* grid, int cell) {
+    const EngineState& state = CurrentEngineState();
+    BuildCornerGrid(page, origin, grid, cell, state.params.gridwidth, state.params.gridheight, state.darkPixelCount);
+}
+
+void SampleCornerGrids(const BillRegion& region, const PageView& page, int resolution, CornerSample* samples,
+                       const EngineParams& params, const DarkPixelCount& dark) {
+    const int cell = resolution / 10;
+    const auto left = region.leftmost;
+    const auto top = region.topmost;
+    // Origins are 16-bit coordinates and wrap like them.
+    const auto right = static_cast<std::int16_t>(region.rightmost - static_cast<long long>(params.gridwidth) * cell);
+    const auto bottom = static_cast<std::int16_t>(region.botmost - static_cast<long long>(params.gridheight) * cell);
+    const std::array<Point16, 4> origins{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+    for (int k = 0; k < 4; ++k) {
+        CornerSample& sample = samples[k];
+        sample.corner = static_cast<std::uint8_t>(k);
+        sample.id = 0;
+        sample.side = 0;
+        sample.orient = 0;
+        BuildCornerGrid(page, origins[k], sample.grid, cell, params.gridwidth, params.gridheight, dark);
+    }
+}
+
+void SampleCornerGrids(const BillRegion& region, const PageView& page, int resolution, CornerSample* samples) {
+    const EngineState& state = CurrentEngineState();
+    SampleCornerGrids(region, page, resolution, samples, state.params, state.darkPixelCount);
+}
+
+void MeanColour(const RgbView& image, int s, int dx, int dy, Point16 corner, CornerSample& sample) {
+    const long long x0 = static_cast<long long>(corner.x) + dx;
+    const long long y0 = static_cast<long long>(corner.y) + dy;
+    // The square is s rows of s + 1 pixels.
+    if (s <= 0 || x0 < 0 || y0 < 0 || x0 + s >= image.width || y0 + s > image.height) {
+        sample.red = sample.green = sample.blue = -1;
+        return;
+    }
+    std::array<unsigned long long, 3> sums{};
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 3;
+    for (long long row = y0; row < y0 + s; ++row) {
+        const std::uint8_t* px = image.pixels + static_cast<std::size_t>(row) * rowBytes + static_cast<std::size_t>(x0) * 3;
+        for (int i = 0; i <= s; ++i, px += 3) {
+            sums[0] += px[0];
+            sums[1] += px[1];
+            sums[2] += px[2];
+        }
+    }
+    const unsigned long long n = static_cast<unsigned long long>(s) * static_cast<unsigned long long>(s + 1);
+    sample.red = static_cast<std::int16_t>((sums[0] + n / 2) / n);
+    sample.green = static_cast<std::int16_t>((sums[1] + n / 2) / n);
+    sample.blue = static_cast<std::int16_t>((sums[2] + n / 2) / n);
+}
+
+void SampleCornerColours(const BillRegion& region, const RgbView& image, CornerSample* samples, int resolution) {
+    const int s = (resolution + 5) / 10;
+    MeanColour(image, s, s, s, region.topleft, samples[0]);
+    MeanColour(image, s, -2 * s, s, region.topright, samples[1]);
+    MeanColour(image, s, -2 * s, -2 * s, region.botright, samples[2]);
+    MeanColour(image, s, s, -2 * s, region.botleft, samples[3]);
+}
+
+void ClearCornerColours(CornerSample* samples) {
+    for (int k = 0; k < 4; ++k) samples[k].red = samples[k].green = samples[k].blue = -1;
+}

@@ -1,0 +1,52 @@
+// Views over caller-owned images and the per-identification records.
+//
+//   (0,0) ---- x grows to the right ---->
+//     |   topleft ............ topright
+//     |     :   leftmost/topmost box  :
+//     v   botleft ............ botright
+//   y grows downward; coordinates are 16-bit like the scanner's sizes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// A PackedBitmap: height rows of bytesPerRow bytes, leftmost pixel in the most
+// significant bit, a set bit dark. Every reader checks its reads against these sizes.
+struct PageView {
+    std::uint8_t* bits = nullptr;
+    int bytesPerRow = 0;
+    int height = 0;
+
+    std::uint8_t* Row(int y) const { return bits + static_cast<std::size_t>(y) * static_cast<std::size_t>(bytesPerRow); }
+    int PixelWidth() const { return bytesPerRow * 8; }
+};
+
+// An RgbBitmap: height rows of width * 3 bytes, unpadded.
+struct RgbView {
+    const std::uint8_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+inline int BytesPerRow(int width) { return width > 0 ? (width + 7) / 8 : 0; }
+
+struct Point16 {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    bool operator==(const Point16&) const = default;
+};
+
+struct BillRegion {
+    Point16 topleft, topright, botleft, botright;
+    std::int16_t leftmost = 0, rightmost = 0, topmost = 0, botmost = 0;
+    bool operator==(const BillRegion&) const = default;
+};
+
+// Field for field like a BillModel; grid points at storage the caller owns.
+struct CornerSample {
+    const void* next = nullptr;  // unused in samples
+    std::int32_t id = 0;
+    std::int16_t red = -1, green = -1, blue = -1;
+    std::uint8_t corner = 0, side = 0, orient = 0;
+    std::uint8_t* grid = nullptr;
+};

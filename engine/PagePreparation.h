@@ -1,0 +1,17 @@
+// Making the bitonal page and clearing the dark bands a scanner lid leaves at its sides.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/EngineState.h"
+#include "engine/EngineTypes.h"
+
+// Writes exactly height * BytesPerRow(width) bytes; a pixel is dark when its three bytes
+// add up to less than 574.
+void ConvertRgbToBitonal(const std::uint8_t* rgb, std::uint8_t* bits, int width, int height);
+
+// 1 when more bytes of the two side bands are dark (7 or 8 dark pixels) than light.
+int HasDarkMargins(const PageView& page, const DarkPixelCount& dark);
+int HasDarkMargins(const PageView& page);
+void ClearDarkMargins(const PageView& page, const DarkPixelCount& dark);
+void ClearDarkMargins(const PageView& page);

@@ -1,0 +1,41 @@
+#include "imagefile/TempFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Every four-digit name is drawn well over once before giving up.
+constexpr int kMaxAttempts = 1 << 17;
+
+std::string temporaryFolder()
+{
+    const char* folder = std::getenv("TMPDIR");
+    std::string path = folder && *folder ? folder : "/tmp";
+    if (path.back() != '/') path += '/';
+    return path;
+}
+
+}  // namespace
+
+std::string MakeTempFileName()
+{
+    const std::string folder = temporaryFolder();
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        char leaf[16];
+        std::snprintf(leaf, sizeof leaf, "QVR%04x.tmp", static_cast<unsigned>(std::rand() & 0xFFFF));
+        std::string candidate = folder + leaf;
+        // O_EXCL refuses any existing name, a dangling link included, so nothing planted is followed.
+        int descriptor = ::open(candidate.c_str(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0600);
+        if (descriptor >= 0) {
+            ::close(descriptor);
+            return candidate;
+        }
+        if (errno != EEXIST) return {};
+    }
+    return {};
+}

@@ -1,0 +1,23 @@
+#include "imagefile/TiffQuietScope.h"
+#include "imagefile/TiffRead.h"
+
+int GetTiffBitsPerPixel(const char* path, int directory)
+{
+    TiffQuietScope quiet;
+    TIFF* tiff = TIFFOpen(path, "r");
+    if (!tiff) return 0;
+    // A page that is not there has no depth; reporting the first page's would mislead.
+    if (directory > 0 && !TIFFSetDirectory(tiff, static_cast<tdir_t>(directory))) {
+        TIFFClose(tiff);
+        return 0;
+    }
+    std::uint16_t bitsPerSample = 1, samplesPerPixel = 1, photometric = 0;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bitsPerSample);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samplesPerPixel);
+    bool hasPhotometric = TIFFGetFieldDefaulted(tiff, TIFFTAG_PHOTOMETRIC, &photometric) == 1;
+    TIFFClose(tiff);
+
+    int bits = static_cast<int>(bitsPerSample) * static_cast<int>(samplesPerPixel);
+    if (bits == 8 && hasPhotometric && photometric == PHOTOMETRIC_PALETTE) return 24;
+    return bits;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <tiffio.h>
+
+// Row layout and tag rules shared by the two readers.
+
+bool IsSupportedAlignment(int rowAlignment);
+std::uint32_t StrideFor(std::uint32_t bytesPerRow, int rowAlignment);
+
+struct ReportedResolution {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+
+// Dots per inch from the resolution tags; a missing tag is passed as nullopt.
+ReportedResolution ResolutionInDpi(std::optional<float> x, std::optional<float> y, std::uint16_t unit);
+
+// The tags both readers start from, read from the current directory.
+struct TiffImageTags {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint16_t bitsPerSample = 1;
+    std::uint16_t samplesPerPixel = 1;
+    std::uint16_t photometric = 0;
+    std::uint16_t planar = PLANARCONFIG_CONTIG;
+    bool tiled = false;
+    ReportedResolution resolution;
+};
+
+TiffImageTags ReadImageTags(TIFF* tiff);
+
+// Bytes for height rows of stride bytes, when it fits the allocator's int and the sizes fit the
+// 16-bit outputs.
+std::optional<int> BufferBytes(const TiffImageTags& tags, std::uint32_t stride);

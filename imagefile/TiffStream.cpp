@@ -1,0 +1,138 @@
+#include "imagefile/TiffStream.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+#include <unistd.h>
+
+#include "imagefile/TempFile.h"
+
+namespace {
+
+TiffStreamHandle& streamOf(thandle_t handle)
+{
+    return *static_cast<TiffStreamHandle*>(handle);
+}
+
+// Runs a file operation; a file error is kept for the caller and libtiff gets the failure value.
+template <typename Result, typename Operation>
+Result guarded(TiffStreamHandle& stream, Result failure, Operation operation)
+{
+    if (stream.error) return failure;
+    try {
+        return operation();
+    } catch (...) {
+        stream.error = std::current_exception();
+        return failure;
+    }
+}
+
+constexpr toff_t kSeekFailed = static_cast<toff_t>(-1);
+
+}  // namespace
+
+tmsize_t StreamRead(thandle_t handle, void* buffer, tmsize_t size)
+{
+    TiffStreamHandle& stream = streamOf(handle);
+    if (stream.error || size <= 0) return 0;
+    // A read error looks like the end of the file to libtiff, which then fails in its own way.
+    try {
+        return static_cast<tmsize_t>(stream.file->read(buffer, static_cast<std::size_t>(size)));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+tmsize_t StreamWrite(thandle_t handle, void* buffer, tmsize_t size)
+{
+    TiffStreamHandle& stream = streamOf(handle);
+    if (size <= 0) return 0;
+    return guarded<tmsize_t>(stream, -1, [&] {
+        stream.file->write(buffer, static_cast<std::size_t>(size));
+        return size;
+    });
+}
+
+toff_t StreamSeek(thandle_t handle, toff_t offset, int whence)
+{
+    TiffStreamHandle& stream = streamOf(handle);
+    return guarded<toff_t>(stream, kSeekFailed, [&] {
+        platform::File& file = *stream.file;
+        const std::int64_t base = stream.base;
+        std::int64_t position;
+        if (whence == SEEK_SET) {
+            position = file.seek(base + static_cast<std::int64_t>(static_cast<std::uint32_t>(offset)),
+                                 platform::SeekFrom::Begin);
+        } else if (whence == SEEK_CUR) {
+            std::int64_t here = file.position();
+            std::int64_t target = here + static_cast<std::int32_t>(static_cast<std::uint32_t>(offset));
+            position = file.seek(target < base ? base : target, platform::SeekFrom::Begin);
+        } else {
+            std::int32_t move = static_cast<std::int32_t>(static_cast<std::uint32_t>(offset));
+            if (move < -stream.base) move = -stream.base;
+            position = file.seek(move, platform::SeekFrom::End);
+        }
+        return static_cast<toff_t>(position - base);
+    });
+}
+
+int StreamClose(thandle_t)
+{
+    return 0;
+}
+
+toff_t StreamSize(thandle_t handle)
+{
+    TiffStreamHandle& stream = streamOf(handle);
+    return guarded<toff_t>(stream, 0, [&] { return static_cast<toff_t>(stream.file->length() - stream.base); });
+}
+
+// The mode strings forbid mapping; a call here is a fault worth seeing. There is no window to show
+// it in, so it goes to the standard error stream and mapping is refused.
+int StreamMap(thandle_t, void**, toff_t*)
+{
+    std::fputs("Don't call me\n", stderr);
+    return 0;
+}
+
+void StreamUnmap(thandle_t, void*, toff_t)
+{
+    std::fputs("Don't call me\n", stderr);
+}
+
+TIFF* OpenTiffStream(platform::File& file, const char* mode, TiffStreamHandle& handle, std::string& name)
+{
+    name = MakeTempFileName();
+    // The name already stands for a new empty private file; it is not opened again.
+    if (name.empty()) throw platform::FileException(name, "create temporary file", errno ? errno : EEXIST);
+    handle.file = &file;
+    handle.base = static_cast<std::int32_t>(file.position());
+    TIFF* tiff = TIFFClientOpen(name.c_str(), mode, &handle, StreamRead, StreamWrite, StreamSeek, StreamClose,
+                                StreamSize, StreamMap, StreamUnmap);
+    if (!tiff && handle.error) std::rethrow_exception(handle.error);
+    return tiff;
+}
+
+TempFileRemover::~TempFileRemover()
+{
+    if (!name_.empty()) ::unlink(name_.c_str());
+}
+
+TiffStreamSession::~TiffStreamSession()
+{
+    if (tiff_) TIFFClose(tiff_);
+}
+
+bool TiffStreamSession::start(platform::File file, const char* mode)
+{
+    file_ = std::move(file);
+    tiff_ = OpenTiffStream(file_, mode, handle_, name_);
+    return tiff_ != nullptr;
+}
+
+void TiffStreamSession::finish()
+{
+    if (tiff_) TIFFClose(std::exchange(tiff_, nullptr));
+    if (handle_.error) std::rethrow_exception(handle_.error);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include <tiffio.h>
+
+#include "imagefile/TiffQuietScope.h"
+#include "platform/File.h"
+
+// Client data of a libtiff stream over a file the caller opened. Positions libtiff sees are
+// relative to base.
+struct TiffStreamHandle {
+    platform::File* file = nullptr;
+    std::int32_t base = 0;
+    // The first file error; libtiff only learns that the call failed. Rethrown after TIFFClose.
+    std::exception_ptr error;
+};
+
+tmsize_t StreamRead(thandle_t handle, void* buffer, tmsize_t size);
+tmsize_t StreamWrite(thandle_t handle, void* buffer, tmsize_t size);
+toff_t StreamSeek(thandle_t handle, toff_t offset, int whence);
+int StreamClose(thandle_t handle);
+toff_t StreamSize(thandle_t handle);
+int StreamMap(thandle_t handle, void** address, toff_t* size);
+void StreamUnmap(thandle_t handle, void* address, toff_t size);
+
+// Makes the temporary name (throws platform::FileException when it cannot) and starts a libtiff
+// stream over file. Returns null when libtiff refuses the stream; name is set in both cases. A file
+// error while libtiff opens the stream is thrown.
+TIFF* OpenTiffStream(platform::File& file, const char* mode, TiffStreamHandle& handle, std::string& name);
+
+// Deletes a temporary file by name when it goes out of scope.
+class TempFileRemover {
+public:
+    explicit TempFileRemover(const std::string& name) : name_(name) {}
+    ~TempFileRemover();
+    TempFileRemover(const TempFileRemover&) = delete;
+    TempFileRemover& operator=(const TempFileRemover&) = delete;
+
+private:
+    const std::string& name_;
+};
+
+// One libtiff operation over an open file: silenced handlers, the temporary name, the stream and
+// its TIFF handle, released in the reverse order on every path.
+class TiffStreamSession {
+public:
+    TiffStreamSession() = default;
+    ~TiffStreamSession();
+    TiffStreamSession(const TiffStreamSession&) = delete;
+    TiffStreamSession& operator=(const TiffStreamSession&) = delete;
+
+    // False when libtiff refuses the stream. Throws platform::FileException when the temporary
+    // file cannot be made or the file fails while libtiff opens it.
+    bool start(platform::File file, const char* mode);
+    TIFF* tiff() const noexcept { return tiff_; }
+    unsigned errorCount() const noexcept { return quiet_.errorCount(); }
+    // Closes the TIFF handle, then throws the file error the stream kept, if any.
+    void finish();
+
+private:
+    platform::File file_;
+    TiffQuietScope quiet_;
+    std::string name_;
+    TempFileRemover remover_{name_};
+    TiffStreamHandle handle_;
+    TIFF* tiff_ = nullptr;
+};

@@ -1,0 +1,19 @@
+// Runs one of the built tools as a child process and captures what it says.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testing_tools {
+
+struct ToolResult {
+    int exitStatus = -1;  // -1 when the child did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// argv[0] is the program's path; no shell is involved, so arguments reach
+// the tool byte for byte.
+ToolResult RunTool(const std::vector<std::string>& argv);
+
+}  // namespace testing_tools

@@ -1,0 +1,165 @@
+// The small pieces the tools share: JSON strings, PNM encodings, number
+// parsing and the replace-on-commit output file.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <sys/stat.h>
+#include <gtest/gtest.h>
+
+#include "tools/CommandLine.h"
+#include "tools/JsonText.h"
+#include "tools/PnmEncode.h"
+#include "tools/ReplacementFile.h"
+
+namespace {
+
+std::string Json(std::string_view text)
+{
+    std::string out;
+    tools::AppendJsonString(out, text);
+    return out;
+}
+
+TEST(JsonString, EscapesWhatJsonRequires)
+{
+    struct Case {
+        std::string in;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"plain.tif", "\"plain.tif\""},
+        {"a\"b", "\"a\\\"b\""},
+        {"back\\slash", "\"back\\\\slash\""},
+        {"tab\tnew\nline\r", "\"tab\\tnew\\nline\\r\""},
+        {std::string("nul\0x", 5), "\"nul\\u0000x\""},
+        {"\x01\x1f\x7f", "\"\\u0001\\u001f\\u007f\""},
+        {"caf\xc3\xa9", "\"caf\xc3\xa9\""},              // valid UTF-8 stays
+        {"\xe2\x82\xac", "\"\xe2\x82\xac\""},            // three-byte sequence
+        {"\xf0\x9f\x92\xb5", "\"\xf0\x9f\x92\xb5\""},    // four-byte sequence
+        {"bad\xff", "\"bad\\ufffd\""},                   // not UTF-8 at all
+        {"cut\xc3", "\"cut\\ufffd\""},                   // truncated sequence
+        {"\xc0\xaf", "\"\\ufffd\\ufffd\""},              // overlong '/'
+        {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},   // surrogate
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Json(c.in), c.out) << "input: " << c.in;
+}
+
+TEST(PnmEncode, HeadersAndPixelsAsPbmAndPpmReadersExpect)
+{
+    // 10 pixels wide: two bytes a row, the last six bits padding.
+    const std::uint8_t packed[] = {0x80, 0x40, 0x01, 0xC0};
+    EXPECT_EQ(tools::EncodePbm(10, 2, packed), std::string("P4\n10 2\n\x80\x40\x01\xC0", 12));
+
+    const std::uint8_t rgb[] = {255, 0, 0, 0, 0, 255};
+    EXPECT_EQ(tools::EncodePpm(2, 1, rgb), std::string("P6\n2 1\n255\n\xff\0\0\0\0\xff", 17));
+
+    EXPECT_THROW(tools::EncodePbm(10, 3, packed), std::invalid_argument);
+}
+
+TEST(CommandLine, IntegersAreWholeAndInRange)
+{
+    EXPECT_EQ(tools::ParseInteger("582", 1, 32767, "w"), 582);
+    EXPECT_EQ(tools::ParseInteger("-3", -5, 5, "w"), -3);
+    for (const char* bad : {"", "12x", "x12", " 12", "1.5", "32768", "0", "99999999999999999999"})
+        EXPECT_THROW(tools::ParseInteger(bad, 1, 32767, "w"), tools::UsageError) << bad;
+}
+
+TEST(CommandLine, GridShapes)
+{
+    const auto grid = tools::ParseGridShape("12x8", 1000);
+    EXPECT_EQ(grid.width, 12);
+    EXPECT_EQ(grid.height, 8);
+    EXPECT_NO_THROW(tools::ParseGridShape("40x25", 1000));
+    for (const char* bad : {"10", "10x", "x10", "0x10", "10x-1", "40x26", "1001x1"})
+        EXPECT_THROW(tools::ParseGridShape(bad, 1000), tools::UsageError) << bad;
+}
+
+TEST(CommandLine, OptionValuesJoinedOrSeparate)
+{
+    const char* argv[] = {"prog", "--out=a.ezm", "--out", "b.ezm", "--outside", "--out"};
+    tools::ArgumentCursor args(6, const_cast<char**>(argv));
+    std::string value;
+    EXPECT_TRUE(args.Value(args.Take(), "--out", value));
+    EXPECT_EQ(value, "a.ezm");
+    EXPECT_TRUE(args.Value(args.Take(), "--out", value));
+    EXPECT_EQ(value, "b.ezm");
+    EXPECT_FALSE(args.Value(args.Take(), "--out", value));
+    EXPECT_THROW(args.Value(args.Take(), "--out", value), tools::UsageError);
+}
+
+class ReplacementFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        auto folder = tools::ScratchFolder::Create(error);
+        ASSERT_TRUE(folder) << error;
+        folder_.emplace(std::move(*folder));
+        target_ = folder_->Path() + "/model.ezm";
+    }
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::optional<tools::ScratchFolder> folder_;
+    std::string target_;
+};
+
+TEST_F(ReplacementFileTest, TargetChangesOnlyOnCommit)
+{
+    std::ofstream(target_) << "old";
+    std::string error;
+    {
+        auto file = tools::ReplacementFile::Create(target_, error);
+        ASSERT_TRUE(file) << error;
+        EXPECT_NE(file->TempPath(), target_);
+        ASSERT_TRUE(file->Write("new content", error)) << error;
+        EXPECT_EQ(Read(target_), "old");
+        ASSERT_TRUE(file->Commit(error)) << error;
+        EXPECT_FALSE(std::filesystem::exists(file->TempPath()));
+    }
+    EXPECT_EQ(Read(target_), "new content");
+    struct stat info {};
+    ASSERT_EQ(stat(target_.c_str(), &info), 0);
+    EXPECT_NE(info.st_mode & S_IRGRP, 0u) << "the result should not keep the temporary file's 0600";
+}
+
+TEST_F(ReplacementFileTest, AbandonedFileLeavesNothingBehind)
+{
+    std::ofstream(target_) << "old";
+    std::string error, tempPath;
+    {
+        auto file = tools::ReplacementFile::Create(target_, error);
+        ASSERT_TRUE(file) << error;
+        tempPath = file->TempPath();
+        ASSERT_TRUE(file->Write("half", error));
+    }
+    EXPECT_FALSE(std::filesystem::exists(tempPath));
+    EXPECT_EQ(Read(target_), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_->Path()),
+                            std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(ReplacementFileTest, TwoWritersGetDistinctTemporaryFiles)
+{
+    std::string error;
+    auto first = tools::ReplacementFile::Create(target_, error);
+    auto second = tools::ReplacementFile::Create(target_, error);
+    ASSERT_TRUE(first && second) << error;
+    EXPECT_NE(first->TempPath(), second->TempPath());
+}
+
+TEST(ReplacementFile, MissingFolderIsReported)
+{
+    std::string error;
+    EXPECT_FALSE(tools::ReplacementFile::Create("/nonexistent-folder/x.ezm", error));
+    EXPECT_NE(error.find("/nonexistent-folder/x.ezm"), std::string::npos);
+}
+
+}  // namespace

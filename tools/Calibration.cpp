@@ -1,0 +1,63 @@
+#include "tools/Calibration.h"
+
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "tools/TrialRun.h"
+
+namespace tools {
+
+std::vector<int> CalibrationThresholds()
+{
+    std::vector<int> thresholds;
+    for (int t = 5; t <= 150; t += 5)
+        thresholds.push_back(t);
+    return thresholds;
+}
+
+std::optional<Calibration> Calibrate(const ModelHeader& header, std::span<const ReferenceScan> scans,
+                                     std::span<const CornerRecords> records, const std::string& folder,
+                                     std::string& error)
+{
+    Calibration calibration;
+    for (int t : CalibrationThresholds())
+        calibration.rows.push_back({.threshold = t});
+
+    for (std::size_t left = 0; left < scans.size(); ++left) {
+        const std::vector<ModelRecord> others = Flatten(records, left);
+        for (CalibrationRow& row : calibration.rows) {
+            ModelHeader trial = header;
+            trial.threshold = static_cast<std::int16_t>(row.threshold);
+            if (!LoadRecords(folder, trial, others, error)) {
+                FreeModels();
+                return std::nullopt;
+            }
+            const Identification result = IdentifyCopy(scans[left].image);
+            if (!result.Named())
+                ++row.refused;
+            else if (result.id == scans[left].label.id)
+                ++row.right;
+            else
+                ++row.wrong;
+        }
+    }
+    FreeModels();
+    for (const CalibrationRow& row : calibration.rows)
+        if (row.wrong == 0)
+            calibration.chosen = row.threshold;
+    return calibration;
+}
+
+std::string FormatCalibration(const Calibration& calibration)
+{
+    std::string out = "threshold  named right  named wrongly  refused\n";
+    for (const CalibrationRow& row : calibration.rows) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%9d  %11d  %13d  %7d%s\n", row.threshold, row.right, row.wrong,
+                      row.refused, calibration.chosen == row.threshold ? "  <- chosen" : "");
+        out += line;
+    }
+    return out;
+}
+
+}  // namespace tools

@@ -1,0 +1,62 @@
+// Argument handling shared by the command-line tools: strict number parsing
+// and the exit statuses every tool uses.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tools {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFileError = 1;
+inline constexpr int kExitUsage = 2;
+
+// Thrown for anything wrong with the command line itself; the tools turn it
+// into a message, a pointer to --help and exit status 2.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Walks argv. Options may be given as "--name VALUE" or "--name=VALUE";
+// "--" ends the options so that file names may start with a dash.
+class ArgumentCursor {
+public:
+    ArgumentCursor(int argc, char** argv) : argc_(argc), argv_(argv) {}
+
+    bool AtEnd() const { return index_ >= argc_; }
+    // The current argument, and moves past it.
+    std::string_view Take() { return argv_[index_++]; }
+    // True once "--" has been passed; everything after it is an operand.
+    bool OptionsEnded() const { return optionsEnded_; }
+    void EndOptions() { optionsEnded_ = true; }
+
+    // If arg is the option `name` (alone or as name=value), takes its value
+    // into `value` and returns true. A missing value is a usage error.
+    bool Value(std::string_view arg, std::string_view name, std::string& value);
+
+private:
+    int argc_;
+    char** argv_;
+    int index_ = 1;
+    bool optionsEnded_ = false;
+};
+
+// The whole of `text` as a decimal integer within [min, max]; `what` names
+// the value in the message of the UsageError thrown otherwise.
+std::int64_t ParseInteger(std::string_view text, std::int64_t min, std::int64_t max,
+                          std::string_view what);
+
+struct GridShape {
+    int width = 0;
+    int height = 0;
+};
+
+// "WxH" with both parts positive and their product within maxCells.
+GridShape ParseGridShape(std::string_view text, int maxCells);
+
+// Prints "<program>: <message>" and a pointer to --help on stderr.
+void ReportUsageError(std::string_view program, std::string_view message);
+
+}  // namespace tools

@@ -1,0 +1,177 @@
+// notaro-identify: names the bills in scan files exactly as the dialog would.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Answer.h"
+#include "engine/Engine.h"
+#include "imagefile/ScanFile.h"
+#include "tools/CommandLine.h"
+#include "tools/JsonText.h"
+
+namespace {
+
+constexpr const char* kProgram = "notaro-identify";
+constexpr const char* kUnreadable = "The generated TIFF file could not be read!";
+
+constexpr const char* kHelp =
+    "Usage: notaro-identify --models FILE.ezm [--json] SCAN.tif...\n"
+    "   or: notaro-identify --folder DIR --currency NAME [--json] SCAN.tif...\n"
+    "\n"
+    "Reads each scan as the dialog does, identifies the bill against the\n"
+    "currency's models and prints the dialog's answer, one line per file.\n"
+    "\n"
+    "  --models FILE.ezm   the currency's model file\n"
+    "  --folder DIR        folder holding the model files (with --currency)\n"
+    "  --currency NAME     the currency: DIR/NAME.ezm is loaded\n"
+    "  --json              one JSON object per file and line, with the located\n"
+    "                      bill region and the corner samples\n"
+    "  --help              show this text\n"
+    "\n"
+    "Exit status: 0 when every file was read, 1 when a file could not be read\n"
+    "or the models hold no record, 2 on bad usage.\n";
+
+struct Options {
+    std::string folder;
+    std::string fileName;
+    bool json = false;
+    std::vector<std::string> scans;
+};
+
+// Returns nothing when --help was asked for.
+std::optional<Options> ParseOptions(int argc, char** argv)
+{
+    tools::ArgumentCursor args(argc, argv);
+    Options options;
+    std::string models, folder, currency;
+    while (!args.AtEnd()) {
+        const std::string_view arg = args.Take();
+        if (args.OptionsEnded() || !arg.starts_with("-") || arg == "-") {
+            options.scans.emplace_back(arg);
+        } else if (arg == "--") {
+            args.EndOptions();
+        } else if (arg == "--help") {
+            return std::nullopt;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (args.Value(arg, "--models", models) || args.Value(arg, "--folder", folder) ||
+                   args.Value(arg, "--currency", currency)) {
+        } else {
+            throw tools::UsageError("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    if (!models.empty() && (!folder.empty() || !currency.empty()))
+        throw tools::UsageError("give either --models or --folder with --currency, not both");
+    if (!models.empty()) {
+        const std::filesystem::path path(models);
+        options.folder = path.has_parent_path() ? path.parent_path().string() : ".";
+        options.fileName = path.filename().string();
+        if (options.fileName.empty())
+            throw tools::UsageError("--models needs a file name, not '" + models + "'");
+    } else if (!folder.empty() && !currency.empty()) {
+        options.folder = folder;
+        options.fileName = currency + ".ezm";
+    } else {
+        throw tools::UsageError("name the models with --models FILE.ezm, or --folder DIR and --currency NAME");
+    }
+    if (options.scans.empty())
+        throw tools::UsageError("no scan file given");
+    return options;
+}
+
+void AppendPoint(std::string& out, const char* name, const Point16& p)
+{
+    out += "\"" + std::string(name) + "\": [" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
+}
+
+std::string JsonLine(const std::string& file, int status, std::int32_t id, std::int32_t side,
+                     std::int32_t orient, std::int32_t confidence, const std::string& answer,
+                     const IdentifyTrace& trace)
+{
+    std::string out = "{\"file\": ";
+    tools::AppendJsonString(out, file);
+    out += ", \"status\": " + std::to_string(status) + ", \"id\": " + std::to_string(id) +
+           ", \"side\": " + std::to_string(side) + ", \"orient\": " + std::to_string(orient) +
+           ", \"confidence\": " + std::to_string(confidence) + ", \"answer\": ";
+    tools::AppendJsonString(out, answer);
+    const BillRegion& r = trace.region;
+    out += ", \"region\": {";
+    AppendPoint(out, "topleft", r.topleft);
+    out += ", ";
+    AppendPoint(out, "topright", r.topright);
+    out += ", ";
+    AppendPoint(out, "botright", r.botright);
+    out += ", ";
+    AppendPoint(out, "botleft", r.botleft);
+    out += ", \"leftmost\": " + std::to_string(r.leftmost) + ", \"rightmost\": " +
+           std::to_string(r.rightmost) + ", \"topmost\": " + std::to_string(r.topmost) +
+           ", \"botmost\": " + std::to_string(r.botmost) + "}";
+    if (trace.sampled) {
+        out += ", \"samples\": [";
+        for (std::size_t k = 0; k < trace.samples.size(); ++k) {
+            const auto& s = trace.samples[k];
+            out += k ? ", " : "";
+            out += "{\"corner\": " + std::to_string(s.corner) + ", \"red\": " + std::to_string(s.red) +
+                   ", \"green\": " + std::to_string(s.green) + ", \"blue\": " + std::to_string(s.blue) +
+                   ", \"grid\": [";
+            for (std::size_t c = 0; c < s.grid.size(); ++c)
+                out += (c ? ", " : "") + std::to_string(s.grid[c]);
+            out += "]}";
+        }
+        out += "]";
+    }
+    out += "}";
+    return out;
+}
+
+int Run(const Options& options)
+{
+    int colour = 0, height = 0, width = 0;
+    if (LoadModels(options.folder.c_str(), options.fileName.c_str(), &colour, &height, &width) != 0) {
+        FreeModels();
+        std::fprintf(stderr, "%s: %s/%s: no model record could be loaded\n", kProgram,
+                     options.folder.c_str(), options.fileName.c_str());
+        return tools::kExitFileError;
+    }
+    int exitStatus = tools::kExitOk;
+    for (const std::string& file : options.scans) {
+        std::optional<ScanImageData> scan = LoadScanFile(file.c_str());
+        if (!scan) {
+            std::fprintf(stderr, "%s: %s\n", file.c_str(), kUnreadable);
+            exitStatus = tools::kExitFileError;
+            continue;
+        }
+        std::int32_t id = 0, side = 0, orient = 0, confidence = 0;
+        IdentifyTrace trace;
+        const int status = IdentifyBill(scan->buffer.get(), scan->depth == 24, scan->resolution,
+                                        scan->width, scan->height, &id, &side, &orient, &confidence,
+                                        &trace);
+        const std::string answer = AnswerSentence(status, id, confidence);
+        if (options.json)
+            std::printf("%s\n", JsonLine(file, status, id, side, orient, confidence, answer, trace).c_str());
+        else
+            std::printf("%s: %s\n", file.c_str(), answer.c_str());
+        std::fflush(stdout);
+    }
+    FreeModels();
+    return exitStatus;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::optional<Options> options;
+    try {
+        options = ParseOptions(argc, argv);
+    } catch (const tools::UsageError& error) {
+        tools::ReportUsageError(kProgram, error.what());
+        return tools::kExitUsage;
+    }
+    if (!options) {
+        std::fputs(kHelp, stdout);
+        return tools::kExitOk;
+    }
+    return Run(*options);
+}

@@ -1,0 +1,218 @@
+// notaro-make-model: makes a currency's model file from labelled reference scans.
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/EngineState.h"
+#include "engine/ModelMaking.h"
+#include "imagefile/ScanFile.h"
+#include "tools/Calibration.h"
+#include "tools/CommandLine.h"
+#include "tools/ReferenceScan.h"
+#include "tools/ReplacementFile.h"
+
+namespace {
+
+constexpr const char* kProgram = "notaro-make-model";
+
+constexpr const char* kHelp =
+    "Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N\n"
+    "           [--no-size-check] [--corners N] [--grid WxH] [--colour]\n"
+    "           [--threshold N | --calibrate] ID:SIDE:ORIENT:SCAN.tif...\n"
+    "\n"
+    "Measures the four corners of the bill on each reference scan and writes\n"
+    "them, labelled with the denomination ID and the SIDE and ORIENT labels\n"
+    "(0 to 255), as the currency's model file. The file is replaced only when\n"
+    "every scan was measured.\n"
+    "\n"
+    "  --out FILE.ezm      the model file to write\n"
+    "  --bill-width N      the bill's width in hundredths of an inch\n"
+    "  --bill-height N     the bill's height in hundredths of an inch\n"
+    "  --no-size-check     identify without locating the bill's edges\n"
+    "  --corners N         1: match the top-left corner only; 2 to 4: corners\n"
+    "                      that must agree, less one (default 4)\n"
+    "  --grid WxH          cells of each corner grid (default 10x10)\n"
+    "  --colour            a colour currency: 24-bit 100 dpi scans; otherwise\n"
+    "                      1-bit 300 dpi scans\n"
+    "  --threshold N       allowed mean mismatch per grid cell (default 33)\n"
+    "  --calibrate         choose the threshold: identify each scan against the\n"
+    "                      others and take the highest threshold at which none\n"
+    "                      is named wrongly; prints the table it chose from\n"
+    "  --help              show this text\n"
+    "\n"
+    "Exit status: 0 when the file was written, 1 when a scan could not be read\n"
+    "or was refused or the file could not be written, 2 on bad usage.\n";
+
+struct Options {
+    std::string out;
+    ModelHeader header;
+    bool calibrate = false;
+    std::vector<tools::ScanLabel> scans;
+};
+
+std::optional<Options> ParseOptions(int argc, char** argv)
+{
+    tools::ArgumentCursor args(argc, argv);
+    Options options;
+    std::string width, height, corners, grid, threshold;
+    bool noSizeCheck = false, colour = false;
+    while (!args.AtEnd()) {
+        const std::string_view arg = args.Take();
+        if (args.OptionsEnded() || !arg.starts_with("-")) {
+            options.scans.push_back(tools::ParseScanLabel(arg));
+        } else if (arg == "--") {
+            args.EndOptions();
+        } else if (arg == "--help") {
+            return std::nullopt;
+        } else if (arg == "--no-size-check") {
+            noSizeCheck = true;
+        } else if (arg == "--colour") {
+            colour = true;
+        } else if (arg == "--calibrate") {
+            options.calibrate = true;
+        } else if (args.Value(arg, "--out", options.out) || args.Value(arg, "--bill-width", width) ||
+                   args.Value(arg, "--bill-height", height) || args.Value(arg, "--corners", corners) ||
+                   args.Value(arg, "--grid", grid) || args.Value(arg, "--threshold", threshold)) {
+        } else {
+            throw tools::UsageError("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    if (options.out.empty())
+        throw tools::UsageError("--out FILE.ezm is required");
+    if (width.empty() || height.empty())
+        throw tools::UsageError("--bill-width and --bill-height are required");
+    ModelHeader& h = options.header;
+    h.billwidth = static_cast<std::int16_t>(tools::ParseInteger(width, 1, INT16_MAX, "--bill-width"));
+    h.billheight = static_cast<std::int16_t>(tools::ParseInteger(height, 1, INT16_MAX, "--bill-height"));
+    if (noSizeCheck)
+        h.billwidth = static_cast<std::int16_t>(-h.billwidth);
+    if (!corners.empty())
+        h.corners = static_cast<std::int16_t>(tools::ParseInteger(corners, 1, 4, "--corners"));
+    if (!grid.empty()) {
+        const tools::GridShape shape = tools::ParseGridShape(grid, kMaxGridCells);
+        h.gridwidth = static_cast<std::int16_t>(shape.width);
+        h.gridheight = static_cast<std::int16_t>(shape.height);
+    }
+    h.colour = colour ? 1 : 0;
+    if (!threshold.empty() && options.calibrate)
+        throw tools::UsageError("--threshold and --calibrate exclude each other");
+    if (!threshold.empty()) {
+        // Written as a signed 16-bit number and read back as unsigned.
+        const auto t = tools::ParseInteger(threshold, 1, UINT16_MAX, "--threshold");
+        h.threshold = static_cast<std::int16_t>(static_cast<std::uint16_t>(t));
+    }
+    if (options.scans.empty())
+        throw tools::UsageError("no reference scan given");
+    if (options.calibrate && options.scans.size() < 2)
+        throw tools::UsageError("--calibrate needs at least two reference scans");
+    return options;
+}
+
+// Reads and measures every scan; a message naming the first one refused.
+bool MeasureScans(const Options& options, std::vector<tools::ReferenceScan>& scans,
+                  std::vector<tools::CornerRecords>& records)
+{
+    const int depthNeeded = options.header.colour ? 24 : 1;
+    for (const tools::ScanLabel& label : options.scans) {
+        std::optional<ScanImageData> image = LoadScanFile(label.path.c_str());
+        if (!image) {
+            std::fprintf(stderr, "%s: %s: The generated TIFF file could not be read!\n", kProgram,
+                         label.path.c_str());
+            return false;
+        }
+        if (image->depth != depthNeeded) {
+            std::fprintf(stderr, "%s: %s: refused: a %d-bit scan, but this currency needs %d-bit scans%s\n",
+                         kProgram, label.path.c_str(), image->depth, depthNeeded,
+                         options.header.colour ? "" : " (or give --colour)");
+            return false;
+        }
+        scans.push_back({label, std::move(*image)});
+        std::optional<tools::CornerRecords> made = tools::MakeRecordsFor(options.header, scans.back());
+        if (!made) {
+            std::fprintf(stderr,
+                         "%s: %s: refused: the bill found on it does not have the size "
+                         "%d x %d hundredths of an inch\n",
+                         kProgram, label.path.c_str(), std::abs(options.header.billwidth),
+                         options.header.billheight);
+            return false;
+        }
+        records.push_back(std::move(*made));
+    }
+    return true;
+}
+
+bool ChooseThreshold(Options& options, const std::vector<tools::ReferenceScan>& scans,
+                     const std::vector<tools::CornerRecords>& records)
+{
+    std::string error;
+    std::optional<tools::ScratchFolder> folder = tools::ScratchFolder::Create(error);
+    std::optional<tools::Calibration> calibration;
+    if (folder)
+        calibration = tools::Calibrate(options.header, scans, records, folder->Path(), error);
+    if (!calibration) {
+        std::fprintf(stderr, "%s: calibration failed: %s\n", kProgram, error.c_str());
+        return false;
+    }
+    std::fputs(tools::FormatCalibration(*calibration).c_str(), stdout);
+    if (!calibration->chosen) {
+        std::fprintf(stderr, "%s: every threshold tried names a reference scan wrongly; no file written\n",
+                     kProgram);
+        return false;
+    }
+    std::printf("threshold %d chosen\n", *calibration->chosen);
+    options.header.threshold = static_cast<std::int16_t>(*calibration->chosen);
+    return true;
+}
+
+bool WriteAtomically(const Options& options, const std::vector<tools::CornerRecords>& records)
+{
+    std::string error;
+    std::optional<tools::ReplacementFile> file = tools::ReplacementFile::Create(options.out, error);
+    if (!file) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
+        return false;
+    }
+    const std::vector<ModelRecord> all = tools::Flatten(records);
+    if (!WriteModelFile(file->TempPath(), options.header, all)) {
+        std::fprintf(stderr, "%s: %s: the model file could not be written\n", kProgram, options.out.c_str());
+        return false;
+    }
+    if (!file->Commit(error)) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
+        return false;
+    }
+    return true;
+}
+
+int Run(Options& options)
+{
+    std::vector<tools::ReferenceScan> scans;
+    std::vector<tools::CornerRecords> records;
+    if (!MeasureScans(options, scans, records))
+        return tools::kExitFileError;
+    if (options.calibrate && !ChooseThreshold(options, scans, records))
+        return tools::kExitFileError;
+    if (!WriteAtomically(options, records))
+        return tools::kExitFileError;
+    return tools::kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::optional<Options> options;
+    try {
+        options = ParseOptions(argc, argv);
+    } catch (const tools::UsageError& error) {
+        tools::ReportUsageError(kProgram, error.what());
+        return tools::kExitUsage;
+    }
+    if (!options) {
+        std::fputs(kHelp, stdout);
+        return tools::kExitOk;
+    }
+    return Run(*options);
+}

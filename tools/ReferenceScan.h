@@ -1,0 +1,47 @@
+// Labelled reference scans, the raw material of a currency's model file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ModelMaking.h"
+#include "imagefile/ScanFile.h"
+
+namespace tools {
+
+struct ScanLabel {
+    std::int32_t id = 0;
+    std::uint8_t side = 0;
+    std::uint8_t orient = 0;
+    std::string path;
+};
+
+// "ID:SIDE:ORIENT:PATH"; only the first three colons separate, so the path
+// may hold colons of its own. Throws UsageError.
+ScanLabel ParseScanLabel(std::string_view text);
+
+struct ReferenceScan {
+    ScanLabel label;
+    ScanImageData image;
+};
+
+std::size_t ImageBytes(const ScanImageData& image);
+// A second buffer with the same pixels; identification and model making
+// clear a 1-bit page's dark margins in place, so each use gets its own copy.
+ScanImageData CopyScan(const ScanImageData& image);
+
+using CornerRecords = std::array<ModelRecord, 4>;
+
+// The four records of one reference scan, measured on a copy of its image;
+// nothing when the bill box fails the size check.
+std::optional<CornerRecords> MakeRecordsFor(const ModelHeader& header, const ReferenceScan& scan);
+
+// The records of every scan, in scan order, leaving out scan `skip` (or none).
+std::vector<ModelRecord> Flatten(std::span<const CornerRecords> perScan, std::size_t skip = SIZE_MAX);
+
+}  // namespace tools

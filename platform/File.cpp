@@ -22,9 +22,8 @@ int openFlags(OpenMode mode)
 {
     switch (mode) {
     case OpenMode::ReadDenyWrite: return O_RDONLY;
-    case OpenMode::CreateWrite: return O_WRONLY | O_CREAT | O_TRUNC;
-    case OpenMode::CreateReadWrite: return O_RDWR | O_CREAT | O_TRUNC;
-    case OpenMode::ReadWriteExisting: return O_RDWR;
+    case OpenMode::CreateWrite: return O_WRONLY | O_CREAT;
+    case OpenMode::CreateReadWrite: return O_RDWR | O_CREAT;
     }
     return O_RDONLY;
 }
@@ -44,13 +43,22 @@ File::File(const std::string& path, OpenMode mode) : path_(path)
     int descriptor = ::open(path.c_str(), openFlags(mode) | O_CLOEXEC, 0644);
     if (descriptor < 0) throw FileException(path, "open", errno);
     // Advisory locks only keep out programs that ask for them too; that is what Linux offers.
-    int lock = mode == OpenMode::ReadDenyWrite ? LOCK_SH : LOCK_EX;
-    if (mode != OpenMode::CreateWrite && ::flock(descriptor, lock | LOCK_NB) != 0) {
-        int error = errno;
-        ::close(descriptor);
-        throw FileException(path, "lock", error);
-    }
     fd_ = descriptor;
+    int lock = mode == OpenMode::ReadDenyWrite ? LOCK_SH : LOCK_EX;
+    if (::flock(fd_, lock | LOCK_NB) != 0) fail("lock");
+    // Truncated only once the lock is ours, so that a reader holding the file keeps its bytes.
+    if (mode == OpenMode::CreateWrite || mode == OpenMode::CreateReadWrite) {
+        struct stat status {};
+        if (::fstat(fd_, &status) != 0) fail("open");
+        if (S_ISREG(status.st_mode) && ::ftruncate(fd_, 0) != 0) fail("truncate");
+    }
+}
+
+void File::fail(const char* operation)
+{
+    int error = errno;
+    ::close(std::exchange(fd_, -1));
+    throw FileException(path_, operation, error);
 }
 
 File::File(int descriptor, std::string path) : fd_(descriptor), path_(std::move(path)) {}

@@ -23,14 +23,13 @@ private:
 };
 
 enum class OpenMode {
-    // Read only. Writers elsewhere are kept out by a shared advisory lock.
+    // Read only, under a shared advisory lock: others who lock are kept from writing. Linux offers
+    // no mandatory share modes, so a program that does not lock is not kept out.
     ReadDenyWrite,
-    // Create or truncate, write only.
+    // Create or truncate, write only, under an exclusive advisory lock.
     CreateWrite,
-    // Create or truncate, read and write, with an exclusive advisory lock.
+    // Create or truncate, read and write, under an exclusive advisory lock.
     CreateReadWrite,
-    // Open an existing file for read and write without truncating it.
-    ReadWriteExisting,
 };
 
 enum class SeekFrom { Begin, Current, End };
@@ -64,6 +63,8 @@ public:
     void close();
 
 private:
+    [[noreturn]] void fail(const char* operation);
+
     int fd_ = -1;
     std::string path_;
 };

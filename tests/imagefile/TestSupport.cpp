@@ -21,6 +21,7 @@ void PrivateTmpDir::SetUp()
 
 void PrivateTmpDir::TearDown()
 {
+    EXPECT_TRUE(leftovers().empty()) << "a temporary file was left behind: " << leftovers().front();
     if (hadPrevious_) ::setenv("TMPDIR", previous_.c_str(), 1);
     else ::unsetenv("TMPDIR");
     std::error_code ignored;

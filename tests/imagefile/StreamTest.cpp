@@ -1,0 +1,102 @@
+#include <cstdio>
+#include <fstream>
+
+#include "TestSupport.h"
+#include "imagefile/TiffStream.h"
+
+namespace {
+
+// A 100-byte file whose stream starts at byte 10.
+class StreamTest : public PrivateTmpDir {
+protected:
+    void SetUp() override
+    {
+        PrivateTmpDir::SetUp();
+        file_ = platform::File(path("stream").string(), platform::OpenMode::CreateReadWrite);
+        std::vector<char> bytes(100);
+        for (int i = 0; i < 100; ++i) bytes[i] = static_cast<char>(i);
+        file_.write(bytes.data(), bytes.size());
+        file_.seek(10, platform::SeekFrom::Begin);
+        stream_.file = &file_;
+        stream_.base = 10;
+    }
+
+    static toff_t offset(std::int32_t value) { return static_cast<toff_t>(static_cast<std::uint32_t>(value)); }
+
+    platform::File file_;
+    TiffStreamHandle stream_;
+};
+
+TEST_F(StreamTest, SeekResultsAndSizeAreRelativeToBase)
+{
+    struct Case {
+        std::int64_t from;  // file position before the seek
+        std::int32_t offset;
+        int whence;
+        std::int64_t filePosition;
+        const char* what;
+    };
+    const Case cases[] = {
+        {50, 5, SEEK_SET, 15, "from the start: base + offset"},
+        {50, 7, SEEK_CUR, 57, "from the current position"},
+        {15, -20, SEEK_CUR, 10, "before base from the current position: base"},
+        {50, 0, SEEK_END, 100, "the end itself"},
+        {50, -5, SEEK_END, 95, "back from the end"},
+        {50, -95, SEEK_END, 90, "below -base from the end: -base"},
+        {50, -5, 3, 95, "an unknown whence counts from the end"},
+        {50, -5, 7, 95, "any unknown whence"},
+    };
+    for (const Case& c : cases) {
+        file_.seek(c.from, platform::SeekFrom::Begin);
+        toff_t result = StreamSeek(&stream_, offset(c.offset), c.whence);
+        EXPECT_EQ(file_.position(), c.filePosition) << c.what;
+        EXPECT_EQ(result, static_cast<toff_t>(c.filePosition - 10)) << c.what;
+    }
+    EXPECT_EQ(StreamSize(&stream_), 90u);
+}
+
+TEST_F(StreamTest, WithBaseZeroEveryNegativeOffsetFromTheEndIsTheEnd)
+{
+    stream_.base = 0;
+    EXPECT_EQ(StreamSeek(&stream_, offset(-30), SEEK_END), 100u);
+    EXPECT_EQ(StreamSeek(&stream_, offset(-30), SEEK_CUR), 70u);
+    EXPECT_EQ(StreamSeek(&stream_, offset(-300), SEEK_CUR), 0u);
+}
+
+TEST_F(StreamTest, ReadsStopQuietlyAtTheEndAndOnAWriteOnlyFile)
+{
+    char bytes[8];
+    file_.seek(96, platform::SeekFrom::Begin);
+    EXPECT_EQ(StreamRead(&stream_, bytes, 8), 4);
+    EXPECT_EQ(StreamRead(&stream_, bytes, 8), 0);
+
+    platform::File writeOnly(path("w").string(), platform::OpenMode::CreateWrite);
+    TiffStreamHandle other{&writeOnly, 0, {}};
+    EXPECT_EQ(StreamRead(&other, bytes, 8), 0);
+    EXPECT_FALSE(other.error) << "a read failure is not passed on";
+}
+
+TEST_F(StreamTest, CloseLeavesTheFileOpenAndMappingIsRefused)
+{
+    EXPECT_EQ(StreamClose(&stream_), 0);
+    EXPECT_TRUE(file_.isOpen());
+    void* address = nullptr;
+    toff_t size = 0;
+    EXPECT_EQ(StreamMap(&stream_, &address, &size), 0);
+    EXPECT_EQ(address, nullptr);
+}
+
+TEST_F(StreamTest, AFileErrorIsKeptAndEndsEveryLaterCall)
+{
+    { std::ofstream(path("ro")) << "x"; }
+    platform::File readOnly(path("ro").string(), platform::OpenMode::ReadDenyWrite);
+    TiffStreamHandle stream{&readOnly, 0, {}};
+    char byte = 0;
+    EXPECT_EQ(StreamWrite(&stream, &byte, 1), -1);
+    ASSERT_TRUE(stream.error);
+    EXPECT_THROW(std::rethrow_exception(stream.error), platform::FileException);
+    EXPECT_EQ(StreamSeek(&stream, 0, SEEK_SET), static_cast<toff_t>(-1));
+    EXPECT_EQ(StreamRead(&stream, &byte, 1), 0);
+}
+
+}  // namespace

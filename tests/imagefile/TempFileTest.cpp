@@ -1,0 +1,89 @@
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "TestSupport.h"
+#include "imagefile/TempFile.h"
+
+namespace {
+
+class TempFileTest : public PrivateTmpDir {
+protected:
+    // The names the generator will offer next, without consuming them.
+    std::vector<std::string> nextCandidates(unsigned seed, int count, const std::string& folder)
+    {
+        std::srand(seed);
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i) {
+            char leaf[16];
+            std::snprintf(leaf, sizeof leaf, "QVR%04x.tmp", static_cast<unsigned>(std::rand() & 0xFFFF));
+            names.push_back(folder + leaf);
+        }
+        std::srand(seed);
+        return names;
+    }
+    void removeMade(const std::string& name) { ::unlink(name.c_str()); }
+};
+
+TEST_F(TempFileTest, CreatesAnEmptyPrivateFileNamedAfterTheNextNumber)
+{
+    for (std::string folder : {tmp_.string(), tmp_.string() + "/"}) {
+        ::setenv("TMPDIR", folder.c_str(), 1);
+        const auto expected = nextCandidates(11, 1, tmp_.string() + "/");
+        const std::string name = MakeTempFileName();
+        EXPECT_EQ(name, expected[0]) << "TMPDIR " << folder;
+        struct stat status {};
+        ASSERT_EQ(::lstat(name.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISREG(status.st_mode));
+        EXPECT_EQ(status.st_size, 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600u);
+        removeMade(name);
+    }
+}
+
+TEST_F(TempFileTest, AnExistingNameIsSkippedAndLeftAlone)
+{
+    const auto names = nextCandidates(12, 2, tmp_.string() + "/");
+    std::ofstream(names[0]) << "keep";
+    const std::string name = MakeTempFileName();
+    EXPECT_EQ(name, names[1]);
+    std::ifstream kept(names[0]);
+    std::string contents;
+    kept >> contents;
+    EXPECT_EQ(contents, "keep");
+    removeMade(name);
+    removeMade(names[0]);
+}
+
+TEST_F(TempFileTest, APlantedLinkIsNeitherFollowedNorChanged)
+{
+    const auto names = nextCandidates(13, 2, tmp_.string() + "/");
+    const std::string target = path("target").string();
+    ASSERT_EQ(::symlink(target.c_str(), names[0].c_str()), 0);
+    const std::string name = MakeTempFileName();
+    EXPECT_EQ(name, names[1]);
+    EXPECT_FALSE(std::filesystem::exists(target)) << "the link was followed";
+    EXPECT_EQ(std::filesystem::read_symlink(names[0]), target);
+    removeMade(name);
+    removeMade(names[0]);
+}
+
+TEST_F(TempFileTest, AFolderThatCannotTakeFilesGivesNoName)
+{
+    ::setenv("TMPDIR", path("missing").c_str(), 1);
+    EXPECT_EQ(MakeTempFileName(), "");
+}
+
+TEST_F(TempFileTest, WithoutTmpdirTheSystemFolderIsUsed)
+{
+    ::unsetenv("TMPDIR");
+    const std::string name = MakeTempFileName();
+    ASSERT_FALSE(name.empty());
+    EXPECT_TRUE(name.starts_with("/tmp/QVR")) << name;
+    removeMade(name);
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/ModelFile.h"
+#include "tests/engine/TestPages.h"
+
+namespace {
+
+struct Outputs {
+    int colour = -9, height = -9, width = -9;
+};
+
+class ModelFileTest : public ::testing::Test {
+protected:
+    void TearDown() override { FreeModels(); }
+
+    int Load(const std::vector<std::uint8_t>& bytes, Outputs& out) {
+        dir_.Write("cur.ezm", bytes);
+        return LoadModels(dir_.Path().c_str(), "cur.ezm", &out.colour, &out.height, &out.width);
+    }
+
+    const EngineParams& Params() const { return CurrentEngineState().params; }
+    const ModelList& Models() const { return CurrentEngineState().models; }
+
+    void ExpectDefaults(const Outputs& out) {
+        EXPECT_EQ(Params().billwidth, 582);
+        EXPECT_EQ(Params().billheight, 232);
+        EXPECT_EQ(Params().corners, 4);
+        EXPECT_EQ(Params().gridwidth, 10);
+        EXPECT_EQ(Params().gridheight, 10);
+        EXPECT_EQ(Params().colour, 0);
+        EXPECT_EQ(Params().threshold, 33);
+        EXPECT_EQ(Params().maxmismatch, 3300u);
+        EXPECT_EQ(out.colour, 0);
+        EXPECT_EQ(out.height, 232);
+        EXPECT_EQ(out.width, 582);
+    }
+
+    ScratchDir dir_;
+};
+
+std::vector<std::uint8_t> Grid(int cells, std::uint8_t first) {
+    std::vector<std::uint8_t> g(cells);
+    for (int i = 0; i < cells; ++i) g[i] = static_cast<std::uint8_t>(first + i);
+    return g;
+}
+
+TEST_F(ModelFileTest, NegativeWidthTurnsTheSizeCheckOff) {
+    Outputs out;
+    EXPECT_EQ(Load(TextBytes("9354 -582 232 4 10 10 0 33\r\n"), out), -1);
+    EXPECT_EQ(Params().billwidth, 582);
+    EXPECT_EQ(Params().sizecheck, 0);
+    EXPECT_EQ(out.width, 582);
+    EXPECT_EQ(out.height, 232);
+
+    FreeModels();
+    EXPECT_EQ(Load(TextBytes("9354 600 250 3 5 4 0 20\r\n"), out), -1);
+    EXPECT_EQ(Params().billwidth, 600);
+    EXPECT_EQ(Params().sizecheck, 1);
+}
+
+TEST_F(ModelFileTest, InvalidHeadersGiveTheDefaults) {
+    const char* headers[] = {
+        "9353 -700 300 1 5 5 1 20\r\n",  // wrong tag
+        "9354 -700 300 1 5 5 1\r\n",     // seven numbers
+        "9354 -700 300 1 5 x5 1 20\r\n", // not a number
+        "",                              // empty file
+        "9354 700 300 1 0 5 1 20\r\n",   // no cells across
+        "9354 700 300 1 5 -5 1 20\r\n",  // negative height
+        "9354 700 300 1 -5 -5 1 20\r\n", // positive product of negative sizes
+        "9354 700 300 1 40 26 1 20\r\n", // 1040 cells, more than any buffer holds
+    };
+    for (const char* header : headers) {
+        SCOPED_TRACE(header);
+        Outputs out;
+        std::vector<std::uint8_t> file = TextBytes(header);
+        Append(file, RecordBytes(20, -1, -1, -1, 0, 0, 0, Grid(1040, 0)));
+        EXPECT_EQ(Load(file, out), -1);
+        ExpectDefaults(out);
+        EXPECT_TRUE(Models().Empty());
+        // The defaults stand for a header with a positive width.
+        EXPECT_EQ(Params().sizecheck, 1);
+        FreeModels();
+    }
+}
+
+TEST_F(ModelFileTest, LargestGridIsAccepted) {
+    Outputs out;
+    std::vector<std::uint8_t> file = TextBytes("9354 582 232 4 40 25 0 33\r\n");
+    Append(file, RecordBytes(20, -1, -1, -1, 0, 0, 0, Grid(1000, 3)));
+    EXPECT_EQ(Load(file, out), 0);
+    ASSERT_EQ(Models().Size(), 1u);
+    EXPECT_EQ(Models().Head()->grid[999], static_cast<std::uint8_t>(3 + 999));
+    EXPECT_EQ(Params().maxmismatch, 33000u);
+}
+
+TEST_F(ModelFileTest, HeaderAloneSetsParametersButNoModels) {
+    Outputs out;
+    EXPECT_EQ(Load(TextBytes("9354 300 200 2 4 5 2 -1\r\n"), out), -1);
+    EXPECT_EQ(Params().billwidth, 300);
+    EXPECT_EQ(Params().corners, 2);
+    EXPECT_EQ(Params().colour, 2);
+    EXPECT_EQ(out.colour, 1);
+    EXPECT_EQ(out.height, 200);
+    // -1 is read as 65535.
+    EXPECT_EQ(Params().maxmismatch, 65535u * 5 * 4);
+    EXPECT_TRUE(Models().Empty());
+}
+
+TEST_F(ModelFileTest, RecordsLoadInFileOrderAndACutRecordIsDropped) {
+    std::vector<std::uint8_t> file = TextBytes("9354 582 232 4 3 2 1 33\r\n");
+    Append(file, RecordBytes(20, 10, -1, 300, 0, 1, 2, Grid(6, 1)));
+    Append(file, RecordBytes(-5, -1, -1, -1, 3, 255, 0, Grid(6, 100)));
+    Append(file, RecordBytes(100000, 1, 2, 3, 2, 0, 7, Grid(6, 250)));
+    std::vector<std::uint8_t> cut = RecordBytes(50, 0, 0, 0, 1, 0, 0, Grid(6, 9));
+    cut.resize(24 + 4);
+    Append(file, cut);
+    Outputs out;
+    ASSERT_EQ(Load(file, out), 0);
+    ASSERT_EQ(Models().Size(), 3u);
+
+    const BillModel* m = Models().Head();
+    EXPECT_EQ(m->id, 20);
+    EXPECT_EQ(m->red, 10);
+    EXPECT_EQ(m->green, -1);
+    EXPECT_EQ(m->blue, 300);
+    EXPECT_EQ(m->corner, 0);
+    EXPECT_EQ(m->side, 1);
+    EXPECT_EQ(m->orient, 2);
+    EXPECT_EQ(std::vector<std::uint8_t>(m->grid, m->grid + 6), Grid(6, 1));
+    m = m->next;
+    EXPECT_EQ(m->id, -5);
+    EXPECT_EQ(m->corner, 3);
+    EXPECT_EQ(m->side, 255);
+    EXPECT_EQ(std::vector<std::uint8_t>(m->grid, m->grid + 6), Grid(6, 100));
+    m = m->next;
+    EXPECT_EQ(m->id, 100000);
+    EXPECT_EQ(m->orient, 7);
+    EXPECT_EQ(std::vector<std::uint8_t>(m->grid, m->grid + 6), Grid(6, 250));
+    EXPECT_EQ(m->next, nullptr);
+}
+
+TEST_F(ModelFileTest, ExactlyTwoBytesFollowTheHeader) {
+    // With a lone line feed the first record starts one byte late, so its head is read
+    // from the wrong place: the id comes out shifted.
+    std::vector<std::uint8_t> file = TextBytes("9354 582 232 4 1 1 0 33\n");
+    Append(file, RecordBytes(0x01020304, 0, 0, 0, 0, 0, 0, {7}));
+    Append(file, RecordBytes(9, 0, 0, 0, 0, 0, 0, {7}));
+    Outputs out;
+    ASSERT_EQ(Load(file, out), 0);
+    EXPECT_NE(Models().Head()->id, 0x01020304);
+
+    // Line breaks between the numbers are white space like any other.
+    FreeModels();
+    file = TextBytes("9354\n582\t232 4\r\n1 1 0 33\r\n");
+    Append(file, RecordBytes(20, 0, 0, 0, 0, 0, 0, {7}));
+    ASSERT_EQ(Load(file, out), 0);
+    EXPECT_EQ(Models().Head()->id, 20);
+}
+
+TEST_F(ModelFileTest, FolderWithOrWithoutSlashGivesTheSamePath) {
+    std::vector<std::uint8_t> file = TextBytes("9354 582 232 4 1 1 0 33\r\n");
+    Append(file, RecordBytes(20, 0, 0, 0, 0, 0, 0, {7}));
+    dir_.Write("cur.ezm", file);
+    const std::string folder = dir_.Path().string();
+    Outputs out;
+    EXPECT_EQ(LoadModels(folder.c_str(), "cur.ezm", &out.colour, &out.height, &out.width), 0);
+    FreeModels();
+    EXPECT_EQ(LoadModels((folder + "/").c_str(), "cur.ezm", &out.colour, &out.height, &out.width), 0);
+    FreeModels();
+    EXPECT_EQ(LoadModels(folder.c_str(), "missing.ezm", &out.colour, &out.height, &out.width), -1);
+    ExpectDefaults(out);
+}
+
+TEST_F(ModelFileTest, OverlongPathIsRefused) {
+    std::vector<std::uint8_t> file = TextBytes("9354 -700 232 4 1 1 0 33\r\n");
+    Append(file, RecordBytes(20, 0, 0, 0, 0, 0, 0, {7}));
+    const std::string base = dir_.Path().string() + "/";
+    // The joined path with its terminating zero must fit in 260 bytes.
+    const std::string fits(259 - base.size() , 'a');
+    const std::string tooLong(260 - base.size(), 'a');
+    Outputs out;
+    dir_.Write(fits, file);
+    EXPECT_EQ(LoadModels(base.c_str(), fits.c_str(), &out.colour, &out.height, &out.width), 0);
+    FreeModels();
+    if (tooLong.size() < 256) {  // beyond that the file system would not hold the name anyway
+        dir_.Write(tooLong, file);
+        EXPECT_EQ(LoadModels(base.c_str(), tooLong.c_str(), &out.colour, &out.height, &out.width), -1);
+        ExpectDefaults(out);
+    }
+}
+
+TEST_F(ModelFileTest, FreeThenLoadRestoresTheSameState) {
+    std::vector<std::uint8_t> file = TextBytes("9354 -500 200 3 2 2 1 40\r\n");
+    Append(file, RecordBytes(20, 1, 2, 3, 0, 0, 0, Grid(4, 1)));
+    Append(file, RecordBytes(10, 4, 5, 6, 1, 1, 1, Grid(4, 2)));
+    FreeModels();  // harmless on an empty list
+    FreeModels();
+    EXPECT_TRUE(Models().Empty());
+    Outputs out;
+    ASSERT_EQ(Load(file, out), 0);
+    const EngineParams first = Params();
+    const std::size_t count = Models().Size();
+    FreeModels();
+    EXPECT_TRUE(Models().Empty());
+    ASSERT_EQ(Load(file, out), 0);
+    EXPECT_EQ(Params(), first);
+    EXPECT_EQ(Models().Size(), count);
+    EXPECT_EQ(Models().Head()->next->id, 10);
+}
+
+TEST_F(ModelFileTest, BitTableCountsOneBits) {
+    Outputs out;
+    Load(TextBytes(""), out);
+    const DarkPixelCount& table = CurrentEngineState().darkPixelCount;
+    EXPECT_EQ(table[0], 0);
+    EXPECT_EQ(table[0x80], 1);
+    EXPECT_EQ(table[0xFE], 7);
+    EXPECT_EQ(table[0xFF], 8);
+    EXPECT_EQ(table[0xA5], 4);
+}
+
+using FatalExitDeathTest = ModelFileTest;
+
+TEST_F(FatalExitDeathTest, WritesTheMessageAndExitsWithTheStatus) {
+    EXPECT_EXIT(FatalExit(kLoadOutOfMemory, "Sorry, there is not enough memory to load models."),
+                ::testing::ExitedWithCode(80), "^Sorry, there is not enough memory to load models.\n$");
+    EXPECT_EXIT(FatalExit(kPageOutOfMemory, "Sorry, there is not enough memory to process the page."),
+                ::testing::ExitedWithCode(50), "^Sorry, there is not enough memory to process the page.\n$");
+    EXPECT_EXIT(FatalExit(3, nullptr), ::testing::ExitedWithCode(3), "^$");
+}
+
+}  // namespace

@@ -12,8 +12,8 @@ void TestPage::Set(int x, int y, bool dark) {
 }
 
 void TestPage::Fill(int x0, int y0, int x1, int y1, bool dark) {
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) Set(x, y, dark);
+    for (int y = std::max(y0, 0); y < std::min(y1, height); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, width); ++x) Set(x, y, dark);
 }
 
 TestPage BlankPage(int width, int height) {

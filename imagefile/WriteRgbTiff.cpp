@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -98,9 +97,10 @@ std::array<std::uint8_t, kHeaderBytes> headerFor(const StripLayout& layout, std:
     return header;
 }
 
-// Offsets then byte counts, each S little-endian 32-bit values.
+// Offsets then byte counts, each S little-endian 32-bit values; none for a single strip.
 std::vector<std::uint8_t> stripTablesFor(const StripLayout& layout, std::uint16_t height)
 {
+    if (layout.strips == 1) return {};
     std::vector<std::uint8_t> tables(8ull * layout.strips);
     LittleEndianWriter offsets(tables.data());
     LittleEndianWriter counts(tables.data() + 4ull * layout.strips);
@@ -116,11 +116,9 @@ std::vector<std::uint8_t> stripTablesFor(const StripLayout& layout, std::uint16_
 void writeStrips(platform::File& file, const StripLayout& layout, const std::uint8_t* data, std::uint16_t height,
                  std::uint32_t stride, bool bottomUp)
 {
+    // Strips follow one another without gaps, so unpadded top-down rows go out in one write.
     if (stride == layout.rowBytes && !bottomUp) {
-        for (std::uint32_t top = 0; top < height; top += layout.rowsPerStrip) {
-            std::uint32_t rows = std::min<std::uint32_t>(layout.rowsPerStrip, height - top);
-            file.write(data + static_cast<std::size_t>(top) * stride, static_cast<std::size_t>(rows) * layout.rowBytes);
-        }
+        file.write(data, static_cast<std::size_t>(height) * layout.rowBytes);
         return;
     }
     const SourceRows source(data, height, stride, bottomUp);
@@ -149,12 +147,11 @@ int WriteRgbTiff(const char* path, std::uint16_t width, std::uint16_t height, st
     const std::uint32_t stride = StrideFor(layout.rowBytes, rowAlignment);
 
     try {
+        // The header and the strip tables in one write.
+        std::vector<std::uint8_t> head = stripTablesFor(layout, height);
         const auto header = headerFor(layout, width, height, xResolution, yResolution);
-        file.write(header.data(), header.size());
-        if (layout.strips > 1) {
-            const std::vector<std::uint8_t> tables = stripTablesFor(layout, height);
-            file.write(tables.data(), tables.size());
-        }
+        head.insert(head.begin(), header.begin(), header.end());
+        file.write(head.data(), head.size());
         writeStrips(file, layout, data, height, stride, bottomUp);
         file.close();
     } catch (...) {

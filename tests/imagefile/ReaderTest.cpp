@@ -1,6 +1,10 @@
 #include <cstring>
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "TestSupport.h"
 #include "imagefile/ImageFile.h"
 #include "imagefile/TiffQuietScope.h"
@@ -216,6 +220,22 @@ TEST_F(ReaderTest, RefusalsBeforeAllocatingWriteNoOutput)
     }
     EXPECT_EQ(GetTiffBitsPerPixel(path("text.tif").c_str(), 0), 0);
     EXPECT_EQ(GetTiffBitsPerPixel(path("grey.tif").c_str(), 0), 8);
+}
+
+TEST_F(ReaderTest, AFileHeldByAWriterIsNotRead)
+{
+    TiffFixture bw;
+    bw.rows = {0x0F};
+    WriteFixture(path("held.tif"), bw);
+    Outputs free;
+    ASSERT_EQ(readBitonal(path("held.tif"), free), 1);
+    // Another program writing the file holds an exclusive lock on it.
+    int writer = ::open(path("held.tif").c_str(), O_RDWR);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    Outputs out;
+    EXPECT_EQ(readBitonal(path("held.tif"), out), 0);
+    EXPECT_TRUE(out.untouched());
+    ::close(writer);
 }
 
 TEST_F(ReaderTest, SizesThatDoNotFitAreRefused)

@@ -82,7 +82,10 @@ TEST_F(StreamTest, CloseLeavesTheFileOpenAndMappingIsRefused)
     EXPECT_TRUE(file_.isOpen());
     void* address = nullptr;
     toff_t size = 0;
+    testing::internal::CaptureStderr();
     EXPECT_EQ(StreamMap(&stream_, &address, &size), 0);
+    StreamUnmap(&stream_, nullptr, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Don't call me\nDon't call me\n");
     EXPECT_EQ(address, nullptr);
 }
 

@@ -8,18 +8,10 @@ int ReadBitonalTiff(const char* path, int directory, std::int16_t* width, std::i
                     std::int16_t* xResolution, std::int16_t* yResolution, int* minIsBlack,
                     std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate)
 {
-    if (!IsSupportedAlignment(rowAlignment) || directory < 0) return 0;
-    platform::File file;
-    try {
-        file = platform::File(path, platform::OpenMode::ReadDenyWrite);
-    } catch (const platform::FileException&) {
-        return 0;
-    }
-
+    if (!IsSupportedAlignment(rowAlignment)) return 0;
     TiffStreamSession session;
-    if (!session.start(std::move(file), "rm")) return 0;
+    if (!StartReading(session, path, directory)) return 0;
     TIFF* tiff = session.tiff();
-    if (!TIFFSetDirectory(tiff, static_cast<tdir_t>(directory))) return 0;
 
     const TiffImageTags tags = ReadImageTags(tiff);
     const std::uint32_t bytesPerRow = (tags.width + 7) / 8;

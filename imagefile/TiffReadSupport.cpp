@@ -66,3 +66,12 @@ std::optional<int> BufferBytes(const TiffImageTags& tags, std::uint32_t stride)
     if (bytes > static_cast<std::uint64_t>(INT_MAX)) return std::nullopt;
     return static_cast<int>(bytes);
 }
+
+bool StartReading(TiffStreamSession& session, const char* path, int directory)
+{
+    if (directory < 0) return false;
+    std::optional<platform::File> file = platform::File::tryOpen(path, platform::OpenMode::ReadDenyWrite);
+    if (!file || !session.start(std::move(*file), "rm")) return false;
+    // A page that is not there is refused rather than read as another one.
+    return TIFFSetDirectory(session.tiff(), static_cast<tdir_t>(directory)) == 1;
+}

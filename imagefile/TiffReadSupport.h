@@ -5,6 +5,8 @@
 
 #include <tiffio.h>
 
+#include "imagefile/TiffStream.h"
+
 // Row layout and tag rules shared by the two readers.
 
 bool IsSupportedAlignment(int rowAlignment);
@@ -35,3 +37,7 @@ TiffImageTags ReadImageTags(TIFF* tiff);
 // Bytes for height rows of stride bytes, when it fits the allocator's int and the sizes fit the
 // 16-bit outputs.
 std::optional<int> BufferBytes(const TiffImageTags& tags, std::uint32_t stride);
+
+// Opens path for reading, starts libtiff on it and selects the directory. False when the file
+// cannot be opened, libtiff refuses it or the directory is not there.
+bool StartReading(TiffStreamSession& session, const char* path, int directory);

@@ -20,17 +20,13 @@ int WriteBitonalTiff(const char* path, std::uint16_t width, std::uint16_t height
         RemoveFileIfPresent(path);
         return 1;
     }
-    platform::File file;
-    try {
-        file = platform::File(path, platform::OpenMode::CreateReadWrite);
-    } catch (const platform::FileException&) {
-        return 0;
-    }
+    std::optional<platform::File> file = platform::File::tryOpen(path, platform::OpenMode::CreateReadWrite);
+    if (!file) return 0;
 
     // Checked before libtiff has a handle, which would write a directory on closing.
     if (!IsSupportedAlignment(rowAlignment)) return 0;
     TiffStreamSession session;
-    if (!session.start(std::move(file), "wm")) return 0;
+    if (!session.start(std::move(*file), "wm")) return 0;
     TIFF* tiff = session.tiff();
 
     const std::uint32_t bytesPerRow = (width + 7u) / 8u;

@@ -134,12 +134,8 @@ int WriteRgbTiff(const char* path, std::uint16_t width, std::uint16_t height, st
         RemoveFileIfPresent(path);
         return 1;
     }
-    platform::File file;
-    try {
-        file = platform::File(path, platform::OpenMode::CreateReadWrite);
-    } catch (const platform::FileException&) {
-        return 0;
-    }
+    std::optional<platform::File> file = platform::File::tryOpen(path, platform::OpenMode::CreateReadWrite);
+    if (!file) return 0;
     if (!IsSupportedAlignment(rowAlignment)) return 0;
     const StripLayout layout = layoutFor(width, height);
     // Offsets in the file are 32-bit and the file object's positions signed.
@@ -151,9 +147,9 @@ int WriteRgbTiff(const char* path, std::uint16_t width, std::uint16_t height, st
         std::vector<std::uint8_t> head = stripTablesFor(layout, height);
         const auto header = headerFor(layout, width, height, xResolution, yResolution);
         head.insert(head.begin(), header.begin(), header.end());
-        file.write(head.data(), head.size());
-        writeStrips(file, layout, data, height, stride, bottomUp);
-        file.close();
+        file->write(head.data(), head.size());
+        writeStrips(*file, layout, data, height, stride, bottomUp);
+        file->close();
     } catch (...) {
         return 0;
     }

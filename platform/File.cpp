@@ -61,6 +61,15 @@ void File::fail(const char* operation)
     throw FileException(path_, operation, error);
 }
 
+std::optional<File> File::tryOpen(const std::string& path, OpenMode mode)
+{
+    try {
+        return File(path, mode);
+    } catch (const FileException&) {
+        return std::nullopt;
+    }
+}
+
 File::File(int descriptor, std::string path) : fd_(descriptor), path_(std::move(path)) {}
 
 File::~File()

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -39,6 +40,8 @@ class File {
 public:
     File() = default;
     File(const std::string& path, OpenMode mode);
+    // The same, with nothing instead of the exception for callers that only report failure.
+    static std::optional<File> tryOpen(const std::string& path, OpenMode mode);
     // Takes ownership of an open descriptor.
     File(int descriptor, std::string path);
     ~File();

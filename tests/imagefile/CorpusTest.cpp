@@ -133,7 +133,8 @@ std::string rgbaReferenceMd5(const std::string& path, std::uint32_t width, std::
     return Md5Hex(rgb.data(), rgb.size());
 }
 
-class CorpusFile : public ::testing::TestWithParam<CorpusEntry> {};
+// Each file is read with a private TMPDIR, which must be empty again afterwards.
+class CorpusFile : public PrivateTmpDir, public ::testing::WithParamInterface<CorpusEntry> {};
 
 TEST_P(CorpusFile, ProbeAndReaderGiveTheListedOutcome)
 {

@@ -1,0 +1,21 @@
+#include "app/ReaderApp.h"
+
+#include <memory>
+
+#include <QApplication>
+
+#include "app/ReaderDlg.h"
+#include "scanner/SaneScannerControl.h"
+
+int CReaderApp::Run(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+
+    auto control = std::make_unique<SaneScannerControl>();
+    SaneScannerControl* scanner = control.get();
+    CReaderDlg dialog(std::move(control));
+    // Discovery begins once the dialog listens for its result.
+    scanner->Start();
+    dialog.exec();
+    return 0;
+}

@@ -1,0 +1,299 @@
+#include "app/ReaderDlg.h"
+
+#include <cstring>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "app/AboutDlg.h"
+#include "app/ReaderSettings.h"
+#include "engine/Engine.h"
+#include "platform/File.h"
+#include "ui_ReaderDlg.h"
+
+namespace {
+
+// The command id the About entry carries, as the window's own menu entries do.
+constexpr int IDM_ABOUTBOX = 0x0010;
+
+QString ProgramFolder()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+// The first row whose text begins with prefix, ignoring case; -1 when none does.
+int FindPrefixRow(const QListWidget* list, const QString& prefix)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text().startsWith(prefix, Qt::CaseInsensitive)) return row;
+    }
+    return -1;
+}
+
+}  // namespace
+
+CReaderDlg::CReaderDlg(std::unique_ptr<IDispatchTarget> control, QString folder, QWidget* parent)
+    : QDialog(parent),
+      m_ui(std::make_unique<Ui::ReaderDlg>()),
+      m_control(std::move(control)),
+      m_scanner(m_control.get()),
+      m_folder(folder.isEmpty() ? ProgramFolder() : std::move(folder))
+{
+    m_ui->setupUi(this);
+    m_saveImageButton = m_ui->saveImageButton;
+    m_scannerList = m_ui->scannerList;
+    m_okButton = m_ui->okButton;
+    m_currencyList = m_ui->currencyList;
+    m_resultEdit = m_ui->resultEdit;
+    if (!m_folder.endsWith(QLatin1Char('/'))) m_folder += QLatin1Char('/');
+
+    // Enter anywhere but on another button reaches OK.
+    m_okButton->setDefault(true);
+    ShowOneRow(m_currencyList);
+    ShowOneRow(m_scannerList);
+
+    ConnectHandlers();
+    OnInitDialog();
+}
+
+CReaderDlg::~CReaderDlg()
+{
+    // The control goes first, so no event of it reaches a dialog being taken apart.
+    m_control.reset();
+    m_scanner.Attach(nullptr);
+    m_image.release();
+    FreeModels();
+}
+
+QLineEdit* CReaderDlg::resultEdit() const { return m_resultEdit; }
+
+QString CReaderDlg::ApplicationName() { return QStringLiteral("Notaro"); }
+
+void CReaderDlg::ShowOneRow(QListWidget* list)
+{
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    const int row = list->fontMetrics().height() + 4;
+    list->setFixedHeight(row + 2 * list->frameWidth());
+}
+
+void CReaderDlg::ConnectHandlers()
+{
+    // Control events may be raised on the control's own thread; the handlers always run
+    // on the dialog's.
+    const auto onEvent = [this](void (CReaderDlg::*handler)()) {
+        return [this, handler] {
+            QMetaObject::invokeMethod(
+                this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); },
+                Qt::AutoConnection);
+        };
+    };
+    if (m_control) {
+        m_control->ConnectEvent(TwainDispId::SourceListReadyEvent, onEvent(&CReaderDlg::OnSourceListReady));
+        m_control->ConnectEvent(TwainDispId::ImageAcquiredEvent, onEvent(&CReaderDlg::OnImageAcquired));
+        m_control->ConnectEvent(TwainDispId::ScanFailedEvent, onEvent(&CReaderDlg::OnScanFailed));
+    }
+
+    connect(m_okButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnOK(); }); });
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &CReaderDlg::reject);
+    connect(m_saveImageButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnSaveImage(); }); });
+
+    // Alt+S belongs to both "&Scanner Source" and "&Save Image" and only moves the focus
+    // between them; Ctrl+S saves at once.
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, this, [this] {
+        if (m_saveImageButton->isEnabled()) m_saveImageButton->click();
+    });
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { OnHelp(); });
+    // The Menu key and Shift+F10 open the focused control's menu, with the About entry,
+    // whatever the platform makes of those keys.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* menu = new QShortcut(keys, this);
+        connect(menu, &QShortcut::activated, this, [this] {
+            QWidget* target = QApplication::focusWidget();
+            if (!target || !isAncestorOf(target)) target = this;
+            ShowContextMenu(target, target->mapToGlobal(target->rect().center()));
+        });
+    }
+
+    m_resultEdit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_resultEdit, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { ShowContextMenu(m_resultEdit, m_resultEdit->mapToGlobal(pos)); });
+}
+
+void CReaderDlg::Guarded(const std::function<void()>& handler)
+{
+    QString problem;
+    try {
+        handler();
+        return;
+    } catch (const platform::FileException& e) {
+        problem = QStringLiteral("Sorry, the file %1 could not be used: %2.")
+                      .arg(QFile::decodeName(e.path().c_str()), QString::fromLocal8Bit(std::strerror(e.error())));
+    } catch (const DispatchException& e) {
+        problem = QStringLiteral("Sorry, the scanner reported an error: %1.").arg(QString::fromStdString(e.what()));
+    } catch (const std::exception& e) {
+        problem = QStringLiteral("Sorry, something went wrong: %1.").arg(QString::fromStdString(e.what()));
+    }
+    // Whatever the handler was doing is over: the attempt ends and only a held image
+    // can be saved.
+    m_waitCursor.restore();
+    m_saveImageButton->setEnabled(m_image.held());
+    ShowMessage(problem);
+}
+
+void CReaderDlg::ShowMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, ApplicationName(), text, QMessageBox::Ok, this);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    RunModal(box);
+}
+
+void CReaderDlg::RunModal(QDialog& box)
+{
+    // The focus goes back where it was, so the user is not left on nothing.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    box.exec();
+    activateWindow();
+    if (focused && isAncestorOf(focused)) focused->setFocus();
+}
+
+void CReaderDlg::OnInitDialog()
+{
+    m_resultEdit->setText(QStringLiteral("Press enter to identify a bill."));
+
+    // Only exact ".ezm" names: the models are opened by the listed name + ".ezm".
+    const QStringList models = QDir(m_folder).entryList(
+        QStringList{QStringLiteral("*.ezm")}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
+    for (const QString& name : models) m_currencyList->addItem(name.chopped(4));
+
+    const QString remembered = ReaderSettings::ReadOrRemember(ReaderSettings::kCurrency, QStringLiteral("USA"));
+    m_currency = remembered;
+
+    QString toLoad = remembered;
+    const int row = FindPrefixRow(m_currencyList, remembered);
+    if (row >= 0) {
+        m_currencyList->setCurrentRow(row);
+    } else if (m_currencyList->count() > 0) {
+        toLoad = m_currencyList->item(0)->text();
+        m_currencyList->setCurrentRow(0);
+    }
+    LoadCurrencyModels(toLoad);
+
+    m_resultEdit->setFocus();
+    m_saveImageButton->setEnabled(false);
+}
+
+void CReaderDlg::LoadCurrencyModels(const QString& currency)
+{
+    const QByteArray folder = QFile::encodeName(m_folder);
+    const QByteArray fileName = QFile::encodeName(currency + QStringLiteral(".ezm"));
+    int colour = 0;
+    int height = 0;
+    int width = 0;
+    LoadModels(folder.constData(), fileName.constData(), &colour, &height, &width);
+    m_colour = colour != 0;
+    m_billHeight = height * 0.01;
+}
+
+void CReaderDlg::OnSourceListReady()
+{
+    m_okButton->setEnabled(true);
+    m_scannerList->clear();
+    const std::int16_t count = m_scanner.GetSourceCount();
+    for (std::int16_t i = 1; i <= count && i > 0; ++i) {
+        m_scannerList->addItem(QString::fromStdString(m_scanner.SourceName(i)));
+    }
+    if (count <= 0) return;
+
+    QString remembered = ReaderSettings::ReadOrRemember(ReaderSettings::kScanSource,
+                                                        QString::fromStdString(m_scanner.SourceName(1)));
+    int row = FindPrefixRow(m_scannerList, remembered);
+    if (row < 0) {
+        row = 0;
+        remembered = m_scannerList->item(0)->text();
+    }
+    m_scannerList->setCurrentRow(row);
+    m_scanSource = remembered;
+    m_okButton->setEnabled(true);
+    m_scannerList->setEnabled(true);
+}
+
+void CReaderDlg::accept() { Guarded([this] { OnOK(); }); }
+
+void CReaderDlg::reject() { OnCancel(); }
+
+void CReaderDlg::OnCancel()
+{
+    m_waitCursor.restore();
+    m_image.release();
+    FreeModels();
+    QDialog::reject();
+}
+
+void CReaderDlg::closeEvent(QCloseEvent* event) { OnClose(event); }
+
+void CReaderDlg::OnClose(QCloseEvent* event)
+{
+    // Closing the window is pressing Cancel.
+    QDialog::closeEvent(event);
+}
+
+void CReaderDlg::OnSysCommand(int command)
+{
+    if ((command & ~0xF) == IDM_ABOUTBOX) {
+        CAboutDlg about(this);
+        RunModal(about);
+    }
+}
+
+void CReaderDlg::OnHelp()
+{
+    ShowMessage(QStringLiteral(
+        "Lay the bill face down in the top-left corner of the scanner glass and press Enter. "
+        "The answer appears in the result box, which keeps the keyboard focus.\n"
+        "Alt+C: the currency list; choose with the arrow keys.\n"
+        "Alt+S: the scanner source list; press it again for Save Image.\n"
+        "Ctrl+S: save the last scan in the Images folder.\n"
+        "Menu key or Shift+F10: About Notaro.\n"
+        "Escape: close Notaro."));
+}
+
+void CReaderDlg::AddDialogActions(QMenu* menu)
+{
+    QAction* about = menu->addAction(QStringLiteral("&About Notaro..."));
+    connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
+    QAction* help = menu->addAction(QStringLiteral("&Help"));
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, [this] { OnHelp(); });
+}
+
+void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos)
+{
+    std::unique_ptr<QMenu> menu;
+    if (widget == m_resultEdit) {
+        menu.reset(m_resultEdit->createStandardContextMenu());
+        menu->addSeparator();
+    } else {
+        menu = std::make_unique<QMenu>(this);
+    }
+    AddDialogActions(menu.get());
+    menu->exec(globalPos);
+}
+
+void CReaderDlg::contextMenuEvent(QContextMenuEvent* event) { ShowContextMenu(this, event->globalPos()); }

@@ -1,0 +1,72 @@
+// Saving the held scan as the next numbered TIFF file in the Images folder.
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/ImageNumbering.h"
+#include "app/ReaderDlg.h"
+#include "imagefile/TiffWrite.h"
+#include "platform/File.h"
+
+namespace {
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+}  // namespace
+
+void CReaderDlg::OnSaveImage()
+{
+    if (!m_image.held()) return;
+    QString reason;
+    // The path is the program's folder and a number, nothing taken from outside.
+    const QString folderPath = m_folder + QStringLiteral("Images");
+    const QFileInfo folderInfo(folderPath);
+    if (!folderInfo.exists() && !folderInfo.isSymLink()) {
+        if (::mkdir(QFile::encodeName(folderPath).constData(), 0777) != 0) {
+            reason = QStringLiteral("the folder %1 could not be made: %2").arg(folderPath, SystemReason(errno));
+        }
+    } else if (!folderInfo.isDir()) {
+        reason = QStringLiteral("%1 is not a folder").arg(folderPath);
+    }
+    if (reason.isEmpty()) {
+        const QString path =
+            folderPath + QLatin1Char('/') + QString::number(NextImageNumber(folderPath)) + QStringLiteral(".tif");
+        SaveHeldImage(path, &reason);
+    }
+    ShowMessage(reason.isEmpty() ? QStringLiteral("TIFF File Saved")
+                                 : QStringLiteral("Sorry, the image was not saved: %1.").arg(reason));
+}
+
+bool CReaderDlg::SaveHeldImage(const QString& path, QString* reason)
+{
+    const QFileInfo target(path);
+    if (target.exists() || target.isSymLink()) {
+        *reason = QStringLiteral("%1 already exists").arg(path);
+        return false;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    const auto width = static_cast<std::uint16_t>(m_image.width);
+    const auto height = static_cast<std::uint16_t>(m_image.height);
+    const auto resolution = static_cast<std::uint16_t>(m_image.resolution);
+    int written = 0;
+    try {
+        // The writer follows the depth the scan was read with.
+        written = m_image.isColour()
+                      ? WriteRgbTiff(name.constData(), width, height, resolution, resolution,
+                                     m_image.buffer.get(), 1, false)
+                      : WriteBitonalTiff(name.constData(), width, height, resolution, resolution, 0,
+                                         m_image.buffer.get(), 1, false);
+    } catch (const platform::FileException& e) {
+        *reason = QStringLiteral("%1 could not be written: %2").arg(path, SystemReason(e.error()));
+    }
+    if (written) return true;
+    if (reason->isEmpty()) *reason = QStringLiteral("%1 could not be written").arg(path);
+    // The file was new, so a half-written one is ours to take away.
+    QFile::remove(path);
+    return false;
+}

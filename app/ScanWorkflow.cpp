@@ -1,0 +1,182 @@
+// Scanning a bill and naming it: OK, the control's events and the answer.
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/ReaderDlg.h"
+#include "app/ReaderSettings.h"
+#include "engine/Answer.h"
+#include "engine/Engine.h"
+#include "imagefile/TiffRead.h"
+
+namespace {
+
+// Scan settings: colour scans need less resolution than black-and-white ones.
+constexpr std::int16_t kColourResolution = 100;
+constexpr std::int16_t kBitonalResolution = 300;
+// The strip scanned below the bill's height, in inches.
+constexpr double kStripAllowance = 0.5;
+
+const QListWidgetItem* SelectedItem(const QListWidget* list)
+{
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.front();
+}
+
+// The readers' buffer out parameter: whatever they hand back is released unless taken,
+// also when a reader throws.
+class ReaderBuffer {
+public:
+    ReaderBuffer() = default;
+    ~ReaderBuffer() { FreeImageBuffer(m_buffer); }
+    ReaderBuffer(const ReaderBuffer&) = delete;
+    ReaderBuffer& operator=(const ReaderBuffer&) = delete;
+
+    std::uint8_t** out() { return &m_buffer; }
+    OwnedImageBuffer take() { return OwnedImageBuffer(std::exchange(m_buffer, nullptr)); }
+
+private:
+    std::uint8_t* m_buffer = nullptr;
+};
+
+}  // namespace
+
+void CReaderDlg::OnOK()
+{
+    if (const QListWidgetItem* item = SelectedItem(m_currencyList)) {
+        const QString text = item->text();
+        if (text != m_currency) {
+            m_currency = text;
+            FreeModels();
+            ReaderSettings::Store(ReaderSettings::kCurrency, text);
+            LoadCurrencyModels(text);
+        }
+    }
+    if (const QListWidgetItem* item = SelectedItem(m_scannerList)) {
+        const QString text = item->text();
+        if (text != m_scanSource) {
+            m_scanSource = text;
+            ReaderSettings::Store(ReaderSettings::kScanSource, text);
+        }
+    }
+
+    m_waitCursor.show();
+    const QListWidgetItem* source = SelectedItem(m_scannerList);
+    m_scanner.SetSourceIndex(source ? static_cast<std::int16_t>(m_scannerList->row(source) + 1) : 0);
+
+    bool ready = false;
+    try {
+        ready = m_scanner.GetReady() != 0;
+    } catch (const DispatchException&) {
+        ready = false;
+    }
+    if (!ready) {
+        m_waitCursor.restore();
+        ShowMessage(QStringLiteral("The scanner is not ready."));
+        return;
+    }
+
+    m_scanner.BeginSetup();
+    m_scanner.SetTopMargin(0.0);
+    const double pageLength = m_scanner.GetPageLength();
+    m_scanner.SetBottomMargin(pageLength - (m_billHeight + kStripAllowance));
+    m_scanner.SetLeftMargin(0.0);
+    m_scanner.SetRightMargin(0.0);
+    if (m_colour) {
+        m_scanner.SetPixelType(TwainPixelTypeRgb);
+        m_scanner.SetResolution(kColourResolution);
+    } else {
+        m_scanner.SetPixelType(TwainPixelTypeBw);
+        m_scanner.SetResolution(kBitonalResolution);
+    }
+    m_scanner.SetProperty18(0);
+    m_scanner.SetProperty5(0);
+    m_scanner.SetProperty11(0);
+    m_scanner.EndSetup();
+    if (m_scanner.GetProperty34()) m_scanner.SetProperty35(0);
+    m_scanner.Acquire();
+}
+
+void CReaderDlg::OnImageAcquired()
+{
+    const std::string path = m_scanner.GetImageFileName();
+    if (LoadScanImage(path)) {
+        std::remove(path.c_str());
+        IdentifyScan();
+    }
+}
+
+bool CReaderDlg::LoadScanImage(const std::string& path)
+{
+    m_image.release();
+
+    const int depth = GetTiffBitsPerPixel(path.c_str(), 0);
+    ReaderBuffer buffer;
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+    std::int16_t xResolution = 0;
+    std::int16_t yResolution = 0;
+    if (depth == 1) {
+        int minIsBlack = 0;
+        if (ReadBitonalTiff(path.c_str(), 0, &width, &height, &xResolution, &yResolution, &minIsBlack,
+                            buffer.out(), 1, AllocImageBuffer)) {
+            m_image.width = width;
+            m_image.height = height;
+            m_image.resolution = xResolution;
+            m_image.depth = 1;
+            m_image.buffer = buffer.take();
+            if (minIsBlack && m_image.buffer) {
+                // The engine wants a set bit dark.
+                const std::size_t bytes = static_cast<std::size_t>(std::max(0, (width + 7) / 8)) *
+                                          static_cast<std::size_t>(std::max<int>(0, height));
+                std::uint8_t* data = m_image.buffer.get();
+                for (std::size_t i = 0; i < bytes; ++i) data[i] = static_cast<std::uint8_t>(~data[i]);
+            }
+            m_saveImageButton->setEnabled(true);
+            return true;
+        }
+    } else if (depth == 24) {
+        if (ReadRgbTiff(path.c_str(), 0, &width, &height, &xResolution, &yResolution, buffer.out(), 1,
+                        AllocImageBuffer)) {
+            m_image.width = width;
+            m_image.height = height;
+            m_image.resolution = xResolution;
+            m_image.depth = 24;
+            m_image.buffer = buffer.take();
+            m_saveImageButton->setEnabled(true);
+            return true;
+        }
+    }
+
+    m_saveImageButton->setEnabled(false);
+    m_waitCursor.restore();
+    ShowMessage(QStringLiteral("The generated TIFF file could not be read!"));
+    return false;
+}
+
+void CReaderDlg::IdentifyScan()
+{
+    std::int32_t id = 0;
+    std::int32_t side = 0;
+    std::int32_t orient = 0;
+    std::int32_t confidence = 0;
+    const int status = IdentifyBill(m_image.buffer.get(), m_image.isColour() ? 1 : 0, m_image.resolution,
+                                    m_image.width, m_image.height, &id, &side, &orient, &confidence);
+    // Replacing the whole text is what makes the screen reader speak it, a repeated
+    // answer too.
+    m_resultEdit->setText(QString::fromStdString(AnswerSentence(status, id, confidence)));
+    m_waitCursor.restore();
+    m_resultEdit->setFocus();
+}
+
+void CReaderDlg::OnScanFailed()
+{
+    m_saveImageButton->setEnabled(false);
+    m_waitCursor.restore();
+    ShowMessage(QStringLiteral("Sorry, the scan failed."));
+}

@@ -1,0 +1,90 @@
+#pragma once
+// What the dialog tests share: a program folder with model files, scan files written
+// with libtiff, a closer for the boxes the dialog opens, and a shown dialog.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "app/ReaderDlg.h"
+#include "tests/app/FakeScannerControl.h"
+
+// Writes a model file with its header line and no records.
+void WriteModelHeader(const QString& path, int billHeight, bool colour);
+
+struct TestTiff {
+    int width = 0;
+    int height = 0;
+    int bitsPerSample = 1;
+    int samplesPerPixel = 1;
+    int photometric = 0;   // PHOTOMETRIC_MINISWHITE
+    int resolution = 300;
+    std::vector<std::uint8_t> rows;  // height rows of scanline bytes
+    std::vector<std::uint16_t> palette;  // 3 × 256 entries for a palette image
+};
+void WriteTiff(const QString& path, const TestTiff& tiff);
+
+// What a file read back with libtiff holds.
+struct TiffFacts {
+    int width = 0, height = 0, bitsPerSample = 0, samplesPerPixel = 0, photometric = -1;
+    float xResolution = 0, yResolution = 0;
+    std::vector<std::uint8_t> rows;
+};
+TiffFacts ReadTiff(const QString& path);
+
+// Answers every box the dialog opens: records a message box's text and whether the wait
+// cursor was still up, and presses the key it is told (Enter by default).
+class ModalCloser : public QObject {
+public:
+    ModalCloser();
+    struct Seen {
+        QString title;
+        QString text;
+        bool waitCursor;
+    };
+    std::vector<Seen> seen;
+    QStringList texts() const;
+    // Menu entries to choose, in order, when a context menu opens.
+    QStringList menuChoices;
+    QStringList menuEntries;  // the entries of the last menu seen
+    int key = 0x01000004;     // Qt::Key_Return
+
+private:
+    void poll();
+    QTimer m_timer;
+};
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes the dialog on the folder as it is now; the control starts with sources.
+    void Open(std::vector<std::string> sources = {"Flatbed One", "Flatbed Two"}, bool fireSourceList = true);
+    void AddModel(const QString& name, int billHeight = 232, bool colour = false);
+    QString ProgramFolder() const { return m_folder.path() + QLatin1Char('/'); }
+
+    // Presses a key on whatever has the focus, as the user would.
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    QWidget* Focused() const;
+    QString Result() const;
+    QListWidget* List(const char* objectName) const;
+    QString Selected(const char* listName) const;
+    QPushButton* Button(const char* objectName) const;
+
+    QTemporaryDir m_folder;
+    FakeScannerControl* m_control = nullptr;  // owned by the dialog
+    std::unique_ptr<CReaderDlg> m_dialog;
+    ModalCloser m_closer;
+};
+
+QString StoredSetting(const char* key);
+void StoreSetting(const char* key, const QString& value);

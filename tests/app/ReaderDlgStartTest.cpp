@@ -1,0 +1,137 @@
+// Opening the dialog: the currency list, the remembered choices and the scanner list.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "tests/app/AppTestSupport.h"
+#include "scanner/TwainInterface.h"
+
+namespace {
+
+using Call = DispatchCall;
+namespace D = TwainDispId;
+
+// The SourceIndex and PixelType the first scan writes tell which row and which models
+// the dialog uses.
+Variant Written(const FakeScannerControl& control, DispId dispid)
+{
+    for (const Call& call : control.calls) {
+        if (call.kind == Call::Set && call.dispid == dispid) return call.value;
+    }
+    return Variant();
+}
+
+}  // namespace
+
+TEST_F(DialogTest, FirstStartRemembersUsaAndTheFirstSource)
+{
+    AddModel("EUR");
+    AddModel("USA");
+    Open();
+    EXPECT_EQ(Result(), "Press enter to identify a bill.");
+    EXPECT_EQ(Focused(), m_dialog->resultEdit());
+    EXPECT_FALSE(Button("saveImageButton")->isEnabled());
+    ASSERT_EQ(List("currencyList")->count(), 2);
+    EXPECT_EQ(List("currencyList")->item(0)->text(), "EUR");
+    EXPECT_EQ(Selected("currencyList"), "USA");
+    EXPECT_EQ(StoredSetting("Currency"), "USA");
+    EXPECT_EQ(Selected("scannerList"), "Flatbed One");
+    EXPECT_EQ(StoredSetting("ScanSource"), "Flatbed One");
+    EXPECT_TRUE(m_closer.seen.empty());
+}
+
+TEST_F(DialogTest, OnlyExactModelFileNamesAreCurrencies)
+{
+    AddModel("USA");
+    AddModel("a.b");
+    WriteModelHeader(ProgramFolder() + "CAD.EZM", 232, false);
+    WriteModelHeader(ProgramFolder() + "GBP.ezm.bak", 232, false);
+    Open();
+    QStringList rows;
+    for (int i = 0; i < List("currencyList")->count(); ++i) rows << List("currencyList")->item(i)->text();
+    EXPECT_EQ(rows, QStringList({"USA", "a.b"}));
+}
+
+TEST_F(DialogTest, AbsentCurrencyLoadsRowZeroAndTheFirstOkStoresIt)
+{
+    AddModel("EUR", 250, true);  // colour models: the scan goes out as RGB
+    AddModel("USA");
+    StoreSetting("Currency", "CAD");
+    Open();
+    EXPECT_EQ(Selected("currencyList"), "EUR");
+    EXPECT_EQ(StoredSetting("Currency"), "CAD");
+
+    m_control->calls.clear();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(StoredSetting("Currency"), "EUR");
+    EXPECT_EQ(Written(*m_control, D::PixelType), Variant::I4(TwainPixelTypeRgb));
+    EXPECT_EQ(Written(*m_control, D::Resolution), Variant::I2(100));
+}
+
+TEST_F(DialogTest, RememberedPrefixSelectsTheLongerRowAndOkStoresItsFullText)
+{
+    AddModel("EUR");
+    AddModel("USA");
+    StoreSetting("Currency", "us");
+    StoreSetting("ScanSource", "Flatbed T");
+    Open();
+    EXPECT_EQ(Selected("currencyList"), "USA");
+    EXPECT_EQ(Selected("scannerList"), "Flatbed Two");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(StoredSetting("Currency"), "USA");
+    EXPECT_EQ(StoredSetting("ScanSource"), "Flatbed Two");
+    EXPECT_EQ(Written(*m_control, D::SourceIndex), Variant::I2(2));
+}
+
+TEST_F(DialogTest, AbsentSourceSelectsRowZeroButKeepsTheStoredNameUntilAnotherIsChosen)
+{
+    AddModel("USA");
+    StoreSetting("ScanSource", "Old Scanner");
+    Open();
+    EXPECT_EQ(Selected("scannerList"), "Flatbed One");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(StoredSetting("ScanSource"), "Old Scanner");
+
+    List("scannerList")->setFocus();
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Selected("scannerList"), "Flatbed Two");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(StoredSetting("ScanSource"), "Flatbed Two");
+}
+
+TEST_F(DialogTest, ASecondSourceListRebuildsTheListAndRestoresTheChoice)
+{
+    AddModel("USA");
+    StoreSetting("ScanSource", "Flatbed Two");
+    Open();
+    m_control->sources = {"Flatbed Two", "Camera", "Flatbed One"};
+    m_control->Fire(D::SourceListReadyEvent);
+    ASSERT_EQ(List("scannerList")->count(), 3);
+    EXPECT_EQ(Selected("scannerList"), "Flatbed Two");
+    EXPECT_EQ(List("scannerList")->item(2)->text(), "Flatbed One");
+}
+
+TEST_F(DialogTest, NoSourcesLeaveTheListEmptyAndTheSettingsAlone)
+{
+    AddModel("USA");
+    Open({});
+    EXPECT_EQ(List("scannerList")->count(), 0);
+    EXPECT_EQ(StoredSetting("ScanSource"), "");
+    EXPECT_TRUE(Button("okButton")->isEnabled());
+    m_control->calls.clear();
+    Press(Qt::Key_Return);
+    ASSERT_FALSE(m_control->calls.empty());
+    EXPECT_EQ(m_control->calls.front(), (Call{Call::Set, D::SourceIndex, Variant::I2(0)}));
+}
+
+TEST_F(DialogTest, NoModelFilesStillOpens)
+{
+    Open();
+    EXPECT_EQ(List("currencyList")->count(), 0);
+    EXPECT_EQ(StoredSetting("Currency"), "USA");
+    m_control->calls.clear();
+    Press(Qt::Key_Return);  // the defaults apply: black and white at 300
+    EXPECT_EQ(Written(*m_control, D::Resolution), Variant::I2(300));
+}

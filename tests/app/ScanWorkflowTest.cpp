@@ -1,0 +1,297 @@
+// Enter to answer: the calls made on the scanner control, reading the scanned file,
+// the answer in the result box, and the messages on the way.
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <tiffio.h>
+
+#include "scanner/TwainInterface.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/ScanPages.h"
+
+namespace {
+
+using Call = DispatchCall;
+namespace D = TwainDispId;
+
+std::vector<Call> ScanCalls(std::int16_t sourceIndex, double bottomMargin, bool colour, bool property34)
+{
+    std::vector<Call> calls = {
+        {Call::Set, D::SourceIndex, Variant::I2(sourceIndex)},
+        {Call::Get, D::Ready, Variant()},
+        {Call::Invoke, D::BeginSetup, Variant()},
+        {Call::Set, D::TopMargin, Variant::R8(0.0)},
+        {Call::Get, D::PageLength, Variant()},
+        {Call::Set, D::BottomMargin, Variant::R8(bottomMargin)},
+        {Call::Set, D::LeftMargin, Variant::R8(0.0)},
+        {Call::Set, D::RightMargin, Variant::R8(0.0)},
+        {Call::Set, D::PixelType, Variant::I4(colour ? 2 : 0)},
+        {Call::Set, D::Resolution, Variant::I2(colour ? 100 : 300)},
+        {Call::Set, D::Property18, Variant::Bool(false)},
+        {Call::Set, D::Property5, Variant::I2(0)},
+        {Call::Set, D::Property11, Variant::I2(0)},
+        {Call::Invoke, D::EndSetup, Variant()},
+        {Call::Get, D::Property34, Variant()},
+    };
+    if (property34) calls.push_back({Call::Set, D::Property35, Variant::Bool(false)});
+    calls.push_back({Call::Invoke, D::Acquire, Variant()});
+    return calls;
+}
+
+std::string Text(const std::vector<Call>& calls)
+{
+    std::string text;
+    for (const Call& call : calls) text += Describe(call) + "\n";
+    return text;
+}
+
+bool WaitCursorUp() { return QApplication::overrideCursor() != nullptr; }
+
+TestTiff TiffOf(const Page& page)
+{
+    TestTiff tiff;
+    tiff.width = page.width;
+    tiff.height = page.height;
+    tiff.resolution = page.resolution;
+    tiff.rows = page.bytes;
+    if (page.colour) {
+        tiff.bitsPerSample = 8;
+        tiff.samplesPerPixel = 3;
+        tiff.photometric = PHOTOMETRIC_RGB;
+    }
+    return tiff;
+}
+
+// The colour page as an 8-bit palette image: index 0 white, 1 the bill's colour.
+TestTiff PaletteOf(const Page& colour)
+{
+    TestTiff tiff;
+    tiff.width = colour.width;
+    tiff.height = colour.height;
+    tiff.resolution = colour.resolution;
+    tiff.bitsPerSample = 8;
+    tiff.photometric = PHOTOMETRIC_PALETTE;
+    tiff.palette.assign(3 * 256, 0);
+    tiff.palette[0] = tiff.palette[256] = tiff.palette[512] = 65535;
+    tiff.palette[1] = 40 * 257;
+    tiff.palette[257] = 90 * 257;
+    tiff.palette[513] = 150 * 257;
+    for (std::size_t i = 0; i < colour.bytes.size(); i += 3) tiff.rows.push_back(colour.bytes[i] == 255 ? 0 : 1);
+    return tiff;
+}
+
+}  // namespace
+
+TEST_F(DialogTest, EnterConfiguresTheScanInOrder)
+{
+    const struct {
+        const char* what;
+        int billHeight;
+        bool colour;
+        double pageLength;
+        bool property34;
+        bool selectSource;
+        double bottomMargin;
+    } cases[] = {
+        {"black and white", 232, false, 11.69, false, true, 11.69 - (2.32 + 0.5)},
+        {"colour, property 34 set", 250, true, 14.0, true, true, 14.0 - (2.5 + 0.5)},
+        {"page shorter than the strip", 232, false, 2.0, false, true, 2.0 - (2.32 + 0.5)},
+        {"no source selected", 232, false, 11.69, false, false, 11.69 - (2.32 + 0.5)},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(ProgramFolder() + "USA.ezm");
+        AddModel("USA", c.billHeight, c.colour);
+        Open();
+        m_control->answers[D::PageLength] = Variant::R8(c.pageLength);
+        m_control->answers[D::Property34] = Variant::Bool(c.property34);
+        if (!c.selectSource) List("scannerList")->clearSelection();
+        m_control->calls.clear();
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Text(m_control->calls), Text(ScanCalls(c.selectSource ? 1 : 0, c.bottomMargin, c.colour,
+                                                         c.property34)))
+            << c.what;
+        EXPECT_TRUE(WaitCursorUp()) << c.what << ": the scan is still running";
+        EXPECT_TRUE(m_closer.seen.empty()) << c.what;
+    }
+}
+
+TEST_F(DialogTest, AScannerThatIsNotReadyGetsNoFurtherCalls)
+{
+    AddModel("USA");
+    for (bool fails : {false, true}) {
+        Open();
+        m_closer.seen.clear();
+        if (fails) {
+            m_control->failing.insert(D::Ready);
+        } else {
+            m_control->answers[D::Ready] = Variant::Bool(false);
+        }
+        m_control->calls.clear();
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Text(m_control->calls), Text({{Call::Set, D::SourceIndex, Variant::I2(1)},
+                                                 {Call::Get, D::Ready, Variant()}}));
+        ASSERT_EQ(m_closer.seen.size(), 1u);
+        EXPECT_EQ(m_closer.seen[0].text, "The scanner is not ready.");
+        EXPECT_FALSE(m_closer.seen[0].waitCursor);
+        EXPECT_FALSE(WaitCursorUp());
+        EXPECT_EQ(Focused(), m_dialog->resultEdit());
+    }
+}
+
+TEST_F(DialogTest, ANewCurrencyIsLoadedAndStoredEvenWhenTheScannerIsNotReady)
+{
+    AddModel("EUR", 250, true);
+    AddModel("USA");
+    Open();
+    m_control->answers[D::Ready] = Variant::Bool(false);
+    Press(Qt::Key_C, Qt::AltModifier);
+    Press(Qt::Key_Up);
+    ASSERT_EQ(Selected("currencyList"), "EUR");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(m_closer.texts(), QStringList{"The scanner is not ready."});
+    EXPECT_EQ(StoredSetting("Currency"), "EUR");
+
+    m_control->answers[D::Ready] = Variant::Bool(true);
+    m_control->calls.clear();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(m_control->calls), Text(ScanCalls(1, 11.69 - 3.0, true, false)));
+}
+
+TEST_F(DialogTest, AFailingControlCallIsReportedAndEndsTheAttempt)
+{
+    AddModel("USA");
+    for (DispId refused : {D::BeginSetup, D::Acquire, D::ImageFileName}) {
+        Open();
+        m_closer.seen.clear();
+        m_control->failing.insert(refused);
+        m_control->onAcquire = [this] { m_control->Fire(D::ImageAcquiredEvent); };
+        Press(Qt::Key_Return);
+        ASSERT_EQ(m_closer.seen.size(), 1u) << refused;
+        EXPECT_TRUE(m_closer.seen[0].text.startsWith("Sorry, the scanner reported an error"))
+            << m_closer.seen[0].text.toStdString();
+        EXPECT_FALSE(WaitCursorUp()) << refused;
+        EXPECT_TRUE(m_dialog->isVisible());
+        EXPECT_EQ(Result(), "Press enter to identify a bill.");
+    }
+}
+
+TEST_F(DialogTest, TheScannedFileIsReadIdentifiedAndDeleted)
+{
+    const Page bitonal = BitonalBillPage();
+    const Page colour = ColourBillPage();
+    WriteModelFor(ProgramFolder() + "USA.ezm", bitonal, 20);
+    WriteModelFor(ProgramFolder() + "EUR.ezm", colour, 50);
+    AddModel("NONE");  // no records: nothing can be named
+
+    TestTiff blackIsZero = TiffOf(bitonal);
+    blackIsZero.photometric = PHOTOMETRIC_MINISBLACK;
+    for (std::uint8_t& byte : blackIsZero.rows) byte = static_cast<std::uint8_t>(~byte);
+    // Too narrow, and placed away from the corner: its edges are found and it is too small.
+    const TestTiff narrow = TiffOf(BitonalBillPage(480, 232, 80));
+    TestTiff grey = TiffOf(colour);
+    grey.samplesPerPixel = 1;
+    grey.photometric = PHOTOMETRIC_MINISBLACK;
+    grey.rows.resize(grey.rows.size() / 3);
+
+    const QString unread = "The generated TIFF file could not be read!";
+    const QString before = "Press enter to identify a bill.";
+    const struct {
+        const char* what;
+        const char* currency;
+        const TestTiff* tiff;  // null: a file that is no TIFF
+        QString answer;
+        bool read;
+    } cases[] = {
+        {"1-bit, 0 is white", "USA", nullptr, "20", true},
+        {"1-bit, 0 is black, width 1803", "USA", &blackIsZero, "20", true},
+        {"24-bit RGB", "EUR", nullptr, "50", true},
+        {"8-bit palette", "EUR", nullptr, "50", true},
+        {"a bill of another size", "USA", &narrow, "Sorry, there wasn't anything to identify.", true},
+        {"no models for the bill", "NONE", nullptr, "Sorry, the bill could not be identified.", true},
+        {"8-bit grey", "EUR", &grey, before, false},
+        {"not a TIFF", "USA", nullptr, before, false},
+    };
+    const TestTiff whiteIsZero = TiffOf(bitonal);
+    const TestTiff rgb = TiffOf(colour);
+    const TestTiff palette = PaletteOf(colour);
+    const TestTiff* defaults[] = {&whiteIsZero, nullptr, &rgb, &palette, nullptr, &whiteIsZero, nullptr, nullptr};
+
+    int index = 0;
+    for (const auto& c : cases) {
+        const TestTiff* tiff = c.tiff ? c.tiff : defaults[index];
+        const bool later = index % 2 == 1;  // the event comes inside Acquire or after it
+        ++index;
+        const QString scan = m_folder.path() + "/scan-" + QString::number(index) + ".tif";
+        if (tiff) {
+            WriteTiff(scan, *tiff);
+        } else {
+            QFile file(scan);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("This is not an image.\n");
+        }
+        StoreSetting("Currency", c.currency);
+        Open();
+        m_closer.seen.clear();
+        m_control->answers[D::ImageFileName] = Variant::Bstr(scan.toStdString());
+        m_control->onAcquire = [this, later] {
+            if (later) {
+                QTimer::singleShot(0, m_dialog.get(), [this] { m_control->Fire(D::ImageAcquiredEvent); });
+            } else {
+                m_control->Fire(D::ImageAcquiredEvent);
+            }
+        };
+        Press(Qt::Key_Return);
+        if (later) QTest::qWait(20);
+
+        EXPECT_EQ(Result(), c.answer) << c.what;
+        EXPECT_EQ(m_closer.texts(), c.read ? QStringList() : QStringList{unread}) << c.what;
+        EXPECT_EQ(QFile::exists(scan), !c.read) << c.what;
+        EXPECT_EQ(Button("saveImageButton")->isEnabled(), c.read) << c.what;
+        EXPECT_EQ(Focused(), m_dialog->resultEdit()) << c.what;
+        EXPECT_FALSE(WaitCursorUp()) << c.what;
+    }
+}
+
+TEST_F(DialogTest, AFailedScanIsReportedAndTheImageCanNoLongerBeSaved)
+{
+    const Page bitonal = BitonalBillPage();
+    WriteModelFor(ProgramFolder() + "USA.ezm", bitonal, 20);
+    const QString scan = m_folder.path() + "/scan.tif";
+    WriteTiff(scan, TiffOf(bitonal));
+    Open();
+    m_control->answers[D::ImageFileName] = Variant::Bstr(scan.toStdString());
+    m_control->onAcquire = [this] { m_control->Fire(D::ImageAcquiredEvent); };
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Result(), "20");
+    ASSERT_TRUE(Button("saveImageButton")->isEnabled());
+
+    m_control->onAcquire = [this] { m_control->Fire(D::ScanFailedEvent); };
+    Press(Qt::Key_Return);
+    EXPECT_EQ(m_closer.texts(), QStringList{"Sorry, the scan failed."});
+    EXPECT_FALSE(Button("saveImageButton")->isEnabled());
+    EXPECT_EQ(Result(), "20");
+    EXPECT_FALSE(WaitCursorUp());
+    EXPECT_EQ(Focused(), m_dialog->resultEdit());
+}
+
+TEST_F(DialogTest, AnotherScanReplacesTheHeldImage)
+{
+    const Page bitonal = BitonalBillPage();
+    WriteModelFor(ProgramFolder() + "USA.ezm", bitonal, 20);
+    Open();
+    m_control->onAcquire = [this] { m_control->Fire(D::ImageAcquiredEvent); };
+    for (int scan = 1; scan <= 2; ++scan) {
+        const QString path = m_folder.path() + "/scan" + QString::number(scan) + ".tif";
+        WriteTiff(path, TiffOf(bitonal));
+        m_control->answers[D::ImageFileName] = Variant::Bstr(path.toStdString());
+        m_dialog->resultEdit()->setText(QString());
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Result(), "20") << "scan " << scan;
+        EXPECT_FALSE(QFile::exists(path));
+    }
+}

@@ -1,0 +1,56 @@
+// The printed face of one synthetic bill, pixel by pixel at one resolution.
+//
+//   +--frame (half-tone, dark enough for an edge search)-------------+
+//   | [corner field: 3x3 blocks]   [medallion: bars]  [corner field] |
+//   | [corner field]                                  [corner field] |
+//   +----------------------------------------------------------------+
+//
+// Each corner field is one inch square, tinted in colours of its own; its blocks are
+// the corner's pattern. The frame is a one-pixel checkerboard, so no byte of it is
+// mostly dark and margin clearing never eats into the bill.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "synth/CornerPatterns.h"
+#include "synth/Currency.h"
+
+namespace synth {
+
+struct Rgb {
+    std::uint8_t r = 255, g = 255, b = 255;
+};
+
+struct BillPixel {
+    bool dark = false;
+    Rgb colour;
+};
+
+class BillDesign {
+public:
+    // Throws std::invalid_argument for a denomination the currency lacks, a side other
+    // than 0 or 1, or a bill too small to draw at that resolution.
+    BillDesign(const Currency& currency, std::int32_t denomination, int side, int resolution);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // The pixel at column u and row v of the upright face, 0 <= u < Width(), 0 <= v < Height().
+    BillPixel At(int u, int v) const;
+
+private:
+    int Level(int u, int v, int corner) const;
+    int MedallionLevel(int u, int v) const;
+
+    int width_, height_;
+    int field_, frame_, block_;  // corner field side, frame depth, pattern block side (pixels)
+    int resolution_;
+    int index_, side_;
+    int bars_;
+    std::array<CornerPattern, 4> patterns_;
+    std::array<Rgb, 4> cornerInk_, cornerPaper_;
+    Rgb ink_, paper_;
+};
+
+}  // namespace synth

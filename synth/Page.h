@@ -1,0 +1,63 @@
+// Synthetic scans: a white page as wide as the scanner's glass with one bill in its
+// top-left corner, and optional scanner effects, in the engine's two image layouts.
+//
+// The engine finds the bill's edges by searching inward from a box of the bill's size
+// at the page's first pixel, so a bill lying further in, or turned, puts its right and
+// bottom corners off the grid. With models made from clean pages, recognition stays
+// sure (confidence above 80) up to about a thirtieth of an inch of offset, half a
+// degree of skew and a noise of 0.05; at a full degree it starts to fail. A bill that
+// touches the left end of a page with lid margins loses its first 24 columns to the
+// engine's margin clearing, which takes the first and last three bytes of every row.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "synth/Currency.h"
+
+namespace synth {
+
+struct PageOptions {
+    int resolution = 300;  // dots per inch
+    bool colour = false;   // 24-bit RGB rows instead of 1-bit rows
+    int pageWidth = 2550;  // pixels
+    int pageHeight = 846;
+    int offsetX = 0;  // the bill's top-left pixel before any skew
+    int offsetY = 0;
+    double skewDegrees = 0;  // turns the bill about its centre, clockwise on the page when positive
+    double noise = 0;        // share of pixels replaced at random, 0..1
+    bool lidMargins = false;  // dark bands at both ends of every row where the bill does not cover them
+    std::uint32_t seed = 1;   // drives the noise only
+    std::int32_t denomination = 0;
+    int side = 0;    // face 0 or 1
+    int orient = 0;  // 0 upright, 1 turned by 180 degrees
+};
+
+// The page that the program scans for the currency: the glass's 8.5-inch width and the
+// bill's height plus half an inch, in 1-bit at 300 dpi or in colour at 100 dpi.
+PageOptions DefaultPageOptions(const Currency& currency, bool colour);
+
+// Width of each lid margin, in pixels: a whole number of bytes on a 1-bit page, wide
+// enough for the margin test to see mostly dark bytes.
+constexpr int kLidMarginPixels = 24 * 8;
+
+struct Page {
+    int width = 0;
+    int height = 0;
+    int resolution = 0;
+    bool colour = false;
+    // 1-bit: height rows of BytesPerRow() bytes, leftmost pixel in the most significant
+    // bit, a set bit dark. Colour: height rows of width * 3 bytes, red, green, blue.
+    std::vector<std::uint8_t> pixels;
+
+    std::size_t BytesPerRow() const;
+    bool Dark(int x, int y) const;  // for a colour page: the engine's rule, r + g + b < 574
+};
+
+// Throw std::invalid_argument for sizes that are not positive, a noise outside 0..1,
+// and (RenderBillPage) a denomination, side or orient the currency lacks.
+Page RenderBillPage(const Currency& currency, const PageOptions& options);
+Page BlankPage(const PageOptions& options);  // lid margins and noise as asked, no bill
+
+}  // namespace synth

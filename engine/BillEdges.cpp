@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/FastCount.h"
+
 namespace {
 
 int FloorDiv8(int v) { return v >= 0 ? v / 8 : -((-v + 7) / 8); }
 
 std::int16_t To16(int v) { return static_cast<std::int16_t>(v); }
 
-// Byte k of kSpread[v] is the pixel in column k of the byte v (most significant bit
-// first), so adding kSpread entries counts eight columns at once.
-constexpr std::array<std::uint64_t, 256> MakeSpread() {
-    std::array<std::uint64_t, 256> table{};
-    for (unsigned v = 0; v < 256; ++v)
-        for (unsigned k = 0; k < 8; ++k) table[v] |= static_cast<std::uint64_t>((v >> (7 - k)) & 1u) << (8 * k);
-    return table;
+// Byte k of Spread(v) is the pixel in column k of the byte v (most significant bit
+// first), so adding spreads counts eight columns at once. The multiplication places
+// copies of v nine bits apart, which never overlap, and bit 7 - k of copy k lands on the
+// top bit of byte k.
+inline std::uint64_t Spread(std::uint8_t v) {
+    return ((v * 0x8040201008040201ULL) >> 7) & 0x0101010101010101ULL;
 }
-constexpr std::array<std::uint64_t, 256> kSpread = MakeSpread();
 
 // Column searches walk neighbouring columns over the same rows, so the counts of the
 // eight columns of one page byte are gathered in a single pass down those rows.
@@ -41,7 +41,7 @@ private:
         while (rows > 0) {
             const int chunk = std::min(rows, 255);  // one byte lane holds up to 255
             std::uint64_t lanes = 0;
-            for (int r = 0; r < chunk; ++r, p += page_.bytesPerRow) lanes += kSpread[*p];
+            for (int r = 0; r < chunk; ++r, p += page_.bytesPerRow) lanes += Spread(*p);
             for (int k = 0; k < 8; ++k) counts_[k] += static_cast<int>((lanes >> (8 * k)) & 0xFF);
             rows -= chunk;
         }
@@ -57,7 +57,9 @@ private:
 
 }  // namespace
 
-int CountDarkInRow(const PageView& page, const DarkPixelCount& dark, int row, int first, int end) {
+namespace {
+
+int CountRow(const PageView& page, const DarkPixelCount& dark, bool standard, int row, int first, int end) {
     if (row < 0 || row >= page.height) return 0;
     first = std::max(first, 0);
     end = std::min(end, page.PixelWidth());
@@ -69,8 +71,15 @@ int CountDarkInRow(const PageView& page, const DarkPixelCount& dark, int row, in
     const unsigned lastMask = (0xFFu << (7 - ((end - 1) & 7))) & 0xFFu;
     if (firstByte == lastByte) return dark[bytes[firstByte] & firstMask & lastMask];
     int count = dark[bytes[firstByte] & firstMask] + dark[bytes[lastByte] & lastMask];
+    if (standard) return count + CountBitsInBytes(bytes + firstByte + 1, lastByte - firstByte - 1);
     for (int i = firstByte + 1; i < lastByte; ++i) count += dark[bytes[i]];
     return count;
+}
+
+}  // namespace
+
+int CountDarkInRow(const PageView& page, const DarkPixelCount& dark, int row, int first, int end) {
+    return CountRow(page, dark, IsStandardCount(dark), row, first, end);
 }
 
 int CountDarkInRow(const PageView& page, int row, int first, int end) {
@@ -90,11 +99,12 @@ std::int16_t FindEdge(const PageView& page, const DarkPixelCount& dark, int rang
     if (needed <= 0) return start;
     const int step = direction == Direction::Increasing ? 1 : -1;
     ColumnCounts columns(page, first, spanEnd);
+    const bool standard = IsStandardCount(dark);
     std::int16_t position = start;
     int run = 0;
     for (int i = 0; i < range; ++i) {
         const int count =
-            lines == Lines::Rows ? CountDarkInRow(page, dark, position, first, spanEnd) : columns.Count(position);
+            lines == Lines::Rows ? CountRow(page, dark, standard, position, first, spanEnd) : columns.Count(position);
         if (count >= threshold) {
             if (++run == needed) return To16(position - step * (run - 1));
         } else {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/BillEdges.h"
+#include "engine/FastCount.h"
 
 namespace {
 
@@ -62,6 +63,21 @@ void CountWithMasks(const PageView& page, const MaskList& list, int x, int y, in
     }
 }
 
+// The same counts a word at a time, for cells that fit a 64-bit window at any bit offset.
+constexpr int kMaxWordCell = 57;
+
+void CountWithWords(const PageView& page, int x, int y, int cell, int gridwidth, int gridheight, Counters& counts) {
+    const std::uint8_t* end = page.bits + static_cast<std::size_t>(page.bytesPerRow) * static_cast<std::size_t>(page.height);
+    // One cell at a time, down its rows, so its count stays in a register. The counters
+    // are 16 bits wide; a sum taken wider and then cut wraps the same way.
+    for (int gy = 0; gy < gridheight; ++gy) {
+        const std::uint8_t* top = page.Row(y + gy * cell);
+        for (int gx = 0; gx < gridwidth; ++gx)
+            counts[gy * gridwidth + gx] =
+                static_cast<std::uint16_t>(CountCellBlock(top, page.bytesPerRow, cell, x + gx * cell, cell, end));
+    }
+}
+
 // For grids that reach past the page: each cell counts only the pixels that exist.
 void CountClipped(const PageView& page, int x, int y, int cell, int gridwidth, int gridheight,
                   const DarkPixelCount& dark, Counters& counts) {
@@ -113,7 +129,11 @@ void BuildCornerGrid(const PageView& page, Point16 origin, std::uint8_t* grid, i
     const int y = origin.y;
     if (cell > 0) {
         MaskList list;
-        if (GridInsidePage(page, x, y, cell, gridwidth, gridheight) && BuildMaskList(list, x & 7, cell, gridwidth))
+        if (!GridInsidePage(page, x, y, cell, gridwidth, gridheight))
+            CountClipped(page, x, y, cell, gridwidth, gridheight, dark, counts);
+        else if (cell <= kMaxWordCell && IsStandardCount(dark))
+            CountWithWords(page, x, y, cell, gridwidth, gridheight, counts);
+        else if (BuildMaskList(list, x & 7, cell, gridwidth))
             CountWithMasks(page, list, x, y, cell, gridwidth, gridheight, dark, counts);
         else
             CountClipped(page, x, y, cell, gridwidth, gridheight, dark, counts);

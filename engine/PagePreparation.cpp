@@ -1,6 +1,12 @@
 #include "engine/PagePreparation.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <cstring>
+
+#include "engine/FastCount.h"
 
 namespace {
 
@@ -11,31 +17,40 @@ constexpr int kBandBytes = 30;
 
 bool IsDarkByte(std::uint8_t v, const DarkPixelCount& dark) { return dark[v] >= 7; }
 
-// 1 for a dark pixel, without a branch so the row loop stays straight.
-inline unsigned DarkBit(const std::uint8_t* px) {
-    return static_cast<unsigned>(px[0] + px[1] + px[2] - kLightSum) >> 31;
+// Dark flags (0 or 1) for n pixels. A plain loop over the three channels, which the
+// compiler turns into vector code.
+__attribute__((target_clones("avx2", "default"))) void DarkFlags(const std::uint8_t* px, int n, std::uint8_t* flags) {
+    for (int i = 0; i < n; ++i)
+        flags[i] = static_cast<std::uint8_t>(px[3 * i] + px[3 * i + 1] + px[3 * i + 2] < kLightSum);
+}
+
+// Eight flags, the first in the lowest address, to one page byte with the first pixel
+// in the most significant bit: the multiplication moves flag i to bit 63 - i, and no two
+// of its partial products overlap.
+inline std::uint8_t PackFlags(const std::uint8_t* flags) {
+    std::uint64_t v;
+    std::memcpy(&v, flags, 8);
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+    return static_cast<std::uint8_t>((v * 0x8040201008040201ULL) >> 56);
 }
 
 }  // namespace
 
 void ConvertRgbToBitonal(const std::uint8_t* rgb, std::uint8_t* bits, int width, int height) {
     if (width <= 0 || height <= 0) return;
-    const int fullBytes = width / 8;
-    const int tailPixels = width % 8;
     const std::size_t rgbRow = static_cast<std::size_t>(width) * 3;
     const int bytesPerRow = BytesPerRow(width);
+    constexpr int kChunk = 512;  // pixels per pass; a multiple of 8
+    std::array<std::uint8_t, kChunk> flags;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* px = rgb + static_cast<std::size_t>(y) * rgbRow;
         std::uint8_t* out = bits + static_cast<std::size_t>(y) * static_cast<std::size_t>(bytesPerRow);
-        for (int b = 0; b < fullBytes; ++b, px += 24) {
-            unsigned v = DarkBit(px) << 7 | DarkBit(px + 3) << 6 | DarkBit(px + 6) << 5 | DarkBit(px + 9) << 4 |
-                         DarkBit(px + 12) << 3 | DarkBit(px + 15) << 2 | DarkBit(px + 18) << 1 | DarkBit(px + 21);
-            out[b] = static_cast<std::uint8_t>(v);
-        }
-        if (tailPixels) {
-            unsigned v = 0;
-            for (int k = 0; k < tailPixels; ++k, px += 3) v |= DarkBit(px) << (7 - k);
-            out[fullBytes] = static_cast<std::uint8_t>(v);
+        for (int x = 0; x < width; x += kChunk) {
+            const int n = std::min(kChunk, width - x);
+            DarkFlags(px + static_cast<std::size_t>(x) * 3, n, flags.data());
+            // The partly filled last byte of a row gets 0 in its unused low bits.
+            std::fill(flags.begin() + n, flags.begin() + ((n + 7) & ~7), std::uint8_t{0});
+            for (int i = 0; i < n; i += 8) *out++ = PackFlags(flags.data() + i);
         }
     }
 }
@@ -43,22 +58,23 @@ void ConvertRgbToBitonal(const std::uint8_t* rgb, std::uint8_t* bits, int width,
 int HasDarkMargins(const PageView& page, const DarkPixelCount& dark) {
     const int n = page.bytesPerRow;
     if (n < kMinMarginRow) return 0;
+    // Every judged byte that is not dark is light, so counting the dark ones is enough.
     std::uint32_t darkBytes = 0;
-    std::uint32_t lightBytes = 0;
-    for (int y = 0; y < page.height; ++y) {
-        const std::uint8_t* row = page.Row(y);
-        for (int i = kBandStart; i < kBandStart + kBandBytes; ++i) {
-            bool d = IsDarkByte(row[i], dark);
-            darkBytes += d;
-            lightBytes += !d;
-        }
-        for (int i = n - 1 - kBandStart; i > n - 1 - kBandStart - kBandBytes; --i) {
-            bool d = IsDarkByte(row[i], dark);
-            darkBytes += d;
-            lightBytes += !d;
+    if (IsStandardCount(dark)) {
+        for (int y = 0; y < page.height; ++y)
+            darkBytes += static_cast<std::uint32_t>(
+                CountDarkBytesInBands(page.Row(y) + kBandStart, page.Row(y) + (n - kBandStart - kBandBytes)));
+    } else {
+        std::array<std::uint8_t, 256> isDark{};
+        for (int v = 0; v < 256; ++v) isDark[v] = IsDarkByte(static_cast<std::uint8_t>(v), dark);
+        for (int y = 0; y < page.height; ++y) {
+            const std::uint8_t* left = page.Row(y) + kBandStart;
+            const std::uint8_t* right = page.Row(y) + (n - kBandStart - kBandBytes);
+            for (int i = 0; i < kBandBytes; ++i) darkBytes += isDark[left[i]] + isDark[right[i]];
         }
     }
-    return darkBytes > lightBytes ? 1 : 0;
+    const std::uint32_t judged = static_cast<std::uint32_t>(page.height) * 2 * kBandBytes;
+    return darkBytes > judged - darkBytes ? 1 : 0;
 }
 
 int HasDarkMargins(const PageView& page) { return HasDarkMargins(page, CurrentEngineState().darkPixelCount); }

@@ -47,6 +47,23 @@ TEST(ConvertRgbToBitonal, RowsStartInANewByteWithTheTailBitsClear) {
     EXPECT_EQ(two[1], 0x40);
 }
 
+TEST(ConvertRgbToBitonal, LongRowsMatchPixelByPixel) {
+    for (int width : {511, 512, 513, 1029}) {
+        std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * 2 * 3);
+        for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<std::uint8_t>((i * 97 + i / 7) % 256);
+        const int bytesPerRow = (width + 7) / 8;
+        std::vector<std::uint8_t> bits(static_cast<std::size_t>(bytesPerRow) * 2 + 1, 0xA5);
+        ConvertRgbToBitonal(rgb.data(), bits.data(), width, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < bytesPerRow * 8; ++x) {
+                const std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+                const bool dark = x < width && p[0] + p[1] + p[2] < 574;
+                ASSERT_EQ(bits[y * bytesPerRow + x / 8] >> (7 - x % 8) & 1, dark) << width << ": " << x << "," << y;
+            }
+        EXPECT_EQ(bits.back(), 0xA5);
+    }
+}
+
 TEST(ConvertRgbToBitonal, ZeroSizedImagesWriteNothing) {
     std::vector<std::uint8_t> bits(4, 0x5A);
     ConvertRgbToBitonal(nullptr, bits.data(), 0, 3);

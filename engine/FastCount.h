@@ -1,0 +1,22 @@
+// Word-at-a-time versions of the engine's dark-pixel counts. They give the numbers the
+// byte-by-byte table walks give whenever the table is the plain bit count, which is what
+// BuildBitTables always makes; callers check that once and keep the table walk otherwise.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/EngineState.h"
+
+bool IsStandardCount(const DarkPixelCount& dark);
+
+// One bits in bytes [p, p + n).
+int CountBitsInBytes(const std::uint8_t* p, int n);
+
+// Dark bytes (7 or 8 one bits) among the 30 bytes from `left` and the 30 from `right`.
+int CountDarkBytesInBands(const std::uint8_t* left, const std::uint8_t* right);
+
+// One bits in a block of `rows` rows of `cell` bits (cell 1 to 57), starting at bit
+// `bit` of `first` and going down `stride` bytes a row; `end` is one past the last
+// readable byte.
+std::uint32_t CountCellBlock(const std::uint8_t* first, std::ptrdiff_t stride, int rows, int bit, int cell,
+                             const std::uint8_t* end);

@@ -30,9 +30,9 @@ bool DarkAt(int x, int y, int resolution, int billWidthHundredths = 582, int bil
 
 }  // namespace
 
-Page BitonalBillPage(int billWidth, int billHeight, int left)
+Page BitonalBillPage(int billWidth, int billHeight, int left, int pageWidth)
 {
-    Page page{1803, 846, 300, false, {}};
+    Page page{pageWidth, 846, 300, false, {}};
     const int stride = (page.width + 7) / 8;
     page.bytes.assign(static_cast<std::size_t>(stride * page.height), 0);
     for (int y = 0; y < page.height; ++y) {
@@ -68,4 +68,19 @@ void WriteModelFor(const QString& path, const Page& page, int id)
                                           page.height, id, 0, 0);
     ASSERT_TRUE(records.has_value()) << "the test page's bill failed the size check";
     ASSERT_TRUE(WriteModelFile(path.toStdString(), header, *records));
+}
+
+TestTiff TiffOf(const Page& page)
+{
+    TestTiff tiff;
+    tiff.width = page.width;
+    tiff.height = page.height;
+    tiff.resolution = page.resolution;
+    tiff.rows = page.bytes;
+    if (page.colour) {
+        tiff.bitsPerSample = 8;
+        tiff.samplesPerPixel = 3;
+        tiff.photometric = 2;  // RGB
+    }
+    return tiff;
 }

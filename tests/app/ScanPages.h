@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "tests/app/AppTestSupport.h"
+
 struct Page {
     int width = 0;
     int height = 0;
@@ -17,8 +19,11 @@ struct Page {
 
 // A 1-bit page at 300 dpi, width not a multiple of 8; a 24-bit page at 100 dpi.
 // The bill's size and its distance from the left edge are in hundredths of an inch.
-Page BitonalBillPage(int billWidth = 582, int billHeight = 232, int left = 0);
+Page BitonalBillPage(int billWidth = 582, int billHeight = 232, int left = 0, int pageWidth = 1803);
 Page ColourBillPage();
 
 // Writes a model file holding the four corners of the page's bill as denomination id.
 void WriteModelFor(const QString& path, const Page& page, int id);
+
+// The page as the scanner would store it: 1-bit with 0 as white, or 24-bit RGB.
+TestTiff TiffOf(const Page& page);

@@ -52,21 +52,6 @@ std::string Text(const std::vector<Call>& calls)
 
 bool WaitCursorUp() { return QApplication::overrideCursor() != nullptr; }
 
-TestTiff TiffOf(const Page& page)
-{
-    TestTiff tiff;
-    tiff.width = page.width;
-    tiff.height = page.height;
-    tiff.resolution = page.resolution;
-    tiff.rows = page.bytes;
-    if (page.colour) {
-        tiff.bitsPerSample = 8;
-        tiff.samplesPerPixel = 3;
-        tiff.photometric = PHOTOMETRIC_RGB;
-    }
-    return tiff;
-}
-
 // The colour page as an 8-bit palette image: index 0 white, 1 the bill's colour.
 TestTiff PaletteOf(const Page& colour)
 {

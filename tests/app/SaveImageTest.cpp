@@ -1,0 +1,175 @@
+// Save Image: the next numbered file in the Images folder, written as the scan was read.
+
+#include <fstream>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "scanner/TwainInterface.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/ScanPages.h"
+
+namespace {
+
+namespace D = TwainDispId;
+
+class SaveImageTest : public DialogTest {
+protected:
+    QString Images() const { return ProgramFolder() + "Images"; }
+
+    // Scans the page with Enter, so the dialog holds it.
+    void HoldScan(const TestTiff& tiff)
+    {
+        const QString scan = m_folder.path() + "/scan.tif";
+        WriteTiff(scan, tiff);
+        m_control->answers[D::ImageFileName] = Variant::Bstr(scan.toStdString());
+        m_control->onAcquire = [this] { m_control->Fire(D::ImageAcquiredEvent); };
+        Press(Qt::Key_Return);
+        ASSERT_TRUE(Button("saveImageButton")->isEnabled());
+        m_closer.seen.clear();
+    }
+
+    QStringList SavedFiles() const { return QDir(Images()).entryList(QDir::Files, QDir::Name); }
+};
+
+}  // namespace
+
+TEST_F(SaveImageTest, AltSTwiceReachesSaveImageAndSpaceSaves)
+{
+    WriteModelFor(ProgramFolder() + "USA.ezm", BitonalBillPage(), 20);
+    Open();
+    HoldScan(TiffOf(BitonalBillPage()));
+    // Alt+S belongs to both; each press moves on to the other.
+    QStringList reached;
+    for (int i = 0; i < 2; ++i) {
+        Press(Qt::Key_S, Qt::AltModifier);
+        reached << Focused()->objectName();
+    }
+    reached.sort();
+    EXPECT_EQ(reached, QStringList({"saveImageButton", "scannerList"}));
+    if (Focused() != Button("saveImageButton")) Press(Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(Focused(), Button("saveImageButton"));
+    Press(Qt::Key_Space);
+    EXPECT_EQ(m_closer.texts(), QStringList{"TIFF File Saved"});
+    EXPECT_EQ(SavedFiles(), QStringList{"1.tif"});
+}
+
+TEST_F(SaveImageTest, NumbersFollowTheLargestExistingNumber)
+{
+    WriteModelFor(ProgramFolder() + "USA.ezm", BitonalBillPage(), 20);
+    Open();
+    HoldScan(TiffOf(BitonalBillPage()));
+    const struct {
+        QStringList existing;
+        QString saved;
+    } cases[] = {
+        {{}, "1.tif"},
+        {{"1.tif", "2.tif", "7.tif"}, "8.tif"},
+        {{"scan.tif"}, "1.tif"},
+        {{"-40.tif", "3x.tif"}, "4.tif"},
+        {{"5.TIF", "6.tiff"}, "1.tif"},
+    };
+    for (const auto& c : cases) {
+        QDir(Images()).removeRecursively();
+        if (!c.existing.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(Images()));
+        }
+        for (const QString& name : c.existing) std::ofstream((Images() + "/" + name).toStdString());
+        m_closer.seen.clear();
+        Press(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(m_closer.texts(), QStringList{"TIFF File Saved"}) << c.saved.toStdString();
+        QStringList expected = c.existing;
+        expected << c.saved;
+        QStringList files = SavedFiles();
+        files.sort();
+        expected.sort();
+        EXPECT_EQ(files, expected) << c.saved.toStdString();
+        EXPECT_GT(QFileInfo(Images() + "/" + c.saved).size(), 0) << c.saved.toStdString();
+    }
+    // Saving again without a new scan writes the same image under the next number.
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QFile::exists(Images() + "/2.tif"));
+    EXPECT_EQ(ReadTiff(Images() + "/1.tif").rows, ReadTiff(Images() + "/2.tif").rows);
+}
+
+TEST_F(SaveImageTest, TheFileHasTheDepthAndResolutionTheScanWasReadWith)
+{
+    const Page bitonal = BitonalBillPage();
+    const Page colour = ColourBillPage();
+    const struct {
+        const char* what;
+        const Page* page;
+        bool colourModels;
+    } cases[] = {
+        {"black and white", &bitonal, false},
+        {"colour", &colour, true},
+        {"black and white from colour models", &bitonal, true},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(ProgramFolder() + "USA.ezm");
+        AddModel("USA", 232, c.colourModels);
+        QDir(Images()).removeRecursively();
+        Open();
+        HoldScan(TiffOf(*c.page));
+        Press(Qt::Key_S, Qt::ControlModifier);
+        const TiffFacts saved = ReadTiff(Images() + "/1.tif");
+        EXPECT_EQ(saved.width, c.page->width) << c.what;
+        EXPECT_EQ(saved.height, c.page->height) << c.what;
+        EXPECT_EQ(saved.bitsPerSample * saved.samplesPerPixel, c.page->colour ? 24 : 1) << c.what;
+        EXPECT_EQ(saved.xResolution, c.page->resolution) << c.what;
+        EXPECT_EQ(saved.yResolution, c.page->resolution) << c.what;
+        if (c.page->colour) {
+            EXPECT_EQ(saved.rows, c.page->bytes) << c.what;
+        } else {
+            EXPECT_EQ(saved.photometric, 0) << c.what << ": a set bit is black";
+        }
+    }
+}
+
+TEST_F(SaveImageTest, ABitonalScanIsSavedWithTheMarginsIdentificationCleared)
+{
+    Page page = BitonalBillPage(582, 232, 0, 2400);
+    WriteModelFor(ProgramFolder() + "USA.ezm", page, 20);
+    // A dark band down the right side, well clear of the bill, as a scanner lid leaves it.
+    const int stride = (page.width + 7) / 8;
+    for (int y = 0; y < page.height; ++y) {
+        for (int i = stride - 40; i < stride; ++i) page.bytes[y * stride + i] = 0xFF;
+    }
+    Open();
+    HoldScan(TiffOf(page));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    const TiffFacts saved = ReadTiff(Images() + "/1.tif");
+    ASSERT_EQ(saved.rows.size(), page.bytes.size());
+    int darkInBand = 0;
+    for (int y = 0; y < page.height; ++y) {
+        for (int i = stride - 40; i < stride; ++i) darkInBand += saved.rows[y * stride + i] != 0;
+    }
+    EXPECT_EQ(darkInBand, 0);
+    // Row 100 has a light mark near the bill's left edge, where clearing stops.
+    const int middle = 100 * stride + stride / 4;
+    EXPECT_EQ(saved.rows[middle], 0xFF) << "the bill itself is kept";
+}
+
+TEST_F(SaveImageTest, AFailedSaveIsReportedAndNothingOnDiskIsLost)
+{
+    WriteModelFor(ProgramFolder() + "USA.ezm", BitonalBillPage(), 20);
+    {
+        QFile inTheWay(Images());
+        ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+        inTheWay.write("keep me");
+    }
+    Open();
+    HoldScan(TiffOf(BitonalBillPage()));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(m_closer.seen.size(), 1u);
+    EXPECT_TRUE(m_closer.seen[0].text.startsWith("Sorry, the image was not saved")) << m_closer.seen[0].text.toStdString();
+    EXPECT_TRUE(m_closer.seen[0].text.contains("Images")) << m_closer.seen[0].text.toStdString();
+    EXPECT_EQ(m_closer.seen[0].title, "Notaro");
+    QFile kept(Images());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "keep me");
+    EXPECT_TRUE(Button("saveImageButton")->isEnabled());
+    EXPECT_EQ(Focused(), m_dialog->resultEdit());
+}

@@ -72,6 +72,8 @@ bool StartReading(TiffStreamSession& session, const char* path, int directory)
     if (directory < 0) return false;
     std::optional<platform::File> file = platform::File::tryOpen(path, platform::OpenMode::ReadDenyWrite);
     if (!file || !session.start(std::move(*file), "rm")) return false;
-    // A page that is not there is refused rather than read as another one.
-    return TIFFSetDirectory(session.tiff(), static_cast<tdir_t>(directory)) == 1;
+    // The first page is already read on opening; reading it again changes nothing. A page that is
+    // not there is refused rather than read as another one.
+    const auto wanted = static_cast<tdir_t>(directory);
+    return TIFFCurrentDirectory(session.tiff()) == wanted || TIFFSetDirectory(session.tiff(), wanted) == 1;
 }

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -337,6 +338,20 @@ TEST_F(ReaderTest, QuietScopesCountOnlyTheirOwnErrors)
     }
     TIFFError("test", "outer again");
     EXPECT_EQ(outer.errorCount(), 2u);
+}
+
+TEST_F(ReaderTest, YCbCrJpegComesBackAsTheRgbPictureItEncodes)
+{
+    // The same picture stored lossless as RGB and lossy as YCbCr JPEG.
+    Outputs rgb, jpeg;
+    ASSERT_EQ(readRgb(kCorpus / "itiff_quad-lzw.tif", rgb), 1);
+    ASSERT_EQ(readRgb(kCorpus / "itiff_quad-jpeg.tif", jpeg), 1);
+    ASSERT_EQ(rgb.width, jpeg.width);
+    ASSERT_EQ(rgb.height, jpeg.height);
+    const std::size_t bytes = static_cast<std::size_t>(rgb.width) * rgb.height * 3;
+    double difference = 0;
+    for (std::size_t i = 0; i < bytes; ++i) difference += std::abs(rgb.buffer[i] - jpeg.buffer[i]);
+    EXPECT_LT(difference / static_cast<double>(bytes), 4.0);
 }
 
 }  // namespace

@@ -42,6 +42,20 @@ struct BillRegion {
     bool operator==(const BillRegion&) const = default;
 };
 
+// The box of the expected size at the image's first pixel, before any refinement.
+inline BillRegion DefaultBillRegion(std::int16_t billW, std::int16_t billH) {
+    BillRegion r;
+    r.topleft = {0, 0};
+    r.topright = {billW, 0};
+    r.botleft = {0, billH};
+    r.botright = {billW, billH};
+    r.leftmost = 0;
+    r.rightmost = billW;
+    r.topmost = 0;
+    r.botmost = billH;
+    return r;
+}
+
 // Field for field like a BillModel; grid points at storage the caller owns.
 struct CornerSample {
     const void* next = nullptr;  // unused in samples

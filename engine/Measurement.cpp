@@ -51,14 +51,7 @@ void MeasureBill(const EngineParams& params, const DarkPixelCount& dark, std::ui
     const std::int16_t billH = CapTo(PixelsFor(resolution, params.billheight), height - 1);
     const std::int16_t billW = CapTo(PixelsFor(resolution, params.billwidth), width - 1);
     BillRegion& r = out.region;
-    r.topleft = {0, 0};
-    r.topright = {billW, 0};
-    r.botleft = {0, billH};
-    r.botright = {billW, billH};
-    r.leftmost = 0;
-    r.rightmost = billW;
-    r.topmost = 0;
-    r.botmost = billH;
+    r = DefaultBillRegion(billW, billH);
 
     if (params.sizecheck) {
         RefineCorners(r, page, dark, resolution);

@@ -97,18 +97,7 @@ TEST(FindEdge, RangesBelowEightFindNothing) {
 }
 
 BillRegion DefaultBox(int w, int h) {
-    BillRegion r;
-    const auto W = static_cast<std::int16_t>(w);
-    const auto H = static_cast<std::int16_t>(h);
-    r.topleft = {0, 0};
-    r.topright = {W, 0};
-    r.botleft = {0, H};
-    r.botright = {W, H};
-    r.leftmost = 0;
-    r.rightmost = W;
-    r.topmost = 0;
-    r.botmost = H;
-    return r;
+    return DefaultBillRegion(static_cast<std::int16_t>(w), static_cast<std::int16_t>(h));
 }
 
 TEST(Refine, CornersAndSidesMoveOntoADarkRectangle) {

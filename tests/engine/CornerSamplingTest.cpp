@@ -62,6 +62,15 @@ TEST(BuildCornerGrid, AlignedCellsAndStretching) {
     EXPECT_EQ(Grid(grey, 8, 0, 8, 3, 2), (std::vector<std::uint8_t>{255, 0, 0, 0, 0, 0}));
 }
 
+TEST(BuildCornerGrid, CellCountersAreSixteenBits) {
+    // Cells of 256 x 256 pixels: a dark cell's 65536 wraps to 0, so a half-dark one
+    // (32768) is the darkest of the grid.
+    TestPage page = BlankPage(512, 256);
+    page.Fill(0, 0, 256, 256);
+    page.Fill(256, 0, 384, 256);
+    EXPECT_EQ(Grid(page, 0, 0, 256, 2, 1), (std::vector<std::uint8_t>{0, 255}));
+}
+
 TEST(BuildCornerGrid, CellZeroGivesZeros) {
     TestPage page = BlankPage(16, 16);
     page.Fill(0, 0, 3, 3);

@@ -212,6 +212,23 @@ TEST_F(ModelFileTest, FreeThenLoadRestoresTheSameState) {
     EXPECT_EQ(Models().Head()->next->id, 10);
 }
 
+TEST_F(ModelFileTest, LoadingWithoutFreeingReplacesTheRecords) {
+    std::vector<std::uint8_t> a = TextBytes("9354 582 232 4 1 1 0 33\r\n");
+    Append(a, RecordBytes(20, 0, 0, 0, 0, 0, 0, {7}));
+    Append(a, RecordBytes(21, 0, 0, 0, 0, 0, 0, {7}));
+    std::vector<std::uint8_t> b = TextBytes("9354 582 232 4 1 1 0 33\r\n");
+    Append(b, RecordBytes(5, 0, 0, 0, 0, 0, 0, {7}));
+    Outputs out;
+    ASSERT_EQ(Load(a, out), 0);
+    ASSERT_EQ(Load(b, out), 0);
+    ASSERT_EQ(Models().Size(), 1u);
+    EXPECT_EQ(Models().Head()->id, 5);
+    // An unreadable file leaves what is loaded alone, with the defaults in force.
+    EXPECT_EQ(Load(TextBytes("junk"), out), 0);
+    EXPECT_EQ(Models().Head()->id, 5);
+    ExpectDefaults(out);
+}
+
 TEST_F(ModelFileTest, BitTableCountsOneBits) {
     Outputs out;
     Load(TextBytes(""), out);

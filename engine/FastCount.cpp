@@ -40,7 +40,8 @@ __attribute__((target_clones("popcnt", "default"))) int CountBitsInBytes(const s
     return count;
 }
 
-int CountDarkBytesInBands(const std::uint8_t* left, const std::uint8_t* right) {
+__attribute__((target_clones("avx2", "default"))) int CountDarkBytesInBands(const std::uint8_t* left,
+                                                                            const std::uint8_t* right) {
     // Both bands side by side in one block, padded with light bytes, so the per-byte
     // bit count below runs as straight vector code.
     std::array<std::uint8_t, 64> bytes{};

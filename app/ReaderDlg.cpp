@@ -152,6 +152,7 @@ void CReaderDlg::Guarded(const std::function<void()>& handler)
     // Whatever the handler was doing is over: the attempt ends and only a held image
     // can be saved.
     m_waitCursor.restore();
+    m_scanRunning = false;
     m_saveImageButton->setEnabled(m_image.held());
     ShowMessage(problem);
 }

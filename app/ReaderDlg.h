@@ -94,5 +94,7 @@ private:
     QString m_scanSource;
     QString m_folder;
     WaitCursor m_waitCursor;
-    bool m_closed = false;
+    // Between Acquire and the control's answer: the scan runs on, and another Enter
+    // would only queue behind it and hold up the window.
+    bool m_scanRunning = false;
 };

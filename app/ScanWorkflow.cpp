@@ -48,6 +48,7 @@ private:
 
 void CReaderDlg::OnOK()
 {
+    if (m_scanRunning) return;
     if (const QListWidgetItem* item = SelectedItem(m_currencyList)) {
         const QString text = item->text();
         if (text != m_currency) {
@@ -99,11 +100,14 @@ void CReaderDlg::OnOK()
     m_scanner.SetProperty11(0);
     m_scanner.EndSetup();
     if (m_scanner.GetProperty34()) m_scanner.SetProperty35(0);
+    // Set first: the answer may arrive while Acquire still runs.
+    m_scanRunning = true;
     m_scanner.Acquire();
 }
 
 void CReaderDlg::OnImageAcquired()
 {
+    m_scanRunning = false;
     const std::string path = m_scanner.GetImageFileName();
     if (LoadScanImage(path)) {
         std::remove(path.c_str());
@@ -176,6 +180,7 @@ void CReaderDlg::IdentifyScan()
 
 void CReaderDlg::OnScanFailed()
 {
+    m_scanRunning = false;
     m_saveImageButton->setEnabled(false);
     m_waitCursor.restore();
     ShowMessage(QStringLiteral("Sorry, the scan failed."));

@@ -90,6 +90,7 @@ TEST_F(DialogTest, AbsentSourceSelectsRowZeroButKeepsTheStoredNameUntilAnotherIs
     AddModel("USA");
     StoreSetting("ScanSource", "Old Scanner");
     Open();
+    m_control->onAcquire = [this] { m_control->Fire(D::ScanFailedEvent); };
     EXPECT_EQ(Selected("scannerList"), "Flatbed One");
     Press(Qt::Key_Return);
     EXPECT_EQ(StoredSetting("ScanSource"), "Old Scanner");

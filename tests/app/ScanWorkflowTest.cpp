@@ -105,6 +105,28 @@ TEST_F(DialogTest, EnterConfiguresTheScanInOrder)
     }
 }
 
+TEST_F(DialogTest, EnterDuringAScanWaitsForItsAnswer)
+{
+    const Page bitonal = BitonalBillPage();
+    WriteModelFor(ProgramFolder() + "USA.ezm", bitonal, 20);
+    const QString scan = m_folder.path() + "/scan.tif";
+    WriteTiff(scan, TiffOf(bitonal));
+    Open();
+    m_control->answers[D::ImageFileName] = Variant::Bstr(scan.toStdString());
+    Press(Qt::Key_Return);
+    m_control->calls.clear();
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(m_control->calls.empty()) << Text(m_control->calls);
+    EXPECT_TRUE(WaitCursorUp());
+
+    m_control->Fire(D::ImageAcquiredEvent);
+    EXPECT_EQ(Result(), "20");
+    EXPECT_FALSE(WaitCursorUp());
+    m_control->calls.clear();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(m_control->calls.size(), ScanCalls(1, 0, false, false).size()) << "the next Enter scans again";
+}
+
 TEST_F(DialogTest, AScannerThatIsNotReadyGetsNoFurtherCalls)
 {
     AddModel("USA");

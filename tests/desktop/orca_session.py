@@ -312,6 +312,43 @@ class DesktopSession:
                        timeout=15)
         return wid
 
+    def find_accessible(self, process, role, name):
+        """The process's accessible object of that role name ("list", "text", ...) and
+        accessible name, or None. Reads the same tree that Orca reads."""
+        os.environ["DISPLAY"] = self.env["DISPLAY"]
+        import pyatspi
+
+        def walk(node, depth):
+            if node is None or depth > 12:
+                return None
+            if node.getRoleName() == role and node.name == name:
+                return node
+            for child in node:
+                found = walk(child, depth + 1)
+                if found is not None:
+                    return found
+            return None
+
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == process.pid:
+                return walk(app, 0)
+        return None
+
+    def wait_for_list_rows(self, process, name, timeout=30):
+        """Waits until the list with that accessible name has a row; returns the rows."""
+        rows = []
+
+        def filled():
+            if process.poll() is not None:
+                raise Failure("the program ended (exit %s):\n%s"
+                              % (process.returncode, self.program_output()[-2000:]))
+            found = self.find_accessible(process, "list", name)
+            rows[:] = [child.name for child in found] if found is not None else []
+            return bool(rows)
+        if not self._poll(filled, timeout, step=0.3):
+            raise Failure("the list %r got no row within %d seconds" % (name, timeout))
+        return rows
+
     def press(self, key):
         """Presses a key and returns the spoken text's length before it, to wait from."""
         mark = len(self.spoken_text())

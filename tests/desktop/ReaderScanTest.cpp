@@ -1,0 +1,248 @@
+// The dialog with every real part behind it: the real scanner control on the real SANE
+// library, whose file-reader backend serves a demo bill page, the real TIFF files and
+// the demo currency's real model files. Enter in the result box must end with the
+// bill's denomination in it; a scanner that refuses its settings must say so.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "app/ReaderDlg.h"
+#include "scanner/SaneScannerControl.h"
+
+namespace {
+
+const QString kPnmSource = QStringLiteral("Noname PNM file reader (1)");
+
+// SANE reads SANE_CONFIG_DIR once per process, so one folder serves every case and
+// only its presets, which the control reads at every opening, change between them.
+QTemporaryDir& SaneFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+QTemporaryDir& ScratchFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+QTemporaryDir& ConfigFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+void WritePresets(const QByteArray& pnmSection)
+{
+    QFile presets(SaneFolder().filePath(QStringLiteral("notaro-presets.conf")));
+    QVERIFY(presets.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    presets.write("[pnm]\n" + pnmSection + "\n");
+}
+
+QTemporaryDir& PageFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// Runs the demo currency's bill renderer; its standard output, or nothing on failure.
+std::optional<QString> RunSynth(const QStringList& arguments)
+{
+    QProcess synth;
+    synth.start(QStringLiteral(NOTARO_SYNTH), arguments);
+    if (!synth.waitForFinished(60000) || synth.exitStatus() != QProcess::NormalExit ||
+        synth.exitCode() != 0) {
+        qWarning("notaro-synth %s failed: %s", qPrintable(arguments.join(u' ')),
+                 synth.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    return QString::fromUtf8(synth.readAllStandardOutput());
+}
+
+// A clean scan of one view of a demo bill, as the file-reader backend serves it.
+QString RenderBill(const QString& denomination, int view, bool colour)
+{
+    const QString path = PageFolder().filePath(QStringLiteral("%1-%2-%3.%4")
+        .arg(denomination).arg(view).arg(colour ? u"colour" : u"bw").arg(colour ? u"ppm" : u"pbm"));
+    QStringList arguments{QStringLiteral("--denomination"), denomination,
+                          QStringLiteral("--side"), QString::number(view),
+                          QStringLiteral("--orient"), QString::number(view),
+                          QStringLiteral("--format"), QStringLiteral("pnm"),
+                          QStringLiteral("--out"), path};
+    if (colour) arguments << QStringLiteral("--colour");
+    return RunSynth(arguments) ? path : QString();
+}
+
+// Closes every message box the dialog opens and keeps its text: a box runs an event
+// loop of its own, so an unexpected one would otherwise hold the test until it times out.
+class MessageBoxWatcher {
+public:
+    MessageBoxWatcher()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                m_texts << box->text();
+                box->accept();
+            }
+        });
+        m_poll.start(50);
+    }
+    const QStringList& texts() const { return m_texts; }
+
+private:
+    QTimer m_poll;
+    QStringList m_texts;
+};
+
+QString ScratchFiles()
+{
+    return QDir(ScratchFolder().path()).entryList(QDir::Files | QDir::NoDotAndDotDot).join(u", ");
+}
+
+}  // namespace
+
+class ReaderScanTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void enterIdentifiesTheServedBill_data();
+    void enterIdentifiesTheServedBill();
+    void refusedSettingsMakeTheScannerNotReady();
+
+private:
+    // A dialog as the program makes it, with the scanner list filled and the currency
+    // chosen in its list.
+    std::unique_ptr<CReaderDlg> OpenDialog(const QString& currency);
+
+    QString m_denomination;
+};
+
+void ReaderScanTest::initTestCase()
+{
+    QVERIFY(SaneFolder().isValid() && ScratchFolder().isValid() && ConfigFolder().isValid());
+    for (const char* name : {"dll.conf", "test.conf"}) {
+        const QString from = QStringLiteral(NOTARO_SANE_TEMPLATE "/") + QLatin1String(name);
+        QVERIFY2(QFile::copy(from, SaneFolder().filePath(QLatin1String(name))),
+                 qPrintable(QStringLiteral("cannot copy ") + from));
+    }
+    const QString described = RunSynth({QStringLiteral("--describe")}).value_or(QString());
+    const QRegularExpressionMatch listed =
+        QRegularExpression(QStringLiteral("(?m)^denominations ([-0-9 ]+)$")).match(described);
+    QVERIFY2(listed.hasMatch(), qPrintable(QStringLiteral("unexpected currency description: ") + described));
+    const QStringList denominations = listed.captured(1).split(u' ', Qt::SkipEmptyParts);
+    QVERIFY(!denominations.isEmpty());
+    // A middle denomination reads more like a real answer than the smallest.
+    m_denomination = denominations[denominations.size() / 2];
+}
+
+std::unique_ptr<CReaderDlg> ReaderScanTest::OpenDialog(const QString& currency)
+{
+    {
+        QSettings settings(QStringLiteral("ORVA"), QStringLiteral("Notaro"));
+        settings.setValue(QStringLiteral("Currency"), currency);
+        settings.setValue(QStringLiteral("ScanSource"), kPnmSource);
+    }
+    auto control = std::make_unique<SaneScannerControl>();
+    SaneScannerControl* scanner = control.get();
+    auto dialog = std::make_unique<CReaderDlg>(std::move(control),
+                                               QStringLiteral(NOTARO_MODELS_DIR "/"));
+    scanner->Start();
+    dialog->show();
+    // The remembered name selects the first row it begins, so the user picks the
+    // currency in the list, as they would when one name begins another.
+    auto* currencies = dialog->findChild<QListWidget*>(QStringLiteral("currencyList"));
+    const QList<QListWidgetItem*> rows =
+        currencies != nullptr ? currencies->findItems(currency, Qt::MatchExactly)
+                              : QList<QListWidgetItem*>{};
+    if (rows.isEmpty()) return nullptr;
+    currencies->setCurrentItem(rows.first());
+    return dialog;
+}
+
+void ReaderScanTest::enterIdentifiesTheServedBill_data()
+{
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<bool>("colour");
+    QTest::newRow("1-bit bill at 300 dpi") << QStringLiteral(NOTARO_DEMO_CURRENCY) << false;
+    QTest::newRow("colour bill at 100 dpi") << QStringLiteral(NOTARO_DEMO_CURRENCY " Colour") << true;
+}
+
+void ReaderScanTest::enterIdentifiesTheServedBill()
+{
+    QFETCH(QString, currency);
+    QFETCH(bool, colour);
+    QVERIFY2(QFileInfo::exists(QStringLiteral(NOTARO_MODELS_DIR "/") + currency + QStringLiteral(".ezm")),
+             "the demo currency's model file is missing");
+    // Two views of one bill: its front, then its back the other way round.
+    const QStringList views{RenderBill(m_denomination, 0, colour), RenderBill(m_denomination, 1, colour)};
+    QVERIFY(!views[0].isEmpty() && !views[1].isEmpty());
+    WritePresets("filename = " + QFile::encodeName(views[0]));
+
+    const std::unique_ptr<CReaderDlg> dialog = OpenDialog(currency);
+    QVERIFY2(dialog != nullptr, "the currency is not listed");
+    auto* sources = dialog->findChild<QListWidget*>(QStringLiteral("scannerList"));
+    QVERIFY(sources != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(sources->count() > 0, 30000);
+    QVERIFY(!sources->findItems(kPnmSource, Qt::MatchExactly).isEmpty());
+    QLineEdit* result = dialog->resultEdit();
+    QCOMPARE(result->text(), QStringLiteral("Press enter to identify a bill."));
+
+    // The second scan replaces the first and gives the same answer.
+    const MessageBoxWatcher boxes;
+    for (const QString& view : views) {
+        WritePresets("filename = " + QFile::encodeName(view));
+        result->setText(QString());
+        QTest::keyClick(result, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!result->text().isEmpty() || !boxes.texts().isEmpty(), 60000);
+        QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(u'\n')));
+        QCOMPARE(result->text(), m_denomination);
+        QVERIFY(result->hasFocus());
+    }
+    QVERIFY2(ScratchFiles().isEmpty(), qPrintable(QStringLiteral("scan files left: ") + ScratchFiles()));
+}
+
+void ReaderScanTest::refusedSettingsMakeTheScannerNotReady()
+{
+    WritePresets("read-only = 1");
+    const std::unique_ptr<CReaderDlg> dialog = OpenDialog(QStringLiteral(NOTARO_DEMO_CURRENCY));
+    QVERIFY2(dialog != nullptr, "the currency is not listed");
+    auto* sources = dialog->findChild<QListWidget*>(QStringLiteral("scannerList"));
+    QVERIFY(sources != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(sources->count() > 0, 30000);
+
+    const MessageBoxWatcher boxes;
+    QTest::keyClick(dialog->resultEdit(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts().isEmpty(), 60000);
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("The scanner is not ready.")});
+    QCOMPARE(dialog->resultEdit()->text(), QStringLiteral("Press enter to identify a bill."));
+}
+
+int main(int argc, char** argv)
+{
+    // Before anything reads them: SANE its folder, QSettings the user's settings, and
+    // the control its scratch folder for scan files.
+    qputenv("SANE_CONFIG_DIR", QFile::encodeName(SaneFolder().path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigFolder().path()));
+    qputenv("TMPDIR", QFile::encodeName(ScratchFolder().path()));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ReaderScanTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ReaderScanTest.moc"

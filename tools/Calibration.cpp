@@ -42,9 +42,17 @@ std::optional<Calibration> Calibrate(const ModelHeader& header, std::span<const 
         }
     }
     FreeModels();
+    // Among the thresholds that name nothing wrongly, the one that names the
+    // most right, and of those the highest: leniency for scans that differ
+    // more from the references than the references from each other. Going
+    // higher only turns right answers into refusals (near matches of other
+    // denominations fall within the margin).
+    int bestRight = -1;
     for (const CalibrationRow& row : calibration.rows)
-        if (row.wrong == 0)
+        if (row.wrong == 0 && row.right >= bestRight) {
+            bestRight = row.right;
             calibration.chosen = row.threshold;
+        }
     return calibration;
 }
 

@@ -27,9 +27,10 @@ struct Calibration {
 std::vector<int> CalibrationThresholds();
 
 // Leaves each scan out in turn, identifies it against the records of all the
-// others (records[i] belongs to scans[i]) at every threshold, and chooses the
-// highest threshold at which no left-out scan is named wrongly. Model files
-// go to `folder`. Leaves no currency loaded.
+// others (records[i] belongs to scans[i]) at every threshold, and chooses,
+// among the thresholds at which no left-out scan is named wrongly, the
+// highest of those that name the most scans right. Model files go to
+// `folder`. Leaves no currency loaded.
 std::optional<Calibration> Calibrate(const ModelHeader& header, std::span<const ReferenceScan> scans,
                                      std::span<const CornerRecords> records, const std::string& folder,
                                      std::string& error);

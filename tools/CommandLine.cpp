@@ -36,6 +36,20 @@ std::int64_t ParseInteger(std::string_view text, std::int64_t min, std::int64_t 
     return value;
 }
 
+double ParseDecimal(std::string_view text, double min, double max, std::string_view what)
+{
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (text.empty() || error != std::errc() || stop != end || !(value >= min && value <= max)) {
+        char range[64];
+        std::snprintf(range, sizeof range, "%g to %g", min, max);
+        throw UsageError(std::string(what) + " must be a number from " + range + ", not '" +
+                         std::string(text) + "'");
+    }
+    return value;
+}
+
 GridShape ParseGridShape(std::string_view text, int maxCells)
 {
     const auto cross = text.find('x');

@@ -48,6 +48,9 @@ private:
 std::int64_t ParseInteger(std::string_view text, std::int64_t min, std::int64_t max,
                           std::string_view what);
 
+// The whole of `text` as a decimal number within [min, max].
+double ParseDecimal(std::string_view text, double min, double max, std::string_view what);
+
 struct GridShape {
     int width = 0;
     int height = 0;

@@ -67,6 +67,14 @@ TEST(CommandLine, IntegersAreWholeAndInRange)
         EXPECT_THROW(tools::ParseInteger(bad, 1, 32767, "w"), tools::UsageError) << bad;
 }
 
+TEST(CommandLine, DecimalsAreWholeAndInRange)
+{
+    EXPECT_DOUBLE_EQ(tools::ParseDecimal("-0.75", -1, 1, "skew"), -0.75);
+    EXPECT_DOUBLE_EQ(tools::ParseDecimal("1", -1, 1, "skew"), 1.0);
+    for (const char* bad : {"", "1.5", "0.5x", "nan", "inf", "1e-3", " 0"})
+        EXPECT_THROW(tools::ParseDecimal(bad, -1, 1, "skew"), tools::UsageError) << bad;
+}
+
 TEST(CommandLine, GridShapes)
 {
     const auto grid = tools::ParseGridShape("12x8", 1000);

@@ -1,0 +1,623 @@
+// The tools run as a user runs them: as processes, on files the synthetic
+// generator wrote, with models made by notaro-make-model.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Answer.h"
+#include "engine/Engine.h"
+#include "engine/ModelMaking.h"
+#include "imagefile/ScanFile.h"
+#include "tools/ReplacementFile.h"
+#include "RunTool.h"
+
+namespace {
+
+using testing_tools::RunTool;
+using testing_tools::ToolResult;
+namespace fs = std::filesystem;
+
+const std::string kIdentify = NOTARO_IDENTIFY;
+const std::string kMakeModel = NOTARO_MAKE_MODEL;
+const std::string kSynth = NOTARO_SYNTH;
+const std::string kPython = NOTARO_PYTHON;
+const std::string kTiffinfo = NOTARO_TIFFINFO;
+constexpr const char* kUnreadable = "The generated TIFF file could not be read!";
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Listing(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct CurrencyInfo {
+    std::string name;
+    int billWidth = 0, billHeight = 0;
+    std::vector<int> denominations;
+};
+
+struct View {
+    int denomination = 0, side = 0, orient = 0;
+};
+
+// One currency made as the build makes the demo: models from clean
+// renderings of every view, checked against scans with scanner effects.
+struct Currency {
+    bool colour = false;
+    fs::path folder;
+    fs::path models;
+    std::vector<std::string> referenceArgs;  // ID:SIDE:ORIENT:PATH
+};
+
+class ToolsTest : public ::testing::Test {
+protected:
+    // Both suites share what this makes; it is made once and removed at the
+    // end of the run (see ScratchCleanup).
+    static void SetUpTestSuite()
+    {
+        if (scratch_)
+            return;
+        std::string error;
+        auto folder = tools::ScratchFolder::Create(error);
+        ASSERT_TRUE(folder) << error;
+        scratch_ = new tools::ScratchFolder(std::move(*folder));
+        root_ = scratch_->Path();
+
+        const ToolResult described = RunTool({kSynth, "--describe"});
+        ASSERT_EQ(described.exitStatus, 0) << described.err;
+        for (const std::string& line : Lines(described.out)) {
+            std::istringstream in(line);
+            std::string key;
+            in >> key;
+            if (key == "name")
+                std::getline(in >> std::ws, info_.name);
+            else if (key == "bill-width")
+                in >> info_.billWidth;
+            else if (key == "bill-height")
+                in >> info_.billHeight;
+            else if (key == "denominations")
+                for (int d; in >> d;)
+                    info_.denominations.push_back(d);
+        }
+        ASSERT_GE(info_.denominations.size(), 5u) << described.out;
+        ASSERT_GT(info_.billWidth, 0);
+
+        for (bool colour : {false, true}) {
+            Currency& c = currencies_[colour];
+            c.colour = colour;
+            c.folder = root_ / (colour ? "colour" : "bitonal");
+            fs::create_directories(c.folder);
+            for (int d : info_.denominations)
+                for (int side : {0, 1})
+                    for (int orient : {0, 1}) {
+                        const fs::path scan = c.folder / ("ref-" + std::to_string(d) + "-" +
+                                                          std::to_string(side) + std::to_string(orient) + ".tif");
+                        ASSERT_EQ(Render({d, side, orient}, colour, false, 0, scan).exitStatus, 0);
+                        c.referenceArgs.push_back(std::to_string(d) + ":" + std::to_string(side) + ":" +
+                                                  std::to_string(orient) + ":" + scan.string());
+                    }
+            c.models = c.folder / (info_.name + (colour ? " Colour" : "") + ".ezm");
+            std::vector<std::string> args = MakeModelArgs(c, c.models);
+            const ToolResult made = RunTool(args);
+            ASSERT_EQ(made.exitStatus, 0) << made.err;
+        }
+    }
+
+public:
+    static void RemoveScratch()
+    {
+        delete scratch_;
+        scratch_ = nullptr;
+    }
+
+protected:
+    // The model states the bill's size with the demo's placement allowance,
+    // so the effects' offsets keep the bill inside the box the engine searches.
+    static std::vector<std::string> MakeModelArgs(const Currency& c, const fs::path& out)
+    {
+        std::vector<std::string> args = {kMakeModel, "--out", out.string(), "--bill-width",
+                                         std::to_string(info_.billWidth + NOTARO_DEMO_ALLOWANCE),
+                                         "--bill-height", std::to_string(info_.billHeight + NOTARO_DEMO_ALLOWANCE)};
+        if (c.colour)
+            args.push_back("--colour");
+        args.insert(args.end(), c.referenceArgs.begin(), c.referenceArgs.end());
+        return args;
+    }
+
+    static ToolResult Render(View view, bool colour, bool effects, int seed, const fs::path& out,
+                             const char* format = "tiff")
+    {
+        std::vector<std::string> args = {kSynth, "--denomination", std::to_string(view.denomination),
+                                         "--side", std::to_string(view.side), "--orient",
+                                         std::to_string(view.orient), "--format", format, "--out", out.string()};
+        if (colour)
+            args.push_back("--colour");
+        if (effects) {
+            args.push_back("--effects");
+            args.push_back("--seed");
+            args.push_back(std::to_string(seed));
+            // The lid's dark margins are left out: the generator's margins
+            // are not ones the engine clears (see bench_recognition).
+            args.push_back("--no-lid");
+        }
+        return RunTool(args);
+    }
+
+    // A bill as a user's scanner would give it: with effects, a seed of its own.
+    static fs::path HeldOut(const Currency& c, std::size_t index)
+    {
+        const View view = HeldOutView(index);
+        const fs::path path = c.folder / ("scan-" + std::to_string(index) + ".tif");
+        if (!fs::exists(path)) {
+            EXPECT_EQ(Render(view, c.colour, true, 500 + static_cast<int>(index), path).exitStatus, 0);
+        }
+        return path;
+    }
+
+    static View HeldOutView(std::size_t index)
+    {
+        const int d = info_.denominations[index % info_.denominations.size()];
+        return {d, static_cast<int>(index % 2), static_cast<int>((index / 2) % 2)};
+    }
+
+    static std::vector<std::string> IdentifyArgs(const Currency& c)
+    {
+        return {kIdentify, "--models", c.models.string()};
+    }
+
+    static inline tools::ScratchFolder* scratch_ = nullptr;
+    static inline fs::path root_;
+    static inline CurrencyInfo info_;
+    static inline std::map<bool, Currency> currencies_;
+};
+
+class ScratchCleanup : public ::testing::Environment {
+public:
+    void TearDown() override { ToolsTest::RemoveScratch(); }
+};
+const auto* const kCleanup = ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
+
+TEST_F(ToolsTest, HeldOutScansAreNamedWithTheirDenomination)
+{
+    for (bool colour : {false, true}) {
+        const Currency& c = currencies_[colour];
+        std::vector<std::string> args = IdentifyArgs(c);
+        std::vector<View> expected;
+        for (std::size_t i = 0; i < 2 * info_.denominations.size(); ++i) {
+            args.push_back(HeldOut(c, i).string());
+            expected.push_back(HeldOutView(i));
+        }
+        const ToolResult result = RunTool(args);
+        ASSERT_EQ(result.exitStatus, 0) << result.err;
+        const std::vector<std::string> lines = Lines(result.out);
+        ASSERT_EQ(lines.size(), expected.size()) << result.out;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string d = std::to_string(expected[i].denomination);
+            const std::string prefix = args[3 + i] + ": ";
+            EXPECT_TRUE(lines[i] == prefix + d || lines[i] == prefix + "Probably a " + d)
+                << (colour ? "colour: " : "1-bit: ") << lines[i];
+        }
+    }
+}
+
+TEST_F(ToolsTest, FolderAndCurrencyNameTheSameModelsAsTheFile)
+{
+    const Currency& c = currencies_[false];
+    const std::string scan = HeldOut(c, 0).string();
+    const ToolResult byFile = RunTool({kIdentify, "--models", c.models.string(), scan});
+    const ToolResult byName = RunTool({kIdentify, "--folder", c.folder.string(), "--currency",
+                                       c.models.stem().string(), scan});
+    EXPECT_EQ(byName.exitStatus, 0) << byName.err;
+    EXPECT_EQ(byName.out, byFile.out);
+}
+
+TEST_F(ToolsTest, UnreadableScansAreReportedAfterTheOthers)
+{
+    const Currency& c = currencies_[false];
+    const fs::path text = root_ / "notes.tif";
+    std::ofstream(text) << "not a picture";
+    const fs::path missing = root_ / "missing.tif";
+    const std::string good = HeldOut(c, 1).string();
+
+    std::vector<std::string> args = IdentifyArgs(c);
+    args.insert(args.end(), {text.string(), good, missing.string()});
+    const ToolResult result = RunTool(args);
+    EXPECT_EQ(result.exitStatus, 1);
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 1u) << result.out;
+    EXPECT_EQ(lines[0].rfind(good + ": ", 0), 0u);
+    for (const fs::path& bad : {text, missing})
+        EXPECT_NE(result.err.find(bad.string() + ": " + kUnreadable), std::string::npos) << result.err;
+}
+
+TEST_F(ToolsTest, ModelsWithoutRecordsAreRefused)
+{
+    const fs::path headerOnly = root_ / "Empty.ezm";
+    ASSERT_TRUE(WriteModelFile(headerOnly.string(), ModelHeader{}, {}));
+    const fs::path garbage = root_ / "Garbage.ezm";
+    std::ofstream(garbage) << "hello";
+    const std::string scan = HeldOut(currencies_[false], 0).string();
+    for (const fs::path& models : {headerOnly, garbage, root_ / "Missing.ezm"}) {
+        const ToolResult result = RunTool({kIdentify, "--models", models.string(), scan});
+        EXPECT_EQ(result.exitStatus, 1) << models;
+        EXPECT_NE(result.err.find("no model record"), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST_F(ToolsTest, BadUsageExitsWithTwo)
+{
+    const std::string models = currencies_[false].models.string();
+    const std::string scan = HeldOut(currencies_[false], 0).string();
+    const std::vector<std::vector<std::string>> cases = {
+        {kIdentify},
+        {kIdentify, "--models", models},
+        {kIdentify, scan},
+        {kIdentify, "--models", models, "--folder", ".", "--currency", "x", scan},
+        {kIdentify, "--folder", ".", scan},
+        {kIdentify, "--jsn", "--models", models, scan},
+        {kIdentify, scan, "--models"},
+        {kMakeModel},
+        {kMakeModel, "--bill-width", "600", "--bill-height", "250", "20:0:0:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-height", "250", "20:0:0:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-width", "0", "--bill-height", "250", "20:0:0:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-width", "40000", "--bill-height", "250", "20:0:0:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250", "20:0:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250", "20:0:256:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250", "--grid", "40x40",
+         "20:0:0:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250", "--corners", "5",
+         "20:0:0:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250", "--threshold", "9",
+         "--calibrate", "20:0:0:" + scan, "20:0:0:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250", "--calibrate",
+         "20:0:0:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250"},
+        {kSynth},
+        {kSynth, "--denomination", "20", "--format", "gif", "--out", "x.tif"},
+        {kSynth, "--denomination", "20", "--side", "2", "--out", "x.tif"},
+        {kSynth, "--denomination", "20"},
+        {kSynth, "--denomination", "3", "--out", "x.tif"},
+        {kSynth, "--denomination", "20", "--seed", "-1", "--effects", "--out", "x.tif"},
+    };
+    const fs::path before = fs::current_path();
+    fs::current_path(root_);  // any file a broken parser might write lands in the scratch folder
+    for (const auto& args : cases) {
+        const ToolResult result = RunTool(args);
+        std::string shown;
+        for (const auto& a : args)
+            shown += fs::path(a).filename().string() + " ";
+        EXPECT_EQ(result.exitStatus, 2) << shown << "\n" << result.err;
+        EXPECT_NE(result.err.find("--help"), std::string::npos) << shown << result.err;
+    }
+    EXPECT_FALSE(fs::exists(root_ / "x.ezm"));
+    EXPECT_FALSE(fs::exists(root_ / "x.tif"));
+    fs::current_path(before);
+
+    for (const std::string& tool : {kIdentify, kMakeModel, kSynth}) {
+        const ToolResult help = RunTool({tool, "--help"});
+        EXPECT_EQ(help.exitStatus, 0) << tool;
+        EXPECT_EQ(help.out.rfind("Usage: ", 0), 0u) << tool;
+    }
+}
+
+class MakeModelRefusalTest : public ToolsTest {
+protected:
+    void SetUp() override
+    {
+        target_ = root_ / "refusals" / "Target.ezm";
+        fs::create_directories(target_.parent_path());
+        std::ofstream(target_) << "the model file that was there before";
+        before_ = Listing(target_.parent_path());
+    }
+    void ExpectTargetUntouched()
+    {
+        EXPECT_EQ(ReadFile(target_), "the model file that was there before");
+        EXPECT_EQ(Listing(target_.parent_path()), before_) << "a temporary file was left behind";
+    }
+    fs::path target_;
+    std::vector<std::string> before_;
+};
+
+TEST_F(MakeModelRefusalTest, SizeCheckFailureWritesNothing)
+{
+    Currency wrongSize = currencies_[false];
+    std::vector<std::string> args = MakeModelArgs(wrongSize, target_);
+    // Edges are only looked for within an inch inside the expected box, so a
+    // bill far smaller than the currency's is what the check can catch.
+    args[4] = std::to_string(info_.billWidth * 2);  // --bill-width
+    const ToolResult result = RunTool(args);
+    EXPECT_EQ(result.exitStatus, 1);
+    const std::string firstScan = wrongSize.referenceArgs[0].substr(wrongSize.referenceArgs[0].find('/'));
+    EXPECT_NE(result.err.find(firstScan), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("refused"), std::string::npos) << result.err;
+    ExpectTargetUntouched();
+}
+
+TEST_F(MakeModelRefusalTest, DepthThatDoesNotFitTheCurrencyIsRefused)
+{
+    for (bool colour : {false, true}) {
+        Currency mismatched = currencies_[!colour];  // scans of the other kind
+        mismatched.colour = colour;
+        const ToolResult result = RunTool(MakeModelArgs(mismatched, target_));
+        EXPECT_EQ(result.exitStatus, 1);
+        EXPECT_NE(result.err.find("refused"), std::string::npos) << result.err;
+        ExpectTargetUntouched();
+    }
+}
+
+TEST_F(MakeModelRefusalTest, UnreadableReferenceWritesNothing)
+{
+    Currency c = currencies_[false];
+    c.referenceArgs.push_back("20:0:0:" + (root_ / "missing.tif").string());
+    const ToolResult result = RunTool(MakeModelArgs(c, target_));
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_NE(result.err.find((root_ / "missing.tif").string() + ": " + kUnreadable), std::string::npos)
+        << result.err;
+    ExpectTargetUntouched();
+}
+
+TEST_F(MakeModelRefusalTest, UnwritableTargetIsReported)
+{
+    const ToolResult result =
+        RunTool(MakeModelArgs(currencies_[false], root_ / "no-such-folder" / "Target.ezm"));
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_NE(result.err.find("no-such-folder"), std::string::npos) << result.err;
+}
+
+TEST_F(ToolsTest, ReferencePathsMayHoldColons)
+{
+    const Currency& c = currencies_[false];
+    const fs::path odd = root_ / "with:colon" / "ref:1.tif";
+    fs::create_directories(odd.parent_path());
+    const std::string& first = c.referenceArgs[0];
+    const std::size_t third = first.find(':', first.find(':', first.find(':') + 1) + 1);
+    fs::copy_file(first.substr(third + 1), odd);
+    const fs::path out = root_ / "with:colon" / "Colon.ezm";
+    const ToolResult made =
+        RunTool({kMakeModel, "--out", out.string(), "--bill-width", std::to_string(info_.billWidth),
+                 "--bill-height", std::to_string(info_.billHeight), first.substr(0, third + 1) + odd.string()});
+    EXPECT_EQ(made.exitStatus, 0) << made.err;
+    const ToolResult named = RunTool({kIdentify, "--models", out.string(), odd.string()});
+    EXPECT_EQ(named.exitStatus, 0) << named.err;
+    EXPECT_EQ(named.out, odd.string() + ": " + first.substr(0, first.find(':')) + "\n");
+}
+
+// Flattens identify's JSON (parsed by Python's json module) and the
+// library's own results into the same text, so the two compare line by line.
+std::string FlattenJson(const fs::path& jsonLines)
+{
+    const fs::path script = jsonLines.string() + ".py";
+    std::ofstream(script) << R"(import json, sys
+for line in open(sys.argv[1], encoding="utf-8"):
+    o = json.loads(line)
+    r = o["region"]
+    out = [o["file"].encode("utf-8").hex(), o["status"], o["id"], o["side"], o["orient"],
+           o["confidence"], o["answer"].encode("utf-8").hex()]
+    for k in ("topleft", "topright", "botright", "botleft"):
+        out += r[k]
+    out += [r["leftmost"], r["rightmost"], r["topmost"], r["botmost"]]
+    if "samples" in o:
+        for s in o["samples"]:
+            out += ["S", s["corner"], s["red"], s["green"], s["blue"]] + s["grid"]
+    print(" ".join(str(v) for v in out))
+)";
+    const ToolResult parsed = RunTool({kPython, script.string(), jsonLines.string()});
+    EXPECT_EQ(parsed.exitStatus, 0) << parsed.err;
+    return parsed.out;
+}
+
+std::string Hex(const std::string& bytes)
+{
+    std::string out;
+    char two[3];
+    for (unsigned char c : bytes) {
+        std::snprintf(two, sizeof two, "%02x", c);
+        out += two;
+    }
+    return out;
+}
+
+std::string LibraryLine(const std::string& file)
+{
+    std::optional<ScanImageData> scan = LoadScanFile(file.c_str());
+    EXPECT_TRUE(scan) << file;
+    if (!scan)
+        return "";
+    std::int32_t id = 0, side = 0, orient = 0, confidence = 0;
+    IdentifyTrace trace;
+    const int status = IdentifyBill(scan->buffer.get(), scan->depth == 24, scan->resolution, scan->width,
+                                    scan->height, &id, &side, &orient, &confidence, &trace);
+    std::ostringstream out;
+    const BillRegion& r = trace.region;
+    out << Hex(file) << ' ' << status << ' ' << id << ' ' << side << ' ' << orient << ' ' << confidence << ' '
+        << Hex(AnswerSentence(status, id, confidence));
+    for (const Point16& p : {r.topleft, r.topright, r.botright, r.botleft})
+        out << ' ' << p.x << ' ' << p.y;
+    out << ' ' << r.leftmost << ' ' << r.rightmost << ' ' << r.topmost << ' ' << r.botmost;
+    if (trace.sampled)
+        for (const SampleTrace& s : trace.samples) {
+            out << " S " << s.corner << ' ' << s.red << ' ' << s.green << ' ' << s.blue;
+            for (int cell : s.grid)
+                out << ' ' << cell;
+        }
+    out << '\n';
+    return out.str();
+}
+
+TEST_F(ToolsTest, JsonParsesAndMatchesTheLibrary)
+{
+    if (kPython.empty())
+        GTEST_SKIP() << "python3 not found";
+    for (bool colour : {false, true}) {
+        const Currency& c = currencies_[colour];
+        // A name that needs every kind of escape, a blank page and a bill.
+        const fs::path odd = c.folder / "quote\" back\\slash\nline\x01\x7f caf\xc3\xa9.tif";
+        fs::copy_file(HeldOut(c, 2), odd, fs::copy_options::overwrite_existing);
+        const fs::path blank = c.folder / "blank.tif";
+        std::vector<std::string> blankArgs = {kSynth, "--blank", "--out", blank.string()};
+        if (colour)
+            blankArgs.push_back("--colour");
+        ASSERT_EQ(RunTool(blankArgs).exitStatus, 0);
+        const std::vector<std::string> files = {odd.string(), blank.string(), HeldOut(c, 3).string()};
+
+        std::vector<std::string> args = IdentifyArgs(c);
+        args.push_back("--json");
+        args.insert(args.end(), files.begin(), files.end());
+        const ToolResult result = RunTool(args);
+        ASSERT_EQ(result.exitStatus, 0) << result.err;
+        const fs::path jsonLines = c.folder / "identify.jsonl";
+        std::ofstream(jsonLines, std::ios::binary) << result.out;
+
+        int ignored = 0;
+        ASSERT_EQ(LoadModels(c.folder.string().c_str(), c.models.filename().string().c_str(), &ignored,
+                             &ignored, &ignored),
+                  0);
+        std::string expected;
+        for (const std::string& file : files)
+            expected += LibraryLine(file);
+        FreeModels();
+        EXPECT_EQ(FlattenJson(jsonLines), expected) << result.out;
+    }
+}
+
+TEST_F(ToolsTest, SynthFilesAreValidAndBothFormatsHoldTheSamePixels)
+{
+    if (kTiffinfo.empty())
+        GTEST_SKIP() << "tiffinfo not found";
+    struct Case {
+        const char* name;
+        bool colour, effects, blank;
+    };
+    const Case cases[] = {
+        {"bitonal-clean", false, false, false},
+        {"bitonal-effects", false, true, false},
+        {"colour-clean", true, false, false},
+        {"colour-effects", true, true, false},
+        {"bitonal-blank", false, false, true},
+        {"colour-blank", true, false, true},
+    };
+    const fs::path folder = root_ / "synth";
+    fs::create_directories(folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path tiff = folder / (std::string(c.name) + ".tif");
+        const fs::path pnm = folder / (std::string(c.name) + ".pnm");
+        for (const auto& [path, format] : {std::pair{tiff, "tiff"}, std::pair{pnm, "pnm"}}) {
+            std::vector<std::string> args = {kSynth, "--format", format, "--out", path.string()};
+            if (c.blank)
+                args.push_back("--blank");
+            else
+                args.insert(args.end(), {"--denomination", std::to_string(info_.denominations[1]), "--side",
+                                         "1", "--orient", "1"});
+            if (c.colour)
+                args.push_back("--colour");
+            if (c.effects)
+                args.insert(args.end(), {"--effects", "--seed", "42"});
+            const ToolResult made = RunTool(args);
+            ASSERT_EQ(made.exitStatus, 0) << made.err;
+        }
+
+        const ToolResult info = RunTool({kTiffinfo, "-D", tiff.string()});
+        EXPECT_EQ(info.exitStatus, 0) << info.err;
+        EXPECT_EQ(info.err, "");
+
+        std::optional<ScanImageData> scan = LoadScanFile(tiff.string().c_str());
+        ASSERT_TRUE(scan);
+        EXPECT_EQ(scan->depth, c.colour ? 24 : 1);
+        EXPECT_EQ(scan->resolution, c.colour ? 100 : 300);
+        const std::size_t rowBytes = c.colour ? scan->width * 3u : (scan->width + 7u) / 8u;
+        const std::string pixels(reinterpret_cast<const char*>(scan->buffer.get()), rowBytes * scan->height);
+        const std::string header = std::string(c.colour ? "P6\n" : "P4\n") + std::to_string(scan->width) + " " +
+                                   std::to_string(scan->height) + "\n" + (c.colour ? "255\n" : "");
+        // PBM's 1 is black, like the reader's set bit: the bytes are the same.
+        EXPECT_TRUE(ReadFile(pnm) == header + pixels) << "the PNM copy differs from the TIFF";
+        const bool allPaper = pixels.find_first_not_of(c.colour ? '\xff' : '\0') == std::string::npos;
+        EXPECT_EQ(allPaper, c.blank);
+    }
+}
+
+TEST_F(ToolsTest, SynthReportsAnUnwritableOutput)
+{
+    const ToolResult result = RunTool({kSynth, "--denomination", std::to_string(info_.denominations[0]),
+                                       "--out", (root_ / "no-such-folder" / "x.tif").string()});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_NE(result.err.find("no-such-folder"), std::string::npos) << result.err;
+}
+
+TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold)
+{
+    const Currency& c = currencies_[false];
+    const fs::path out = root_ / "Calibrated.ezm";
+    std::vector<std::string> args = MakeModelArgs(c, out);
+    args.push_back("--calibrate");
+    // Held-out scans join the references, so leaving one out still leaves
+    // a view of its own kind behind.
+    for (std::size_t i = 0; i < info_.denominations.size(); ++i) {
+        const View v = HeldOutView(i);
+        args.push_back(std::to_string(v.denomination) + ":" + std::to_string(v.side) + ":" +
+                       std::to_string(v.orient) + ":" + HeldOut(c, i).string());
+    }
+    const ToolResult result = RunTool(args);
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_GE(lines.size(), 3u) << result.out;
+    EXPECT_EQ(lines[0], "threshold  named right  named wrongly  refused");
+    int chosen = -1;
+    ASSERT_EQ(std::sscanf(lines.back().c_str(), "threshold %d chosen", &chosen), 1) << lines.back();
+
+    const std::size_t scans = c.referenceArgs.size() + info_.denominations.size();
+    bool chosenRowSeen = false;
+    int expected = -1, bestRight = -1;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        int threshold = 0, right = 0, wrong = 0, refused = 0;
+        ASSERT_EQ(std::sscanf(lines[i].c_str(), "%d %d %d %d", &threshold, &right, &wrong, &refused), 4) << lines[i];
+        EXPECT_EQ(static_cast<std::size_t>(right + wrong + refused), scans) << lines[i];
+        if (wrong == 0 && right >= bestRight) {
+            bestRight = right;
+            expected = threshold;
+        }
+        if (threshold == chosen) {
+            chosenRowSeen = true;
+            EXPECT_NE(lines[i].find("chosen"), std::string::npos);
+            EXPECT_GT(right, 0) << "the held-out scans should be named at the chosen threshold";
+        }
+    }
+    EXPECT_TRUE(chosenRowSeen);
+    EXPECT_EQ(chosen, expected);
+
+    std::istringstream header(ReadFile(out));
+    int values[8] = {};
+    for (int& v : values)
+        header >> v;
+    EXPECT_EQ(values[0], 9354);
+    EXPECT_EQ(values[7], chosen);
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+// Scanner effects drawn from a seed, so "--effects --seed N" names one
+// reproducible scan: where the bill lies, how skewed, how noisy, and whether
+// the lid's dark margins show.
+#pragma once
+
+#include <cstdint>
+
+#include "synth/Page.h"
+
+namespace tools {
+
+// Bounds of what a user's placing and a real scanner produce: the bill
+// pushed into the glass's corner within a quarter inch, skewed by up to one
+// degree either way, up to 2% of pixels noisy, lid margins on half the scans.
+inline constexpr double kMaxOffsetInches = 0.25;
+inline constexpr double kMaxSkewDegrees = 1.0;
+inline constexpr double kMaxNoise = 0.02;
+
+void ApplyScanEffects(synth::PageOptions& page, std::uint32_t seed);
+
+}  // namespace tools

@@ -1,0 +1,224 @@
+// notaro-synth: renders the demo currency's bills as scans, in the formats a
+// scanner delivers: TIFF for the dialog and the tools, PNM for SANE's pnm
+// backend.
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "imagefile/TiffWrite.h"
+#include "synth/Currency.h"
+#include "synth/Page.h"
+#include "tools/CommandLine.h"
+#include "tools/PnmEncode.h"
+#include "tools/ReplacementFile.h"
+#include "tools/ScanEffects.h"
+
+namespace {
+
+constexpr const char* kProgram = "notaro-synth";
+
+constexpr const char* kHelp =
+    "Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]\n"
+    "           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]\n"
+    "           [--lid | --no-lid] [--format tiff|pnm] --out FILE\n"
+    "   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE\n"
+    "   or: notaro-synth --describe\n"
+    "\n"
+    "Renders a bill of the demo currency lying in the top-left corner of the\n"
+    "scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit\n"
+    "100 dpi scan.\n"
+    "\n"
+    "  --denomination N    the bill to render (see --describe)\n"
+    "  --side 0|1          which face lies on the glass (default 0)\n"
+    "  --orient 0|1        which way round it lies (default 0)\n"
+    "  --colour            a 24-bit colour scan at 100 dpi\n"
+    "  --effects           scanner effects: noise, slight skew, offset and dark\n"
+    "                      lid margins, drawn from --seed\n"
+    "  --seed N            seed of the effects, 0 to 4294967295 (default 1)\n"
+    "  --offset X,Y        the bill's top-left pixel (default 0,0)\n"
+    "  --skew DEG          turn the bill clockwise, -45 to 45 degrees\n"
+    "  --noise SHARE       share of pixels replaced at random, 0 to 1\n"
+    "  --lid, --no-lid     show or hide the lid's dark margins\n"
+    "                      (these four set one effect each, with or without\n"
+    "                      --effects, whose drawn value they replace)\n"
+    "  --blank             an empty glass: no bill at all\n"
+    "  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)\n"
+    "  --out FILE          the file to write\n"
+    "  --describe          print the currency's name, bill size in hundredths\n"
+    "                      of an inch and denominations\n"
+    "  --help              show this text\n"
+    "\n"
+    "Exit status: 0 when the file was written, 1 when it could not be written,\n"
+    "2 on bad usage.\n";
+
+enum class Format { Tiff, Pnm };
+
+struct Options {
+    bool describe = false;
+    bool blank = false;
+    int denomination = 0;
+    int side = 0;
+    int orient = 0;
+    bool colour = false;
+    bool effects = false;
+    std::uint32_t seed = 1;
+    // Single effects given by hand; they override what --effects drew.
+    std::optional<std::pair<int, int>> offset;
+    std::optional<double> skew, noise;
+    std::optional<bool> lid;
+    Format format = Format::Tiff;
+    std::string out;
+};
+
+std::optional<Options> ParseOptions(int argc, char** argv, const synth::Currency& currency)
+{
+    tools::ArgumentCursor args(argc, argv);
+    Options options;
+    std::string denomination, side, orient, seed, format, offset, skew, noise;
+    while (!args.AtEnd()) {
+        const std::string_view arg = args.Take();
+        if (arg == "--help")
+            return std::nullopt;
+        if (arg == "--describe")
+            options.describe = true;
+        else if (arg == "--blank")
+            options.blank = true;
+        else if (arg == "--colour")
+            options.colour = true;
+        else if (arg == "--effects")
+            options.effects = true;
+        else if (arg == "--lid" || arg == "--no-lid")
+            options.lid = arg == "--lid";
+        else if (args.Value(arg, "--denomination", denomination) || args.Value(arg, "--side", side) ||
+                 args.Value(arg, "--orient", orient) || args.Value(arg, "--seed", seed) ||
+                 args.Value(arg, "--format", format) || args.Value(arg, "--out", options.out) ||
+                 args.Value(arg, "--offset", offset) || args.Value(arg, "--skew", skew) ||
+                 args.Value(arg, "--noise", noise)) {
+        } else
+            throw tools::UsageError("unexpected argument '" + std::string(arg) + "'");
+    }
+    if (options.describe)
+        return options;
+    if (options.out.empty())
+        throw tools::UsageError("--out FILE is required");
+    if (options.blank == !denomination.empty())
+        throw tools::UsageError("give either --denomination N or --blank");
+    if (!denomination.empty()) {
+        options.denomination =
+            static_cast<int>(tools::ParseInteger(denomination, INT32_MIN, INT32_MAX, "--denomination"));
+        const auto& known = currency.denominations;
+        if (std::find(known.begin(), known.end(), options.denomination) == known.end())
+            throw tools::UsageError("the currency has no bill of " + denomination + " (see --describe)");
+    }
+    if (!side.empty())
+        options.side = static_cast<int>(tools::ParseInteger(side, 0, 1, "--side"));
+    if (!orient.empty())
+        options.orient = static_cast<int>(tools::ParseInteger(orient, 0, 1, "--orient"));
+    if (!seed.empty())
+        options.seed = static_cast<std::uint32_t>(tools::ParseInteger(seed, 0, UINT32_MAX, "--seed"));
+    if (!offset.empty()) {
+        const auto comma = offset.find(',');
+        if (comma == std::string::npos)
+            throw tools::UsageError("--offset is X,Y in pixels, not '" + offset + "'");
+        options.offset = {static_cast<int>(tools::ParseInteger(offset.substr(0, comma), 0, 10000, "the x offset")),
+                          static_cast<int>(tools::ParseInteger(offset.substr(comma + 1), 0, 10000, "the y offset"))};
+    }
+    if (!skew.empty())
+        options.skew = tools::ParseDecimal(skew, -45, 45, "--skew");
+    if (!noise.empty())
+        options.noise = tools::ParseDecimal(noise, 0, 1, "--noise");
+    if (format == "pnm")
+        options.format = Format::Pnm;
+    else if (!format.empty() && format != "tiff")
+        throw tools::UsageError("--format is tiff or pnm, not '" + format + "'");
+    return options;
+}
+
+void Describe(const synth::Currency& currency)
+{
+    std::printf("name %s\n", currency.name.c_str());
+    std::printf("bill-width %d\nbill-height %d\n", currency.billWidth, currency.billHeight);
+    std::printf("denominations");
+    for (int d : currency.denominations)
+        std::printf(" %d", d);
+    std::printf("\n");
+}
+
+synth::Page Render(const Options& options, const synth::Currency& currency)
+{
+    synth::PageOptions page = synth::DefaultPageOptions(currency, options.colour);
+    page.denomination = options.denomination;
+    page.side = options.side;
+    page.orient = options.orient;
+    if (options.effects)
+        tools::ApplyScanEffects(page, options.seed);
+    page.seed = options.seed;
+    if (options.offset) {
+        page.offsetX = options.offset->first;
+        page.offsetY = options.offset->second;
+    }
+    page.skewDegrees = options.skew.value_or(page.skewDegrees);
+    page.noise = options.noise.value_or(page.noise);
+    page.lidMargins = options.lid.value_or(page.lidMargins);
+    return options.blank ? synth::BlankPage(page) : synth::RenderBillPage(currency, page);
+}
+
+bool Write(const Options& options, const synth::Page& page)
+{
+    std::string error;
+    std::optional<tools::ReplacementFile> file = tools::ReplacementFile::Create(options.out, error);
+    bool written = file.has_value();
+    if (written && options.format == Format::Pnm) {
+        written = file->Write(page.colour ? tools::EncodePpm(page.width, page.height, page.pixels)
+                                          : tools::EncodePbm(page.width, page.height, page.pixels),
+                              error);
+    } else if (written) {
+        const auto width = static_cast<std::uint16_t>(page.width);
+        const auto height = static_cast<std::uint16_t>(page.height);
+        const auto dpi = static_cast<std::uint16_t>(page.resolution);
+        const char* path = file->TempPath().c_str();
+        // Photometric 0 (WhiteIsZero): a set bit is black, as in the page.
+        written = page.colour ? WriteRgbTiff(path, width, height, dpi, dpi, page.pixels.data(), 1, false) == 1
+                              : WriteBitonalTiff(path, width, height, dpi, dpi, 0, page.pixels.data(), 1, false) == 1;
+        if (!written)
+            error = options.out + ": the TIFF file could not be written";
+    }
+    if (written)
+        written = file->Commit(error);
+    if (!written)
+        std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
+    return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const synth::Currency& currency = synth::DemoCurrency();
+    std::optional<Options> options;
+    try {
+        options = ParseOptions(argc, argv, currency);
+    } catch (const tools::UsageError& error) {
+        tools::ReportUsageError(kProgram, error.what());
+        return tools::kExitUsage;
+    }
+    if (!options) {
+        std::fputs(kHelp, stdout);
+        return tools::kExitOk;
+    }
+    if (options->describe) {
+        Describe(currency);
+        return tools::kExitOk;
+    }
+    synth::Page page;
+    try {
+        page = Render(*options, currency);
+    } catch (const std::invalid_argument& error) {
+        tools::ReportUsageError(kProgram, error.what());
+        return tools::kExitUsage;
+    }
+    return Write(*options, page) ? tools::kExitOk : tools::kExitFileError;
+}

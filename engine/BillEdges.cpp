@@ -55,10 +55,6 @@ private:
     std::array<int, 8> counts_{};
 };
 
-}  // namespace
-
-namespace {
-
 int CountRow(const PageView& page, const DarkPixelCount& dark, bool standard, int row, int first, int end) {
     if (row < 0 || row >= page.height) return 0;
     first = std::max(first, 0);

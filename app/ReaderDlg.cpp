@@ -1,5 +1,6 @@
 #include "app/ReaderDlg.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <QAction>
@@ -86,7 +87,7 @@ void CReaderDlg::ShowOneRow(QListWidget* list)
 {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
-    const int row = list->fontMetrics().height() + 4;
+    const int row = list->count() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height() + 2;
     list->setFixedHeight(row + 2 * list->frameWidth());
 }
 
@@ -182,6 +183,7 @@ void CReaderDlg::OnInitDialog()
     const QStringList models = QDir(m_folder).entryList(
         QStringList{QStringLiteral("*.ezm")}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
     for (const QString& name : models) m_currencyList->addItem(name.chopped(4));
+    ShowOneRow(m_currencyList);
 
     const QString remembered = ReaderSettings::ReadOrRemember(ReaderSettings::kCurrency, QStringLiteral("USA"));
     m_currency = remembered;
@@ -220,6 +222,7 @@ void CReaderDlg::OnSourceListReady()
     for (std::int16_t i = 1; i <= count && i > 0; ++i) {
         m_scannerList->addItem(QString::fromStdString(m_scanner.SourceName(i)));
     }
+    ShowOneRow(m_scannerList);
     if (count <= 0) return;
 
     QString remembered = ReaderSettings::ReadOrRemember(ReaderSettings::kScanSource,

@@ -105,14 +105,23 @@ TEST_F(DialogTest, EnterConfiguresTheScanInOrder)
     }
 }
 
-TEST_F(DialogTest, EnterDuringAScanWaitsForItsAnswer)
+// A dialog whose control will deliver a scan of a bill its models name as 20.
+class BillScanTest : public DialogTest {
+protected:
+    void OpenOnBillScan()
+    {
+        const Page bitonal = BitonalBillPage();
+        WriteModelFor(ProgramFolder() + "USA.ezm", bitonal, 20);
+        const QString scan = m_folder.path() + "/scan.tif";
+        WriteTiff(scan, TiffOf(bitonal));
+        Open();
+        m_control->answers[D::ImageFileName] = Variant::Bstr(scan.toStdString());
+    }
+};
+
+TEST_F(BillScanTest, EnterDuringAScanWaitsForItsAnswer)
 {
-    const Page bitonal = BitonalBillPage();
-    WriteModelFor(ProgramFolder() + "USA.ezm", bitonal, 20);
-    const QString scan = m_folder.path() + "/scan.tif";
-    WriteTiff(scan, TiffOf(bitonal));
-    Open();
-    m_control->answers[D::ImageFileName] = Variant::Bstr(scan.toStdString());
+    OpenOnBillScan();
     Press(Qt::Key_Return);
     m_control->calls.clear();
     Press(Qt::Key_Return);
@@ -264,14 +273,9 @@ TEST_F(DialogTest, TheScannedFileIsReadIdentifiedAndDeleted)
     }
 }
 
-TEST_F(DialogTest, AFailedScanIsReportedAndTheImageCanNoLongerBeSaved)
+TEST_F(BillScanTest, AFailedScanIsReportedAndTheImageCanNoLongerBeSaved)
 {
-    const Page bitonal = BitonalBillPage();
-    WriteModelFor(ProgramFolder() + "USA.ezm", bitonal, 20);
-    const QString scan = m_folder.path() + "/scan.tif";
-    WriteTiff(scan, TiffOf(bitonal));
-    Open();
-    m_control->answers[D::ImageFileName] = Variant::Bstr(scan.toStdString());
+    OpenOnBillScan();
     m_control->onAcquire = [this] { m_control->Fire(D::ImageAcquiredEvent); };
     Press(Qt::Key_Return);
     ASSERT_EQ(Result(), "20");

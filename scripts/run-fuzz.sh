@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang and runs each for a while from its seed corpus.
 # Usage: run-fuzz.sh BUILD_DIR SECONDS
 set -euo pipefail
-build=${1:-build-fuzz}
+build=$(realpath -m "${1:-build-fuzz}")
 seconds=${2:-30}
 top=$(cd "$(dirname "$0")/.." && pwd)
 

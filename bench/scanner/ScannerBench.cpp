@@ -1,0 +1,138 @@
+// From Acquire to ImageAcquired for the 2.82-inch strip at 300 dpi that a 1-bit
+// currency scans, beside a bare SANE read loop of the same scan from the same device.
+
+#include "scanner/SaneScannerControl.h"
+#include "scanner/TwainInterface.h"
+
+#include <benchmark/benchmark.h>
+#include <sane/sane.h>
+#include <sane/saneopts.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double StripInches = 2.82;
+
+void check(SANE_Status status, const char* what) {
+    if (status != SANE_STATUS_GOOD) throw std::runtime_error(std::string(what) + ": " + sane_strstatus(status));
+}
+
+SANE_Int optionIndex(SANE_Handle h, const char* name) {
+    SANE_Int count = 0;
+    check(sane_control_option(h, 0, SANE_ACTION_GET_VALUE, &count, nullptr), "option count");
+    for (SANE_Int i = 1; i < count; ++i) {
+        const SANE_Option_Descriptor* d = sane_get_option_descriptor(h, i);
+        if (d != nullptr && d->name != nullptr && std::string(d->name) == name) return i;
+    }
+    throw std::runtime_error(std::string("no option ") + name);
+}
+
+void setWord(SANE_Handle h, const char* name, SANE_Word value) {
+    check(sane_control_option(h, optionIndex(h, name), SANE_ACTION_SET_VALUE, &value, nullptr), name);
+}
+
+void BM_BareSaneReadLoop(benchmark::State& state) {
+    SANE_Int version = 0;
+    check(sane_init(&version, nullptr), "sane_init");
+    SANE_Handle h = nullptr;
+    check(sane_open("test:0", &h), "sane_open");
+    char gray[] = SANE_VALUE_SCAN_MODE_GRAY;
+    check(sane_control_option(h, optionIndex(h, SANE_NAME_SCAN_MODE), SANE_ACTION_SET_VALUE, gray, nullptr), "mode");
+    setWord(h, SANE_NAME_BIT_DEPTH, 1);
+    setWord(h, SANE_NAME_SCAN_RESOLUTION, SANE_FIX(300));
+    setWord(h, SANE_NAME_SCAN_BR_X, SANE_FIX(200.0));
+    setWord(h, SANE_NAME_SCAN_BR_Y, SANE_FIX(StripInches * 25.4));
+    std::vector<SANE_Byte> page;
+    std::vector<SANE_Byte> chunk(64 * 1024);
+    for (auto _ : state) {
+        page.clear();
+        check(sane_start(h), "sane_start");
+        for (;;) {
+            SANE_Int n = 0;
+            const SANE_Status s = sane_read(h, chunk.data(), static_cast<SANE_Int>(chunk.size()), &n);
+            if (s == SANE_STATUS_EOF) break;
+            check(s, "sane_read");
+            page.insert(page.end(), chunk.begin(), chunk.begin() + n);
+        }
+        sane_cancel(h);
+        benchmark::DoNotOptimize(page.data());
+    }
+    state.counters["bytes"] = static_cast<double>(page.size());
+    sane_close(h);
+    sane_exit();
+}
+
+void BM_ControlAcquireToImageAcquired(benchmark::State& state) {
+    SaneScannerControl control;
+    CTWAINInterface w(&control);
+    QEventLoop loop;
+    bool listed = false, failed = false;
+    std::string path;
+    control.ConnectEvent(TwainDispId::SourceListReadyEvent, [&] { listed = true; loop.quit(); });
+    control.ConnectEvent(TwainDispId::ImageAcquiredEvent, [&] { path = w.GetImageFileName(); loop.quit(); });
+    control.ConnectEvent(TwainDispId::ScanFailedEvent, [&] { failed = true; loop.quit(); });
+    control.Start();
+    if (!listed) loop.exec();
+    w.SetSourceIndex(1);
+    if (w.GetSourceCount() != 1 || !w.GetReady()) {
+        state.SkipWithError("test:0 is not ready");
+        return;
+    }
+    for (auto _ : state) {
+        w.BeginSetup();
+        w.SetTopMargin(0.0);
+        w.SetBottomMargin(w.GetPageLength() - StripInches);
+        w.SetLeftMargin(0.0);
+        w.SetRightMargin(0.0);
+        w.SetPixelType(0);
+        w.SetResolution(300);
+        w.EndSetup();
+        w.Acquire();
+        loop.exec();
+        if (failed) {
+            state.SkipWithError("scan failed");
+            break;
+        }
+        state.PauseTiming();
+        ::unlink(path.c_str());
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_BareSaneReadLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_ControlAcquireToImageAcquired)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The test backend alone, in a folder of the run's own.
+fs::path writeSaneConfig() {
+    std::string pattern = (fs::temp_directory_path() / "scanner-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    const fs::path dir = pattern;
+    std::ofstream(dir / "dll.conf") << "test\n";
+    std::ofstream(dir / "test.conf") << "number_of_devices 1\n";
+    ::setenv("SANE_CONFIG_DIR", dir.c_str(), 1);
+    return dir;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const fs::path config = writeSaneConfig();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fs::remove_all(config);
+    return 0;
+}

@@ -1,0 +1,115 @@
+#include "scanner/PageReader.h"
+
+#include "scanner/SaneDevice.h"
+#include "scanner/ScanCanceller.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+// The TIFF writers take 16-bit sizes.
+constexpr int MaxLines = 65535;
+constexpr int MaxPixels = 65535;
+
+// Ends the device's scan and withdraws it from the canceller on every path.
+class ScanSession {
+public:
+    ScanSession(SaneDevice& device, ScanCanceller& canceller) : m_device(device), m_canceller(canceller) {}
+    ~ScanSession() {
+        m_canceller.disarm();
+        // Some backends (SANE's own test backend among them) stop their reader thread
+        // with an asynchronous pthread_cancel; caught inside malloc just after
+        // sane_start, it leaves the heap locked and the next free hangs. A scan that
+        // failed early gives the reader a moment to get past its set-up first.
+        if (!m_finished) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        m_device.cancel();
+    }
+    void finished() { m_finished = true; }
+    ScanSession(const ScanSession&) = delete;
+    ScanSession& operator=(const ScanSession&) = delete;
+
+private:
+    SaneDevice& m_device;
+    ScanCanceller& m_canceller;
+    bool m_finished = false;
+};
+
+bool readAll(SaneDevice& device, ScanCanceller& canceller, std::size_t limit,
+             std::vector<std::uint8_t>& data, std::string& error) {
+    std::vector<std::uint8_t> chunk(64 * 1024);
+    for (;;) {
+        if (canceller.cancelled()) {
+            error = "the scan was cancelled";
+            return false;
+        }
+        const std::ptrdiff_t n = device.read(chunk.data(), chunk.size(), error);
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (data.size() + static_cast<std::size_t>(n) > limit) {
+            error = "the device delivers more than a page";
+            return false;
+        }
+        data.insert(data.end(), chunk.begin(), chunk.begin() + n);
+    }
+}
+
+}  // namespace
+
+std::optional<ScannedPage> ReadPage(SaneDevice& device, ScanCanceller& canceller, std::string& error) {
+    if (!canceller.arm(device.handle())) {
+        error = "the scan was cancelled";
+        return std::nullopt;
+    }
+    ScanSession session(device, canceller);
+    if (!device.start(error)) return std::nullopt;
+    const std::optional<SaneDevice::Frame> frame = device.parameters(error);
+    if (!frame) return std::nullopt;
+    if (!frame->supported || !frame->lastFrame) {
+        error = "the device sends colours in separate frames, which is not supported";
+        return std::nullopt;
+    }
+    ScannedPage page;
+    page.layout = {frame->colour, frame->depth, frame->bytesPerLine, frame->pixelsPerLine, 1};
+    if (!IsSupportedLayout(page.layout) || frame->pixelsPerLine > MaxPixels || frame->lines > MaxLines) {
+        std::fprintf(stderr, "scanner: unusable frame: %d bits, %d pixels in %d bytes per line, %d lines\n",
+                     frame->depth, frame->pixelsPerLine, frame->bytesPerLine, frame->lines);
+        error = "the device's page layout is not supported";
+        return std::nullopt;
+    }
+    const std::size_t lineBytes = static_cast<std::size_t>(frame->bytesPerLine);
+    const bool linesKnown = frame->lines >= 0;
+    if (linesKnown) page.data.reserve(lineBytes * static_cast<std::size_t>(frame->lines));
+    // Generous for a device that sends a little more than it said; a runaway one fails.
+    if (!readAll(device, canceller, lineBytes * (MaxLines + 1), page.data, error)) return std::nullopt;
+    session.finished();
+
+    const std::size_t fullLines = page.data.size() / lineBytes;
+    if (linesKnown) {
+        const std::size_t expected = static_cast<std::size_t>(frame->lines) * lineBytes;
+        if (page.data.size() < expected) {
+            error = "the device delivered " + std::to_string(page.data.size()) + " of " +
+                    std::to_string(expected) + " bytes";
+            return std::nullopt;
+        }
+        if (page.data.size() > expected)
+            std::fprintf(stderr, "scanner: ignoring %zu bytes past the promised page\n",
+                         page.data.size() - expected);
+        page.layout.lines = frame->lines;
+    } else {
+        if (page.data.size() % lineBytes != 0)
+            std::fprintf(stderr, "scanner: dropping a partial last line\n");
+        if (fullLines > static_cast<std::size_t>(MaxLines)) {
+            error = "the page is too long";
+            return std::nullopt;
+        }
+        page.layout.lines = static_cast<int>(fullLines);
+    }
+    if (page.layout.lines <= 0) {
+        error = "the device delivered an empty page";
+        return std::nullopt;
+    }
+    page.data.resize(static_cast<std::size_t>(page.layout.lines) * lineBytes);
+    return page;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Runs one scan on an open device and collects the whole page, or fails: a page is
+// never passed on with lines missing.
+
+#include "scanner/FrameConverter.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class SaneDevice;
+class ScanCanceller;
+
+struct ScannedPage {
+    FrameLayout layout;  // lines as actually read
+    std::vector<std::uint8_t> data;
+};
+
+// Always ends the device's scan (sane_cancel) before it returns.
+std::optional<ScannedPage> ReadPage(SaneDevice& device, ScanCanceller& canceller, std::string& error);

@@ -1,0 +1,220 @@
+#include "scanner/SaneScannerControl.h"
+
+#include "scanner/SaneWorker.h"
+#include "scanner/ScanCanceller.h"
+#include "scanner/TwainInterface.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QtDebug>
+
+#include <future>
+#include <unistd.h>
+
+namespace D = TwainDispId;
+
+namespace {
+
+struct PropertySpec {
+    VarType type;
+    bool writable;
+    Variant initial;
+};
+
+const std::map<DispId, PropertySpec>& properties() {
+    static const std::map<DispId, PropertySpec> table = [] {
+        std::map<DispId, PropertySpec> t = {
+            {D::ImageFileName, {VT_BSTR, false, Variant::Bstr("")}},
+            {D::Resolution, {VT_I2, true, Variant::I2(300)}},
+            {D::Property4, {VT_I2, true, Variant::I2(0)}},
+            {D::Property5, {VT_I2, true, Variant::I2(0)}},
+            {D::SourceCount, {VT_I2, false, Variant::I2(0)}},
+            {D::SourceIndex, {VT_I2, true, Variant::I2(0)}},
+            {D::PixelType, {VT_I4, true, Variant::I4(0)}},
+            {D::Ready, {VT_BOOL, false, Variant::Bool(false)}},
+            {D::Property11, {VT_I2, true, Variant::I2(0)}},
+            {D::LeftMargin, {VT_R8, true, Variant::R8(0)}},
+            {D::TopMargin, {VT_R8, true, Variant::R8(0)}},
+            {D::RightMargin, {VT_R8, true, Variant::R8(0)}},
+            {D::BottomMargin, {VT_R8, true, Variant::R8(0)}},
+            {D::Property28, {VT_R8, true, Variant::R8(0)}},
+            {D::PageLength, {VT_R8, false, Variant::R8(0)}},
+        };
+        for (DispId b : {D::Property3, D::Property6, D::Property18, D::Property19, D::Property20,
+                         D::Property21, D::Property22, D::Property23, D::Property34, D::Property35})
+            t[b] = {VT_BOOL, true, Variant::Bool(false)};
+        return t;
+    }();
+    return table;
+}
+
+const PropertySpec& specOf(DispId dispid, VarType type) {
+    const auto it = properties().find(dispid);
+    if (it == properties().end())
+        throw DispatchException(dispid, "no property " + std::to_string(dispid));
+    if (it->second.type != type)
+        throw DispatchException(dispid, "property " + std::to_string(dispid) + " has another type");
+    return it->second;
+}
+
+void expectArgs(DispId dispid, std::span<const Variant> args, std::initializer_list<VarType> types) {
+    bool match = args.size() == types.size();
+    for (std::size_t i = 0; match && i < args.size(); ++i) match = args[i].type() == types.begin()[i];
+    if (!match) throw DispatchException(dispid, "wrong arguments for method " + std::to_string(dispid));
+}
+
+}  // namespace
+
+SaneScannerControl::SaneScannerControl(QObject* parent)
+    : QObject(parent),
+      m_thread(std::make_unique<QThread>()),
+      m_canceller(std::make_shared<ScanCanceller>()) {
+    for (const auto& [dispid, spec] : properties()) m_properties[dispid] = spec.initial;
+    m_worker = std::make_unique<SaneWorker>(m_canceller);
+    m_worker->moveToThread(m_thread.get());
+    connect(m_worker.get(), &SaneWorker::sourcesDiscovered, this, &SaneScannerControl::onSourcesDiscovered,
+            Qt::QueuedConnection);
+    connect(m_worker.get(), &SaneWorker::scanSucceeded, this, &SaneScannerControl::onScanSucceeded,
+            Qt::QueuedConnection);
+    connect(m_worker.get(), &SaneWorker::scanFailed, this, &SaneScannerControl::onScanFailed,
+            Qt::QueuedConnection);
+    m_thread->setObjectName("SANE");
+    m_thread->start();
+}
+
+SaneScannerControl::~SaneScannerControl() {
+    m_closing = true;
+    m_canceller->cancelForever();
+    SaneWorker* worker = m_worker.get();
+    QMetaObject::invokeMethod(worker, [worker] { worker->shutdown(); }, Qt::QueuedConnection);
+    m_thread->wait();
+    // Results that were already on their way: their files were never handed over.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void SaneScannerControl::Start() {
+    SaneWorker* worker = m_worker.get();
+    QMetaObject::invokeMethod(worker, [worker] { worker->discover(); }, Qt::QueuedConnection);
+}
+
+Variant SaneScannerControl::GetProperty(DispId dispid, VarType type) {
+    specOf(dispid, type);
+    switch (dispid) {
+    case D::SourceCount:
+        return Variant::I2(static_cast<std::int16_t>(std::min<std::size_t>(m_sources.size(), INT16_MAX)));
+    case D::Ready:
+        return Variant::Bool(ready());
+    case D::PageLength:
+        return Variant::R8(m_pageLength);
+    default:
+        return m_properties.at(dispid);
+    }
+}
+
+void SaneScannerControl::SetProperty(DispId dispid, const Variant& value) {
+    const PropertySpec& spec = specOf(dispid, value.type());
+    if (!spec.writable) throw DispatchException(dispid, "property " + std::to_string(dispid) + " is read-only");
+    m_properties[dispid] = value;
+}
+
+Variant SaneScannerControl::Invoke(DispId dispid, VarType resultType, std::span<const Variant> args) {
+    const auto expectResult = [&](VarType wanted) {
+        if (resultType != wanted)
+            throw DispatchException(dispid, "method " + std::to_string(dispid) + " has another result type");
+    };
+    switch (dispid) {
+    case D::SourceName: {
+        expectResult(VT_BSTR);
+        expectArgs(dispid, args, {VT_I2});
+        const int index = args[0].i2();
+        if (index < 1 || static_cast<std::size_t>(index) > m_sources.size())
+            throw DispatchException(dispid, "no source " + std::to_string(index));
+        return Variant::Bstr(m_sources[static_cast<std::size_t>(index) - 1].displayName);
+    }
+    case D::BeginSetup:
+    case D::EndSetup:
+        // The settings are taken as a whole when the scan starts, so neither needs work.
+        expectResult(VT_EMPTY);
+        expectArgs(dispid, args, {});
+        return {};
+    case D::Acquire:
+        expectResult(VT_EMPTY);
+        expectArgs(dispid, args, {});
+        acquire();
+        return {};
+    default:
+        throw DispatchException(dispid, "method " + std::to_string(dispid) + " is not supported");
+    }
+}
+
+void SaneScannerControl::ConnectEvent(DispId event, EventHandler handler) {
+    m_handlers[event] = std::move(handler);
+}
+
+void SaneScannerControl::fire(DispId event) {
+    const auto it = m_handlers.find(event);
+    if (it == m_handlers.end() || !it->second) return;
+    const EventHandler handler = it->second;  // the handler may connect another one
+    handler();
+}
+
+bool SaneScannerControl::ready() {
+    const int index = m_properties.at(D::SourceIndex).i2();
+    if (index < 1 || static_cast<std::size_t>(index) > m_sources.size()) return false;
+    const ScanSource& source = m_sources[static_cast<std::size_t>(index) - 1];
+    auto reply = std::make_shared<std::promise<OpenReply>>();
+    std::future<OpenReply> answer = reply->get_future();
+    SaneWorker* worker = m_worker.get();
+    QMetaObject::invokeMethod(
+        worker,
+        [worker, reply, name = source.deviceName, human = source.humanName] {
+            reply->set_value(worker->open(name, human));
+        },
+        Qt::QueuedConnection);
+    if (answer.wait_for(m_readyTimeout) != std::future_status::ready) {
+        qWarning("scanner: %s did not open in time", source.deviceName.c_str());
+        return false;
+    }
+    const OpenReply opened = answer.get();
+    m_pageLength = opened.pageLength;
+    return opened.ok;
+}
+
+void SaneScannerControl::acquire() {
+    ScanRequest request;
+    request.pixelType = m_properties.at(D::PixelType).i4();
+    request.resolution = m_properties.at(D::Resolution).i2();
+    request.left = m_properties.at(D::LeftMargin).r8();
+    request.top = m_properties.at(D::TopMargin).r8();
+    request.right = m_properties.at(D::RightMargin).r8();
+    request.bottom = m_properties.at(D::BottomMargin).r8();
+    const int job = ++m_lastJob;
+    SaneWorker* worker = m_worker.get();
+    QMetaObject::invokeMethod(worker, [worker, job, request] { worker->scan(job, request); },
+                              Qt::QueuedConnection);
+}
+
+void SaneScannerControl::onSourcesDiscovered(const QStringList& deviceNames, const QStringList& displayNames,
+                                             const QStringList& humanNames) {
+    if (m_closing) return;
+    m_sources.clear();
+    for (qsizetype i = 0; i < deviceNames.size(); ++i)
+        m_sources.push_back({deviceNames[i].toStdString(), displayNames[i].toStdString(),
+                             humanNames[i].toStdString()});
+    fire(D::SourceListReadyEvent);
+}
+
+void SaneScannerControl::onScanSucceeded(int, const QString& path, int resolution) {
+    if (m_closing) {
+        ::unlink(path.toLocal8Bit().constData());
+        return;
+    }
+    m_properties[D::ImageFileName] = Variant::Bstr(path.toStdString());
+    m_properties[D::Resolution] = Variant::I2(static_cast<std::int16_t>(resolution));
+    fire(D::ImageAcquiredEvent);
+}
+
+void SaneScannerControl::onScanFailed(int) {
+    if (m_closing) return;
+    fire(D::ScanFailedEvent);
+}

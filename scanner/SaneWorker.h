@@ -1,0 +1,49 @@
+#pragma once
+// The SANE thread's side of the scanner control. It alone calls SANE, from
+// sane_init to sane_exit; the control asks it through queued calls and it answers
+// through queued signals (and, for the one question the host waits on, a promise).
+
+#include "scanner/ScanSetup.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+
+class SaneDevice;
+class ScanCanceller;
+
+struct OpenReply {
+    bool ok = false;
+    double pageLength = 0;  // inches
+};
+
+class SaneWorker : public QObject {
+    Q_OBJECT
+public:
+    explicit SaneWorker(std::shared_ptr<ScanCanceller> canceller);
+    ~SaneWorker() override;
+
+    // Each runs on the SANE thread.
+    void discover();
+    // Closes the open device and opens deviceName afresh with its presets.
+    OpenReply open(const std::string& deviceName, const std::string& humanName);
+    void scan(int job, const ScanRequest& request);
+    // Closes the device, ends SANE and stops the thread's event loop.
+    void shutdown();
+
+signals:
+    void sourcesDiscovered(const QStringList& deviceNames, const QStringList& displayNames,
+                           const QStringList& humanNames);
+    void scanSucceeded(int job, const QString& path, int resolution);
+    void scanFailed(int job);
+
+private:
+    bool ensureInitialised();
+    bool applyPresets(const std::string& deviceName, const std::string& humanName);
+
+    std::shared_ptr<ScanCanceller> m_canceller;
+    std::unique_ptr<SaneDevice> m_device;
+    bool m_initialised = false;
+};

@@ -1,0 +1,26 @@
+#include "scanner/ScanCanceller.h"
+
+#include <sane/sane.h>
+
+bool ScanCanceller::arm(void* handle) {
+    std::lock_guard lock(m_mutex);
+    if (m_cancelled) return false;
+    m_handle = handle;
+    return true;
+}
+
+void ScanCanceller::disarm() {
+    std::lock_guard lock(m_mutex);
+    m_handle = nullptr;
+}
+
+bool ScanCanceller::cancelled() const {
+    std::lock_guard lock(m_mutex);
+    return m_cancelled;
+}
+
+void ScanCanceller::cancelForever() {
+    std::lock_guard lock(m_mutex);
+    m_cancelled = true;
+    if (m_handle != nullptr) sane_cancel(m_handle);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Stores a scanned page in a new private temporary TIFF file.
+
+#include <string>
+
+struct ScannedPage;
+
+// 1-bit for pixel type 0, 24-bit RGB otherwise, with the resolution in its tags.
+// The path of the new file, or "" with no file left behind.
+std::string WriteScanFile(const ScannedPage& page, bool colour, int resolution, std::string& error);

@@ -1,0 +1,319 @@
+// The control against SANE's own test and pnm backends, in the dialog's calling order.
+
+#include "SaneTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QTest>
+#include <QThread>
+
+#include <cmath>
+#include <fstream>
+#include <random>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+SaneTestConfig* g_config = nullptr;
+
+constexpr double TestAreaInches = 200.0 / 25.4;  // the test backend's scan area, both ways
+constexpr double StripInches = 2.82;
+
+const char* const TestScanner = "Noname frontend-tester (1)";
+const char* const FileReader = "Noname PNM file reader (1)";
+
+std::vector<std::uint8_t> randomBytes(std::size_t n, unsigned seed) {
+    std::mt19937 gen(seed);
+    std::vector<std::uint8_t> v(n);
+    for (auto& b : v) b = static_cast<std::uint8_t>(gen());
+    return v;
+}
+
+void writeFile(const fs::path& path, const std::string& header, const std::vector<std::uint8_t>& body) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << header;
+    out.write(reinterpret_cast<const char*>(body.data()), static_cast<std::streamsize>(body.size()));
+}
+
+class SaneControlTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_config->writePresets(""); }
+    void TearDown() override {
+        for (const fs::path& f : g_config->tempFiles()) fs::remove(f);
+    }
+
+    // Scans, checks the file is a private one in TMPDIR, reads it and removes it.
+    std::optional<TiffPage> scanPage(ControlHost& host, const char* source, bool colour,
+                                     double strip = StripInches) {
+        const ScanResult r = host.scan(host.indexOf(source), colour, strip);
+        if (!r.acquired) return std::nullopt;
+        struct stat st {};
+        EXPECT_EQ(::stat(r.path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        EXPECT_EQ(fs::path(r.path).parent_path(), g_config->tempDir());
+        std::optional<TiffPage> page = ReadTiffPage(r.path);
+        fs::remove(r.path);
+        return page;
+    }
+};
+
+TEST_F(SaneControlTest, SourcesAreNamedByModelAndNumberedOnlyWhereAlike) {
+    ControlHost host;
+    const std::vector<std::string> names = host.waitForSources();
+    EXPECT_EQ(names, (std::vector<std::string>{"Noname frontend-tester (1)", "Noname frontend-tester (2)",
+                                               "Noname PNM file reader (1)", "Noname PNM file reader (2)"}));
+    QTest::qWait(50);
+    EXPECT_EQ(host.sourceListEvents, 1);
+}
+
+struct StripCase {
+    bool colour;
+    int resolution;
+    int depth;
+};
+
+TEST_F(SaneControlTest, StripScansHaveTheRequestedDepthSizeAndResolution) {
+    g_config->writePresets("[test:0]\ntest-picture = Solid black\n");
+    ControlHost host;
+    host.waitForSources();
+    for (const StripCase c : {StripCase{false, 300, 1}, StripCase{true, 100, 24}}) {
+        SCOPED_TRACE(c.resolution);
+        const std::optional<TiffPage> page = scanPage(host, TestScanner, c.colour);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->depth, c.depth);
+        EXPECT_EQ(page->xResolution, c.resolution);
+        EXPECT_EQ(page->yResolution, c.resolution);
+        EXPECT_NEAR(page->width, TestAreaInches * c.resolution, 1.0);
+        // The test backend places the scan area's edge on whole millimetres.
+        EXPECT_NEAR(page->height, StripInches * c.resolution, c.resolution / 25.4 + 1);
+        EXPECT_EQ(host.wrapper().GetResolution(), c.resolution);
+        if (c.depth == 1) {
+            EXPECT_FALSE(page->minIsBlack);
+            // Every pixel black; the bits past the last pixel of a row stay clear.
+            const int rowBytes = (page->width + 7) / 8;
+            const std::uint8_t lastByte = static_cast<std::uint8_t>(0xFF << ((8 - page->width % 8) % 8));
+            for (int y = 0; y < page->height; ++y) {
+                const std::uint8_t* row = page->pixels.data() + static_cast<std::size_t>(y) * rowBytes;
+                for (int x = 0; x + 1 < rowBytes; ++x) ASSERT_EQ(row[x], 0xFF) << "row " << y;
+                ASSERT_EQ(row[rowBytes - 1], lastByte) << "row " << y;
+            }
+        } else {
+            for (std::uint8_t v : page->pixels) ASSERT_EQ(v, 0);
+        }
+    }
+}
+
+TEST_F(SaneControlTest, PageLengthIsTheDeviceScanArea) {
+    ControlHost host;
+    host.waitForSources();
+    ASSERT_TRUE(host.ready(host.indexOf(TestScanner)));
+    EXPECT_NEAR(host.wrapper().GetPageLength(), TestAreaInches, 1e-3);
+}
+
+TEST_F(SaneControlTest, FileReaderPagesComeBackPixelForPixel) {
+    // 37 pixels: five bytes a row whose last three bits in the file are garbage.
+    const int w1 = 37, h1 = 23;
+    std::vector<std::uint8_t> pbm = randomBytes(5 * h1, 1);
+    std::vector<std::uint8_t> expectedBits = pbm;
+    for (int y = 0; y < h1; ++y) {
+        pbm[y * 5 + 4] |= 0x07;
+        expectedBits[y * 5 + 4] &= 0xF8;
+    }
+    const fs::path pbmPath = g_config->root() / "bill.pbm";
+    writeFile(pbmPath, "P4\n37 23\n", pbm);
+
+    const int w2 = 19, h2 = 11;
+    const std::vector<std::uint8_t> ppm = randomBytes(static_cast<std::size_t>(w2) * h2 * 3, 2);
+    const fs::path ppmPath = g_config->root() / "bill.ppm";
+    writeFile(ppmPath, "P6\n19 11\n255\n", ppm);
+
+    const std::vector<std::uint8_t> pgm = {0, 127, 128, 255, 10, 200};
+    const fs::path pgmPath = g_config->root() / "grey.pgm";
+    writeFile(pgmPath, "P5\n3 2\n255\n", pgm);
+
+    struct Case {
+        const char* name;
+        std::string presets;
+        bool colour;
+        int width, height;
+        std::vector<std::uint8_t> pixels;
+    };
+    const std::vector<Case> cases = {
+        {"PBM as 1-bit", "filename = " + pbmPath.string(), false, w1, h1, expectedBits},
+        {"PBM of unknown length", "filename = " + pbmPath.string() + "\nhand-scanner = yes", false, w1, h1,
+         expectedBits},
+        {"PPM as colour", "filename = " + ppmPath.string(), true, w2, h2, ppm},
+        // Grey is thresholded at half brightness: 0, 127 and 10 turn black.
+        {"PGM as 1-bit", "filename = " + pgmPath.string(), false, 3, 2, {0b11000000, 0b01000000}},
+    };
+    ControlHost host;
+    host.waitForSources();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_config->writePresets("[pnm:0]\n" + c.presets + "\n");
+        const std::optional<TiffPage> page = scanPage(host, FileReader, c.colour);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->depth, c.colour ? 24 : 1);
+        EXPECT_EQ(page->width, c.width);
+        EXPECT_EQ(page->height, c.height);
+        EXPECT_EQ(page->xResolution, c.colour ? 100 : 300);
+        EXPECT_EQ(page->pixels, c.pixels);
+    }
+}
+
+TEST_F(SaneControlTest, AwkwardButWorkingDevicesStillGiveTheWholePage) {
+    struct Case {
+        const char* presets;
+        int widthLoss;
+    };
+    ControlHost host;
+    host.waitForSources();
+    for (const Case c : {Case{"read-limit = yes\nread-limit-size = 997", 0}, Case{"ppl-loss = 5", 5}}) {
+        SCOPED_TRACE(c.presets);
+        g_config->writePresets(std::string("[test:0]\n") + c.presets + "\n");
+        const std::optional<TiffPage> page = scanPage(host, TestScanner, false);
+        ASSERT_TRUE(page);
+        EXPECT_NEAR(page->width, TestAreaInches * 300 - c.widthLoss, 1.0);
+        EXPECT_NEAR(page->height, StripInches * 300, 300 / 25.4 + 1);
+    }
+}
+
+TEST_F(SaneControlTest, DeviceFaultsGiveScanFailedAndTheNextScanWorks) {
+    const fs::path pbmPath = g_config->root() / "page.pbm";
+    writeFile(pbmPath, "P4\n16 4\n", randomBytes(8, 3));
+    const fs::path shortPath = g_config->root() / "short.pbm";
+    writeFile(shortPath, "P4\n16 40\n", randomBytes(8, 4));  // 4 of 40 lines
+    const std::string pnm = "[pnm:0]\nfilename = " + pbmPath.string() + "\n";
+    // Both backends keep a forced status across closing and opening the device, so
+    // the healthy presets clear it.
+    const std::string healthyPnm = pnm + "status = yes\n";
+    const std::string healthyTest = "[test:0]\nread-return-value = Default\n";
+
+    struct Case {
+        const char* source;
+        std::string faulty;
+        std::string healthy;
+    };
+    const std::vector<Case> cases = {
+        {TestScanner, "[test:0]\nread-return-value = SANE_STATUS_JAMMED\n", healthyTest},
+        {TestScanner, "[test:0]\nread-return-value = SANE_STATUS_IO_ERROR\n", healthyTest},
+        {TestScanner, "[test:0]\nread-return-value = SANE_STATUS_EOF\n", healthyTest},
+        {FileReader, pnm + "status-jammed = yes\n", healthyPnm},
+        {FileReader, pnm + "status-ioerror = yes\n", healthyPnm},
+        {FileReader, "[pnm:0]\nfilename = " + shortPath.string() + "\nstatus = yes\n", healthyPnm},
+    };
+    ControlHost host;
+    host.waitForSources();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.faulty);
+        g_config->writePresets(c.faulty);
+        const ScanResult bad = host.scan(host.indexOf(c.source), false, StripInches);
+        EXPECT_TRUE(bad.failed);
+        EXPECT_FALSE(bad.acquired);
+        EXPECT_TRUE(g_config->tempFiles().empty());
+        g_config->writePresets(c.healthy);
+        EXPECT_TRUE(scanPage(host, c.source, false));
+    }
+}
+
+TEST_F(SaneControlTest, UnknownSourcesAndRefusedPresetsAreNotReady) {
+    ControlHost host;
+    const std::int16_t count = static_cast<std::int16_t>(host.waitForSources().size());
+    EXPECT_FALSE(host.ready(0));
+    EXPECT_FALSE(host.ready(count + 1));
+    EXPECT_FALSE(host.ready(-1));
+    for (const char* presets : {"[test:0]\nno-such-option = 1\n", "[test:0]\nmode = Sepia\n",
+                                "[test:0]\nresolution = fast\n", "[test]\nthis line has no equals sign\n"}) {
+        SCOPED_TRACE(presets);
+        g_config->writePresets(presets);
+        EXPECT_FALSE(host.ready(host.indexOf(TestScanner)));
+    }
+    // Presets for other devices do not matter.
+    g_config->writePresets("[pnm]\nno-such-option = 1\n");
+    EXPECT_TRUE(host.ready(host.indexOf(TestScanner)));
+}
+
+TEST_F(SaneControlTest, AcquireWithoutAnOpenSourceFails) {
+    g_config->writePresets("[test:0]\nno-such-option = 1\n");
+    ControlHost host;
+    host.waitForSources();
+    EXPECT_FALSE(host.ready(host.indexOf(TestScanner)));
+    host.startScan(false, StripInches);
+    const ScanResult r = host.waitForScan();
+    EXPECT_TRUE(r.failed);
+    EXPECT_FALSE(r.acquired);
+}
+
+// The test backend pauses after each buffer it passes on: a colour strip takes seconds.
+const char* const SlowScan = "[test:0]\nread-delay = yes\nread-delay-duration = 200000\n";
+
+TEST_F(SaneControlTest, OwnerThreadKeepsRunningDuringASlowScan) {
+    g_config->writePresets(SlowScan);
+    ControlHost host;
+    host.waitForSources();
+    ASSERT_TRUE(host.ready(host.indexOf(TestScanner)));
+
+    QElapsedTimer clock;
+    qint64 last = 0, largestGap = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        largestGap = std::max(largestGap, now - last);
+        last = now;
+    });
+    clock.start();
+    timer.start();
+    host.startScan(true, StripInches);
+    const ScanResult r = host.waitForScan();
+    const qint64 scanTime = clock.elapsed();
+    timer.stop();
+    ASSERT_TRUE(r.acquired);
+    fs::remove(r.path);
+    EXPECT_GT(scanTime, 1000) << "the scan was not slow enough to show anything";
+    EXPECT_LT(largestGap, 250);
+}
+
+TEST_F(SaneControlTest, DestroyingTheControlDuringAScanLeavesNoFile) {
+    g_config->writePresets(SlowScan);
+    int acquired = 0;
+    {
+        ControlHost host;
+        host.waitForSources();
+        ASSERT_TRUE(host.ready(host.indexOf(TestScanner)));
+        host.startScan(true, StripInches);
+        QTest::qWait(300);
+        acquired = host.acquiredEvents + host.failedEvents;
+    }
+    EXPECT_EQ(acquired, 0);
+    QTest::qWait(50);
+    EXPECT_TRUE(g_config->tempFiles().empty());
+}
+
+TEST_F(SaneControlTest, DestroyingTheControlBeforeTheHostHearsOfTheScanLeavesNoFile) {
+    {
+        ControlHost host;
+        host.waitForSources();
+        ASSERT_TRUE(host.ready(host.indexOf(TestScanner)));
+        host.startScan(false, 0.5);
+        // Without running the event loop the result waits in the queue.
+        QThread::msleep(2000);
+        EXPECT_EQ(host.acquiredEvents, 0);
+    }
+    EXPECT_TRUE(g_config->tempFiles().empty());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    SaneTestConfig config({"test", "pnm"}, 2);
+    g_config = &config;
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,74 @@
+#pragma once
+// A private SANE configuration and a host for the control, for tests that scan
+// with SANE's own test and pnm backends.
+
+#include "scanner/SaneScannerControl.h"
+#include "scanner/TwainInterface.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Writes <fresh temp folder>/sane with the given dll.conf lines and test.conf, and
+// points SANE_CONFIG_DIR there and TMPDIR at <folder>/tmp, so every scan file the
+// control makes can be seen. SANE reads the configuration once per process: call
+// this before the first control starts.
+class SaneTestConfig {
+public:
+    SaneTestConfig(const std::vector<std::string>& backends, int testDevices);
+    ~SaneTestConfig();
+    const std::filesystem::path& configDir() const { return m_config; }
+    const std::filesystem::path& tempDir() const { return m_temp; }
+    const std::filesystem::path& root() const { return m_root; }
+    void writePresets(const std::string& text) const;
+    std::vector<std::filesystem::path> tempFiles() const;
+
+private:
+    std::filesystem::path m_root, m_config, m_temp;
+};
+
+struct ScanResult {
+    bool acquired = false;
+    bool failed = false;
+    std::string path;
+};
+
+struct TiffPage {
+    int depth = 0;  // 1 or 24
+    int width = 0, height = 0, xResolution = 0, yResolution = 0;
+    bool minIsBlack = false;
+    std::vector<std::uint8_t> pixels;  // unpadded rows
+};
+std::optional<TiffPage> ReadTiffPage(const std::string& path);
+
+// The control as the dialog hosts it: events counted, scans made in the dialog's
+// calling order.
+class ControlHost {
+public:
+    ControlHost();
+    SaneScannerControl& control() { return m_control; }
+    CTWAINInterface& wrapper() { return m_wrapper; }
+
+    // Waits for SourceListReady; the shown names in order.
+    std::vector<std::string> waitForSources();
+    // 1-based index of a shown name, 0 when absent.
+    std::int16_t indexOf(const std::string& name);
+
+    bool ready(std::int16_t index);
+    // Selects, checks Ready, configures a full-width strip and acquires; waits for
+    // the event. Not ready gives neither flag.
+    ScanResult scan(std::int16_t index, bool colour, double stripInches);
+    // Configures and calls Acquire only, without waiting.
+    void startScan(bool colour, double stripInches);
+    ScanResult waitForScan(int timeoutMs = 60000);
+
+    int sourceListEvents = 0;
+    int acquiredEvents = 0;
+    int failedEvents = 0;
+
+private:
+    SaneScannerControl m_control;
+    CTWAINInterface m_wrapper{&m_control};
+};

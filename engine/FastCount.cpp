@@ -40,22 +40,27 @@ __attribute__((target_clones("popcnt", "default"))) int CountBitsInBytes(const s
     return count;
 }
 
-__attribute__((target_clones("avx2", "default"))) int CountDarkBytesInBands(const std::uint8_t* left,
-                                                                            const std::uint8_t* right) {
-    // Both bands side by side in one block, padded with light bytes, so the per-byte
-    // bit count below runs as straight vector code.
-    std::array<std::uint8_t, 64> bytes{};
-    std::memcpy(bytes.data(), left, 30);
-    std::memcpy(bytes.data() + 30, right, 30);
-    // Kept in bytes throughout so each vector lane is one page byte.
-    std::uint8_t dark = 0;
-    for (std::uint8_t b : bytes) {
-        std::uint8_t c = static_cast<std::uint8_t>(b - ((b >> 1) & 0x55));
-        c = static_cast<std::uint8_t>((c & 0x33) + ((c >> 2) & 0x33));
-        c = static_cast<std::uint8_t>((c + (c >> 4)) & 0x0F);
-        dark = static_cast<std::uint8_t>(dark + (c >= 7 ? 1 : 0));
+__attribute__((target_clones("avx2", "default"))) std::uint32_t CountDarkBandBytes(const std::uint8_t* bits,
+                                                                                  int bytesPerRow, int height,
+                                                                                  int leftStart, int rightStart) {
+    std::uint32_t total = 0;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = bits + static_cast<std::size_t>(y) * static_cast<std::size_t>(bytesPerRow);
+        // Both bands side by side in one block, padded with light bytes, so the test
+        // below runs as straight vector code.
+        std::array<std::uint8_t, 64> bytes{};
+        std::memcpy(bytes.data(), row + leftStart, 30);
+        std::memcpy(bytes.data() + 30, row + rightStart, 30);
+        // A byte with 7 or 8 dark pixels has at most one clear bit: its complement is 0
+        // or a power of two. Kept in bytes so each vector lane is one page byte.
+        std::uint8_t dark = 0;
+        for (std::uint8_t b : bytes) {
+            const auto clear = static_cast<std::uint8_t>(~b);
+            dark = static_cast<std::uint8_t>(dark + ((clear & static_cast<std::uint8_t>(clear - 1)) == 0 ? 1 : 0));
+        }
+        total += dark;
     }
-    return dark;
+    return total;
 }
 
 __attribute__((target_clones("popcnt", "default"))) std::uint32_t CountCellBlock(const std::uint8_t* first,

@@ -12,8 +12,10 @@ bool IsStandardCount(const DarkPixelCount& dark);
 // One bits in bytes [p, p + n).
 int CountBitsInBytes(const std::uint8_t* p, int n);
 
-// Dark bytes (7 or 8 one bits) among the 30 bytes from `left` and the 30 from `right`.
-int CountDarkBytesInBands(const std::uint8_t* left, const std::uint8_t* right);
+// Dark bytes (7 or 8 one bits) among the 30 bytes from leftStart and the 30 from
+// rightStart of every row of a page.
+std::uint32_t CountDarkBandBytes(const std::uint8_t* bits, int bytesPerRow, int height, int leftStart,
+                                 int rightStart);
 
 // One bits in a block of `rows` rows of `cell` bits (cell 1 to 57), starting at bit
 // `bit` of `first` and going down `stride` bytes a row; `end` is one past the last

@@ -61,9 +61,7 @@ int HasDarkMargins(const PageView& page, const DarkPixelCount& dark) {
     // Every judged byte that is not dark is light, so counting the dark ones is enough.
     std::uint32_t darkBytes = 0;
     if (IsStandardCount(dark)) {
-        for (int y = 0; y < page.height; ++y)
-            darkBytes += static_cast<std::uint32_t>(
-                CountDarkBytesInBands(page.Row(y) + kBandStart, page.Row(y) + (n - kBandStart - kBandBytes)));
+        darkBytes = CountDarkBandBytes(page.bits, n, page.height, kBandStart, n - kBandStart - kBandBytes);
     } else {
         std::array<std::uint8_t, 256> isDark{};
         for (int v = 0; v < 256; ++v) isDark[v] = IsDarkByte(static_cast<std::uint8_t>(v), dark);

@@ -34,7 +34,7 @@ void WriteTiff(const QString& path, const TestTiff& tiff)
     TIFFSetField(out, TIFFTAG_SAMPLESPERPIXEL, static_cast<std::uint16_t>(tiff.samplesPerPixel));
     TIFFSetField(out, TIFFTAG_PHOTOMETRIC, static_cast<std::uint16_t>(tiff.photometric));
     TIFFSetField(out, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(out, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+    TIFFSetField(out, TIFFTAG_COMPRESSION, static_cast<std::uint16_t>(tiff.compression));
     TIFFSetField(out, TIFFTAG_ROWSPERSTRIP, static_cast<std::uint32_t>(tiff.height));
     TIFFSetField(out, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
     TIFFSetField(out, TIFFTAG_XRESOLUTION, static_cast<float>(tiff.resolution));

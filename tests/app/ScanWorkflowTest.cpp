@@ -214,6 +214,16 @@ TEST_F(DialogTest, TheScannedFileIsReadIdentifiedAndDeleted)
     grey.photometric = PHOTOMETRIC_MINISBLACK;
     grey.rows.resize(grey.rows.size() / 3);
 
+    // Read as far as the reader's buffer and then refused: that buffer must not leak.
+    TestTiff garbled = TiffOf(bitonal);
+    garbled.compression = COMPRESSION_LZW;
+    const auto garble = [](const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(16);
+        file.write(QByteArray(static_cast<int>(file.size() / 4), '\xFF'));
+    };
+
     const QString unread = "The generated TIFF file could not be read!";
     const QString before = "Press enter to identify a bill.";
     const struct {
@@ -230,12 +240,13 @@ TEST_F(DialogTest, TheScannedFileIsReadIdentifiedAndDeleted)
         {"a bill of another size", "USA", &narrow, "Sorry, there wasn't anything to identify.", true},
         {"no models for the bill", "NONE", nullptr, "Sorry, the bill could not be identified.", true},
         {"8-bit grey", "EUR", &grey, before, false},
+        {"1-bit, data garbled", "USA", &garbled, before, false},
         {"not a TIFF", "USA", nullptr, before, false},
     };
     const TestTiff whiteIsZero = TiffOf(bitonal);
     const TestTiff rgb = TiffOf(colour);
     const TestTiff palette = PaletteOf(colour);
-    const TestTiff* defaults[] = {&whiteIsZero, nullptr, &rgb, &palette, nullptr, &whiteIsZero, nullptr, nullptr};
+    const TestTiff* defaults[] = {&whiteIsZero, nullptr, &rgb, &palette, nullptr, &whiteIsZero, nullptr, nullptr, nullptr};
 
     int index = 0;
     for (const auto& c : cases) {
@@ -245,6 +256,7 @@ TEST_F(DialogTest, TheScannedFileIsReadIdentifiedAndDeleted)
         const QString scan = m_folder.path() + "/scan-" + QString::number(index) + ".tif";
         if (tiff) {
             WriteTiff(scan, *tiff);
+            if (tiff == &garbled) garble(scan);
         } else {
             QFile file(scan);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));

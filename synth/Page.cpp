@@ -84,7 +84,7 @@ public:
 
 private:
     BillPixel Background(int x) const {
-        bool lid = options_.lidMargins && (x < kLidMarginPixels || x >= page_.width - kLidMarginPixels);
+        bool lid = options_.lidMargins && InLidMargin(x, page_.width);
         return lid ? BillPixel{true, kLid} : BillPixel{false, kWhite};
     }
 
@@ -126,6 +126,11 @@ bool Page::Dark(int x, int y) const {
         return p[0] + p[1] + p[2] < 574;
     }
     return (pixels[row + static_cast<std::size_t>(x / 8)] & (0x80u >> (x % 8))) != 0;
+}
+
+bool InLidMargin(int x, int pageWidth) {
+    int bytesPerRow = (pageWidth + 7) / 8;
+    return x < kLidMarginBytes * 8 || x >= (bytesPerRow - kLidMarginBytes) * 8;
 }
 
 PageOptions DefaultPageOptions(const Currency& currency, bool colour) {

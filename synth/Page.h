@@ -38,9 +38,11 @@ struct PageOptions {
 // bill's height plus half an inch, in 1-bit at 300 dpi or in colour at 100 dpi.
 PageOptions DefaultPageOptions(const Currency& currency, bool colour);
 
-// Width of each lid margin, in pixels: a whole number of bytes on a 1-bit page, wide
-// enough for the margin test to see mostly dark bytes.
-constexpr int kLidMarginPixels = 24 * 8;
+// Each lid margin covers the first or the last 36 whole bytes of a 1-bit row (the
+// same pixels on a colour page): wide enough for the margin test to see mostly dark
+// bytes, and ending on a byte boundary so that clearing removes all of it.
+constexpr int kLidMarginBytes = 36;
+bool InLidMargin(int x, int pageWidth);
 
 struct Page {
     int width = 0;

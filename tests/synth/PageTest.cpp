@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -111,7 +112,7 @@ TEST(Determinism, PagesMatchTheirRecordedFingerprints) {
     colour.noise = 0.02;
     colour.skewDegrees = 0.25;
     colour.seed = 9;
-    EXPECT_EQ(Fnv1a(synth::RenderBillPage(synth::StandardCurrency(), mono).pixels), 299006089801333401ull);
+    EXPECT_EQ(Fnv1a(synth::RenderBillPage(synth::StandardCurrency(), mono).pixels), 10916805831570529786ull);
     EXPECT_EQ(Fnv1a(synth::RenderBillPage(synth::DemoCurrency(), colour).pixels), 1204216291143101026ull);
 }
 
@@ -197,12 +198,15 @@ TEST(LidMargins, DarkAtBothRowEndsExceptUnderTheBill) {
         Page blank = synth::BlankPage(o);
         Page bill = synth::RenderBillPage(synth::StandardCurrency(), o);
         int billRows = synth::StandardCurrency().billHeight * o.resolution / 100;
-        int m = synth::kLidMarginPixels;
+        int m = synth::kLidMarginBytes * 8;
+        // The right margin starts on a byte boundary of the 1-bit row.
+        int r = (o.pageWidth + 7) / 8 * 8 - m;
         for (int y : {0, billRows / 2, billRows, o.pageHeight - 1}) {
             EXPECT_EQ(DarkInRow(blank, y, 0, m), m) << y;
-            EXPECT_EQ(DarkInRow(blank, y, m, o.pageWidth - m), 0) << y;
-            EXPECT_EQ(DarkInRow(blank, y, o.pageWidth - m, o.pageWidth), m) << y;
-            EXPECT_EQ(DarkInRow(bill, y, o.pageWidth - m, o.pageWidth), m) << y;
+            EXPECT_EQ(DarkInRow(blank, y, m, r), 0) << y;
+            EXPECT_EQ(DarkInRow(blank, y, r, o.pageWidth), o.pageWidth - r) << y;
+            int beyondBill = std::max(r, synth::StandardCurrency().billWidth * o.resolution / 100);
+            EXPECT_EQ(DarkInRow(bill, y, beyondBill, o.pageWidth), o.pageWidth - beyondBill) << y;
         }
         // Below the bill the left margin shows; on the bill's rows the bill covers it.
         EXPECT_EQ(DarkInRow(bill, billRows, 0, m), m);

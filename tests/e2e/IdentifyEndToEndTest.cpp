@@ -1,0 +1,207 @@
+// The engine end to end on synthetic scans: models made from clean bills, then scans
+// of the same bills with scanner effects, identified in memory.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "synth/Currency.h"
+#include "synth/Page.h"
+#include "tests/e2e/ModelSet.h"
+
+namespace {
+
+constexpr std::int32_t kUntouched = -77;
+
+struct Result {
+    int status;
+    std::int32_t id = kUntouched, side = kUntouched, orient = kUntouched, confidence = kUntouched;
+};
+
+Result Identify(synth::Page& page) {
+    Result r{};
+    r.status = IdentifyBill(page.pixels.data(), page.colour ? 1 : 0, page.resolution, page.width, page.height, &r.id,
+                            &r.side, &r.orient, &r.confidence);
+    return r;
+}
+
+struct Scan {
+    const char* name;
+    bool colour;
+    int maxOffset;  // pixels at the scan's resolution
+};
+
+class EveryViewIsNamed : public testing::TestWithParam<Scan> {};
+
+TEST_P(EveryViewIsNamed, UnderNoiseOffsetAndSkew) {
+    const Scan& scan = GetParam();
+    const synth::Currency& currency = synth::StandardCurrency();
+    e2e::LoadedModels models(currency, scan.colour, e2e::HeaderFor(currency, scan.colour));
+    ASSERT_EQ(models.status(), 0);
+    EXPECT_EQ(models.records(), currency.denominations.size() * 16);
+    EXPECT_EQ(models.colourOut(), scan.colour ? 1 : 0);
+
+    // Seeds the models never saw; the effects vary from view to view.
+    std::uint32_t seed = 1000;
+    for (std::int32_t denomination : currency.denominations) {
+        for (int side = 0; side < 2; ++side) {
+            for (int orient = 0; orient < 2; ++orient) {
+                for (int copy = 0; copy < 2; ++copy) {
+                    ++seed;
+                    synth::PageOptions o = synth::DefaultPageOptions(currency, scan.colour);
+                    o.denomination = denomination;
+                    o.side = side;
+                    o.orient = orient;
+                    o.seed = seed;
+                    o.noise = 0.03;
+                    o.offsetX = static_cast<int>(seed * 7 % static_cast<std::uint32_t>(scan.maxOffset + 1));
+                    o.offsetY = static_cast<int>(seed * 3 % static_cast<std::uint32_t>(scan.maxOffset + 1));
+                    o.skewDegrees = copy == 0 ? 0.4 : -0.3;
+                    synth::Page page = synth::RenderBillPage(currency, o);
+                    Result r = Identify(page);
+                    SCOPED_TRACE(testing::Message()
+                                 << denomination << " side " << side << " orient " << orient << " offset " << o.offsetX
+                                 << "," << o.offsetY << " skew " << o.skewDegrees);
+                    EXPECT_EQ(r.status, 0);
+                    EXPECT_EQ(r.id, denomination);
+                    EXPECT_EQ(r.side, side);
+                    EXPECT_EQ(r.orient, orient);
+                    EXPECT_GE(r.confidence, 70);
+                    EXPECT_LE(r.confidence, 100);
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scans, EveryViewIsNamed,
+                         testing::Values(Scan{"OneBitAt300", false, 9}, Scan{"ColourAt100", true, 3}),
+                         [](const testing::TestParamInfo<Scan>& info) { return info.param.name; });
+
+TEST(DemoCurrency, EveryViewOfItsOwnSizeIsNamed) {
+    const synth::Currency& currency = synth::DemoCurrency();
+    e2e::LoadedModels models(currency, false, e2e::HeaderFor(currency, false));
+    ASSERT_EQ(models.status(), 0);
+    EXPECT_EQ(models.widthOut(), currency.billWidth);
+    EXPECT_EQ(models.heightOut(), currency.billHeight);
+    std::uint32_t seed = 50;
+    for (std::int32_t denomination : currency.denominations) {
+        synth::PageOptions o = synth::DefaultPageOptions(currency, false);
+        o.denomination = denomination;
+        o.side = static_cast<int>(seed % 2);
+        o.orient = static_cast<int>(seed / 2 % 2);
+        o.seed = ++seed;
+        o.noise = 0.02;
+        o.offsetX = 4;
+        o.offsetY = 6;
+        o.skewDegrees = 0.25;
+        synth::Page page = synth::RenderBillPage(currency, o);
+        Result r = Identify(page);
+        EXPECT_EQ(r.status, 0) << denomination;
+        EXPECT_EQ(r.id, denomination);
+        EXPECT_GE(r.confidence, 70) << denomination;
+    }
+}
+
+// A page without a bill keeps the default box, which passes the size check on a page
+// this big; no corner then comes near any model, so nothing is named.
+TEST(BlankPage, IsMatchedButNotIdentified) {
+    for (bool colour : {false, true}) {
+        const synth::Currency& currency = synth::StandardCurrency();
+        e2e::LoadedModels models(currency, colour, e2e::HeaderFor(currency, colour));
+        for (double noise : {0.0, 0.03}) {
+            synth::PageOptions o = synth::DefaultPageOptions(currency, colour);
+            o.noise = noise;
+            o.seed = 3;
+            synth::Page page = synth::BlankPage(o);
+            Result r = Identify(page);
+            SCOPED_TRACE(testing::Message() << "colour " << colour << " noise " << noise);
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.confidence, 0);
+            EXPECT_EQ(r.id, kUntouched);
+            EXPECT_EQ(r.side, kUntouched);
+            EXPECT_EQ(r.orient, kUntouched);
+        }
+    }
+}
+
+// The size check fails only for a box more than an inch off the expected size: an
+// image too small to hold the bill, or a bill so small that the edges found from the
+// default box close in on it from both sides.
+TEST(SizeCheck, FailsForAPageOrBillOfTheWrongSize) {
+    const synth::Currency& currency = synth::StandardCurrency();
+    const synth::Currency small{"Small", 300, 100, {10}};
+    struct Case {
+        const char* name;
+        const synth::Currency* drawn;
+        int pageWidth, pageHeight, offset;
+        bool sizeCheck;
+        int status;
+    };
+    const Case cases[] = {
+        {"cut narrow", &currency, 1445, 846, 0, true, -1},
+        {"cut low", &currency, 2550, 395, 0, true, -1},
+        {"small bill lying in", &small, 2550, 846, 250, true, -1},
+        {"small bill without size check", &small, 2550, 846, 250, false, 0},
+    };
+    for (bool sizeCheck : {true, false}) {
+        ModelHeader header = e2e::HeaderFor(currency, false);
+        // A negative width in the file turns the check off.
+        if (!sizeCheck) header.billwidth = static_cast<std::int16_t>(-header.billwidth);
+        e2e::LoadedModels loaded(currency, false, header);
+        ASSERT_EQ(loaded.status(), 0);
+        for (const Case& c : cases) {
+            if (c.sizeCheck != sizeCheck) continue;
+            SCOPED_TRACE(c.name);
+            synth::PageOptions o = synth::DefaultPageOptions(*c.drawn, false);
+            o.pageWidth = c.pageWidth;
+            o.pageHeight = c.pageHeight;
+            o.offsetX = o.offsetY = c.offset;
+            o.denomination = c.drawn->denominations.front();
+            synth::Page page = synth::RenderBillPage(*c.drawn, o);
+            Result r = Identify(page);
+            EXPECT_EQ(r.status, c.status);
+            if (r.status == -1) {
+                EXPECT_EQ(r.confidence, 0);
+                EXPECT_EQ(r.id, kUntouched);
+                EXPECT_EQ(r.side, kUntouched);
+                EXPECT_EQ(r.orient, kUntouched);
+            }
+        }
+    }
+}
+
+// The caller's 1-bit buffer comes back without its lid margins: the first and last
+// three bytes of every row and the dark bytes next to them are cleared, and the rest
+// is the page as it would have been scanned without a lid.
+TEST(LidMargins, AreClearedInTheCallersBuffer) {
+    const synth::Currency& currency = synth::StandardCurrency();
+    e2e::LoadedModels models(currency, false, e2e::HeaderFor(currency, false));
+    synth::PageOptions o = synth::DefaultPageOptions(currency, false);
+    o.denomination = 20;
+    o.offsetX = 40;
+    synth::Page plain = synth::RenderBillPage(currency, o);
+    o.lidMargins = true;
+    synth::Page lidded = synth::RenderBillPage(currency, o);
+    ASSERT_NE(plain.pixels, lidded.pixels);
+
+    synth::Page untouched = plain;
+    Identify(plain);
+    EXPECT_EQ(plain.pixels, untouched.pixels) << "a page without margins is left alone";
+
+    Identify(lidded);
+    const std::size_t bytesPerRow = lidded.BytesPerRow();
+    int differing = 0;
+    for (int y = 0; y < lidded.height; ++y) {
+        const std::uint8_t* got = &lidded.pixels[static_cast<std::size_t>(y) * bytesPerRow];
+        const std::uint8_t* want = &plain.pixels[static_cast<std::size_t>(y) * bytesPerRow];
+        for (std::size_t x = 0; x < bytesPerRow; ++x) {
+            bool end = x < 3 || x >= bytesPerRow - 3;
+            differing += got[x] != (end ? 0 : want[x]);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+}  // namespace

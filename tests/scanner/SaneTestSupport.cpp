@@ -6,12 +6,17 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
 
 SaneTestConfig::SaneTestConfig(const std::vector<std::string>& backends, int testDevices) {
+    for (const char* backend : {"test", "pnm"}) {
+        const std::string path = std::string(SANE_BACKEND_DIR) + "/libsane-" + backend + ".so.1";
+        ::dlopen(path.c_str(), RTLD_NOW | RTLD_NODELETE);
+    }
     std::string pattern = (fs::temp_directory_path() / "scanner-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     m_root = pattern;

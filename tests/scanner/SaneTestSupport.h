@@ -17,6 +17,9 @@
 // this before the first control starts.
 class SaneTestConfig {
 public:
+    // Also keeps SANE's test and pnm backends loaded for the whole process: the test
+    // backend leaks its reader's buffer, and the leak checker can tell whose leak it
+    // is only while the library is still mapped at exit.
     SaneTestConfig(const std::vector<std::string>& backends, int testDevices);
     ~SaneTestConfig();
     const std::filesystem::path& configDir() const { return m_config; }

@@ -48,7 +48,7 @@ TEST(ConvertRgbToBitonal, RowsStartInANewByteWithTheTailBitsClear) {
 }
 
 TEST(ConvertRgbToBitonal, LongRowsMatchPixelByPixel) {
-    for (int width : {511, 512, 513, 1029}) {
+    for (int width : {1, 31, 32, 33, 95, 96, 97, 511, 512, 513, 1029}) {
         std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * 2 * 3);
         for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<std::uint8_t>((i * 97 + i / 7) % 256);
         const int bytesPerRow = (width + 7) / 8;

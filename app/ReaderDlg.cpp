@@ -180,9 +180,15 @@ void CReaderDlg::OnInitDialog()
     m_resultEdit->setText(QStringLiteral("Press enter to identify a bill."));
 
     // Only exact ".ezm" names: the models are opened by the listed name + ".ezm".
-    const QStringList models = QDir(m_folder).entryList(
-        QStringList{QStringLiteral("*.ezm")}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
-    for (const QString& name : models) m_currencyList->addItem(name.chopped(4));
+    QStringList currencies;
+    for (const QString& name : QDir(m_folder).entryList(QStringList{QStringLiteral("*.ezm")},
+                                                        QDir::Files | QDir::Hidden | QDir::CaseSensitive)) {
+        currencies << name.chopped(4);
+    }
+    // By name, so that a name comes before the longer names it begins ("Lumen" before
+    // "Lumen Colour") and the prefix search below finds it first.
+    currencies.sort(Qt::CaseInsensitive);
+    m_currencyList->addItems(currencies);
     ShowOneRow(m_currencyList);
 
     const QString remembered = ReaderSettings::ReadOrRemember(ReaderSettings::kCurrency, QStringLiteral("USA"));

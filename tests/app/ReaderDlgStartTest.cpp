@@ -51,7 +51,22 @@ TEST_F(DialogTest, OnlyExactModelFileNamesAreCurrencies)
     Open();
     QStringList rows;
     for (int i = 0; i < List("currencyList")->count(); ++i) rows << List("currencyList")->item(i)->text();
-    EXPECT_EQ(rows, QStringList({"USA", "a.b"}));
+    EXPECT_EQ(rows, QStringList({"a.b", "USA"}));
+}
+
+TEST_F(DialogTest, ANameComesBeforeTheLongerNamesItBegins)
+{
+    AddModel("Lumen Colour", 232, true);
+    AddModel("Lumen");
+    AddModel("lumen Old");
+    StoreSetting("Currency", "Lumen");
+    Open();
+    EXPECT_EQ(List("currencyList")->item(0)->text(), "Lumen");
+    EXPECT_EQ(Selected("currencyList"), "Lumen");
+    m_control->calls.clear();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Written(*m_control, D::PixelType), Variant::I4(TwainPixelTypeBw));
+    EXPECT_EQ(StoredSetting("Currency"), "Lumen");
 }
 
 TEST_F(DialogTest, AbsentCurrencyLoadsRowZeroAndTheFirstOkStoresIt)

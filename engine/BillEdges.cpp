@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "engine/FastCount.h"
 
@@ -19,8 +24,45 @@ inline std::uint64_t Spread(std::uint8_t v) {
     return ((v * 0x8040201008040201ULL) >> 7) & 0x0101010101010101ULL;
 }
 
-// Column searches walk neighbouring columns over the same rows, so the counts of the
-// eight columns of one page byte are gathered in a single pass down those rows.
+// Adds, for each of the 32 columns of four neighbouring page bytes, its pixels in `rows`
+// rows (at most 255) into byte lanes: lane 8i + k is column k of byte i.
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void AddColumnsAvx2(const std::uint8_t* p, std::ptrdiff_t stride, int rows,
+                                                     std::array<std::uint8_t, 32>& lanes) {
+    // Each 64-bit lane repeats one of the four bytes and keeps one pixel per byte.
+    const __m256i pick = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,  //
+                                          2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+    const __m256i bit = _mm256_set1_epi64x(0x0102040810204080LL);
+    __m256i acc = _mm256_setzero_si256();
+    for (int r = 0; r < rows; ++r, p += stride) {
+        std::uint32_t w;
+        std::memcpy(&w, p, 4);
+        const __m256i v = _mm256_and_si256(_mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(w)), pick), bit);
+        acc = _mm256_sub_epi8(acc, _mm256_cmpeq_epi8(v, bit));  // a set pixel adds 1
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes.data()), acc);
+}
+
+bool HaveAvx2() {
+    static const bool have = __builtin_cpu_supports("avx2");
+    return have;
+}
+#endif
+
+void AddColumns(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int bytes, std::array<std::uint8_t, 32>& lanes) {
+#if defined(__x86_64__)
+    if (bytes == 4 && HaveAvx2()) return AddColumnsAvx2(p, stride, rows, lanes);
+#endif
+    for (int b = 0; b < bytes; ++b) {
+        std::uint64_t sum = 0;
+        const std::uint8_t* q = p + b;
+        for (int r = 0; r < rows; ++r, q += stride) sum += Spread(*q);
+        for (int k = 0; k < 8; ++k) lanes[8 * b + k] = static_cast<std::uint8_t>(sum >> (8 * k));
+    }
+}
+
+// Column searches walk neighbouring columns over the same rows, so the counts of the 32
+// columns of four neighbouring page bytes are gathered in a single pass down those rows.
 class ColumnCounts {
 public:
     ColumnCounts(const PageView& page, int firstRow, int lastRow)
@@ -28,31 +70,34 @@ public:
 
     int Count(int column) {
         if (column < 0 || column >= page_.PixelWidth() || lastRow_ < firstRow_) return 0;
-        const int byteIndex = column >> 3;
-        if (byteIndex != cached_) Gather(byteIndex);
-        return counts_[column & 7];
+        const int group = column >> 5;
+        if (group != cached_) Gather(group);
+        return counts_[column & 31];
     }
 
 private:
-    void Gather(int byteIndex) {
+    void Gather(int group) {
         counts_.fill(0);
-        const std::uint8_t* p = page_.Row(firstRow_) + byteIndex;
+        const int firstByte = group * 4;
+        const int bytes = std::min(4, page_.bytesPerRow - firstByte);
+        const std::uint8_t* p = page_.Row(firstRow_) + firstByte;
         int rows = lastRow_ - firstRow_ + 1;
         while (rows > 0) {
             const int chunk = std::min(rows, 255);  // one byte lane holds up to 255
-            std::uint64_t lanes = 0;
-            for (int r = 0; r < chunk; ++r, p += page_.bytesPerRow) lanes += Spread(*p);
-            for (int k = 0; k < 8; ++k) counts_[k] += static_cast<int>((lanes >> (8 * k)) & 0xFF);
+            std::array<std::uint8_t, 32> lanes{};
+            AddColumns(p, page_.bytesPerRow, chunk, bytes, lanes);
+            for (int i = 0; i < 8 * bytes; ++i) counts_[i] += lanes[i];
+            p += static_cast<std::ptrdiff_t>(chunk) * page_.bytesPerRow;
             rows -= chunk;
         }
-        cached_ = byteIndex;
+        cached_ = group;
     }
 
     const PageView& page_;
     int firstRow_;
     int lastRow_;
     int cached_ = -1;
-    std::array<int, 8> counts_{};
+    std::array<int, 32> counts_{};
 };
 
 int CountRow(const PageView& page, const DarkPixelCount& dark, bool standard, int row, int first, int end) {

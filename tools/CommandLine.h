@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -61,5 +63,25 @@ GridShape ParseGridShape(std::string_view text, int maxCells);
 
 // Prints "<program>: <message>" and a pointer to --help on stderr.
 void ReportUsageError(std::string_view program, std::string_view message);
+
+// The frame every tool's main shares: `parse` gives the options, or nothing
+// for --help; a UsageError becomes status 2; `run` does the work and gives
+// the exit status.
+template <class Parse, class Run>
+int ToolMain(std::string_view program, const char* help, Parse parse, Run run)
+{
+    decltype(parse()) options;
+    try {
+        options = parse();
+    } catch (const UsageError& error) {
+        ReportUsageError(program, error.what());
+        return kExitUsage;
+    }
+    if (!options) {
+        std::fputs(help, stdout);
+        return kExitOk;
+    }
+    return run(*options);
+}
 
 }  // namespace tools

@@ -162,16 +162,6 @@ int Run(const Options& options)
 
 int main(int argc, char** argv)
 {
-    std::optional<Options> options;
-    try {
-        options = ParseOptions(argc, argv);
-    } catch (const tools::UsageError& error) {
-        tools::ReportUsageError(kProgram, error.what());
-        return tools::kExitUsage;
-    }
-    if (!options) {
-        std::fputs(kHelp, stdout);
-        return tools::kExitOk;
-    }
-    return Run(*options);
+    return tools::ToolMain(
+        kProgram, kHelp, [&] { return ParseOptions(argc, argv); }, [](Options& options) { return Run(options); });
 }

@@ -193,32 +193,28 @@ bool Write(const Options& options, const synth::Page& page)
     return written;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Run(const Options& options, const synth::Currency& currency)
 {
-    const synth::Currency& currency = synth::DemoCurrency();
-    std::optional<Options> options;
-    try {
-        options = ParseOptions(argc, argv, currency);
-    } catch (const tools::UsageError& error) {
-        tools::ReportUsageError(kProgram, error.what());
-        return tools::kExitUsage;
-    }
-    if (!options) {
-        std::fputs(kHelp, stdout);
-        return tools::kExitOk;
-    }
-    if (options->describe) {
+    if (options.describe) {
         Describe(currency);
         return tools::kExitOk;
     }
     synth::Page page;
     try {
-        page = Render(*options, currency);
+        page = Render(options, currency);
     } catch (const std::invalid_argument& error) {
+        // The generator's own limits, such as a bill pushed off the page.
         tools::ReportUsageError(kProgram, error.what());
         return tools::kExitUsage;
     }
-    return Write(*options, page) ? tools::kExitOk : tools::kExitFileError;
+    return Write(options, page) ? tools::kExitOk : tools::kExitFileError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const synth::Currency& currency = synth::DemoCurrency();
+    return tools::ToolMain(kProgram, kHelp, [&] { return ParseOptions(argc, argv, currency); },
+                           [&](const Options& options) { return Run(options, currency); });
 }

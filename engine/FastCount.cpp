@@ -40,24 +40,40 @@ __attribute__((target_clones("popcnt", "default"))) int CountBitsInBytes(const s
     return count;
 }
 
+namespace {
+
+// A byte with 7 or 8 dark pixels has at most one clear bit: its complement is 0 or a
+// power of two. Bytes outside a band are masked to 0, which is light.
+inline std::uint8_t IsDarkMasked(std::uint8_t b, std::uint8_t keep) {
+    const auto clear = static_cast<std::uint8_t>(~(b & keep));
+    return (clear & static_cast<std::uint8_t>(clear - 1)) == 0 ? 1 : 0;
+}
+
+// 32-byte windows over the 30-byte bands: the left one starts at its band and ends two
+// bytes past it, the right one starts two bytes before its band.
+constexpr std::array<std::uint8_t, 32> MakeKeep(bool left) {
+    std::array<std::uint8_t, 32> keep{};
+    for (int i = 0; i < 32; ++i) keep[i] = (left ? i < 30 : i >= 2) ? 0xFF : 0x00;
+    return keep;
+}
+constexpr std::array<std::uint8_t, 32> kKeepLeft = MakeKeep(true);
+constexpr std::array<std::uint8_t, 32> kKeepRight = MakeKeep(false);
+
+}  // namespace
+
+// Byte-wide lanes throughout, so the loops run as straight vector code over each row.
 __attribute__((target_clones("avx2", "default"))) std::uint32_t CountDarkBandBytes(const std::uint8_t* bits,
                                                                                   int bytesPerRow, int height,
                                                                                   int leftStart, int rightStart) {
     std::uint32_t total = 0;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = bits + static_cast<std::size_t>(y) * static_cast<std::size_t>(bytesPerRow);
-        // Both bands side by side in one block, padded with light bytes, so the test
-        // below runs as straight vector code.
-        std::array<std::uint8_t, 64> bytes{};
-        std::memcpy(bytes.data(), row + leftStart, 30);
-        std::memcpy(bytes.data() + 30, row + rightStart, 30);
-        // A byte with 7 or 8 dark pixels has at most one clear bit: its complement is 0
-        // or a power of two. Kept in bytes so each vector lane is one page byte.
+        const std::uint8_t* left = row + leftStart;
+        const std::uint8_t* right = row + rightStart - 2;
         std::uint8_t dark = 0;
-        for (std::uint8_t b : bytes) {
-            const auto clear = static_cast<std::uint8_t>(~b);
-            dark = static_cast<std::uint8_t>(dark + ((clear & static_cast<std::uint8_t>(clear - 1)) == 0 ? 1 : 0));
-        }
+        for (int i = 0; i < 32; ++i)
+            dark = static_cast<std::uint8_t>(dark + IsDarkMasked(left[i], kKeepLeft[i]) +
+                                             IsDarkMasked(right[i], kKeepRight[i]));
         total += dark;
     }
     return total;
@@ -67,9 +83,12 @@ __attribute__((target_clones("popcnt", "default"))) std::uint32_t CountCellBlock
                                                                                  std::ptrdiff_t stride, int rows,
                                                                                  int bit, int cell,
                                                                                  const std::uint8_t* end) {
-    const std::uint64_t keep = ~std::uint64_t{0} << (64 - cell);
+    // The cell's pixels as a mask over eight bytes read in memory order, so each row
+    // costs one load, one AND and one bit count.
+    const std::uint64_t inPixelOrder = (~std::uint64_t{0} << (64 - cell)) >> (bit & 7);
+    std::uint64_t mask = inPixelOrder;
+    if constexpr (std::endian::native == std::endian::little) mask = __builtin_bswap64(inPixelOrder);
     const std::uint8_t* p = first + (bit >> 3);
-    const int shift = bit & 7;
     std::uint32_t count = 0;
     // Rows whose eight-byte window lies wholly before the end take plain loads; the window
     // of the last rows may not.
@@ -79,9 +98,9 @@ __attribute__((target_clones("popcnt", "default"))) std::uint32_t CountCellBlock
     for (; r < safeRows; ++r, p += stride) {
         std::uint64_t v;
         std::memcpy(&v, p, 8);
-        if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
-        count += static_cast<std::uint32_t>(std::popcount((v << shift) & keep));
+        count += static_cast<std::uint32_t>(std::popcount(v & mask));
     }
-    for (; r < rows; ++r, p += stride) count += static_cast<std::uint32_t>(std::popcount((LoadPixels(p, end) << shift) & keep));
+    for (; r < rows; ++r, p += stride)
+        count += static_cast<std::uint32_t>(std::popcount(LoadPixels(p, end) & inPixelOrder));
     return count;
 }

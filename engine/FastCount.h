@@ -13,7 +13,8 @@ bool IsStandardCount(const DarkPixelCount& dark);
 int CountBitsInBytes(const std::uint8_t* p, int n);
 
 // Dark bytes (7 or 8 one bits) among the 30 bytes from leftStart and the 30 from
-// rightStart of every row of a page.
+// rightStart of every row of a page. Reads two bytes past the left band and two before
+// the right one, so rows must hold leftStart + 32 bytes and rightStart must be 2 or more.
 std::uint32_t CountDarkBandBytes(const std::uint8_t* bits, int bytesPerRow, int height, int leftStart,
                                  int rightStart);
 

@@ -39,6 +39,20 @@ bool IsSupportedLayout(const FrameLayout& l) {
     return needed <= static_cast<std::size_t>(l.bytesPerLine);
 }
 
+bool IsPackedBitonal(const FrameLayout& l) {
+    return IsSupportedLayout(l) && !l.colour && l.depth == 1 &&
+           static_cast<std::size_t>(l.bytesPerLine) == bitonalRowBytes(l.pixelsPerLine);
+}
+
+void ClearPaddingBits(const FrameLayout& l, std::span<std::uint8_t> data) {
+    const int used = l.pixelsPerLine % 8;
+    if (used == 0) return;
+    const auto keep = static_cast<std::uint8_t>(0xFF << (8 - used));
+    const std::size_t rowBytes = bitonalRowBytes(l.pixelsPerLine);
+    for (std::size_t end = rowBytes; end <= data.size(); end += static_cast<std::size_t>(l.bytesPerLine))
+        data[end - 1] &= keep;
+}
+
 std::optional<std::vector<std::uint8_t>> ToBitonalRows(const FrameLayout& l,
                                                        std::span<const std::uint8_t> data) {
     if (!usable(l, data)) return std::nullopt;
@@ -51,8 +65,7 @@ std::optional<std::vector<std::uint8_t>> ToBitonalRows(const FrameLayout& l,
             // A 1-bit grey line already is a packed row with 1 = black; only the bits
             // past the last pixel carry whatever the device left there.
             std::memcpy(row, line, rowBytes);
-            if (const int used = l.pixelsPerLine % 8; used != 0)
-                row[rowBytes - 1] &= static_cast<std::uint8_t>(0xFF << (8 - used));
+            ClearPaddingBits(l, std::span(row, rowBytes));
             continue;
         }
         for (int x = 0; x < l.pixelsPerLine; ++x) {

@@ -18,6 +18,11 @@ struct FrameLayout {
 // True when the layout is one this converter reads and its lines fit bytesPerLine.
 bool IsSupportedLayout(const FrameLayout& layout);
 
+// A 1-bit grey frame whose lines have no spare bytes is already the writer's layout,
+// once the bits past each line's last pixel are cleared in place.
+bool IsPackedBitonal(const FrameLayout& layout);
+void ClearPaddingBits(const FrameLayout& layout, std::span<std::uint8_t> data);
+
 // Each returns nullopt when the layout is unsupported or data is shorter than
 // lines * bytesPerLine. Grey or colour pages are thresholded at half brightness.
 std::optional<std::vector<std::uint8_t>> ToBitonalRows(const FrameLayout& layout,

@@ -57,32 +57,32 @@ bool readAll(SaneDevice& device, ScanCanceller& canceller, std::size_t limit,
 
 }  // namespace
 
-std::optional<ScannedPage> ReadPage(SaneDevice& device, ScanCanceller& canceller, std::string& error) {
+bool ReadPage(SaneDevice& device, ScanCanceller& canceller, ScannedPage& page, std::string& error) {
+    page.data.clear();
     if (!canceller.arm(device.handle())) {
         error = "the scan was cancelled";
-        return std::nullopt;
+        return false;
     }
     ScanSession session(device, canceller);
-    if (!device.start(error)) return std::nullopt;
+    if (!device.start(error)) return false;
     const std::optional<SaneDevice::Frame> frame = device.parameters(error);
-    if (!frame) return std::nullopt;
+    if (!frame) return false;
     if (!frame->supported || !frame->lastFrame) {
         error = "the device sends colours in separate frames, which is not supported";
-        return std::nullopt;
+        return false;
     }
-    ScannedPage page;
     page.layout = {frame->colour, frame->depth, frame->bytesPerLine, frame->pixelsPerLine, 1};
     if (!IsSupportedLayout(page.layout) || frame->pixelsPerLine > MaxPixels || frame->lines > MaxLines) {
         std::fprintf(stderr, "scanner: unusable frame: %d bits, %d pixels in %d bytes per line, %d lines\n",
                      frame->depth, frame->pixelsPerLine, frame->bytesPerLine, frame->lines);
         error = "the device's page layout is not supported";
-        return std::nullopt;
+        return false;
     }
     const std::size_t lineBytes = static_cast<std::size_t>(frame->bytesPerLine);
     const bool linesKnown = frame->lines >= 0;
     if (linesKnown) page.data.reserve(lineBytes * static_cast<std::size_t>(frame->lines));
     // Generous for a device that sends a little more than it said; a runaway one fails.
-    if (!readAll(device, canceller, lineBytes * (MaxLines + 1), page.data, error)) return std::nullopt;
+    if (!readAll(device, canceller, lineBytes * (MaxLines + 1), page.data, error)) return false;
     session.finished();
 
     const std::size_t fullLines = page.data.size() / lineBytes;
@@ -91,7 +91,7 @@ std::optional<ScannedPage> ReadPage(SaneDevice& device, ScanCanceller& canceller
         if (page.data.size() < expected) {
             error = "the device delivered " + std::to_string(page.data.size()) + " of " +
                     std::to_string(expected) + " bytes";
-            return std::nullopt;
+            return false;
         }
         if (page.data.size() > expected)
             std::fprintf(stderr, "scanner: ignoring %zu bytes past the promised page\n",
@@ -102,14 +102,14 @@ std::optional<ScannedPage> ReadPage(SaneDevice& device, ScanCanceller& canceller
             std::fprintf(stderr, "scanner: dropping a partial last line\n");
         if (fullLines > static_cast<std::size_t>(MaxLines)) {
             error = "the page is too long";
-            return std::nullopt;
+            return false;
         }
         page.layout.lines = static_cast<int>(fullLines);
     }
     if (page.layout.lines <= 0) {
         error = "the device delivered an empty page";
-        return std::nullopt;
+        return false;
     }
     page.data.resize(static_cast<std::size_t>(page.layout.lines) * lineBytes);
-    return page;
+    return true;
 }

@@ -17,5 +17,6 @@ struct ScannedPage {
     std::vector<std::uint8_t> data;
 };
 
-// Always ends the device's scan (sane_cancel) before it returns.
-std::optional<ScannedPage> ReadPage(SaneDevice& device, ScanCanceller& canceller, std::string& error);
+// Fills page, reusing its buffer from the last scan. Always ends the device's scan
+// (sane_cancel) before it returns.
+bool ReadPage(SaneDevice& device, ScanCanceller& canceller, ScannedPage& page, std::string& error);

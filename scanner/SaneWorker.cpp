@@ -90,8 +90,8 @@ void SaneWorker::scan(int job, const ScanRequest& request) {
     if (!m_device) {
         error = "no source is open";
     } else if (ConfigureScan(*m_device, request, resolution, error)) {
-        if (const std::optional<ScannedPage> page = ReadPage(*m_device, *m_canceller, error))
-            path = WriteScanFile(*page, request.pixelType == 2, resolution, error);
+        if (ReadPage(*m_device, *m_canceller, m_page, error))
+            path = WriteScanFile(m_page, request.pixelType == 2, resolution, error);
     }
     if (path.empty()) {
         qWarning("scanner: scan failed: %s", error.c_str());

@@ -3,6 +3,7 @@
 // sane_init to sane_exit; the control asks it through queued calls and it answers
 // through queued signals (and, for the one question the host waits on, a promise).
 
+#include "scanner/PageReader.h"
 #include "scanner/ScanSetup.h"
 
 #include <QObject>
@@ -45,5 +46,6 @@ private:
 
     std::shared_ptr<ScanCanceller> m_canceller;
     std::unique_ptr<SaneDevice> m_device;
+    ScannedPage m_page;  // kept between scans so its buffer is reused
     bool m_initialised = false;
 };

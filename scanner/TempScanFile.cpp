@@ -7,12 +7,19 @@
 #include <cstdint>
 #include <unistd.h>
 
-std::string WriteScanFile(const ScannedPage& page, bool colour, int resolution, std::string& error) {
-    const std::optional<std::vector<std::uint8_t>> rows =
-        colour ? ToRgbRows(page.layout, page.data) : ToBitonalRows(page.layout, page.data);
-    if (!rows) {
-        error = "the page could not be converted";
-        return {};
+std::string WriteScanFile(ScannedPage& page, bool colour, int resolution, std::string& error) {
+    // Most 1-bit devices already deliver the writer's layout; copying it would be waste.
+    std::optional<std::vector<std::uint8_t>> converted;
+    const std::uint8_t* rows = page.data.data();
+    if (!colour && IsPackedBitonal(page.layout)) {
+        ClearPaddingBits(page.layout, page.data);
+    } else {
+        converted = colour ? ToRgbRows(page.layout, page.data) : ToBitonalRows(page.layout, page.data);
+        if (!converted) {
+            error = "the page could not be converted";
+            return {};
+        }
+        rows = converted->data();
     }
     std::string path = MakeTempFileName();
     if (path.empty()) {
@@ -23,8 +30,8 @@ std::string WriteScanFile(const ScannedPage& page, bool colour, int resolution, 
     const auto height = static_cast<std::uint16_t>(page.layout.lines);
     const auto dpi = static_cast<std::uint16_t>(resolution);
     // Photometric 0 stores a set bit as black, which is how the rows already are.
-    const int written = colour ? WriteRgbTiff(path.c_str(), width, height, dpi, dpi, rows->data(), 1, false)
-                               : WriteBitonalTiff(path.c_str(), width, height, dpi, dpi, 0, rows->data(), 1, false);
+    const int written = colour ? WriteRgbTiff(path.c_str(), width, height, dpi, dpi, rows, 1, false)
+                               : WriteBitonalTiff(path.c_str(), width, height, dpi, dpi, 0, rows, 1, false);
     if (written != 1) {
         ::unlink(path.c_str());
         error = "the TIFF file could not be written";

@@ -6,5 +6,6 @@
 struct ScannedPage;
 
 // 1-bit for pixel type 0, 24-bit RGB otherwise, with the resolution in its tags.
-// The path of the new file, or "" with no file left behind.
-std::string WriteScanFile(const ScannedPage& page, bool colour, int resolution, std::string& error);
+// The path of the new file, or "" with no file left behind. A 1-bit page may be
+// changed in place on the way.
+std::string WriteScanFile(ScannedPage& page, bool colour, int resolution, std::string& error);

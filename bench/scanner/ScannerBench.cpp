@@ -1,6 +1,11 @@
 // From Acquire to ImageAcquired for the 2.82-inch strip at 300 dpi that a 1-bit
-// currency scans, beside a bare SANE read loop of the same scan from the same device.
+// currency scans, beside a bare SANE read loop of the same scan from the same device,
+// and the TIFF write of those same bytes on its own: the control's cost should be
+// the two together.
 
+#include "imagefile/TempFile.h"
+#include "imagefile/TiffWrite.h"
+#include "scanner/FrameConverter.h"
 #include "scanner/SaneScannerControl.h"
 #include "scanner/TwainInterface.h"
 
@@ -43,6 +48,13 @@ void setWord(SANE_Handle h, const char* name, SANE_Word value) {
     check(sane_control_option(h, optionIndex(h, name), SANE_ACTION_SET_VALUE, &value, nullptr), name);
 }
 
+// The last page the bare loop read, for the write benchmark.
+struct BarePage {
+    FrameLayout layout;
+    std::vector<SANE_Byte> data;
+};
+BarePage g_page;
+
 void BM_BareSaneReadLoop(benchmark::State& state) {
     SANE_Int version = 0;
     check(sane_init(&version, nullptr), "sane_init");
@@ -70,8 +82,29 @@ void BM_BareSaneReadLoop(benchmark::State& state) {
         benchmark::DoNotOptimize(page.data());
     }
     state.counters["bytes"] = static_cast<double>(page.size());
+    SANE_Parameters p{};
+    check(sane_get_parameters(h, &p), "sane_get_parameters");
+    g_page = {{false, p.depth, p.bytes_per_line, p.pixels_per_line, p.lines}, page};
     sane_close(h);
     sane_exit();
+}
+
+void BM_TiffWriteOfTheSamePage(benchmark::State& state) {
+    const auto rows = ToBitonalRows(g_page.layout, g_page.data);
+    if (!rows) {
+        state.SkipWithError("no page from the bare loop");
+        return;
+    }
+    const auto w = static_cast<std::uint16_t>(g_page.layout.pixelsPerLine);
+    const auto h = static_cast<std::uint16_t>(g_page.layout.lines);
+    for (auto _ : state) {
+        const std::string path = MakeTempFileName();
+        if (WriteBitonalTiff(path.c_str(), w, h, 300, 300, 0, rows->data(), 1, false) != 1)
+            state.SkipWithError("write failed");
+        state.PauseTiming();
+        ::unlink(path.c_str());
+        state.ResumeTiming();
+    }
 }
 
 void BM_ControlAcquireToImageAcquired(benchmark::State& state) {
@@ -112,6 +145,7 @@ void BM_ControlAcquireToImageAcquired(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BareSaneReadLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_TiffWriteOfTheSamePage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_ControlAcquireToImageAcquired)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // The test backend alone, in a folder of the run's own.

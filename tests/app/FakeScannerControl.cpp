@@ -41,10 +41,16 @@ std::string Describe(const DispatchCall& call)
     return std::string(kinds[call.kind]) + " " + std::to_string(call.dispid) + " " + ValueText(call.value);
 }
 
+void FakeScannerControl::Refuse(DispId dispid) const
+{
+    if (failing.count(dispid)) throw DispatchException(dispid, "refused by the test");
+    if (auto it = throwing.find(dispid); it != throwing.end()) it->second();
+}
+
 Variant FakeScannerControl::GetProperty(DispId dispid, VarType type)
 {
     calls.push_back({DispatchCall::Get, dispid, Variant()});
-    if (failing.count(dispid)) throw DispatchException(dispid, "refused by the test");
+    Refuse(dispid);
     if (auto it = answers.find(dispid); it != answers.end()) return it->second;
     if (dispid == TwainDispId::SourceCount) return Variant::I2(static_cast<std::int16_t>(sources.size()));
     return ZeroOf(type);
@@ -53,13 +59,13 @@ Variant FakeScannerControl::GetProperty(DispId dispid, VarType type)
 void FakeScannerControl::SetProperty(DispId dispid, const Variant& value)
 {
     calls.push_back({DispatchCall::Set, dispid, value});
-    if (failing.count(dispid)) throw DispatchException(dispid, "refused by the test");
+    Refuse(dispid);
 }
 
 Variant FakeScannerControl::Invoke(DispId dispid, VarType, std::span<const Variant> args)
 {
     calls.push_back({DispatchCall::Invoke, dispid, args.empty() ? Variant() : args.front()});
-    if (failing.count(dispid)) throw DispatchException(dispid, "refused by the test");
+    Refuse(dispid);
     if (dispid == TwainDispId::SourceName) {
         const int index = args.front().i2();
         if (index < 1 || index > static_cast<int>(sources.size())) throw DispatchException(dispid, "no such source");

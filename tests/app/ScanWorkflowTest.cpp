@@ -10,6 +10,11 @@
 
 #include <tiffio.h>
 
+#include <cerrno>
+#include <functional>
+#include <stdexcept>
+
+#include "platform/File.h"
 #include "scanner/TwainInterface.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/ScanPages.h"
@@ -193,6 +198,38 @@ TEST_F(DialogTest, AFailingControlCallIsReportedAndEndsTheAttempt)
         EXPECT_FALSE(WaitCursorUp()) << refused;
         EXPECT_TRUE(m_dialog->isVisible());
         EXPECT_EQ(Result(), "Press enter to identify a bill.");
+    }
+}
+
+TEST_F(DialogTest, AFileOrOtherFailureInAHandlerIsToldAndTheProgramGoesOn)
+{
+    AddModel("USA");
+    const struct {
+        const char* what;
+        std::function<void()> fail;
+        QString message;
+    } cases[] = {
+        {"file", [] { throw platform::FileException("/scans/page.tif", "open", ENOENT); },
+         "Sorry, the file /scans/page.tif could not be used: No such file or directory."},
+        {"other", [] { throw std::runtime_error("out of paper"); }, "Sorry, something went wrong: out of paper."},
+    };
+    for (const auto& c : cases) {
+        Open();
+        m_closer.seen.clear();
+        m_control->throwing[D::ImageFileName] = c.fail;
+        m_control->onAcquire = [this] { m_control->Fire(D::ImageAcquiredEvent); };
+        Press(Qt::Key_Return);
+        EXPECT_EQ(m_closer.texts(), QStringList{c.message}) << c.what;
+        EXPECT_FALSE(WaitCursorUp()) << c.what;
+        EXPECT_FALSE(Button("saveImageButton")->isEnabled()) << c.what;
+        EXPECT_EQ(Focused(), m_dialog->resultEdit()) << c.what;
+
+        // The next Enter scans again.
+        m_control->throwing.clear();
+        m_control->onAcquire = nullptr;
+        m_control->calls.clear();
+        Press(Qt::Key_Return);
+        EXPECT_FALSE(m_control->calls.empty()) << c.what;
     }
 }
 

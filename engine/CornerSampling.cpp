@@ -67,15 +67,7 @@ void CountWithMasks(const PageView& page, const MaskList& list, int x, int y, in
 constexpr int kMaxWordCell = 57;
 
 void CountWithWords(const PageView& page, int x, int y, int cell, int gridwidth, int gridheight, Counters& counts) {
-    const std::uint8_t* end = page.bits + static_cast<std::size_t>(page.bytesPerRow) * static_cast<std::size_t>(page.height);
-    // One cell at a time, down its rows, so its count stays in a register. The counters
-    // are 16 bits wide; a sum taken wider and then cut wraps the same way.
-    for (int gy = 0; gy < gridheight; ++gy) {
-        const std::uint8_t* top = page.Row(y + gy * cell);
-        for (int gx = 0; gx < gridwidth; ++gx)
-            counts[gy * gridwidth + gx] =
-                static_cast<std::uint16_t>(CountCellBlock(top, page.bytesPerRow, cell, x + gx * cell, cell, end));
-    }
+    CountGridCells(page.bits, page.bytesPerRow, page.height, x, y, cell, gridwidth, gridheight, counts.data());
 }
 
 // For grids that reach past the page: each cell counts only the pixels that exist.
@@ -99,16 +91,19 @@ void CountClipped(const PageView& page, int x, int y, int cell, int gridwidth, i
 }
 
 void Stretch(const Counters& counts, int cells, int cell, std::uint8_t* grid) {
-    long long lo = static_cast<long long>(cell) * cell;
-    long long hi = 0;
+    // The lowest count starts at the most a cell can hold, cell x cell. Every count fits
+    // 16 bits, so a start above that acts like 65536 and the arithmetic stays 32-bit.
+    const long long full = static_cast<long long>(cell) * cell;
+    std::uint32_t lo = full > 65536 ? 65536u : static_cast<std::uint32_t>(full);
+    std::uint32_t hi = 0;
     for (int i = 0; i < cells; ++i) {
-        lo = std::min<long long>(lo, counts[i]);
-        hi = std::max<long long>(hi, counts[i]);
+        lo = std::min<std::uint32_t>(lo, counts[i]);
+        hi = std::max<std::uint32_t>(hi, counts[i]);
     }
     for (int i = 0; i < cells; ++i) {
-        long long value = (counts[i] - lo) * 256;
+        std::uint32_t value = (counts[i] - lo) * 256;
         if (hi != lo) value /= hi - lo;
-        grid[i] = static_cast<std::uint8_t>(std::min<long long>(value, 255));
+        grid[i] = static_cast<std::uint8_t>(std::min<std::uint32_t>(value, 255));
     }
 }
 

@@ -79,28 +79,48 @@ __attribute__((target_clones("avx2", "default"))) std::uint32_t CountDarkBandByt
     return total;
 }
 
-__attribute__((target_clones("popcnt", "default"))) std::uint32_t CountCellBlock(const std::uint8_t* first,
-                                                                                 std::ptrdiff_t stride, int rows,
-                                                                                 int bit, int cell,
-                                                                                 const std::uint8_t* end) {
-    // The cell's pixels as a mask over eight bytes read in memory order, so each row
-    // costs one load, one AND and one bit count.
-    const std::uint64_t inPixelOrder = (~std::uint64_t{0} << (64 - cell)) >> (bit & 7);
-    std::uint64_t mask = inPixelOrder;
-    if constexpr (std::endian::native == std::endian::little) mask = __builtin_bswap64(inPixelOrder);
-    const std::uint8_t* p = first + (bit >> 3);
-    std::uint32_t count = 0;
-    // Rows whose eight-byte window lies wholly before the end take plain loads; the window
-    // of the last rows may not.
-    int safeRows = rows;
-    while (safeRows > 0 && end - (p + (safeRows - 1) * stride) < 8) --safeRows;
-    int r = 0;
-    for (; r < safeRows; ++r, p += stride) {
-        std::uint64_t v;
-        std::memcpy(&v, p, 8);
-        count += static_cast<std::uint32_t>(std::popcount(v & mask));
+__attribute__((target_clones("popcnt", "default"))) void CountGridCells(const std::uint8_t* bits, int bytesPerRow,
+                                                                         int height, int x, int y, int cell,
+                                                                         int gridwidth, int gridheight,
+                                                                         std::uint16_t* counts) {
+    const std::uint8_t* end = bits + static_cast<std::size_t>(bytesPerRow) * static_cast<std::size_t>(height);
+    const std::ptrdiff_t stride = bytesPerRow;
+    // One cell at a time, down its rows, so its count stays in a register. The counters
+    // are 16 bits wide; a sum taken wider and then cut wraps the same way.
+    for (int gy = 0; gy < gridheight; ++gy) {
+        const std::uint8_t* top = bits + static_cast<std::size_t>(y + gy * cell) * static_cast<std::size_t>(bytesPerRow);
+        for (int gx = 0; gx < gridwidth; ++gx) {
+            const int bit = x + gx * cell;
+            // The cell's pixels as a mask over eight bytes read in memory order, so each
+            // row costs one load, one AND and one bit count.
+            const std::uint64_t inPixelOrder = (~std::uint64_t{0} << (64 - cell)) >> (bit & 7);
+            std::uint64_t mask = inPixelOrder;
+            if constexpr (std::endian::native == std::endian::little) mask = __builtin_bswap64(inPixelOrder);
+            const std::uint8_t* p = top + (bit >> 3);
+            // Rows whose eight-byte window lies wholly before the end take plain loads;
+            // the window of the page's last rows may not.
+            int safeRows = cell;
+            while (safeRows > 0 && end - (p + (safeRows - 1) * stride) < 8) --safeRows;
+            std::uint32_t count = 0;
+            int r = 0;
+            // Two running sums, so consecutive rows do not wait on each other's addition.
+            std::uint32_t other = 0;
+            for (; r + 2 <= safeRows; r += 2, p += 2 * stride) {
+                std::uint64_t v, w;
+                std::memcpy(&v, p, 8);
+                std::memcpy(&w, p + stride, 8);
+                count += static_cast<std::uint32_t>(std::popcount(v & mask));
+                other += static_cast<std::uint32_t>(std::popcount(w & mask));
+            }
+            count += other;
+            for (; r < safeRows; ++r, p += stride) {
+                std::uint64_t v;
+                std::memcpy(&v, p, 8);
+                count += static_cast<std::uint32_t>(std::popcount(v & mask));
+            }
+            for (; r < cell; ++r, p += stride)
+                count += static_cast<std::uint32_t>(std::popcount(LoadPixels(p, end) & inPixelOrder));
+            counts[gy * gridwidth + gx] = static_cast<std::uint16_t>(count);
+        }
     }
-    for (; r < rows; ++r, p += stride)
-        count += static_cast<std::uint32_t>(std::popcount(LoadPixels(p, end) & inPixelOrder));
-    return count;
 }

@@ -18,8 +18,7 @@ int CountBitsInBytes(const std::uint8_t* p, int n);
 std::uint32_t CountDarkBandBytes(const std::uint8_t* bits, int bytesPerRow, int height, int leftStart,
                                  int rightStart);
 
-// One bits in a block of `rows` rows of `cell` bits (cell 1 to 57), starting at bit
-// `bit` of `first` and going down `stride` bytes a row; `end` is one past the last
-// readable byte.
-std::uint32_t CountCellBlock(const std::uint8_t* first, std::ptrdiff_t stride, int rows, int bit, int cell,
-                             const std::uint8_t* end);
+// Dark pixels of each cell of a grid of cells of `cell` pixels (1 to 57) whose top-left
+// pixel is (x, y), for a grid wholly inside the page; 16-bit counters, as the grid's.
+void CountGridCells(const std::uint8_t* bits, int bytesPerRow, int height, int x, int y, int cell, int gridwidth,
+                    int gridheight, std::uint16_t* counts);

@@ -2,6 +2,9 @@
 
 #include "SaneTestSupport.h"
 
+#include "scanner/SaneWorker.h"
+#include "scanner/ScanCanceller.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -24,8 +27,18 @@ SaneTestConfig* g_config = nullptr;
 constexpr double TestAreaInches = 200.0 / 25.4;  // the test backend's scan area, both ways
 constexpr double StripInches = 2.82;
 
+// Both backends keep option values across closing and opening a device, so each
+// preset sets everything a case depends on.
+const char* const PnmDefaults = "status = yes\nhand-scanner = no\n";
+#define TEST_SCANNER_DEFAULTS \
+    "[test:0]\nread-return-value = Default\nppl-loss = 0\nread-limit = no\nread-delay = no\n" \
+    "test-picture = Solid white\n"
+
 const char* const TestScanner = "Noname frontend-tester (1)";
 const char* const FileReader = "Noname PNM file reader (1)";
+
+// The test backend pauses after each buffer it passes on: a colour strip takes seconds.
+const char* const SlowScan = TEST_SCANNER_DEFAULTS "read-delay = yes\nread-delay-duration = 200000\n";
 
 std::vector<std::uint8_t> randomBytes(std::size_t n, unsigned seed) {
     std::mt19937 gen(seed);
@@ -42,7 +55,7 @@ void writeFile(const fs::path& path, const std::string& header, const std::vecto
 
 class SaneControlTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_config->writePresets(""); }
+    void SetUp() override { g_config->writePresets(TEST_SCANNER_DEFAULTS); }
     void TearDown() override {
         for (const fs::path& f : g_config->tempFiles()) fs::remove(f);
     }
@@ -78,7 +91,7 @@ struct StripCase {
 };
 
 TEST_F(SaneControlTest, StripScansHaveTheRequestedDepthSizeAndResolution) {
-    g_config->writePresets("[test:0]\ntest-picture = Solid black\n");
+    g_config->writePresets(TEST_SCANNER_DEFAULTS "test-picture = Solid black\n");
     ControlHost host;
     host.waitForSources();
     for (const StripCase c : {StripCase{false, 300, 1}, StripCase{true, 100, 24}}) {
@@ -155,7 +168,7 @@ TEST_F(SaneControlTest, FileReaderPagesComeBackPixelForPixel) {
     host.waitForSources();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        g_config->writePresets("[pnm:0]\n" + c.presets + "\n");
+        g_config->writePresets("[pnm:0]\n" + std::string(PnmDefaults) + c.presets + "\n");
         const std::optional<TiffPage> page = scanPage(host, FileReader, c.colour);
         ASSERT_TRUE(page);
         EXPECT_EQ(page->depth, c.colour ? 24 : 1);
@@ -175,7 +188,7 @@ TEST_F(SaneControlTest, AwkwardButWorkingDevicesStillGiveTheWholePage) {
     host.waitForSources();
     for (const Case c : {Case{"read-limit = yes\nread-limit-size = 997", 0}, Case{"ppl-loss = 5", 5}}) {
         SCOPED_TRACE(c.presets);
-        g_config->writePresets(std::string("[test:0]\n") + c.presets + "\n");
+        g_config->writePresets(std::string(TEST_SCANNER_DEFAULTS) + c.presets + "\n");
         const std::optional<TiffPage> page = scanPage(host, TestScanner, false);
         ASSERT_TRUE(page);
         EXPECT_NEAR(page->width, TestAreaInches * 300 - c.widthLoss, 1.0);
@@ -188,11 +201,9 @@ TEST_F(SaneControlTest, DeviceFaultsGiveScanFailedAndTheNextScanWorks) {
     writeFile(pbmPath, "P4\n16 4\n", randomBytes(8, 3));
     const fs::path shortPath = g_config->root() / "short.pbm";
     writeFile(shortPath, "P4\n16 40\n", randomBytes(8, 4));  // 4 of 40 lines
-    const std::string pnm = "[pnm:0]\nfilename = " + pbmPath.string() + "\n";
-    // Both backends keep a forced status across closing and opening the device, so
-    // the healthy presets clear it.
-    const std::string healthyPnm = pnm + "status = yes\n";
-    const std::string healthyTest = "[test:0]\nread-return-value = Default\n";
+    const std::string pnm = "[pnm:0]\n" + std::string(PnmDefaults) + "filename = " + pbmPath.string() + "\n";
+    const std::string healthyPnm = pnm;
+    const std::string healthyTest = TEST_SCANNER_DEFAULTS;
 
     struct Case {
         const char* source;
@@ -200,12 +211,12 @@ TEST_F(SaneControlTest, DeviceFaultsGiveScanFailedAndTheNextScanWorks) {
         std::string healthy;
     };
     const std::vector<Case> cases = {
-        {TestScanner, "[test:0]\nread-return-value = SANE_STATUS_JAMMED\n", healthyTest},
-        {TestScanner, "[test:0]\nread-return-value = SANE_STATUS_IO_ERROR\n", healthyTest},
-        {TestScanner, "[test:0]\nread-return-value = SANE_STATUS_EOF\n", healthyTest},
+        {TestScanner, TEST_SCANNER_DEFAULTS "read-return-value = SANE_STATUS_JAMMED\n", healthyTest},
+        {TestScanner, TEST_SCANNER_DEFAULTS "read-return-value = SANE_STATUS_IO_ERROR\n", healthyTest},
+        {TestScanner, TEST_SCANNER_DEFAULTS "read-return-value = SANE_STATUS_EOF\n", healthyTest},
         {FileReader, pnm + "status-jammed = yes\n", healthyPnm},
         {FileReader, pnm + "status-ioerror = yes\n", healthyPnm},
-        {FileReader, "[pnm:0]\nfilename = " + shortPath.string() + "\nstatus = yes\n", healthyPnm},
+        {FileReader, "[pnm:0]\n" + std::string(PnmDefaults) + "filename = " + shortPath.string() + "\n", healthyPnm},
     };
     ControlHost host;
     host.waitForSources();
@@ -227,8 +238,8 @@ TEST_F(SaneControlTest, UnknownSourcesAndRefusedPresetsAreNotReady) {
     EXPECT_FALSE(host.ready(0));
     EXPECT_FALSE(host.ready(count + 1));
     EXPECT_FALSE(host.ready(-1));
-    for (const char* presets : {"[test:0]\nno-such-option = 1\n", "[test:0]\nmode = Sepia\n",
-                                "[test:0]\nresolution = fast\n", "[test]\nthis line has no equals sign\n"}) {
+    for (const char* presets : {TEST_SCANNER_DEFAULTS "no-such-option = 1\n", TEST_SCANNER_DEFAULTS "mode = Sepia\n",
+                                TEST_SCANNER_DEFAULTS "resolution = fast\n", "[test]\nthis line has no equals sign\n"}) {
         SCOPED_TRACE(presets);
         g_config->writePresets(presets);
         EXPECT_FALSE(host.ready(host.indexOf(TestScanner)));
@@ -238,8 +249,35 @@ TEST_F(SaneControlTest, UnknownSourcesAndRefusedPresetsAreNotReady) {
     EXPECT_TRUE(host.ready(host.indexOf(TestScanner)));
 }
 
+TEST_F(SaneControlTest, ASourceThatVanishedSinceDiscoveryDoesNotOpen) {
+    // The SANE thread's side alone, asked for a device that is no longer there.
+    SaneWorker worker(std::make_shared<ScanCanceller>());
+    EXPECT_FALSE(worker.open("test:7", "Noname frontend-tester").ok);
+    EXPECT_TRUE(worker.open("test:0", "Noname frontend-tester").ok);
+    EXPECT_FALSE(worker.open("pnm:9", "Noname PNM file reader").ok);
+    worker.shutdown();
+}
+
+TEST_F(SaneControlTest, ReadyAnswersInBoundedTimeWhileTheScannerIsBusy) {
+    g_config->writePresets(SlowScan);
+    ControlHost host;
+    host.waitForSources();
+    const std::int16_t index = host.indexOf(TestScanner);
+    ASSERT_TRUE(host.ready(index));
+    host.startScan(true, StripInches);
+    host.control().SetReadyTimeout(std::chrono::milliseconds(300));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(host.ready(index));
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_TRUE(host.waitForScan().acquired);
+    host.control().SetReadyTimeout(std::chrono::milliseconds(15000));
+    g_config->writePresets(TEST_SCANNER_DEFAULTS);
+    EXPECT_TRUE(host.ready(index));
+}
+
 TEST_F(SaneControlTest, AcquireWithoutAnOpenSourceFails) {
-    g_config->writePresets("[test:0]\nno-such-option = 1\n");
+    g_config->writePresets(TEST_SCANNER_DEFAULTS "no-such-option = 1\n");
     ControlHost host;
     host.waitForSources();
     EXPECT_FALSE(host.ready(host.indexOf(TestScanner)));
@@ -249,8 +287,6 @@ TEST_F(SaneControlTest, AcquireWithoutAnOpenSourceFails) {
     EXPECT_FALSE(r.acquired);
 }
 
-// The test backend pauses after each buffer it passes on: a colour strip takes seconds.
-const char* const SlowScan = "[test:0]\nread-delay = yes\nread-delay-duration = 200000\n";
 
 TEST_F(SaneControlTest, OwnerThreadKeepsRunningDuringASlowScan) {
     g_config->writePresets(SlowScan);

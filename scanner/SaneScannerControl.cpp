@@ -188,6 +188,8 @@ void SaneScannerControl::acquire() {
     request.top = m_properties.at(D::TopMargin).r8();
     request.right = m_properties.at(D::RightMargin).r8();
     request.bottom = m_properties.at(D::BottomMargin).r8();
+    // Until this scan succeeds there is no file to name; the last one is the host's.
+    m_properties[D::ImageFileName] = Variant::Bstr("");
     const int job = ++m_lastJob;
     SaneWorker* worker = m_worker.get();
     QMetaObject::invokeMethod(worker, [worker, job, request] { worker->scan(job, request); },

@@ -230,8 +230,9 @@ TEST_F(ToolsTest, FolderAndCurrencyNameTheSameModelsAsTheFile)
     const Currency& c = currencies_[false];
     const std::string scan = HeldOut(c, 0).string();
     const ToolResult byFile = RunTool({kIdentify, "--models", c.models.string(), scan});
+    // "--" ends the options, as scripts put it before file names.
     const ToolResult byName = RunTool({kIdentify, "--folder", c.folder.string(), "--currency",
-                                       c.models.stem().string(), scan});
+                                       c.models.stem().string(), "--", scan});
     EXPECT_EQ(byName.exitStatus, 0) << byName.err;
     EXPECT_EQ(byName.out, byFile.out);
 }
@@ -357,6 +358,20 @@ TEST_F(MakeModelRefusalTest, SizeCheckFailureWritesNothing)
     EXPECT_NE(result.err.find(firstScan), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("refused"), std::string::npos) << result.err;
     ExpectTargetUntouched();
+}
+
+TEST_F(MakeModelRefusalTest, WithoutTheSizeCheckAnySizeIsTaken)
+{
+    std::vector<std::string> args = MakeModelArgs(currencies_[false], target_);
+    args[4] = std::to_string(info_.billWidth * 2);
+    args.push_back("--no-size-check");
+    const ToolResult result = RunTool(args);
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    std::istringstream header(ReadFile(target_));
+    int tag = 0, width = 0;
+    header >> tag >> width;
+    EXPECT_EQ(tag, 9354);
+    EXPECT_EQ(width, -info_.billWidth * 2) << "a negative width turns the size check off";
 }
 
 TEST_F(MakeModelRefusalTest, DepthThatDoesNotFitTheCurrencyIsRefused)

@@ -133,9 +133,12 @@ TEST_F(ReplacementFileTest, TargetChangesOnlyOnCommit)
         EXPECT_FALSE(std::filesystem::exists(file->TempPath()));
     }
     EXPECT_EQ(Read(target_), "new content");
+    // The result gets what creat() would give, not mkstemp's 0600.
+    const mode_t mask = umask(0);
+    umask(mask);
     struct stat info {};
     ASSERT_EQ(stat(target_.c_str(), &info), 0);
-    EXPECT_NE(info.st_mode & S_IRGRP, 0u) << "the result should not keep the temporary file's 0600";
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
 }
 
 TEST_F(ReplacementFileTest, AbandonedFileLeavesNothingBehind)

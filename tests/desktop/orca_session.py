@@ -372,6 +372,20 @@ class DesktopSession:
             raise Failure("Orca did not say %r within %d seconds; it said after the key:\n%s"
                           % (text, timeout, self.spoken_text()[since:].strip() or "(nothing)"))
 
+    def wait_for_speech_matching(self, pattern, since=0, timeout=30):
+        """Waits until a spoken line after position `since` matches the regular
+        expression as a whole; returns that line."""
+        found = []
+
+        def spoken():
+            found[:] = [line.strip() for line in self.spoken_text()[since:].splitlines()
+                        if re.fullmatch(pattern, line.strip())]
+            return bool(found)
+        if not self._poll(spoken, timeout):
+            raise Failure("Orca said nothing like %r within %d seconds; it said after the key:\n%s"
+                          % (pattern, timeout, self.spoken_text()[since:].strip() or "(nothing)"))
+        return found[0]
+
     def wait_for_quiet(self, seconds=1.0, timeout=20):
         """Waits until Orca has said nothing new for `seconds`."""
         last = [self.spoken_text(), time.monotonic()]

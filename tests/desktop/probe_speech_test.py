@@ -8,6 +8,7 @@ Usage: probe_speech_test.py PATH_TO_SPEECH_PROBE
 import os
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import orca_session  # noqa: E402
 

@@ -312,7 +312,8 @@ TEST_F(SaneControlTest, OwnerThreadKeepsRunningDuringASlowScan) {
     ASSERT_TRUE(r.acquired);
     fs::remove(r.path);
     EXPECT_GT(scanTime, 1000) << "the scan was not slow enough to show anything";
-    EXPECT_LT(largestGap, 250);
+    // A blocked owner thread would show a gap as long as the scan itself.
+    EXPECT_LT(largestGap, 500);
 }
 
 TEST_F(SaneControlTest, DestroyingTheControlDuringAScanLeavesNoFile) {

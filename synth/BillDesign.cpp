@@ -22,8 +22,8 @@ int Pixels(int hundredths, int resolution) { return hundredths * resolution / 10
 }  // namespace
 
 BillDesign::BillDesign(const Currency& currency, std::int32_t denomination, int side, int resolution)
-    : width_(Pixels(currency.billWidth, resolution)),
-      height_(Pixels(currency.billHeight, resolution)),
+    : width_(Pixels(currency.billWidth - currency.slack, resolution)),
+      height_(Pixels(currency.billHeight - currency.slack, resolution)),
       resolution_(resolution),
       side_(side) {
     auto found = std::find(currency.denominations.begin(), currency.denominations.end(), denomination);

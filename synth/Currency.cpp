@@ -3,7 +3,9 @@
 namespace synth {
 
 const Currency& DemoCurrency() {
-    static const Currency lumen{"Lumen", 610, 260, {1, 5, 10, 20, 50, 100}};
+    // A quarter inch of slack: a bill pushed into the glass's corner within a quarter
+    // inch still lies wholly inside the box the engine starts its edge search from.
+    static const Currency lumen{"Lumen", 610, 260, {1, 5, 10, 20, 50, 100}, 25};
     return lumen;
 }
 

@@ -1,13 +1,17 @@
 // Synthetic scans: a white page as wide as the scanner's glass with one bill in its
 // top-left corner, and optional scanner effects, in the engine's two image layouts.
 //
-// The engine finds the bill's edges by searching inward from a box of the bill's size
-// at the page's first pixel, so a bill lying further in, or turned, puts its right and
-// bottom corners off the grid. With models made from clean pages, recognition stays
-// sure (confidence above 80) up to about a thirtieth of an inch of offset, half a
-// degree of skew and a noise of 0.05; at a full degree it starts to fail. A bill that
-// touches the left end of a page with lid margins loses its first 24 columns to the
-// engine's margin clearing, which takes the first and last three bytes of every row.
+// The engine finds the bill's edges by searching inward from a box of the declared
+// bill size at the page's first pixel. A bill printed at the full declared size (no
+// slack) that lies further in puts its right and bottom edges outside that box, and
+// those corners' grids off the bill's corners: with models made from clean pages,
+// recognition then stays sure up to about a thirtieth of an inch of offset and half a
+// degree of skew. With slack (see Currency) the whole bill stays inside the box, and a
+// quarter inch of offset with a degree of skew is named as surely.
+//
+// Margin clearing always takes the first and last three bytes of every row, which on a
+// colour page at 100 dpi is the first 0.24 inch: a bill lying in it loses that strip,
+// and is then rarely named. At 300 dpi the strip is thin enough not to matter.
 #pragma once
 
 #include <cstddef>

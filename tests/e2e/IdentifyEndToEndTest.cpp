@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -31,6 +32,8 @@ struct Scan {
     bool colour;
     int maxOffset;  // pixels at the scan's resolution
 };
+
+void PrintTo(const Scan& scan, std::ostream* out) { *out << scan.name; }
 
 class EveryViewIsNamed : public testing::TestWithParam<Scan> {};
 
@@ -79,30 +82,43 @@ INSTANTIATE_TEST_SUITE_P(Scans, EveryViewIsNamed,
                          testing::Values(Scan{"OneBitAt300", false, 9}, Scan{"ColourAt100", true, 3}),
                          [](const testing::TestParamInfo<Scan>& info) { return info.param.name; });
 
-TEST(DemoCurrency, EveryViewOfItsOwnSizeIsNamed) {
+// The demo currency's bills are printed with slack, so all four edges lie inside the
+// box the engine searches from even when the bill lies a quarter inch off the corner.
+class DemoViewIsNamed : public testing::TestWithParam<Scan> {};
+
+TEST_P(DemoViewIsNamed, LyingAQuarterInchOffAndSkewedByUpToADegree) {
+    const Scan& scan = GetParam();
     const synth::Currency& currency = synth::DemoCurrency();
-    e2e::LoadedModels models(currency, false, e2e::HeaderFor(currency, false));
+    e2e::LoadedModels models(currency, scan.colour, e2e::HeaderFor(currency, scan.colour));
     ASSERT_EQ(models.status(), 0);
     EXPECT_EQ(models.widthOut(), currency.billWidth);
     EXPECT_EQ(models.heightOut(), currency.billHeight);
     std::uint32_t seed = 50;
     for (std::int32_t denomination : currency.denominations) {
-        synth::PageOptions o = synth::DefaultPageOptions(currency, false);
-        o.denomination = denomination;
-        o.side = static_cast<int>(seed % 2);
-        o.orient = static_cast<int>(seed / 2 % 2);
-        o.seed = ++seed;
-        o.noise = 0.02;
-        o.offsetX = 4;
-        o.offsetY = 6;
-        o.skewDegrees = 0.25;
-        synth::Page page = synth::RenderBillPage(currency, o);
-        Result r = Identify(page);
-        EXPECT_EQ(r.status, 0) << denomination;
-        EXPECT_EQ(r.id, denomination);
-        EXPECT_GE(r.confidence, 70) << denomination;
+        for (int view = 0; view < 4; ++view) {
+            synth::PageOptions o = synth::DefaultPageOptions(currency, scan.colour);
+            o.denomination = denomination;
+            o.side = view / 2;
+            o.orient = view % 2;
+            o.seed = ++seed;
+            o.noise = 0.02;
+            o.offsetX = static_cast<int>(seed * 7 % static_cast<std::uint32_t>(scan.maxOffset + 1));
+            o.offsetY = static_cast<int>(seed * 5 % static_cast<std::uint32_t>(scan.maxOffset + 1));
+            o.skewDegrees = view % 2 == 0 ? 0.9 : -0.6;
+            synth::Page page = synth::RenderBillPage(currency, o);
+            Result r = Identify(page);
+            SCOPED_TRACE(testing::Message() << denomination << " view " << view << " offset " << o.offsetX << ","
+                                            << o.offsetY << " skew " << o.skewDegrees);
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.id, denomination);
+            EXPECT_GE(r.confidence, 70);
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scans, DemoViewIsNamed,
+                         testing::Values(Scan{"OneBitAt300", false, 75}, Scan{"ColourAt100", true, 25}),
+                         [](const testing::TestParamInfo<Scan>& info) { return info.param.name; });
 
 // A page without a bill keeps the default box, which passes the size check on a page
 // this big; no corner then comes near any model, so nothing is named.

@@ -113,22 +113,28 @@ TEST(Determinism, PagesMatchTheirRecordedFingerprints) {
     colour.skewDegrees = 0.25;
     colour.seed = 9;
     EXPECT_EQ(Fnv1a(synth::RenderBillPage(synth::StandardCurrency(), mono).pixels), 10916805831570529786ull);
-    EXPECT_EQ(Fnv1a(synth::RenderBillPage(synth::DemoCurrency(), colour).pixels), 1204216291143101026ull);
+    EXPECT_EQ(Fnv1a(synth::RenderBillPage(synth::DemoCurrency(), colour).pixels), 16282540799322072762ull);
 }
 
 TEST(BillPlacement, FrameLiesOnTheBillsEdgesAndAllAroundIsWhite) {
     struct Case {
         bool colour;
         int offsetX, offsetY;
+        int slack;
     };
-    const auto& currency = synth::StandardCurrency();
-    for (const Case& c : {Case{false, 0, 0}, Case{false, 9, 4}, Case{true, 0, 0}, Case{true, 3, 2}}) {
-        SCOPED_TRACE(testing::Message() << "colour " << c.colour << " offset " << c.offsetX << "," << c.offsetY);
+    synth::Currency currency = synth::StandardCurrency();
+    for (const Case& c : {Case{false, 0, 0, 0}, Case{false, 9, 4, 0}, Case{true, 0, 0, 0}, Case{true, 3, 2, 0},
+                          Case{false, 70, 50, 25}, Case{true, 20, 7, 25}}) {
+        SCOPED_TRACE(testing::Message() << "colour " << c.colour << " offset " << c.offsetX << "," << c.offsetY
+                                        << " slack " << c.slack);
+        currency.slack = c.slack;
         PageOptions o = Options(c.colour);
         o.offsetX = c.offsetX;
         o.offsetY = c.offsetY;
         Page p = synth::RenderBillPage(currency, o);
-        int w = currency.billWidth * o.resolution / 100, h = currency.billHeight * o.resolution / 100;
+        // Slack makes the printed bill smaller than the declared size.
+        int w = (currency.billWidth - c.slack) * o.resolution / 100;
+        int h = (currency.billHeight - c.slack) * o.resolution / 100;
         int left = c.offsetX, top = c.offsetY, right = left + w - 1, bottom = top + h - 1;
         // The edge search wants an eighth of an inch of lines each an eighth dark.
         int band = o.resolution / 8;

@@ -190,10 +190,8 @@ void SaneScannerControl::acquire() {
     request.bottom = m_properties.at(D::BottomMargin).r8();
     // Until this scan succeeds there is no file to name; the last one is the host's.
     m_properties[D::ImageFileName] = Variant::Bstr("");
-    const int job = ++m_lastJob;
     SaneWorker* worker = m_worker.get();
-    QMetaObject::invokeMethod(worker, [worker, job, request] { worker->scan(job, request); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(worker, [worker, request] { worker->scan(request); }, Qt::QueuedConnection);
 }
 
 void SaneScannerControl::onSourcesDiscovered(const QStringList& deviceNames, const QStringList& displayNames,
@@ -206,7 +204,7 @@ void SaneScannerControl::onSourcesDiscovered(const QStringList& deviceNames, con
     fire(D::SourceListReadyEvent);
 }
 
-void SaneScannerControl::onScanSucceeded(int, const QString& path, int resolution) {
+void SaneScannerControl::onScanSucceeded(const QString& path, int resolution) {
     if (m_closing) {
         ::unlink(path.toLocal8Bit().constData());
         return;
@@ -216,7 +214,7 @@ void SaneScannerControl::onScanSucceeded(int, const QString& path, int resolutio
     fire(D::ImageAcquiredEvent);
 }
 
-void SaneScannerControl::onScanFailed(int) {
+void SaneScannerControl::onScanFailed() {
     if (m_closing) return;
     fire(D::ScanFailedEvent);
 }

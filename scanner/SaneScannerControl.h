@@ -42,8 +42,8 @@ public:
 private:
     void onSourcesDiscovered(const QStringList& deviceNames, const QStringList& displayNames,
                              const QStringList& humanNames);
-    void onScanSucceeded(int job, const QString& path, int resolution);
-    void onScanFailed(int job);
+    void onScanSucceeded(const QString& path, int resolution);
+    void onScanFailed();
 
     bool ready();
     void acquire();
@@ -57,7 +57,6 @@ private:
     std::map<DispId, EventHandler> m_handlers;
     std::vector<ScanSource> m_sources;
     double m_pageLength = 0;
-    int m_lastJob = 0;
     bool m_closing = false;
     std::chrono::milliseconds m_readyTimeout{15000};
 };

@@ -83,7 +83,7 @@ OpenReply SaneWorker::open(const std::string& deviceName, const std::string& hum
     return {true, DeviceScanArea(*m_device).length};
 }
 
-void SaneWorker::scan(int job, const ScanRequest& request) {
+void SaneWorker::scan(const ScanRequest& request) {
     std::string error;
     int resolution = request.resolution;
     std::string path;
@@ -95,10 +95,10 @@ void SaneWorker::scan(int job, const ScanRequest& request) {
     }
     if (path.empty()) {
         qWarning("scanner: scan failed: %s", error.c_str());
-        emit scanFailed(job);
+        emit scanFailed();
         return;
     }
-    emit scanSucceeded(job, QString::fromStdString(path), resolution);
+    emit scanSucceeded(QString::fromStdString(path), resolution);
 }
 
 void SaneWorker::shutdown() {

@@ -30,15 +30,15 @@ public:
     void discover();
     // Closes the open device and opens deviceName afresh with its presets.
     OpenReply open(const std::string& deviceName, const std::string& humanName);
-    void scan(int job, const ScanRequest& request);
+    void scan(const ScanRequest& request);
     // Closes the device, ends SANE and stops the thread's event loop.
     void shutdown();
 
 signals:
     void sourcesDiscovered(const QStringList& deviceNames, const QStringList& displayNames,
                            const QStringList& humanNames);
-    void scanSucceeded(int job, const QString& path, int resolution);
-    void scanFailed(int job);
+    void scanSucceeded(const QString& path, int resolution);
+    void scanFailed();
 
 private:
     bool ensureInitialised();

@@ -71,7 +71,8 @@ bool setResolution(SaneDevice& device, int requested, int& used, std::string& er
     if (const std::optional<double> v = device.getNumber(SANE_NAME_SCAN_RESOLUTION)) {
         used = static_cast<int>(std::lround(*v));
     }
-    if (used < 1 || used > 65535) {
+    // The host reads the resolution back as a 16-bit signed number.
+    if (used < 1 || used > 32767) {
         error = "the device reports an impossible resolution";
         return false;
     }

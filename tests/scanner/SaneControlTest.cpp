@@ -121,6 +121,34 @@ TEST_F(SaneControlTest, StripScansHaveTheRequestedDepthSizeAndResolution) {
     }
 }
 
+TEST_F(SaneControlTest, ResolutionIsTheOneTheDeviceTookAndTheFileSaysSo) {
+    const fs::path pbmPath = g_config->root() / "small.pbm";
+    writeFile(pbmPath, "P4\n8 2\n", {0x0F, 0xF0});
+    g_config->writePresets(TEST_SCANNER_DEFAULTS "[pnm:0]\n" + std::string(PnmDefaults) + "filename = " +
+                           pbmPath.string() + "\n");
+    struct Case {
+        const char* source;
+        std::int16_t asked;
+        int taken;
+    };
+    ControlHost host;
+    host.waitForSources();
+    // The test backend's range ends at 1200; the file reader offers a list.
+    for (const Case c : {Case{TestScanner, 5000, 1200}, Case{FileReader, 5000, 300}, Case{FileReader, 130, 135}}) {
+        SCOPED_TRACE(std::string(c.source) + " " + std::to_string(c.asked));
+        ASSERT_TRUE(host.ready(host.indexOf(c.source)));
+        host.startScan(false, 0.05, c.asked);
+        const ScanResult r = host.waitForScan();
+        ASSERT_TRUE(r.acquired);
+        const std::optional<TiffPage> page = ReadTiffPage(r.path);
+        fs::remove(r.path);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->xResolution, c.taken);
+        EXPECT_EQ(page->yResolution, c.taken);
+        EXPECT_EQ(host.wrapper().GetResolution(), c.taken);
+    }
+}
+
 TEST_F(SaneControlTest, PageLengthIsTheDeviceScanArea) {
     ControlHost host;
     host.waitForSources();

@@ -98,7 +98,7 @@ bool ControlHost::ready(std::int16_t index) {
     return m_wrapper.GetReady() != 0;
 }
 
-void ControlHost::startScan(bool colour, double stripInches) {
+void ControlHost::startScan(bool colour, double stripInches, std::int16_t resolution) {
     m_wrapper.BeginSetup();
     m_wrapper.SetTopMargin(0.0);
     const double length = m_wrapper.GetPageLength();
@@ -106,7 +106,7 @@ void ControlHost::startScan(bool colour, double stripInches) {
     m_wrapper.SetLeftMargin(0.0);
     m_wrapper.SetRightMargin(0.0);
     m_wrapper.SetPixelType(colour ? 2 : 0);
-    m_wrapper.SetResolution(colour ? 100 : 300);
+    m_wrapper.SetResolution(resolution != 0 ? resolution : (colour ? 100 : 300));
     m_wrapper.SetProperty18(0);
     m_wrapper.SetProperty5(0);
     m_wrapper.SetProperty11(0);

@@ -63,8 +63,9 @@ public:
     // Selects, checks Ready, configures a full-width strip and acquires; waits for
     // the event. Not ready gives neither flag.
     ScanResult scan(std::int16_t index, bool colour, double stripInches);
-    // Configures and calls Acquire only, without waiting.
-    void startScan(bool colour, double stripInches);
+    // Configures and calls Acquire only, without waiting. A resolution of 0 is the
+    // dialog's own: 100 in colour, 300 otherwise.
+    void startScan(bool colour, double stripInches, std::int16_t resolution = 0);
     ScanResult waitForScan(int timeoutMs = 60000);
 
     int sourceListEvents = 0;

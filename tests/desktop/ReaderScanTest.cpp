@@ -4,6 +4,7 @@
 // bill's denomination in it; a scanner that refuses its settings must say so.
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -135,10 +136,18 @@ private:
 void ReaderScanTest::initTestCase()
 {
     QVERIFY(SaneFolder().isValid() && ScratchFolder().isValid() && ConfigFolder().isValid());
-    for (const char* name : {"dll.conf", "test.conf"}) {
-        const QString from = QStringLiteral(NOTARO_SANE_TEMPLATE "/") + QLatin1String(name);
-        QVERIFY2(QFile::copy(from, SaneFolder().filePath(QLatin1String(name))),
-                 qPrintable(QStringLiteral("cannot copy ") + from));
+    // The template's files and folders (backend lists, backend settings), presets aside.
+    const QDir from(QStringLiteral(NOTARO_SANE_TEMPLATE));
+    QVERIFY2(from.exists(), NOTARO_SANE_TEMPLATE " is missing");
+    QDirIterator entries(from.path(), QDir::Files | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString source = entries.next();
+        const QString relative = from.relativeFilePath(source);
+        if (relative == QLatin1String("notaro-presets.conf")) continue;
+        const QString target = SaneFolder().filePath(relative);
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+        QVERIFY2(QFile::copy(source, target), qPrintable(QStringLiteral("cannot copy ") + source));
     }
     const QString described = RunSynth({QStringLiteral("--describe")}).value_or(QString());
     const QRegularExpressionMatch listed =

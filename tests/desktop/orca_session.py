@@ -258,22 +258,29 @@ class DesktopSession:
             raise Skip("the speech server did not start")
 
     def _start_orca(self):
-        if other_orcas():
-            log("another screen reader of this user is running; waiting for it to end")
-            if not self._poll(lambda: not other_orcas(), 120, step=1):
-                raise Skip("another Orca of this user kept running; Orca allows only one")
         prefs = os.path.join(self.root, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
-        self.orca = self._spawn("orca", ["orca", "--debug-file", self.orca_log_path, "-u", prefs],
-                                stdout=open(os.path.join(self.root, "orca.stdout"), "w"),
-                                stderr=subprocess.STDOUT)
-        # Orca greets the user once it is listening.
-        if not self._poll(lambda: self.spoken_text() or self.orca.poll() is not None, 40):
-            raise Skip("Orca said nothing within 40 seconds of its start")
-        if self.orca.poll() is not None:
-            with open(os.path.join(self.root, "orca.stdout")) as out:
-                raise Skip("Orca ended at once (exit %s): %s" % (self.orca.returncode,
-                                                                 out.read().strip()[-300:]))
+        stdout_path = os.path.join(self.root, "orca.stdout")
+        # Another test's Orca (this user may run several test sessions) makes ours end at
+        # once; wait for it and try again.
+        for attempt in range(4):
+            if other_orcas():
+                log("another screen reader of this user is running; waiting for it to end")
+                if not self._poll(lambda: not other_orcas(), 120, step=1):
+                    raise Skip("another Orca of this user kept running; Orca allows only one")
+            self.orca = self._spawn("orca", ["orca", "--debug-file", self.orca_log_path,
+                                             "-u", prefs],
+                                    stdout=open(stdout_path, "w"), stderr=subprocess.STDOUT)
+            # Orca greets the user once it is listening.
+            if not self._poll(lambda: self.spoken_text() or self.orca.poll() is not None, 40):
+                raise Skip("Orca said nothing within 40 seconds of its start")
+            if self.orca.poll() is None:
+                break
+            with open(stdout_path) as out:
+                said = out.read().strip()
+            if "already running" not in said or attempt == 3:
+                raise Skip("Orca ended at once (exit %s): %s" % (self.orca.returncode, said[-300:]))
+            time.sleep(1 + attempt)
         log("Orca is running and said: " + self.spoken_text().strip().replace("\n", " / "))
 
     # --- driving a program ----------------------------------------------------------

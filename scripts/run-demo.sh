@@ -6,7 +6,6 @@
 #
 # Usage: scripts/run-demo.sh [BUILD_DIR]
 set -uo pipefail
-export LC_COLLATE=C  # list currencies in the order the dialog lists them
 
 build=${1:-build}
 bin="$build/bin"
@@ -29,6 +28,9 @@ for m in "${models[@]}"; do
   name=${m##*/}
   currencies+=("${name%.ezm}")
 done
+# In the dialog's order (by name, ignoring case): a new user gets the first currency
+# and the first scanner, which therefore serves that currency's bill.
+mapfile -t currencies < <(printf '%s\n' "${currencies[@]}" | LC_ALL=C sort -f)
 
 # Sample scans of a currency live in a folder named after it, spaces as dashes.
 sample_folder() {
@@ -106,6 +108,7 @@ write_demo_scanner() {
   fi
   printf '# The demo scanner: SANE'"'"'s file reader, serving sample bills.\npnm\n' \
     > "$folder/dll.d/notaro-demo"
+  local served=0
   {
     say "# Written by run-demo.sh: what each demo scanner device serves."
     for i in 0 1; do
@@ -117,8 +120,11 @@ write_demo_scanner() {
       say "filename = \"$abs\""
       printf 'Scanner "Noname PNM file reader (%d)" serves a %s bill: %s\n' \
         $((i + 1)) "${currencies[$i]}" "${page##*/}" >&2
+      served=$((served + 1))
     done
   } > "$folder/notaro-presets.conf"
+  # (A brace group runs in this shell, so the count survives it.)
+  [ $served -gt 0 ] || say "No sample bill pages in $samples/pnm: the demo scanner has nothing to serve." >&2
 }
 
 run_dialog() {

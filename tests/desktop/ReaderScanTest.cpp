@@ -126,8 +126,7 @@ private slots:
     void refusedSettingsMakeTheScannerNotReady();
 
 private:
-    // A dialog as the program makes it, with the scanner list filled and the currency
-    // chosen in its list.
+    // A dialog as the program makes it, with the currency and scanner remembered.
     std::unique_ptr<CReaderDlg> OpenDialog(const QString& currency);
 
     QString m_denomination;
@@ -172,14 +171,6 @@ std::unique_ptr<CReaderDlg> ReaderScanTest::OpenDialog(const QString& currency)
                                                QStringLiteral(NOTARO_MODELS_DIR "/"));
     scanner->Start();
     dialog->show();
-    // The remembered name selects the first row it begins, so the user picks the
-    // currency in the list, as they would when one name begins another.
-    auto* currencies = dialog->findChild<QListWidget*>(QStringLiteral("currencyList"));
-    const QList<QListWidgetItem*> rows =
-        currencies != nullptr ? currencies->findItems(currency, Qt::MatchExactly)
-                              : QList<QListWidgetItem*>{};
-    if (rows.isEmpty()) return nullptr;
-    currencies->setCurrentItem(rows.first());
     return dialog;
 }
 
@@ -203,7 +194,9 @@ void ReaderScanTest::enterIdentifiesTheServedBill()
     WritePresets("filename = " + QFile::encodeName(views[0]));
 
     const std::unique_ptr<CReaderDlg> dialog = OpenDialog(currency);
-    QVERIFY2(dialog != nullptr, "the currency is not listed");
+    auto* currencies = dialog->findChild<QListWidget*>(QStringLiteral("currencyList"));
+    QVERIFY(currencies != nullptr && currencies->currentItem() != nullptr);
+    QCOMPARE(currencies->currentItem()->text(), currency);
     auto* sources = dialog->findChild<QListWidget*>(QStringLiteral("scannerList"));
     QVERIFY(sources != nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(sources->count() > 0, 30000);
@@ -229,7 +222,6 @@ void ReaderScanTest::refusedSettingsMakeTheScannerNotReady()
 {
     WritePresets("read-only = 1");
     const std::unique_ptr<CReaderDlg> dialog = OpenDialog(QStringLiteral(NOTARO_DEMO_CURRENCY));
-    QVERIFY2(dialog != nullptr, "the currency is not listed");
     auto* sources = dialog->findChild<QListWidget*>(QStringLiteral("scannerList"));
     QVERIFY(sources != nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(sources->count() > 0, 30000);

@@ -111,7 +111,6 @@ def run_isolated(inner_main, timeout_seconds):
         "GSETTINGS_BACKEND": "memory",
         # Nothing may start the system's own speech server behind our back.
         "SPEECHD_CMD": "/bin/false",
-        "NO_AT_BRIDGE": "0",
         "LANG": "C.UTF-8",
         "LC_ALL": "C.UTF-8",
     })

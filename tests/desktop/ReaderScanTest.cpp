@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -191,7 +190,6 @@ void ReaderScanTest::enterIdentifiesTheServedBill()
     // Two views of one bill: its front, then its back the other way round.
     const QStringList views{RenderBill(m_denomination, 0, colour), RenderBill(m_denomination, 1, colour)};
     QVERIFY(!views[0].isEmpty() && !views[1].isEmpty());
-    WritePresets("filename = " + QFile::encodeName(views[0]));
 
     const std::unique_ptr<CReaderDlg> dialog = OpenDialog(currency);
     auto* currencies = dialog->findChild<QListWidget*>(QStringLiteral("currencyList"));

@@ -29,7 +29,9 @@ BillDesign::BillDesign(const Currency& currency, std::int32_t denomination, int 
     auto found = std::find(currency.denominations.begin(), currency.denominations.end(), denomination);
     if (found == currency.denominations.end()) throw std::invalid_argument("the currency has no such denomination");
     if (side != 0 && side != 1) throw std::invalid_argument("a bill has sides 0 and 1");
-    if (resolution < 10 || width_ < 4 || height_ < 4) throw std::invalid_argument("bill too small to draw");
+    if (resolution < 10 || width_ < 4 || height_ < 4) {
+        throw std::invalid_argument("resolution or bill too small to draw");
+    }
     index_ = static_cast<int>(found - currency.denominations.begin());
     int count = static_cast<int>(currency.denominations.size());
 

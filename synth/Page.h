@@ -58,7 +58,8 @@ struct Page {
     std::vector<std::uint8_t> pixels;
 
     std::size_t BytesPerRow() const;
-    bool Dark(int x, int y) const;  // for a colour page: the engine's rule, r + g + b < 574
+    // Pixel (x, y) inside the page; on a colour page by the engine's rule, r + g + b < 574.
+    bool Dark(int x, int y) const;
 };
 
 // Throw std::invalid_argument for sizes that are not positive, a noise outside 0..1,

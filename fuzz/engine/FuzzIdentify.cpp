@@ -67,12 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static std::vector<std::uint8_t> lastModel;
     std::vector<std::uint8_t> model = ModelFile(in);
-    const std::string& folder = fuzzing::ScratchFolder();
     if (model != lastModel) {
         FreeModels();
-        if (!fuzzing::WriteWholeFile(folder + "identify.ezm", model.data(), model.size())) return 0;
         int isColour = 0, billHeight = 0, billWidth = 0;
-        LoadModels(folder.c_str(), "identify.ezm", &isColour, &billHeight, &billWidth);
+        if (fuzzing::LoadModelBytes(model.data(), model.size(), isColour, billHeight, billWidth) == -2) return 0;
         lastModel = std::move(model);
     }
 

@@ -7,10 +7,9 @@
 #include "fuzz/engine/FuzzPages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string& folder = fuzzing::ScratchFolder();
-    if (!fuzzing::WriteWholeFile(folder + "models.ezm", data, size)) return 0;
     int colour = -1, height = -1, width = -1;
-    int loaded = LoadModels(folder.c_str(), "models.ezm", &colour, &height, &width);
+    int loaded = fuzzing::LoadModelBytes(data, size, colour, height, width);
+    if (loaded == -2) return 0;
     if (loaded != 0 && loaded != -1) __builtin_trap();
     if (colour != 0 && colour != 1) __builtin_trap();
     for (bool isColour : {false, true}) {

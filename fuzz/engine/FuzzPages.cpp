@@ -31,16 +31,29 @@ const SmallPage& BillPage(bool colour) {
     return pages[colour ? 1 : 0];
 }
 
+namespace {
+
+std::string& FolderPath() {
+    static std::string folder;
+    return folder;
+}
+
+void RemoveFolder() {
+    if (!FolderPath().empty()) rmdir(FolderPath().c_str());
+}
+
 const std::string& ScratchFolder() {
-    static const std::string folder = [] {
+    std::string& folder = FolderPath();
+    if (folder.empty()) {
         const char* tmp = std::getenv("TMPDIR");
         std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/notaro-fuzz-XXXXXX";
         if (!mkdtemp(pattern.data())) {
             std::perror("mkdtemp");
             std::abort();
         }
-        return pattern + "/";
-    }();
+        folder = pattern + "/";
+        std::atexit(RemoveFolder);
+    }
     return folder;
 }
 
@@ -48,6 +61,20 @@ bool WriteWholeFile(const std::string& path, const std::uint8_t* data, std::size
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
     if (!file) return false;
     return size == 0 || std::fwrite(data, 1, size, file.get()) == size;
+}
+
+}  // namespace
+
+int LoadModelBytes(const std::uint8_t* data, std::size_t size, int& colour, int& height, int& width) {
+    const std::string& folder = ScratchFolder();
+    const std::string path = folder + "models.ezm";
+    if (!WriteWholeFile(path, data, size)) {
+        std::remove(path.c_str());
+        return -2;
+    }
+    int status = LoadModels(folder.c_str(), "models.ezm", &colour, &height, &width);
+    std::remove(path.c_str());
+    return status;
 }
 
 void IdentifyOnCopy(const std::uint8_t* pixels, std::size_t size, bool colour, int resolution, int width, int height) {

@@ -16,10 +16,10 @@ struct SmallPage {
 // A bill of the engine's default size at 100 dpi on a page of the scanner's shape.
 const SmallPage& BillPage(bool colour);
 
-// A folder of this process's own under the temporary folder, with a trailing '/'.
-const std::string& ScratchFolder();
-
-bool WriteWholeFile(const std::string& path, const std::uint8_t* data, std::size_t size);
+// Writes the bytes as a model file in a private temporary folder, loads it and deletes
+// it again; returns what LoadModels returned, or -2 when the file could not be written.
+// The folder goes when the process exits.
+int LoadModelBytes(const std::uint8_t* data, std::size_t size, int& colour, int& height, int& width);
 
 // Runs one identification on a fresh copy of the page, so that ASan sees a buffer of
 // exactly the page's size, and stops the run on a status the engine may never return.

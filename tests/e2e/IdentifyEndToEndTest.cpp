@@ -27,6 +27,14 @@ Result Identify(synth::Page& page) {
     return r;
 }
 
+// Not identified: confidence 0, and the caller's id, side and orient as they were.
+void ExpectNothingNamed(const Result& r) {
+    EXPECT_EQ(r.confidence, 0);
+    EXPECT_EQ(r.id, kUntouched);
+    EXPECT_EQ(r.side, kUntouched);
+    EXPECT_EQ(r.orient, kUntouched);
+}
+
 struct Scan {
     const char* name;
     bool colour;
@@ -134,10 +142,7 @@ TEST(BlankPage, IsMatchedButNotIdentified) {
             Result r = Identify(page);
             SCOPED_TRACE(testing::Message() << "colour " << colour << " noise " << noise);
             EXPECT_EQ(r.status, 0);
-            EXPECT_EQ(r.confidence, 0);
-            EXPECT_EQ(r.id, kUntouched);
-            EXPECT_EQ(r.side, kUntouched);
-            EXPECT_EQ(r.orient, kUntouched);
+            ExpectNothingNamed(r);
         }
     }
 }
@@ -178,12 +183,7 @@ TEST(SizeCheck, FailsForAPageOrBillOfTheWrongSize) {
             synth::Page page = synth::RenderBillPage(*c.drawn, o);
             Result r = Identify(page);
             EXPECT_EQ(r.status, c.status);
-            if (r.status == -1) {
-                EXPECT_EQ(r.confidence, 0);
-                EXPECT_EQ(r.id, kUntouched);
-                EXPECT_EQ(r.side, kUntouched);
-                EXPECT_EQ(r.orient, kUntouched);
-            }
+            if (r.status == -1) ExpectNothingNamed(r);
         }
     }
 }

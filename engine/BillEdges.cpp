@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -61,60 +62,164 @@ void AddColumns(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int byte
     }
 }
 
-// Column searches walk neighbouring columns over the same rows, so the counts of the 32
-// columns of four neighbouring page bytes are gathered in a single pass down those rows.
+// Column searches walk neighbouring columns over the same rows, so the counts of a run
+// of neighbouring columns are gathered in a single pass down those rows. Where the
+// processor allows, the first pass takes the 64 columns ahead of the search, where an
+// edge is most often found, and later ones 256; else each takes the 32 of four page bytes.
 class ColumnCounts {
 public:
     ColumnCounts(const PageView& page, int firstRow, int lastRow)
         : page_(page), firstRow_(std::max(firstRow, 0)), lastRow_(std::min(lastRow, page.height - 1)) {}
 
-    int Count(int column) {
+    int Count(int column, Direction direction) {
         if (column < 0 || column >= page_.PixelWidth() || lastRow_ < firstRow_) return 0;
-        const int group = column >> 5;
-        if (group != cached_) Gather(group);
-        return counts_[column & 31];
+        if (column < windowFirst_ || column >= windowFirst_ + windowColumns_) Gather(column, direction);
+        const int c = column - windowFirst_;
+        return counts_[transposed_ ? 32 * (c & 7) + (c >> 3) : c];
     }
 
 private:
-    void Gather(int group) {
+    static constexpr int kNarrowBytes = 8;
+    static constexpr int kWideBytes = 32;
+
+    void Gather(int column, Direction direction) {
         counts_.fill(0);
+        const int rows = lastRow_ - firstRow_ + 1;
+        const bool first = !gathered_;
+        gathered_ = true;
+        const int window = !HaveWideColumnCounts()                     ? 0
+                           : page_.bytesPerRow >= kWideBytes && !first ? kWideBytes
+                           : page_.bytesPerRow >= kNarrowBytes         ? kNarrowBytes
+                                                                       : 0;
+        if (window > 0) {
+            const int byte = column >> 3;
+            const int ahead = direction == Direction::Increasing ? byte : byte - (window - 1);
+            const int firstByte = std::clamp(ahead, 0, page_.bytesPerRow - window);
+            const std::uint8_t* p = page_.Row(firstRow_) + firstByte;
+            if (window == kWideBytes)
+                AddColumnCounts256(p, page_.bytesPerRow, rows, counts_.data());
+            else
+                AddColumnCounts64(p, page_.bytesPerRow, rows, counts_.data());
+            windowFirst_ = firstByte * 8;
+            windowColumns_ = window * 8;
+            transposed_ = window == kWideBytes;
+            return;
+        }
+        transposed_ = false;
+        const int group = column >> 5;
         const int firstByte = group * 4;
         const int bytes = std::min(4, page_.bytesPerRow - firstByte);
         const std::uint8_t* p = page_.Row(firstRow_) + firstByte;
-        int rows = lastRow_ - firstRow_ + 1;
-        while (rows > 0) {
-            const int chunk = std::min(rows, 255);  // one byte lane holds up to 255
+        for (int left = rows; left > 0;) {
+            const int chunk = std::min(left, 255);  // one byte lane holds up to 255
             std::array<std::uint8_t, 32> lanes{};
             AddColumns(p, page_.bytesPerRow, chunk, bytes, lanes);
             for (int i = 0; i < 8 * bytes; ++i) counts_[i] += lanes[i];
             p += static_cast<std::ptrdiff_t>(chunk) * page_.bytesPerRow;
-            rows -= chunk;
+            left -= chunk;
         }
-        cached_ = group;
+        windowFirst_ = group * 32;
+        windowColumns_ = 32;
     }
 
     const PageView& page_;
     int firstRow_;
     int lastRow_;
-    int cached_ = -1;
-    std::array<int, 32> counts_{};
+    int windowFirst_ = 0;
+    int windowColumns_ = 0;
+    bool transposed_ = false;  // counts in the order AddColumnCounts256 leaves them
+    bool gathered_ = false;
+    std::array<int, kWideBytes * 8> counts_{};
 };
 
-int CountRow(const PageView& page, const DarkPixelCount& dark, bool standard, int row, int first, int end) {
-    if (row < 0 || row >= page.height) return 0;
+// The bytes of one row's span and the masks of its partial end bytes; empty when the
+// span holds no pixel of the page.
+struct RowSpan {
+    const std::uint8_t* bytes = nullptr;
+    int firstByte = 0, lastByte = -1;
+    unsigned firstMask = 0, lastMask = 0;
+    bool Empty() const { return bytes == nullptr; }
+};
+
+RowSpan ClipRow(const PageView& page, int row, int first, int end) {
+    if (row < 0 || row >= page.height) return {};
     first = std::max(first, 0);
     end = std::min(end, page.PixelWidth());
-    if (end <= first) return 0;
-    const std::uint8_t* bytes = page.Row(row);
-    const int firstByte = first >> 3;
-    const int lastByte = (end - 1) >> 3;
-    const unsigned firstMask = 0xFFu >> (first & 7);
-    const unsigned lastMask = (0xFFu << (7 - ((end - 1) & 7))) & 0xFFu;
-    if (firstByte == lastByte) return dark[bytes[firstByte] & firstMask & lastMask];
-    int count = dark[bytes[firstByte] & firstMask] + dark[bytes[lastByte] & lastMask];
-    if (standard) return count + CountBitsInBytes(bytes + firstByte + 1, lastByte - firstByte - 1);
-    for (int i = firstByte + 1; i < lastByte; ++i) count += dark[bytes[i]];
+    if (end <= first) return {};
+    return {page.Row(row), first >> 3, (end - 1) >> 3, 0xFFu >> (first & 7), (0xFFu << (7 - ((end - 1) & 7))) & 0xFFu};
+}
+
+int CountRow(const PageView& page, const DarkPixelCount& dark, bool standard, int row, int first, int end) {
+    const RowSpan s = ClipRow(page, row, first, end);
+    if (s.Empty()) return 0;
+    const std::uint8_t* bytes = s.bytes;
+    if (s.firstByte == s.lastByte) return dark[bytes[s.firstByte] & s.firstMask & s.lastMask];
+    int count = dark[bytes[s.firstByte] & s.firstMask] + dark[bytes[s.lastByte] & s.lastMask];
+    if (standard) return count + CountBitsInBytes(bytes + s.firstByte + 1, s.lastByte - s.firstByte - 1);
+    for (int i = s.firstByte + 1; i < s.lastByte; ++i) count += dark[bytes[i]];
     return count;
+}
+
+// Whether the plain bit counts of n bytes reach `limit`, checked every 32 bytes.
+inline bool BitsReach(const std::uint8_t* p, int n, int limit) {
+    if (limit <= 0) return true;
+    int count = 0;
+    int i = 0;
+    for (; i + 32 <= n; i += 32) {
+        std::uint64_t v[4];
+        std::memcpy(v, p + i, 32);
+        count += std::popcount(v[0]) + std::popcount(v[1]) + std::popcount(v[2]) + std::popcount(v[3]);
+        if (count >= limit) return true;
+    }
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, p + i, 8);
+        count += std::popcount(v);
+    }
+    for (; i < n; ++i) count += std::popcount(static_cast<unsigned>(p[i]));
+    return count >= limit;
+}
+
+struct Search {
+    int range;
+    int needed;  // lines in a band
+    std::int16_t start;
+    int step;
+};
+
+// The band search itself: the first of `needed` consecutive lines that meet the
+// threshold, or the start when there is none.
+template <class Meets>
+inline std::int16_t FindBand(const Search& s, Meets meets) {
+    std::int16_t position = s.start;
+    int run = 0;
+    for (int i = 0; i < s.range; ++i) {
+        // Once the lines left cannot complete a band, the search can only fail.
+        if (s.range - i < s.needed - run) break;
+        if (meets(position)) {
+            if (++run == s.needed) return To16(position - s.step * (run - 1));
+        } else {
+            run = 0;
+        }
+        position = To16(position + s.step);
+    }
+    return s.start;
+}
+
+// Rows under the plain bit-count table: the span's bytes are the same on every row, and
+// a row's count stops once it reaches the threshold.
+__attribute__((target_clones("popcnt", "default"))) std::int16_t FindRowBand(const PageView& page,
+                                                                              const RowSpan& span, int threshold,
+                                                                              const Search& s) {
+    const int middle = span.lastByte - span.firstByte - 1;
+    return FindBand(s, [&](int row) {
+        if (span.Empty() || row < 0 || row >= page.height) return 0 >= threshold;
+        const std::uint8_t* bytes = page.Row(row);
+        if (middle < 0) return std::popcount(bytes[span.firstByte] & span.firstMask & span.lastMask) >= threshold;
+        const int ends =
+            std::popcount(bytes[span.firstByte] & span.firstMask) + std::popcount(bytes[span.lastByte] & span.lastMask);
+        return BitsReach(bytes + span.firstByte + 1, middle, threshold - ends);
+    });
 }
 
 }  // namespace
@@ -128,7 +233,7 @@ int CountDarkInRow(const PageView& page, int row, int first, int end) {
 }
 
 int CountDarkInColumn(const PageView& page, int column, int firstRow, int lastRow) {
-    return ColumnCounts(page, firstRow, lastRow).Count(column);
+    return ColumnCounts(page, firstRow, lastRow).Count(column, Direction::Increasing);
 }
 
 std::int16_t FindEdge(const PageView& page, const DarkPixelCount& dark, int range, std::int16_t start,
@@ -138,22 +243,17 @@ std::int16_t FindEdge(const PageView& page, const DarkPixelCount& dark, int rang
     const int needed = FloorDiv8(range);
     // A band must be at least one line deep; shorter ranges (below 8 dpi) find nothing.
     if (needed <= 0) return start;
-    const int step = direction == Direction::Increasing ? 1 : -1;
-    ColumnCounts columns(page, first, spanEnd);
-    const bool standard = IsStandardCount(dark);
-    std::int16_t position = start;
-    int run = 0;
-    for (int i = 0; i < range; ++i) {
-        const int count =
-            lines == Lines::Rows ? CountRow(page, dark, standard, position, first, spanEnd) : columns.Count(position);
-        if (count >= threshold) {
-            if (++run == needed) return To16(position - step * (run - 1));
-        } else {
-            run = 0;
-        }
-        position = To16(position + step);
+    const Search search{range, needed, start, direction == Direction::Increasing ? 1 : -1};
+    if (lines == Lines::Columns) {
+        ColumnCounts columns(page, first, spanEnd);
+        return FindBand(search, [&](int column) { return columns.Count(column, direction) >= threshold; });
     }
-    return start;
+    if (IsStandardCount(dark)) {
+        // The clipped span does not depend on the row; a row outside the page clips to empty.
+        const RowSpan span = ClipRow(page, 0, first, spanEnd);
+        return FindRowBand(page, span, threshold, search);
+    }
+    return FindBand(search, [&](int row) { return CountRow(page, dark, false, row, first, spanEnd) >= threshold; });
 }
 
 std::int16_t FindEdge(const PageView& page, int range, std::int16_t start, std::int16_t spanFirst,

@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // Loads eight bytes as a number whose most significant bit is the first byte's first
@@ -42,6 +46,77 @@ __attribute__((target_clones("popcnt", "default"))) int CountBitsInBytes(const s
 
 namespace {
 
+#if defined(__x86_64__)
+bool HaveAvx2() {
+    static const bool have = __builtin_cpu_supports("avx2");
+    return have;
+}
+
+// Each 64-bit lane of a register repeats one of the bytes and keeps one pixel per byte,
+// so comparing with the pixel's bit and subtracting counts it; byte lanes hold 255 rows.
+__attribute__((target("avx2"))) void AddColumnCounts64Avx2(const std::uint8_t* p, std::ptrdiff_t stride, int rows,
+                                                            int* counts) {
+    const __m256i pickLow = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,  //
+                                             2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+    const __m256i pickHigh = _mm256_add_epi8(pickLow, _mm256_set1_epi8(4));
+    const __m256i bit = _mm256_set1_epi64x(0x0102040810204080LL);
+    while (rows > 0) {
+        const int block = rows < 255 ? rows : 255;
+        __m256i low = _mm256_setzero_si256(), high = low;
+        for (int r = 0; r < block; ++r, p += stride) {
+            std::int64_t w;
+            std::memcpy(&w, p, 8);
+            const __m256i v = _mm256_set1_epi64x(w);
+            low = _mm256_sub_epi8(low, _mm256_cmpeq_epi8(_mm256_and_si256(_mm256_shuffle_epi8(v, pickLow), bit), bit));
+            high = _mm256_sub_epi8(high, _mm256_cmpeq_epi8(_mm256_and_si256(_mm256_shuffle_epi8(v, pickHigh), bit), bit));
+        }
+        std::array<std::uint8_t, 64> lanes;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes.data()), low);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes.data() + 32), high);
+        for (int i = 0; i < 64; ++i) counts[i] += lanes[i];
+        rows -= block;
+    }
+}
+
+// Four nibble-wide counters per byte take bits k and k + 4 of every byte for 15 rows;
+// they are then added into eight byte-wide counters, which hold up to 255 rows.
+__attribute__((target("avx2"))) void AddColumnCountsAvx2(const std::uint8_t* p, std::ptrdiff_t stride, int rows,
+                                                          int* counts) {
+    const __m256i pair = _mm256_set1_epi8(0x11);
+    const __m256i low = _mm256_set1_epi8(0x0F);
+    while (rows > 0) {
+        const int block = rows < 255 ? rows : 255;
+        __m256i wide[8];  // wide[k]: bit k of each byte, that is column 7 - k
+        for (__m256i& w : wide) w = _mm256_setzero_si256();
+        for (int done = 0; done < block;) {
+            const int n = block - done < 15 ? block - done : 15;
+            __m256i a0 = _mm256_setzero_si256(), a1 = a0, a2 = a0, a3 = a0;
+            for (int r = 0; r < n; ++r, p += stride) {
+                const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+                a0 = _mm256_add_epi8(a0, _mm256_and_si256(v, pair));
+                a1 = _mm256_add_epi8(a1, _mm256_and_si256(_mm256_srli_epi16(v, 1), pair));
+                a2 = _mm256_add_epi8(a2, _mm256_and_si256(_mm256_srli_epi16(v, 2), pair));
+                a3 = _mm256_add_epi8(a3, _mm256_and_si256(_mm256_srli_epi16(v, 3), pair));
+            }
+            const __m256i nibbles[4] = {a0, a1, a2, a3};
+            for (int k = 0; k < 4; ++k) {
+                wide[k] = _mm256_add_epi8(wide[k], _mm256_and_si256(nibbles[k], low));
+                wide[k + 4] = _mm256_add_epi8(wide[k + 4], _mm256_and_si256(_mm256_srli_epi16(nibbles[k], 4), low));
+            }
+            done += n;
+        }
+        for (int k = 0; k < 8; ++k) {
+            // Lane i of wide[k] is column 8i + 7 - k.
+            std::array<std::uint8_t, 32> lanes;
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes.data()), wide[k]);
+            int* out = counts + 32 * (7 - k);
+            for (int i = 0; i < 32; ++i) out[i] += lanes[i];
+        }
+        rows -= block;
+    }
+}
+#endif
+
 // A byte with 7 or 8 dark pixels has at most one clear bit: its complement is 0 or a
 // power of two. Bytes outside a band are masked to 0, which is light.
 inline std::uint8_t IsDarkMasked(std::uint8_t b, std::uint8_t keep) {
@@ -60,6 +135,30 @@ constexpr std::array<std::uint8_t, 32> kKeepLeft = MakeKeep(true);
 constexpr std::array<std::uint8_t, 32> kKeepRight = MakeKeep(false);
 
 }  // namespace
+
+bool HaveWideColumnCounts() {
+#if defined(__x86_64__)
+    return HaveAvx2();
+#else
+    return false;
+#endif
+}
+
+void AddColumnCounts64(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int* counts) {
+#if defined(__x86_64__)
+    AddColumnCounts64Avx2(p, stride, rows, counts);
+#else
+    (void)p, (void)stride, (void)rows, (void)counts;
+#endif
+}
+
+void AddColumnCounts256(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int* counts) {
+#if defined(__x86_64__)
+    AddColumnCountsAvx2(p, stride, rows, counts);
+#else
+    (void)p, (void)stride, (void)rows, (void)counts;
+#endif
+}
 
 // Byte-wide lanes throughout, so the loops run as straight vector code over each row.
 __attribute__((target_clones("avx2", "default"))) std::uint32_t CountDarkBandBytes(const std::uint8_t* bits,

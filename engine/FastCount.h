@@ -3,6 +3,7 @@
 // BuildBitTables always makes; callers check that once and keep the table walk otherwise.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/EngineState.h"
@@ -11,6 +12,18 @@ bool IsStandardCount(const DarkPixelCount& dark);
 
 // One bits in bytes [p, p + n).
 int CountBitsInBytes(const std::uint8_t* p, int n);
+
+// Whether the processor runs the column counts below.
+bool HaveWideColumnCounts();
+
+// Adds, for each of the 64 pixel columns of the 8 bytes from p, its dark pixels in `rows`
+// rows `stride` bytes apart to counts[c]. Only when HaveWideColumnCounts().
+void AddColumnCounts64(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int* counts);
+
+// Adds, for each of the 256 pixel columns of the 32 bytes from p, its dark pixels in
+// `rows` rows `stride` bytes apart; column c's count goes to counts[32 * (c & 7) + (c >> 3)].
+// Only when HaveWideColumnCounts().
+void AddColumnCounts256(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int* counts);
 
 // Dark bytes (7 or 8 one bits) among the 30 bytes from leftStart and the 30 from
 // rightStart of every row of a page. Reads two bytes past the left band and two before

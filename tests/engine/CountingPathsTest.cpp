@@ -3,6 +3,7 @@
 // plain ones, so the two can be compared on the same random pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -77,6 +78,101 @@ TEST(CountingPaths, CornerGridsAgree) {
         BuildCornerGrid(page.View(), origin, fast.data(), c.cell, c.gw, c.gh, kDark);
         BuildCornerGrid(page.View(), origin, table.data(), c.cell, c.gw, c.gh, doubled);
         EXPECT_EQ(fast, table) << "x " << c.x << " cell " << c.cell << " grid " << c.gw << " x " << c.gh;
+    }
+}
+
+// Pages whose darkness changes in bands of columns and of rows, so that lines either side
+// of the one-in-eight threshold are common and searches both find and miss.
+TestPage BandedPage(int width, int height, unsigned seed) {
+    std::mt19937 rng(seed);
+    const int levels[] = {0, 6, 11, 12, 14, 30, 90};
+    std::vector<int> columnLevel(width), rowLevel(height);
+    for (int x = 0; x < width;) {
+        const int level = levels[rng() % 7], run = 1 + static_cast<int>(rng() % 40);
+        for (int i = 0; i < run && x < width; ++i) columnLevel[x++] = level;
+    }
+    for (int y = 0; y < height;) {
+        const int level = levels[rng() % 7], run = 1 + static_cast<int>(rng() % 40);
+        for (int i = 0; i < run && y < height; ++i) rowLevel[y++] = level;
+    }
+    TestPage page = BlankPage(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (static_cast<int>(rng() % 100) < std::max(columnLevel[x], rowLevel[y])) page.Set(x, y);
+    return page;
+}
+
+int FloorEighth(int v) { return v >= 0 ? v / 8 : -((-v + 7) / 8); }
+
+// The band search line by line, every count taken whole and pixel by pixel.
+std::int16_t ReferenceFindEdge(const TestPage& page, int scale, int range, std::int16_t start, std::int16_t spanFirst,
+                               std::int16_t spanEnd, Lines lines, Direction direction) {
+    const int first = std::max<int>(spanFirst, 0);
+    const int threshold = FloorEighth(spanEnd - first);
+    const int needed = FloorEighth(range);
+    if (needed <= 0) return start;
+    const int step = direction == Direction::Increasing ? 1 : -1;
+    const int pixelWidth = page.BytesPerRow() * 8;
+    std::int16_t position = start;
+    int run = 0;
+    for (int i = 0; i < range; ++i) {
+        int count = 0;
+        if (lines == Lines::Rows) {
+            if (position >= 0 && position < page.height)
+                for (int x = first; x < std::min<int>(spanEnd, pixelWidth); ++x) count += page.Dark(x, position);
+            count *= scale;
+        } else if (position >= 0 && position < pixelWidth) {
+            for (int y = first; y <= std::min<int>(spanEnd, page.height - 1); ++y) count += page.Dark(position, y);
+        }
+        if (count >= threshold) {
+            if (++run == needed) return static_cast<std::int16_t>(position - step * (run - 1));
+        } else {
+            run = 0;
+        }
+        position = static_cast<std::int16_t>(position + step);
+    }
+    return start;
+}
+
+TEST(CountingPaths, EdgeSearchesAgreeWithLineByLineCounts) {
+    const DarkPixelCount doubled = Doubled();
+    struct PageSize {
+        int width, height;
+    };
+    // Narrow rows take the four-byte column gather, wider ones the 32-byte one; 600 rows
+    // overflow a byte-wide column counter twice.
+    const PageSize sizes[] = {{45, 70}, {250, 90}, {256, 40}, {301, 600}, {700, 130}};
+    unsigned seed = 11;
+    for (const PageSize& size : sizes) {
+        TestPage page = BandedPage(size.width, size.height, seed++);
+        std::mt19937 rng(seed++);
+        const auto pick = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
+        for (int trial = 0; trial < 300; ++trial) {
+            const Lines lines = trial % 2 ? Lines::Rows : Lines::Columns;
+            const Direction direction = trial / 2 % 2 ? Direction::Increasing : Direction::Decreasing;
+            const int along = lines == Lines::Rows ? size.height : size.width + 8;
+            const int across = lines == Lines::Rows ? size.width + 8 : size.height;
+            const int range = pick(-2, 2 * along);
+            const auto start = static_cast<std::int16_t>(pick(-20, along + 20));
+            const auto spanFirst = static_cast<std::int16_t>(pick(-30, across));
+            const auto spanEnd = static_cast<std::int16_t>(pick(spanFirst - 5, across + 30));
+            const std::int16_t want =
+                ReferenceFindEdge(page, 1, range, start, spanFirst, spanEnd, lines, direction);
+            ASSERT_EQ(FindEdge(page.View(), kDark, range, start, spanFirst, spanEnd, lines, direction), want)
+                << size.width << " x " << size.height << " trial " << trial;
+            if (lines == Lines::Rows) {
+                ASSERT_EQ(FindEdge(page.View(), doubled, range, start, spanFirst, spanEnd, lines, direction),
+                          ReferenceFindEdge(page, 2, range, start, spanFirst, spanEnd, lines, direction))
+                    << size.width << " x " << size.height << " trial " << trial << ", doubled table";
+            }
+        }
+        for (int column = -3; column < size.width + 10; ++column) {
+            const int firstRow = pick(-5, size.height), lastRow = pick(firstRow - 2, size.height + 5);
+            int want = 0;
+            if (column >= 0 && column < page.BytesPerRow() * 8)
+                for (int y = std::max(firstRow, 0); y <= std::min(lastRow, size.height - 1); ++y) want += page.Dark(column, y);
+            ASSERT_EQ(CountDarkInColumn(page.View(), column, firstRow, lastRow), want) << column;
+        }
     }
 }
 

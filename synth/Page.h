@@ -48,6 +48,11 @@ PageOptions DefaultPageOptions(const Currency& currency, bool colour);
 constexpr int kLidMarginBytes = 36;
 bool InLidMargin(int x, int pageWidth);
 
+// The engine clears the first and last three bytes of every row of a page whose
+// margins it finds dark, whatever they hold: a bill on a page with lid margins keeps
+// all of itself only when it lies at least this many pixels in.
+constexpr int kAlwaysClearedPixels = 3 * 8;
+
 struct Page {
     int width = 0;
     int height = 0;

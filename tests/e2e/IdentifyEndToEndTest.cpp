@@ -190,23 +190,28 @@ TEST(SizeCheck, FailsForAPageOrBillOfTheWrongSize) {
 
 // The caller's 1-bit buffer comes back without its lid margins: the first and last
 // three bytes of every row and the dark bytes next to them are cleared, and the rest
-// is the page as it would have been scanned without a lid.
+// is the page as it would have been scanned without a lid, named the same way.
 TEST(LidMargins, AreClearedInTheCallersBuffer) {
-    const synth::Currency& currency = synth::StandardCurrency();
+    // Slack keeps the bill, which lies past the always-cleared bytes, inside the box.
+    synth::Currency currency = synth::StandardCurrency();
+    currency.slack = 25;
     e2e::LoadedModels models(currency, false, e2e::HeaderFor(currency, false));
     synth::PageOptions o = synth::DefaultPageOptions(currency, false);
     o.denomination = 20;
-    o.offsetX = 40;
+    o.offsetX = synth::kAlwaysClearedPixels + 16;
     synth::Page plain = synth::RenderBillPage(currency, o);
     o.lidMargins = true;
     synth::Page lidded = synth::RenderBillPage(currency, o);
     ASSERT_NE(plain.pixels, lidded.pixels);
 
     synth::Page untouched = plain;
-    Identify(plain);
+    Result withoutLid = Identify(plain);
     EXPECT_EQ(plain.pixels, untouched.pixels) << "a page without margins is left alone";
 
-    Identify(lidded);
+    Result withLid = Identify(lidded);
+    EXPECT_EQ(withLid.status, 0);
+    EXPECT_EQ(withLid.id, 20);
+    EXPECT_EQ(withLid.confidence, withoutLid.confidence);
     const std::size_t bytesPerRow = lidded.BytesPerRow();
     int differing = 0;
     for (int y = 0; y < lidded.height; ++y) {

@@ -100,9 +100,15 @@ void Stretch(const Counters& counts, int cells, int cell, std::uint8_t* grid) {
         lo = std::min<std::uint32_t>(lo, counts[i]);
         hi = std::max<std::uint32_t>(hi, counts[i]);
     }
+    // The division by hi - lo is a multiplication by its rounded-up reciprocal: every
+    // value is below 2^24 and the divisor below 2^16, so the product's error (below
+    // 2^-16) never reaches the next whole number (at least 1 / divisor away) and the
+    // quotient is exact.
+    const std::uint32_t divisor = hi - lo;
+    const std::uint64_t reciprocal = divisor ? ((std::uint64_t{1} << 40) + divisor - 1) / divisor : 0;
     for (int i = 0; i < cells; ++i) {
         std::uint32_t value = (counts[i] - lo) * 256;
-        if (hi != lo) value /= hi - lo;
+        if (divisor) value = static_cast<std::uint32_t>((value * reciprocal) >> 40);
         grid[i] = static_cast<std::uint8_t>(std::min<std::uint32_t>(value, 255));
     }
 }
@@ -119,7 +125,8 @@ void BuildCornerGrid(const PageView& page, Point16 origin, std::uint8_t* grid, i
                      int gridheight, const DarkPixelCount& dark) {
     if (gridwidth <= 0 || gridheight <= 0 || gridwidth * gridheight > kMaxGridCells) return;
     const int cells = gridwidth * gridheight;
-    Counters counts{};
+    Counters counts;  // only the grid's cells are used
+    std::fill_n(counts.begin(), cells, std::uint16_t{0});
     const int x = origin.x;
     const int y = origin.y;
     if (cell > 0) {

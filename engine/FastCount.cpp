@@ -178,10 +178,20 @@ __attribute__((target_clones("avx2", "default"))) std::uint32_t CountDarkBandByt
     return total;
 }
 
-__attribute__((target_clones("popcnt", "default"))) void CountGridCells(const std::uint8_t* bits, int bytesPerRow,
-                                                                         int height, int x, int y, int cell,
-                                                                         int gridwidth, int gridheight,
-                                                                         std::uint16_t* counts) {
+namespace {
+
+// The cell's pixels, starting `offset` pixels into the first of eight bytes read in
+// memory order.
+inline std::uint64_t CellMask(int cell, int offset) {
+    const std::uint64_t inPixelOrder = (~std::uint64_t{0} << (64 - cell)) >> offset;
+    if constexpr (std::endian::native == std::endian::little) return __builtin_bswap64(inPixelOrder);
+    return inPixelOrder;
+}
+
+__attribute__((target_clones("popcnt", "default"))) void CountGridCellsByWords(const std::uint8_t* bits,
+                                                                                int bytesPerRow, int height, int x,
+                                                                                int y, int cell, int gridwidth,
+                                                                                int gridheight, std::uint16_t* counts) {
     const std::uint8_t* end = bits + static_cast<std::size_t>(bytesPerRow) * static_cast<std::size_t>(height);
     const std::ptrdiff_t stride = bytesPerRow;
     // One cell at a time, down its rows, so its count stays in a register. The counters
@@ -193,8 +203,7 @@ __attribute__((target_clones("popcnt", "default"))) void CountGridCells(const st
             // The cell's pixels as a mask over eight bytes read in memory order, so each
             // row costs one load, one AND and one bit count.
             const std::uint64_t inPixelOrder = (~std::uint64_t{0} << (64 - cell)) >> (bit & 7);
-            std::uint64_t mask = inPixelOrder;
-            if constexpr (std::endian::native == std::endian::little) mask = __builtin_bswap64(inPixelOrder);
+            const std::uint64_t mask = CellMask(cell, bit & 7);
             const std::uint8_t* p = top + (bit >> 3);
             // Rows whose eight-byte window lies wholly before the end take plain loads;
             // the window of the page's last rows may not.
@@ -222,4 +231,85 @@ __attribute__((target_clones("popcnt", "default"))) void CountGridCells(const st
             counts[gy * gridwidth + gx] = static_cast<std::uint16_t>(count);
         }
     }
+}
+
+#if defined(__x86_64__)
+// One band of cells at a time: each pixel column's dark count down the band's rows is
+// kept in binary, one bit plane per register, by a carry-save addition of two rows at a
+// time; then each cell's count is its masked planes' bit counts, weighted by place.
+constexpr int kPlanes = 6;           // counts up to 63 rows
+constexpr int kSlicedVectors = 2;    // 512 pixel columns
+constexpr int kPlaneBytes = 32 * kSlicedVectors + 8;  // a cell's eight-byte read may pass the last vector
+
+struct Planes {
+    std::array<std::array<std::uint8_t, kPlaneBytes>, kPlanes> bytes{};
+};
+
+__attribute__((target("avx2,popcnt"))) void CountGridCellsSliced(const std::uint8_t* bits, int bytesPerRow, int x,
+                                                                 int y, int cell, int gridwidth, int gridheight,
+                                                                 int vectors, std::uint16_t* counts) {
+    const std::ptrdiff_t stride = bytesPerRow;
+    const int offset = x & 7;
+    Planes planes;
+    for (int gy = 0; gy < gridheight; ++gy) {
+        const std::uint8_t* top = bits + static_cast<std::size_t>(y + gy * cell) * static_cast<std::size_t>(bytesPerRow) +
+                                  (x >> 3);
+        for (int v = 0; v < vectors; ++v) {
+            __m256i p[kPlanes];
+            for (__m256i& plane : p) plane = _mm256_setzero_si256();
+            const std::uint8_t* row = top + 32 * v;
+            int r = 0;
+            for (; r + 2 <= cell; r += 2, row += 2 * stride) {
+                const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row));
+                const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + stride));
+                const __m256i either = _mm256_xor_si256(a, b);
+                __m256i carry = _mm256_or_si256(_mm256_and_si256(a, b), _mm256_and_si256(p[0], either));
+                p[0] = _mm256_xor_si256(p[0], either);
+                for (int j = 1; j < kPlanes; ++j) {
+                    const __m256i next = _mm256_and_si256(p[j], carry);
+                    p[j] = _mm256_xor_si256(p[j], carry);
+                    carry = next;
+                }
+            }
+            if (r < cell) {
+                __m256i carry = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row));
+                for (int j = 0; j < kPlanes; ++j) {
+                    const __m256i next = _mm256_and_si256(p[j], carry);
+                    p[j] = _mm256_xor_si256(p[j], carry);
+                    carry = next;
+                }
+            }
+            for (int j = 0; j < kPlanes; ++j)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes.bytes[j].data() + 32 * v), p[j]);
+        }
+        for (int gx = 0; gx < gridwidth; ++gx) {
+            const int bit = offset + gx * cell;
+            const std::uint64_t cellMask = CellMask(cell, bit & 7);
+            std::uint32_t count = 0;
+            for (int j = 0; j < kPlanes; ++j) {
+                std::uint64_t w;
+                std::memcpy(&w, planes.bytes[j].data() + (bit >> 3), 8);
+                count += static_cast<std::uint32_t>(std::popcount(w & cellMask)) << j;
+            }
+            counts[gy * gridwidth + gx] = static_cast<std::uint16_t>(count);
+        }
+    }
+}
+#endif
+
+}  // namespace
+
+void CountGridCells(const std::uint8_t* bits, int bytesPerRow, int height, int x, int y, int cell, int gridwidth,
+                    int gridheight, std::uint16_t* counts) {
+#if defined(__x86_64__)
+    const long long spanBits = (x & 7) + static_cast<long long>(gridwidth) * cell;
+    const int vectors = static_cast<int>((spanBits + 255) / 256);
+    // Every row's vectors must lie inside the page, so pages too narrow or grids too near
+    // the page's end take the word-at-a-time counts.
+    const long long lastRead = static_cast<long long>(y + gridheight * cell - 1) * bytesPerRow + (x >> 3) + 32LL * vectors;
+    if (HaveAvx2() && cell < (1 << kPlanes) && vectors <= kSlicedVectors &&
+        lastRead <= static_cast<long long>(bytesPerRow) * height)
+        return CountGridCellsSliced(bits, bytesPerRow, x, y, cell, gridwidth, gridheight, vectors, counts);
+#endif
+    CountGridCellsByWords(bits, bytesPerRow, height, x, y, cell, gridwidth, gridheight, counts);
 }

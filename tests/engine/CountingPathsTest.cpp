@@ -176,4 +176,44 @@ TEST(CountingPaths, EdgeSearchesAgreeWithLineByLineCounts) {
     }
 }
 
+// Cells counted pixel by pixel and stretched with a plain division.
+std::vector<std::uint8_t> ReferenceGrid(const TestPage& page, int x, int y, int cell, int gw, int gh) {
+    std::vector<std::uint32_t> counts(static_cast<std::size_t>(gw * gh));
+    for (int gy = 0; gy < gh; ++gy)
+        for (int gx = 0; gx < gw; ++gx)
+            for (int py = y + gy * cell; py < y + (gy + 1) * cell; ++py)
+                for (int px = x + gx * cell; px < x + (gx + 1) * cell; ++px)
+                    counts[static_cast<std::size_t>(gy * gw + gx)] += page.Dark(px, py);
+    std::uint32_t lo = static_cast<std::uint32_t>(cell * cell), hi = 0;
+    for (std::uint32_t c : counts) lo = std::min(lo, c), hi = std::max(hi, c);
+    std::vector<std::uint8_t> grid(1000);
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        std::uint32_t value = (counts[i] - lo) * 256;
+        if (hi != lo) value /= hi - lo;
+        grid[i] = static_cast<std::uint8_t>(std::min<std::uint32_t>(value, 255));
+    }
+    return grid;
+}
+
+TEST(CountingPaths, CornerGridsAgreeWithPixelByPixelCounts) {
+    TestPage page = BandedPage(700, 300, 5);
+    struct Case {
+        int x, y, cell, gw, gh;
+    };
+    // Grids narrower and wider than 256 pixels at every bit offset, cells of one pixel to
+    // the widest a word holds, and grids ending on or near the page's last row.
+    const Case cases[] = {
+        {0, 0, 30, 10, 10},  {5, 3, 30, 10, 9}, {7, 1, 57, 8, 5},  {1, 0, 1, 30, 30}, {3, 2, 9, 40, 25},
+        {390, 0, 30, 10, 10}, {2, 0, 17, 30, 17}, {6, 12, 50, 9, 5}, {100, 280, 20, 10, 1}, {90, 0, 63, 5, 4},
+        {4, 1, 2, 250, 3},   {397, 270, 30, 10, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> grid(1000);
+        const Point16 origin{static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y)};
+        BuildCornerGrid(page.View(), origin, grid.data(), c.cell, c.gw, c.gh, kDark);
+        EXPECT_EQ(grid, ReferenceGrid(page, c.x, c.y, c.cell, c.gw, c.gh))
+            << "x " << c.x << " y " << c.y << " cell " << c.cell << " grid " << c.gw << " x " << c.gh;
+    }
+}
+
 }  // namespace

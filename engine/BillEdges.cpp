@@ -166,9 +166,12 @@ inline bool BitsReach(const std::uint8_t* p, int n, int limit) {
     int count = 0;
     int i = 0;
     for (; i + 32 <= n; i += 32) {
-        std::uint64_t v[4];
-        std::memcpy(v, p + i, 32);
-        count += std::popcount(v[0]) + std::popcount(v[1]) + std::popcount(v[2]) + std::popcount(v[3]);
+        std::uint64_t a, b, c, d;
+        std::memcpy(&a, p + i, 8);
+        std::memcpy(&b, p + i + 8, 8);
+        std::memcpy(&c, p + i + 16, 8);
+        std::memcpy(&d, p + i + 24, 8);
+        count += std::popcount(a) + std::popcount(b) + std::popcount(c) + std::popcount(d);
         if (count >= limit) return true;
     }
     for (; i + 8 <= n; i += 8) {

@@ -160,10 +160,44 @@ void AddColumnCounts256(const std::uint8_t* p, std::ptrdiff_t stride, int rows, 
 #endif
 }
 
+namespace {
+
+#if defined(__x86_64__)
+// 0xFF in each lane whose kept byte is dark, as IsDarkMasked.
+__attribute__((target("avx2"))) inline __m256i DarkLanes(__m256i b, __m256i keep) {
+    const __m256i all = _mm256_set1_epi8(-1);
+    const __m256i clear = _mm256_xor_si256(_mm256_and_si256(b, keep), all);
+    return _mm256_cmpeq_epi8(_mm256_and_si256(clear, _mm256_add_epi8(clear, all)), _mm256_setzero_si256());
+}
+
+// The same test in 32 byte lanes, whose counts (two a row) are summed every 127 rows.
+__attribute__((target("avx2"))) std::uint32_t CountDarkBandBytesAvx2(const std::uint8_t* bits, int bytesPerRow,
+                                                                     int height, int leftStart, int rightStart) {
+    const __m256i keepLeft = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kKeepLeft.data()));
+    const __m256i keepRight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kKeepRight.data()));
+    const __m256i zero = _mm256_setzero_si256();
+    std::uint64_t total = 0;
+    const std::uint8_t* row = bits;
+    for (int y = 0; y < height;) {
+        const int block = height - y < 127 ? height - y : 127;
+        __m256i counts = zero;
+        for (int r = 0; r < block; ++r, row += bytesPerRow) {
+            const __m256i left = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + leftStart));
+            const __m256i right = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + rightStart - 2));
+            counts = _mm256_sub_epi8(_mm256_sub_epi8(counts, DarkLanes(left, keepLeft)), DarkLanes(right, keepRight));
+        }
+        const __m256i sums = _mm256_sad_epu8(counts, zero);
+        const __m128i half = _mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1));
+        total += static_cast<std::uint64_t>(_mm_cvtsi128_si64(half) + _mm_extract_epi64(half, 1));
+        y += block;
+    }
+    return static_cast<std::uint32_t>(total);  // wraps as the row-by-row 32-bit sum does
+}
+#endif
+
 // Byte-wide lanes throughout, so the loops run as straight vector code over each row.
-__attribute__((target_clones("avx2", "default"))) std::uint32_t CountDarkBandBytes(const std::uint8_t* bits,
-                                                                                  int bytesPerRow, int height,
-                                                                                  int leftStart, int rightStart) {
+std::uint32_t CountDarkBandBytesPlain(const std::uint8_t* bits, int bytesPerRow, int height, int leftStart,
+                                      int rightStart) {
     std::uint32_t total = 0;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = bits + static_cast<std::size_t>(y) * static_cast<std::size_t>(bytesPerRow);
@@ -176,6 +210,16 @@ __attribute__((target_clones("avx2", "default"))) std::uint32_t CountDarkBandByt
         total += dark;
     }
     return total;
+}
+
+}  // namespace
+
+std::uint32_t CountDarkBandBytes(const std::uint8_t* bits, int bytesPerRow, int height, int leftStart,
+                                 int rightStart) {
+#if defined(__x86_64__)
+    if (HaveAvx2()) return CountDarkBandBytesAvx2(bits, bytesPerRow, height, leftStart, rightStart);
+#endif
+    return CountDarkBandBytesPlain(bits, bytesPerRow, height, leftStart, rightStart);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "engine/BillEdges.h"
 #include "engine/CornerSampling.h"
+#include "engine/FastCount.h"
 #include "engine/PagePreparation.h"
 #include "tests/engine/TestPages.h"
 
@@ -213,6 +214,19 @@ TEST(CountingPaths, CornerGridsAgreeWithPixelByPixelCounts) {
         BuildCornerGrid(page.View(), origin, grid.data(), c.cell, c.gw, c.gh, kDark);
         EXPECT_EQ(grid, ReferenceGrid(page, c.x, c.y, c.cell, c.gw, c.gh))
             << "x " << c.x << " y " << c.y << " cell " << c.cell << " grid " << c.gw << " x " << c.gh;
+    }
+}
+
+TEST(CountingPaths, DarkBandBytesAgreeWithByteByByteCounts) {
+    // Heights past 127 and 255 rows, where byte-wide counters must be emptied.
+    for (int height : {1, 126, 127, 128, 300, 700}) {
+        TestPage page = RandomPage(70 * 8, height, static_cast<unsigned>(height), 90);
+        const int n = page.BytesPerRow(), left = 3, right = n - 3 - 30;
+        std::uint32_t want = 0;
+        for (int y = 0; y < height; ++y)
+            for (int i = 0; i < 30; ++i)
+                want += (kDark[page.bits[y * n + left + i]] >= 7) + (kDark[page.bits[y * n + right + i]] >= 7);
+        EXPECT_EQ(CountDarkBandBytes(page.bits.data(), n, height, left, right), want) << height;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 #include "app/AboutDlg.h"
 #include "app/ReaderSettings.h"
@@ -42,6 +44,27 @@ int FindPrefixRow(const QListWidget* list, const QString& prefix)
         if (list->item(row)->text().startsWith(prefix, Qt::CaseInsensitive)) return row;
     }
     return -1;
+}
+
+// A list view announces a change of its current row to the screen reader even while it
+// does not have the focus; when the scanner list fills late, that announcement would move
+// the reader's attention away from the result box and the next answer would go unspoken.
+// Without the focus, the row is therefore made current and selected with the selection
+// model's signals held back, and the view is only told to show it.
+void SelectRow(QListWidget* list, int row)
+{
+    if (list->hasFocus()) {
+        list->setCurrentRow(row);
+        return;
+    }
+    QItemSelectionModel* selection = list->selectionModel();
+    const QModelIndex index = list->model()->index(row, 0);
+    {
+        const QSignalBlocker quiet(selection);
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    }
+    list->scrollTo(index);
+    list->viewport()->update();
 }
 
 }  // namespace
@@ -238,7 +261,7 @@ void CReaderDlg::OnSourceListReady()
         row = 0;
         remembered = m_scannerList->item(0)->text();
     }
-    m_scannerList->setCurrentRow(row);
+    SelectRow(m_scannerList, row);
     m_scanSource = remembered;
     m_okButton->setEnabled(true);
     m_scannerList->setEnabled(true);

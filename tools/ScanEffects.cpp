@@ -1,6 +1,9 @@
 #include "tools/ScanEffects.h"
 
+#include "synth/Page.h"
 #include "synth/Random.h"
+
+#include <algorithm>
 
 namespace tools {
 namespace {
@@ -24,6 +27,9 @@ void ApplyScanEffects(synth::PageOptions& page, std::uint32_t seed)
     page.skewDegrees = (2 * Unit(random) - 1) * kMaxSkewDegrees;
     page.noise = Unit(random) * kMaxNoise;
     page.lidMargins = random.Below(2) == 1;
+    // Where the lid leaves dark bands the engine clears the first bytes of every row,
+    // whatever they hold; a bill laid on such a glass lies past them.
+    if (page.lidMargins) page.offsetX = std::max(page.offsetX, synth::kAlwaysClearedPixels);
     page.seed = seed;
 }
 

@@ -69,7 +69,7 @@ SaneScannerControl::SaneScannerControl(QObject* parent)
     : QObject(parent),
       m_thread(std::make_unique<QThread>()),
       m_canceller(std::make_shared<ScanCanceller>()) {
-    for (const auto& [dispid, spec] : properties()) m_properties[dispid] = spec.initial;
+    for (const auto& [dispid, entry] : properties()) m_properties[dispid] = entry.initial;
     m_worker = std::make_unique<SaneWorker>(m_canceller);
     m_worker->moveToThread(m_thread.get());
     connect(m_worker.get(), &SaneWorker::sourcesDiscovered, this, &SaneScannerControl::onSourcesDiscovered,
@@ -112,8 +112,8 @@ Variant SaneScannerControl::GetProperty(DispId dispid, VarType type) {
 }
 
 void SaneScannerControl::SetProperty(DispId dispid, const Variant& value) {
-    const PropertySpec& spec = specOf(dispid, value.type());
-    if (!spec.writable) throw DispatchException(dispid, "property " + std::to_string(dispid) + " is read-only");
+    const PropertySpec& entry = specOf(dispid, value.type());
+    if (!entry.writable) throw DispatchException(dispid, "property " + std::to_string(dispid) + " is read-only");
     m_properties[dispid] = value;
 }
 

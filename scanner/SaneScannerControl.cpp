@@ -39,6 +39,7 @@ const std::map<DispId, PropertySpec>& properties() {
             {D::BottomMargin, {VT_R8, true, Variant::R8(0)}},
             {D::Property28, {VT_R8, true, Variant::R8(0)}},
             {D::PageLength, {VT_R8, false, Variant::R8(0)}},
+            {D::RefusedSetting, {VT_BSTR, false, Variant::Bstr("")}},
         };
         for (DispId b : {D::Property3, D::Property6, D::Property18, D::Property19, D::Property20,
                          D::Property21, D::Property22, D::Property23, D::Property34, D::Property35})
@@ -159,6 +160,8 @@ void SaneScannerControl::fire(DispId event) {
 }
 
 bool SaneScannerControl::ready() {
+    // Each answer stands alone: a refusal from an earlier Ready no longer applies.
+    m_properties[D::RefusedSetting] = Variant::Bstr("");
     const int index = m_properties.at(D::SourceIndex).i2();
     if (index < 1 || static_cast<std::size_t>(index) > m_sources.size()) return false;
     const ScanSource& source = m_sources[static_cast<std::size_t>(index) - 1];
@@ -177,6 +180,7 @@ bool SaneScannerControl::ready() {
     }
     const OpenReply opened = answer.get();
     m_pageLength = opened.pageLength;
+    m_properties[D::RefusedSetting] = Variant::Bstr(opened.refusedSetting);
     return opened.ok;
 }
 

@@ -52,7 +52,8 @@ void SaneWorker::discover() {
     emit sourcesDiscovered(deviceNames, displayNames, humanNames);
 }
 
-bool SaneWorker::applyPresets(const std::string& deviceName, const std::string& humanName) {
+bool SaneWorker::applyPresets(const std::string& deviceName, const std::string& humanName,
+                              std::string& refusedSetting) {
     const PresetsForDevice presets = LoadPresets(deviceName, humanName);
     for (const std::string& e : presets.errors) qWarning("scanner: presets: %s", e.c_str());
     if (!presets.errors.empty()) return false;
@@ -61,6 +62,7 @@ bool SaneWorker::applyPresets(const std::string& deviceName, const std::string& 
         if (!m_device->setFromText(p.option, p.value, error)) {
             qWarning("scanner: preset for %s refused (line %d): %s", deviceName.c_str(), p.line,
                      error.c_str());
+            refusedSetting = p.option;
             return false;
         }
     }
@@ -76,11 +78,14 @@ OpenReply SaneWorker::open(const std::string& deviceName, const std::string& hum
         qWarning("scanner: %s", error.c_str());
         return {};
     }
-    if (!applyPresets(deviceName, humanName)) {
+    OpenReply reply;
+    if (!applyPresets(deviceName, humanName, reply.refusedSetting)) {
         m_device.reset();
-        return {};
+        return reply;
     }
-    return {true, DeviceScanArea(*m_device).length};
+    reply.ok = true;
+    reply.pageLength = DeviceScanArea(*m_device).length;
+    return reply;
 }
 
 void SaneWorker::scan(const ScanRequest& request) {

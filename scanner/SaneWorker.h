@@ -18,6 +18,8 @@ class ScanCanceller;
 struct OpenReply {
     bool ok = false;
     double pageLength = 0;  // inches
+    // When a preset stopped the device opening: its option name, as the file has it.
+    std::string refusedSetting;
 };
 
 class SaneWorker : public QObject {
@@ -42,7 +44,8 @@ signals:
 
 private:
     bool ensureInitialised();
-    bool applyPresets(const std::string& deviceName, const std::string& humanName);
+    bool applyPresets(const std::string& deviceName, const std::string& humanName,
+                      std::string& refusedSetting);
 
     std::shared_ptr<ScanCanceller> m_canceller;
     std::unique_ptr<SaneDevice> m_device;

@@ -42,6 +42,7 @@ std::int32_t CTWAINInterface::GetPixelType() { return get(D::PixelType, VT_I4).i
 void CTWAINInterface::SetPixelType(std::int32_t v) { set(D::PixelType, Variant::I4(v)); }
 CTWAINInterface::BOOL CTWAINInterface::GetReady() { return getBool(D::Ready); }
 void CTWAINInterface::SetReady(BOOL v) { setBool(D::Ready, v); }
+std::string CTWAINInterface::GetRefusedSetting() { return get(D::RefusedSetting, VT_BSTR).bstr(); }
 std::int16_t CTWAINInterface::GetProperty11() { return get(D::Property11, VT_I2).i2(); }
 void CTWAINInterface::SetProperty11(std::int16_t v) { set(D::Property11, Variant::I2(v)); }
 CTWAINInterface::BOOL CTWAINInterface::GetProperty18() { return getBool(D::Property18); }

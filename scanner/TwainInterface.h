@@ -39,6 +39,7 @@ inline constexpr DispId Property28 = 28;
 inline constexpr DispId PageLength = 29;
 inline constexpr DispId Property34 = 34;
 inline constexpr DispId Property35 = 35;
+inline constexpr DispId RefusedSetting = 37;
 // methods
 inline constexpr DispId Acquire = 12;
 inline constexpr DispId Method13 = 13;
@@ -90,6 +91,8 @@ public:
     void SetPixelType(std::int32_t value);
     BOOL GetReady();
     void SetReady(BOOL value);
+    // The preset option the device refused at the last Ready, or "".
+    std::string GetRefusedSetting();
     std::int16_t GetProperty11();
     void SetProperty11(std::int16_t value);
     BOOL GetProperty18();

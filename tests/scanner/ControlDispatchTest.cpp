@@ -24,6 +24,7 @@ TEST(ControlDispatch, RefusesUnknownMembersWrongTypesAndWritesToReadOnlyProperti
         {"SourceCount written", [&] { control.SetProperty(D::SourceCount, Variant::I2(3)); }},
         {"Ready written", [&] { control.SetProperty(D::Ready, Variant::Bool(true)); }},
         {"PageLength written", [&] { control.SetProperty(D::PageLength, Variant::R8(3)); }},
+        {"RefusedSetting written", [&] { control.SetProperty(D::RefusedSetting, Variant::Bstr("mode")); }},
         {"unknown method", [&] { control.Invoke(99, VT_EMPTY, {}); }},
         {"AboutBox", [&] { control.Invoke(D::AboutBox, VT_EMPTY, {}); }},
         {"Acquire with an argument", [&] { control.Invoke(D::Acquire, VT_EMPTY, none); }},
@@ -52,8 +53,10 @@ TEST(ControlDispatch, WrittenValuesReadBackAndNothingIsReadyBeforeTheSourceList)
     EXPECT_EQ(w.GetProperty35(), 1);
     EXPECT_EQ(w.GetProperty34(), 0);
     EXPECT_EQ(w.GetSourceCount(), 0);
+    EXPECT_EQ(w.GetRefusedSetting(), "");
     w.SetSourceIndex(1);
     EXPECT_EQ(w.GetReady(), 0);
+    EXPECT_EQ(w.GetRefusedSetting(), "");
 }
 
 }  // namespace

@@ -260,27 +260,51 @@ TEST_F(SaneControlTest, DeviceFaultsGiveScanFailedAndTheNextScanWorks) {
     }
 }
 
-TEST_F(SaneControlTest, UnknownSourcesAndRefusedPresetsAreNotReady) {
+TEST_F(SaneControlTest, UnknownSourcesAndRefusedPresetsAreNotReadyAndOnlyARefusalIsNamed) {
     ControlHost host;
     const std::int16_t count = static_cast<std::int16_t>(host.waitForSources().size());
-    EXPECT_FALSE(host.ready(0));
-    EXPECT_FALSE(host.ready(count + 1));
-    EXPECT_FALSE(host.ready(-1));
-    for (const char* presets : {TEST_SCANNER_DEFAULTS "no-such-option = 1\n", TEST_SCANNER_DEFAULTS "mode = Sepia\n",
-                                TEST_SCANNER_DEFAULTS "resolution = fast\n", "[test]\nthis line has no equals sign\n"}) {
-        SCOPED_TRACE(presets);
-        g_config->writePresets(presets);
-        EXPECT_FALSE(host.ready(host.indexOf(TestScanner)));
+    const std::int16_t tester = host.indexOf(TestScanner);
+    EXPECT_EQ(host.wrapper().GetRefusedSetting(), "");
+    struct Step {
+        std::string presets;
+        std::int16_t index;
+        bool ready;
+        const char* refused;
+    };
+    // Every Ready after a refusal answers for itself, so each other failure and the
+    // final success follow a step that named a setting.
+    const Step steps[] = {
+        {TEST_SCANNER_DEFAULTS "no-such-option = 1\n", tester, false, "no-such-option"},
+        {TEST_SCANNER_DEFAULTS, 0, false, ""},
+        {TEST_SCANNER_DEFAULTS "  mode  = Sepia\n", tester, false, "mode"},
+        {TEST_SCANNER_DEFAULTS, static_cast<std::int16_t>(count + 1), false, ""},
+        {TEST_SCANNER_DEFAULTS "resolution = fast\nmode = Sepia\n", tester, false, "resolution"},
+        {TEST_SCANNER_DEFAULTS, -1, false, ""},
+        {TEST_SCANNER_DEFAULTS "mode = Sepia\n", tester, false, "mode"},
+        // A malformed line stops the presets before any is tried.
+        {"[test]\nmode = Sepia\nthis line has no equals sign\n", tester, false, ""},
+        {TEST_SCANNER_DEFAULTS "no-such-option = 1\n", tester, false, "no-such-option"},
+        // Presets for other devices do not matter.
+        {"[pnm]\nno-such-option = 1\n", tester, true, ""},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.presets + " at source " + std::to_string(s.index));
+        g_config->writePresets(s.presets);
+        EXPECT_EQ(host.ready(s.index), s.ready);
+        EXPECT_EQ(host.wrapper().GetRefusedSetting(), s.refused);
     }
-    // Presets for other devices do not matter.
-    g_config->writePresets("[pnm]\nno-such-option = 1\n");
-    EXPECT_TRUE(host.ready(host.indexOf(TestScanner)));
 }
 
 TEST_F(SaneControlTest, ASourceThatVanishedSinceDiscoveryDoesNotOpen) {
-    // The SANE thread's side alone, asked for a device that is no longer there.
+    // The SANE thread's side alone, asked for a device that is no longer there. Its
+    // presets are never tried, so none is named as refused.
+    g_config->writePresets("[test]\nmode = Sepia\n");
     SaneWorker worker(std::make_shared<ScanCanceller>());
-    EXPECT_FALSE(worker.open("test:7", "Noname frontend-tester").ok);
+    const OpenReply vanished = worker.open("test:7", "Noname frontend-tester");
+    EXPECT_FALSE(vanished.ok);
+    EXPECT_EQ(vanished.refusedSetting, "");
+    EXPECT_EQ(worker.open("test:0", "Noname frontend-tester").refusedSetting, "mode");
+    g_config->writePresets(TEST_SCANNER_DEFAULTS);
     EXPECT_TRUE(worker.open("test:0", "Noname frontend-tester").ok);
     EXPECT_FALSE(worker.open("pnm:9", "Noname PNM file reader").ok);
     worker.shutdown();

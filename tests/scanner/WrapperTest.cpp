@@ -78,6 +78,7 @@ const std::vector<Member>& members() {
             {"SetBottomMargin", [](W& w) { w.SetBottomMargin(-0.25); }, {Call::Set, 27, VT_R8, {Variant::R8(-0.25)}}},
             {"GetPageLength", [](W& w) { EXPECT_EQ(w.GetPageLength(), 2.5); }, {Call::Get, 29, VT_R8, {}}, R8},
             {"SetPageLength", [](W& w) { w.SetPageLength(2.5); }, {Call::Set, 29, VT_R8, {R8}}},
+            {"GetRefusedSetting", [](W& w) { EXPECT_EQ(w.GetRefusedSetting(), "x"); }, {Call::Get, 37, VT_BSTR, {}}, S},
             {"SourceName", [](W& w) { EXPECT_EQ(w.SourceName(3), "x"); }, {Call::Invoke, 36, VT_BSTR, {Variant::I2(3)}}, S},
             {"BeginSetup", [](W& w) { w.BeginSetup(); }, {Call::Invoke, 14, VT_EMPTY, {}}},
             {"EndSetup", [](W& w) { w.EndSetup(); }, {Call::Invoke, 16, VT_EMPTY, {}}},

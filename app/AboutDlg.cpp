@@ -10,9 +10,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<U
     m_ui->setupUi(this);
     const int side = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
     m_ui->iconLabel->setPixmap(windowIcon().pixmap(side, side));
-    // Spoken when the box opens, so the screen reader user hears what it says.
-    setAccessibleDescription(m_ui->versionLabel->text() + QLatin1Char(' ') + m_ui->purposeLabel->text() +
-                             QLatin1Char(' ') + m_ui->makerLabel->text());
+    // No description of its own: the screen reader already reads the box's labels when
+    // it opens, and a description would have it read them twice.
     m_ui->okButton->setFocus();
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -20,9 +22,14 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "app/AboutDlg.h"
+#include "app/ChoiceList.h"
+#include "app/DialogText.h"
+#include "app/FocusFrame.h"
 #include "app/ReaderSettings.h"
+#include "app/ResultBox.h"
 #include "engine/Engine.h"
 #include "platform/File.h"
 #include "ui_ReaderDlg.h"
@@ -82,12 +89,11 @@ CReaderDlg::CReaderDlg(std::unique_ptr<IDispatchTarget> control, QString folder,
     m_okButton = m_ui->okButton;
     m_currencyList = m_ui->currencyList;
     m_resultEdit = m_ui->resultEdit;
+    m_focusFrame = new FocusFrame(this);
     if (!m_folder.endsWith(QLatin1Char('/'))) m_folder += QLatin1Char('/');
 
     // Enter anywhere but on another button reaches OK.
     m_okButton->setDefault(true);
-    ShowOneRow(m_currencyList);
-    ShowOneRow(m_scannerList);
 
     ConnectHandlers();
     OnInitDialog();
@@ -105,14 +111,6 @@ CReaderDlg::~CReaderDlg()
 QLineEdit* CReaderDlg::resultEdit() const { return m_resultEdit; }
 
 QString CReaderDlg::ApplicationName() { return QStringLiteral("Notaro"); }
-
-void CReaderDlg::ShowOneRow(QListWidget* list)
-{
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setUniformItemSizes(true);
-    const int row = list->count() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height() + 2;
-    list->setFixedHeight(row + 2 * list->frameWidth());
-}
 
 void CReaderDlg::ConnectHandlers()
 {
@@ -135,12 +133,20 @@ void CReaderDlg::ConnectHandlers()
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CReaderDlg::reject);
     connect(m_saveImageButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnSaveImage(); }); });
 
-    // Alt+S belongs to both "&Scanner Source" and "&Save Image" and only moves the focus
-    // between them; Ctrl+S saves at once.
+    // Ctrl+S saves at once, or says why it cannot.
     auto* save = new QShortcut(QKeySequence::Save, this);
     connect(save, &QShortcut::activated, this, [this] {
-        if (m_saveImageButton->isEnabled()) m_saveImageButton->click();
+        if (m_saveImageButton->isEnabled()) {
+            m_saveImageButton->click();
+        } else {
+            ShowMessage(DialogText::NothingToSave());
+        }
     });
+    // Escape in a list goes back to the answer; only in the result box (or on a button)
+    // does it close the program.
+    for (ChoiceList* list : {m_currencyList, m_scannerList}) {
+        connect(list, &ChoiceList::escapePressed, this, [this] { m_resultEdit->setFocus(); });
+    }
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] { OnHelp(); });
     // The Menu key and Shift+F10 open the focused control's menu, with the About entry,
@@ -166,12 +172,12 @@ void CReaderDlg::Guarded(const std::function<void()>& handler)
         handler();
         return;
     } catch (const platform::FileException& e) {
-        problem = QStringLiteral("Sorry, the file %1 could not be used: %2.")
-                      .arg(QFile::decodeName(e.path().c_str()), QString::fromLocal8Bit(std::strerror(e.error())));
+        problem = DialogText::FileProblem(QFile::decodeName(e.path().c_str()),
+                                          QString::fromLocal8Bit(std::strerror(e.error())));
     } catch (const DispatchException& e) {
-        problem = QStringLiteral("Sorry, the scanner reported an error: %1.").arg(QString::fromStdString(e.what()));
+        problem = DialogText::ScannerProblem(QString::fromStdString(e.what()));
     } catch (const std::exception& e) {
-        problem = QStringLiteral("Sorry, something went wrong: %1.").arg(QString::fromStdString(e.what()));
+        problem = DialogText::OtherProblem(QString::fromStdString(e.what()));
     }
     // Whatever the handler was doing is over: the attempt ends and only a held image
     // can be saved.
@@ -200,7 +206,8 @@ void CReaderDlg::RunModal(QDialog& box)
 
 void CReaderDlg::OnInitDialog()
 {
-    m_resultEdit->setText(QStringLiteral("Press enter to identify a bill."));
+    // Discovery begins once the dialog is built; the control's source list ends it.
+    ShowStatus(DialogText::LookingForScanners());
 
     // Only exact ".ezm" names: the models are opened by the listed name + ".ezm".
     QStringList currencies;
@@ -212,7 +219,7 @@ void CReaderDlg::OnInitDialog()
     // "Lumen Colour") and the prefix search below finds it first.
     currencies.sort(Qt::CaseInsensitive);
     m_currencyList->addItems(currencies);
-    ShowOneRow(m_currencyList);
+    m_currencyList->ShowOneRow();
 
     const QString remembered = ReaderSettings::ReadOrRemember(ReaderSettings::kCurrency, QStringLiteral("USA"));
     m_currency = remembered;
@@ -243,6 +250,12 @@ void CReaderDlg::LoadCurrencyModels(const QString& currency)
     m_billHeight = height * 0.01;
 }
 
+void CReaderDlg::ShowStatus(const QString& text)
+{
+    m_showingStatus = true;
+    m_resultEdit->setText(text);
+}
+
 void CReaderDlg::OnSourceListReady()
 {
     m_okButton->setEnabled(true);
@@ -251,7 +264,10 @@ void CReaderDlg::OnSourceListReady()
     for (std::int16_t i = 1; i <= count && i > 0; ++i) {
         m_scannerList->addItem(QString::fromStdString(m_scanner.SourceName(i)));
     }
-    ShowOneRow(m_scannerList);
+    m_scannerList->ShowOneRow();
+    m_discovery = count > 0 ? Discovery::Listed : Discovery::NoneFound;
+    // An answer on show stays; only a sentence about the scanners is brought up to date.
+    if (m_showingStatus) ShowStatus(count > 0 ? DialogText::PressEnter() : DialogText::NoScannerFound());
     if (count <= 0) return;
 
     QString remembered = ReaderSettings::ReadOrRemember(ReaderSettings::kScanSource,
@@ -281,6 +297,26 @@ void CReaderDlg::OnCancel()
 
 void CReaderDlg::closeEvent(QCloseEvent* event) { OnClose(event); }
 
+void CReaderDlg::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // When the window comes back (a box closed), Qt tells the screen reader of the
+    // focused box and of the window in an order the reader does not always take: it may
+    // name the window and stay silent on the answer. Once the window is active the focus
+    // is told again; a reader that already spoke it ignores a repeat.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_resultEdit->hasFocus()) AnnounceResultFocus();
+        });
+    }
+}
+
+void CReaderDlg::AnnounceResultFocus()
+{
+    QAccessibleEvent focus(m_resultEdit, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
 void CReaderDlg::OnClose(QCloseEvent* event)
 {
     // Closing the window is pressing Cancel.
@@ -295,38 +331,48 @@ void CReaderDlg::OnSysCommand(int command)
     }
 }
 
-void CReaderDlg::OnHelp()
-{
-    ShowMessage(QStringLiteral(
-        "Lay the bill face down in the top-left corner of the scanner glass and press Enter. "
-        "The answer appears in the result box, which keeps the keyboard focus.\n"
-        "Alt+C: the currency list; choose with the arrow keys.\n"
-        "Alt+S: the scanner source list; press it again for Save Image.\n"
-        "Ctrl+S: save the last scan in the Images folder.\n"
-        "Menu key or Shift+F10: About Notaro.\n"
-        "Escape: close Notaro."));
-}
-
-void CReaderDlg::AddDialogActions(QMenu* menu)
-{
-    QAction* about = menu->addAction(QStringLiteral("&About Notaro..."));
-    connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
-    QAction* help = menu->addAction(QStringLiteral("&Help"));
-    help->setShortcut(QKeySequence::HelpContents);
-    connect(help, &QAction::triggered, this, [this] { OnHelp(); });
-}
+void CReaderDlg::OnHelp() { ShowMessage(DialogText::Help()); }
 
 void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos)
 {
-    std::unique_ptr<QMenu> menu;
+    QMenu menu(this);
+    QAction* copy = nullptr;
     if (widget == m_resultEdit) {
-        menu.reset(m_resultEdit->createStandardContextMenu());
-        menu->addSeparator();
-    } else {
-        menu = std::make_unique<QMenu>(this);
+        // The whole answer, whatever is selected: nothing is, unless the user chose so.
+        copy = menu.addAction(DialogText::CopyAnswer());
+        copy->setShortcut(QKeySequence::Copy);
+        menu.addSeparator();
     }
-    AddDialogActions(menu.get());
-    menu->exec(globalPos);
+    QAction* about = menu.addAction(DialogText::AboutEntry());
+    QAction* help = menu.addAction(DialogText::HelpEntry());
+    help->setShortcut(QKeySequence::HelpContents);
+    // A menu that opens with nothing active says nothing until Down; the first entry is
+    // made active once the menu shows, so the screen reader speaks it.
+    connect(&menu, &QMenu::aboutToShow, &menu, [&menu] {
+        QTimer::singleShot(0, &menu, [&menu] {
+            if (!menu.activeAction() && !menu.actions().isEmpty()) menu.setActiveAction(menu.actions().front());
+        });
+    });
+    QAction* chosen = menu.exec(globalPos);
+    if (!isVisible()) return;
+    // Not every platform hands the activation back from a closed popup by itself.
+    activateWindow();
+    // However the menu ended, the user is back at the answer, and a box the entry opens
+    // gives the focus back there. When the box kept the focus under the menu, nothing
+    // would tell the screen reader so, and it would stay silent on a closed menu.
+    if (m_resultEdit->hasFocus()) {
+        QAccessibleEvent back(m_resultEdit, QAccessible::Focus);
+        QAccessible::updateAccessibility(&back);
+    } else {
+        m_resultEdit->setFocus();
+    }
+    if (chosen == copy && copy) {
+        QGuiApplication::clipboard()->setText(m_resultEdit->text());
+    } else if (chosen == about) {
+        OnSysCommand(IDM_ABOUTBOX);
+    } else if (chosen == help) {
+        OnHelp();
+    }
 }
 
 void CReaderDlg::contextMenuEvent(QContextMenuEvent* event) { ShowContextMenu(this, event->globalPos()); }

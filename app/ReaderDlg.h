@@ -14,10 +14,12 @@
 #include "scanner/Dispatch.h"
 #include "scanner/TwainInterface.h"
 
+class ChoiceList;
+class FocusFrame;
 class QLineEdit;
 class QListWidget;
-class QMenu;
 class QPushButton;
+class ResultBox;
 
 namespace Ui {
 class ReaderDlg;
@@ -36,6 +38,8 @@ public:
     ~CReaderDlg() override;
 
     QLineEdit* resultEdit() const;
+    // The frame drawn around the focused control.
+    const FocusFrame* focusFrame() const { return m_focusFrame; }
     const QString& folder() const { return m_folder; }
 
     // The title of every message box the dialog shows.
@@ -48,6 +52,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -74,18 +79,24 @@ private:
     // Runs one handler; a file or scanner failure that escapes it is told to the user,
     // and the attempt it belonged to ends.
     void Guarded(const std::function<void()>& handler);
-    void AddDialogActions(QMenu* menu);
     void ShowContextMenu(QWidget* widget, const QPoint& globalPos);
-    void ShowOneRow(QListWidget* list);
+    // A sentence about the scanners, not an answer: the next one may replace it.
+    void ShowStatus(const QString& text);
+    // Before a scan: says, and gives false, when there is no scanner to ask yet.
+    bool ScannerListed();
+    void TellNotReady();
+    // Tells the screen reader again that the result box has the focus.
+    void AnnounceResultFocus();
 
     std::unique_ptr<Ui::ReaderDlg> m_ui;
     std::unique_ptr<IDispatchTarget> m_control;
 
     QPushButton* m_saveImageButton = nullptr;
-    QListWidget* m_scannerList = nullptr;
+    ChoiceList* m_scannerList = nullptr;
     QPushButton* m_okButton = nullptr;
-    QListWidget* m_currencyList = nullptr;
-    QLineEdit* m_resultEdit = nullptr;
+    ChoiceList* m_currencyList = nullptr;
+    ResultBox* m_resultEdit = nullptr;
+    FocusFrame* m_focusFrame = nullptr;  // a child of the dialog
     CTWAINInterface m_scanner;
     ScanImage m_image;
     bool m_colour = false;
@@ -97,4 +108,9 @@ private:
     // Between Acquire and the control's answer: the scan runs on, and another Enter
     // would only queue behind it and hold up the window.
     bool m_scanRunning = false;
+    // Until the control's first source list the scanners are not known.
+    enum class Discovery { Running, NoneFound, Listed };
+    Discovery m_discovery = Discovery::Running;
+    // The box shows a sentence about the scanners rather than an answer.
+    bool m_showingStatus = true;
 };

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/DialogText.h"
 #include "app/ImageNumbering.h"
 #include "app/ReaderDlg.h"
 #include "imagefile/TiffWrite.h"
@@ -28,25 +29,24 @@ void CReaderDlg::OnSaveImage()
     const QFileInfo folderInfo(folderPath);
     if (!folderInfo.exists() && !folderInfo.isSymLink()) {
         if (::mkdir(QFile::encodeName(folderPath).constData(), 0777) != 0) {
-            reason = QStringLiteral("the folder %1 could not be made: %2").arg(folderPath, SystemReason(errno));
+            reason = DialogText::FolderNotMade(folderPath, SystemReason(errno));
         }
     } else if (!folderInfo.isDir()) {
-        reason = QStringLiteral("%1 is not a folder").arg(folderPath);
+        reason = DialogText::NotAFolder(folderPath);
     }
     if (reason.isEmpty()) {
         const QString path =
             folderPath + QLatin1Char('/') + QString::number(NextImageNumber(folderPath)) + QStringLiteral(".tif");
         SaveHeldImage(path, &reason);
     }
-    ShowMessage(reason.isEmpty() ? QStringLiteral("TIFF File Saved")
-                                 : QStringLiteral("Sorry, the image was not saved: %1.").arg(reason));
+    ShowMessage(reason.isEmpty() ? DialogText::Saved() : DialogText::NotSaved(reason));
 }
 
 bool CReaderDlg::SaveHeldImage(const QString& path, QString* reason)
 {
     const QFileInfo target(path);
     if (target.exists() || target.isSymLink()) {
-        *reason = QStringLiteral("%1 already exists").arg(path);
+        *reason = DialogText::AlreadyExists(path);
         return false;
     }
     const QByteArray name = QFile::encodeName(path);
@@ -62,10 +62,10 @@ bool CReaderDlg::SaveHeldImage(const QString& path, QString* reason)
                       : WriteBitonalTiff(name.constData(), width, height, resolution, resolution, 0,
                                          m_image.buffer.get(), 1, false);
     } catch (const platform::FileException& e) {
-        *reason = QStringLiteral("%1 could not be written: %2").arg(path, SystemReason(e.error()));
+        *reason = DialogText::NotWrittenBecause(path, SystemReason(e.error()));
     }
     if (written) return true;
-    if (reason->isEmpty()) *reason = QStringLiteral("%1 could not be written").arg(path);
+    if (reason->isEmpty()) *reason = DialogText::NotWritten(path);
     // The file was new, so a half-written one is ours to take away.
     QFile::remove(path);
     return false;

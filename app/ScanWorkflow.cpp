@@ -8,8 +8,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "app/ChoiceList.h"
+#include "app/DialogText.h"
 #include "app/ReaderDlg.h"
 #include "app/ReaderSettings.h"
+#include "app/ResultBox.h"
 #include "engine/Answer.h"
 #include "engine/Engine.h"
 #include "imagefile/TiffRead.h"
@@ -66,6 +69,8 @@ void CReaderDlg::OnOK()
         }
     }
 
+    if (!ScannerListed()) return;
+
     m_waitCursor.show();
     const QListWidgetItem* source = SelectedItem(m_scannerList);
     m_scanner.SetSourceIndex(source ? static_cast<std::int16_t>(m_scannerList->row(source) + 1) : 0);
@@ -78,7 +83,7 @@ void CReaderDlg::OnOK()
     }
     if (!ready) {
         m_waitCursor.restore();
-        ShowMessage(QStringLiteral("The scanner is not ready."));
+        TellNotReady();
         return;
     }
 
@@ -103,6 +108,35 @@ void CReaderDlg::OnOK()
     // Set first: the answer may arrive while Acquire still runs.
     m_scanRunning = true;
     m_scanner.Acquire();
+}
+
+bool CReaderDlg::ScannerListed()
+{
+    // Said in the box, where the answer would have been, so the screen reader reads it
+    // as it reads an answer.
+    switch (m_discovery) {
+    case Discovery::Running:
+        ShowStatus(DialogText::StillLooking());
+        return false;
+    case Discovery::NoneFound:
+        ShowStatus(DialogText::NoScannerFound());
+        return false;
+    case Discovery::Listed:
+        break;
+    }
+    return true;
+}
+
+void CReaderDlg::TellNotReady()
+{
+    std::string refused;
+    try {
+        refused = m_scanner.GetRefusedSetting();
+    } catch (const DispatchException&) {
+        // A control that cannot say why is only not ready.
+    }
+    ShowMessage(refused.empty() ? DialogText::NotReady()
+                                : DialogText::RefusedSetting(QString::fromStdString(refused)));
 }
 
 void CReaderDlg::OnImageAcquired()
@@ -159,7 +193,7 @@ bool CReaderDlg::LoadScanImage(const std::string& path)
 
     m_saveImageButton->setEnabled(false);
     m_waitCursor.restore();
-    ShowMessage(QStringLiteral("The generated TIFF file could not be read!"));
+    ShowMessage(DialogText::UnreadableScan());
     return false;
 }
 
@@ -173,6 +207,7 @@ void CReaderDlg::IdentifyScan()
                                     m_image.width, m_image.height, &id, &side, &orient, &confidence);
     // Replacing the whole text is what makes the screen reader speak it, a repeated
     // answer too.
+    m_showingStatus = false;
     m_resultEdit->setText(QString::fromStdString(AnswerSentence(status, id, confidence)));
     m_waitCursor.restore();
     m_resultEdit->setFocus();
@@ -183,5 +218,5 @@ void CReaderDlg::OnScanFailed()
     m_scanRunning = false;
     m_saveImageButton->setEnabled(false);
     m_waitCursor.restore();
-    ShowMessage(QStringLiteral("Sorry, the scan failed."));
+    ShowMessage(DialogText::ScanFailed());
 }

@@ -94,6 +94,11 @@ QStringList ModalCloser::texts() const
 void ModalCloser::poll()
 {
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        // A menu opens with an entry active a moment after it shows; wait for it, so
+        // that the entry active first is known.
+        if (!menu->activeAction() && m_menuPolls++ < 20) return;
+        m_menuPolls = 0;
+        menuActive = menu->activeAction() ? menu->activeAction()->text() : QString();
         menuEntries.clear();
         QAction* chosen = nullptr;
         for (QAction* action : menu->actions()) {

@@ -56,11 +56,13 @@ public:
     // Menu entries to choose, in order, when a context menu opens.
     QStringList menuChoices;
     QStringList menuEntries;  // the entries of the last menu seen
+    QString menuActive;       // the entry active when the last menu was first seen
     int key = 0x01000004;     // Qt::Key_Return
 
 private:
     void poll();
     QTimer m_timer;
+    int m_menuPolls = 0;
 };
 
 class DialogTest : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/ScanPages.h"
 #include "scanner/TwainInterface.h"
 
 namespace {
@@ -136,10 +137,55 @@ TEST_F(DialogTest, NoSourcesLeaveTheListEmptyAndTheSettingsAlone)
     EXPECT_EQ(List("scannerList")->count(), 0);
     EXPECT_EQ(StoredSetting("ScanSource"), "");
     EXPECT_TRUE(Button("okButton")->isEnabled());
+    EXPECT_EQ(Result(), "No scanner was found.");
     m_control->calls.clear();
+    m_dialog->resultEdit()->setText("20");
     Press(Qt::Key_Return);
-    ASSERT_FALSE(m_control->calls.empty());
-    EXPECT_EQ(m_control->calls.front(), (Call{Call::Set, D::SourceIndex, Variant::I2(0)}));
+    EXPECT_EQ(Result(), "No scanner was found.") << "said again where the answer would be";
+    EXPECT_TRUE(m_control->calls.empty()) << "there is nothing to scan with";
+    EXPECT_TRUE(m_closer.seen.empty());
+}
+
+TEST_F(DialogTest, TheResultBoxSaysWhileTheScannersAreLookedFor)
+{
+    const struct {
+        const char* how;
+        std::vector<std::string> sources;
+        QString listed;
+    } cases[] = {
+        {"a scanner found", {"Flatbed One"}, "Press enter to identify a bill."},
+        {"none found", {}, "No scanner was found."},
+    };
+    AddModel("USA");
+    for (const auto& c : cases) {
+        Open(c.sources, false);
+        EXPECT_EQ(Result(), "Looking for scanners...") << c.how;
+        m_control->calls.clear();
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Result(), "Still looking for scanners. Try again in a moment.") << c.how;
+        EXPECT_TRUE(m_control->calls.empty()) << c.how << ": no scanner is asked before the list";
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Result(), "Still looking for scanners. Try again in a moment.") << c.how;
+        m_control->Fire(D::SourceListReadyEvent);
+        EXPECT_EQ(Result(), c.listed) << c.how;
+        EXPECT_EQ(Focused(), m_dialog->resultEdit()) << c.how;
+        EXPECT_TRUE(m_closer.seen.empty()) << c.how;
+    }
+}
+
+TEST_F(DialogTest, ALaterSourceListLeavesAnAnswerOnShow)
+{
+    WriteModelFor(ProgramFolder() + "USA.ezm", BitonalBillPage(), 20);
+    Open();
+    const QString scan = m_folder.path() + "/scan.tif";
+    WriteTiff(scan, TiffOf(BitonalBillPage()));
+    m_control->answers[D::ImageFileName] = Variant::Bstr(scan.toStdString());
+    m_control->onAcquire = [this] { m_control->Fire(D::ImageAcquiredEvent); };
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Result(), "20");
+    m_control->sources = {};
+    m_control->Fire(D::SourceListReadyEvent);
+    EXPECT_EQ(Result(), "20");
 }
 
 TEST_F(DialogTest, NoModelFilesStillOpens)

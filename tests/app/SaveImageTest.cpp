@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "scanner/TwainInterface.h"
 #include "tests/app/AppTestSupport.h"
@@ -36,24 +38,33 @@ protected:
 
 }  // namespace
 
-TEST_F(SaveImageTest, AltSTwiceReachesSaveImageAndSpaceSaves)
+TEST_F(SaveImageTest, AltISavesAndAltSAlwaysReachesTheScannerList)
 {
     WriteModelFor(ProgramFolder() + "USA.ezm", BitonalBillPage(), 20);
     Open();
     HoldScan(TiffOf(BitonalBillPage()));
-    // Alt+S belongs to both; each press moves on to the other.
-    QStringList reached;
-    for (int i = 0; i < 2; ++i) {
+    // Once there is something to save, Alt+S must still reach the list every time.
+    for (int i = 0; i < 3; ++i) {
         Press(Qt::Key_S, Qt::AltModifier);
-        reached << Focused()->objectName();
+        EXPECT_EQ(Focused(), static_cast<QWidget*>(List("scannerList"))) << "press " << i + 1;
     }
-    reached.sort();
-    EXPECT_EQ(reached, QStringList({"saveImageButton", "scannerList"}));
-    if (Focused() != Button("saveImageButton")) Press(Qt::Key_S, Qt::AltModifier);
-    ASSERT_EQ(Focused(), Button("saveImageButton"));
-    Press(Qt::Key_Space);
+    Press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(Focused(), static_cast<QWidget*>(List("currencyList")));
+    // A mnemonic presses its button visibly, a moment later.
+    Press(Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_closer.seen.empty(); }, 2000));
     EXPECT_EQ(m_closer.texts(), QStringList{"TIFF File Saved"});
     EXPECT_EQ(SavedFiles(), QStringList{"1.tif"});
+}
+
+TEST_F(SaveImageTest, CtrlSWithNothingToSaveSaysSo)
+{
+    AddModel("USA");
+    Open();
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(m_closer.texts(), QStringList{"There is no scan to save yet."});
+    EXPECT_FALSE(QDir(Images()).exists());
+    EXPECT_EQ(Focused(), m_dialog->resultEdit());
 }
 
 TEST_F(SaveImageTest, NumbersFollowTheLargestExistingNumber)

@@ -144,23 +144,39 @@ TEST_F(BillScanTest, EnterDuringAScanWaitsForItsAnswer)
 TEST_F(DialogTest, AScannerThatIsNotReadyGetsNoFurtherCalls)
 {
     AddModel("USA");
-    for (bool fails : {false, true}) {
+    const struct {
+        const char* how;
+        bool readyThrows;
+        const char* refused;  // what the control names as the refused setting
+        bool reasonThrows;
+        QString message;
+    } cases[] = {
+        {"not ready", false, "", false, "The scanner is not ready."},
+        {"Ready fails", true, "", false, "The scanner is not ready."},
+        {"a setting refused", false, "read-only", false, "The scanner is not ready: it refused the setting read-only."},
+        {"the reason cannot be read", false, "", true, "The scanner is not ready."},
+    };
+    for (const auto& c : cases) {
         Open();
         m_closer.seen.clear();
-        if (fails) {
+        if (c.readyThrows) {
             m_control->failing.insert(D::Ready);
         } else {
             m_control->answers[D::Ready] = Variant::Bool(false);
         }
+        m_control->answers[D::RefusedSetting] = Variant::Bstr(c.refused);
+        if (c.reasonThrows) m_control->failing.insert(D::RefusedSetting);
         m_control->calls.clear();
         Press(Qt::Key_Return);
         EXPECT_EQ(Text(m_control->calls), Text({{Call::Set, D::SourceIndex, Variant::I2(1)},
-                                                 {Call::Get, D::Ready, Variant()}}));
-        ASSERT_EQ(m_closer.seen.size(), 1u);
-        EXPECT_EQ(m_closer.seen[0].text, "The scanner is not ready.");
-        EXPECT_FALSE(m_closer.seen[0].waitCursor);
-        EXPECT_FALSE(WaitCursorUp());
-        EXPECT_EQ(Focused(), m_dialog->resultEdit());
+                                                 {Call::Get, D::Ready, Variant()},
+                                                 {Call::Get, D::RefusedSetting, Variant()}}))
+            << c.how;
+        ASSERT_EQ(m_closer.seen.size(), 1u) << c.how;
+        EXPECT_EQ(m_closer.seen[0].text, c.message) << c.how;
+        EXPECT_FALSE(m_closer.seen[0].waitCursor) << c.how;
+        EXPECT_FALSE(WaitCursorUp()) << c.how;
+        EXPECT_EQ(Focused(), m_dialog->resultEdit()) << c.how;
     }
 }
 

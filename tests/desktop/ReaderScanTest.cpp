@@ -227,7 +227,8 @@ void ReaderScanTest::refusedSettingsMakeTheScannerNotReady()
     const MessageBoxWatcher boxes;
     QTest::keyClick(dialog->resultEdit(), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts().isEmpty(), 60000);
-    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("The scanner is not ready.")});
+    // The real control names the preset line the backend refused.
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("The scanner is not ready: it refused the setting read-only.")});
     QCOMPARE(dialog->resultEdit()->text(), QStringLiteral("Press enter to identify a bill."));
 }
 

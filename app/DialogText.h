@@ -1,0 +1,42 @@
+#pragma once
+// Every sentence the dialog shows or says, in one place, so that they can be translated
+// together. (The answers naming a bill come from the engine's answer sentences.)
+
+#include <QString>
+
+namespace DialogText {
+
+QString Credit();
+
+// The result box.
+QString LookingForScanners();
+QString StillLooking();
+QString NoScannerFound();
+QString PressEnter();
+
+// Message boxes.
+QString NotReady();
+QString RefusedSetting(const QString& option);
+QString ScanFailed();
+QString UnreadableScan();
+QString NothingToSave();
+QString Saved();
+QString NotSaved(const QString& reason);
+QString FileProblem(const QString& path, const QString& reason);
+QString ScannerProblem(const QString& what);
+QString OtherProblem(const QString& what);
+QString Help();
+
+// Reasons inside NotSaved.
+QString FolderNotMade(const QString& folder, const QString& reason);
+QString NotAFolder(const QString& folder);
+QString AlreadyExists(const QString& path);
+QString NotWritten(const QString& path);
+QString NotWrittenBecause(const QString& path, const QString& reason);
+
+// The context menu.
+QString CopyAnswer();
+QString AboutEntry();
+QString HelpEntry();
+
+}  // namespace DialogText

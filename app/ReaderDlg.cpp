@@ -30,6 +30,7 @@
 #include "app/FocusFrame.h"
 #include "app/ReaderSettings.h"
 #include "app/ResultBox.h"
+#include "engine/Answer.h"
 #include "engine/Engine.h"
 #include "platform/File.h"
 #include "ui_ReaderDlg.h"
@@ -90,6 +91,8 @@ CReaderDlg::CReaderDlg(std::unique_ptr<IDispatchTarget> control, QString folder,
     m_currencyList = m_ui->currencyList;
     m_resultEdit = m_ui->resultEdit;
     m_focusFrame = new FocusFrame(this);
+    // The usual answers and sentences show whole at the large size; longer ones scroll.
+    m_resultEdit->FitWidthTo({QString::fromStdString(AnswerSentence(0, 0, 0)), DialogText::PressEnter()});
     if (!m_folder.endsWith(QLatin1Char('/'))) m_folder += QLatin1Char('/');
 
     // Enter anywhere but on another button reaches OK.

@@ -1,8 +1,11 @@
 #include "app/ResultBox.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QStyle>
 
 #include "app/ResultBoxAccessible.h"
 
@@ -12,8 +15,50 @@ ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent)
     InstallResultBoxAccessible();
     setReadOnly(true);
     FollowBodyFont();
-    // A widget with a font of its own is not told of a new desktop font.
-    connect(qApp, &QGuiApplication::fontChanged, this, [this] { FollowBodyFont(); });
+    WatchWindow();
+}
+
+void ResultBox::WatchWindow()
+{
+    // A widget with a font of its own is not always told of a new desktop font; its
+    // window is.
+    if (m_window) m_window->removeEventFilter(this);
+    m_window = window();
+    if (m_window && m_window != this) m_window->installEventFilter(this);
+}
+
+bool ResultBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::ApplicationFontChange) FollowBodyFont();
+    return QLineEdit::eventFilter(watched, event);
+}
+
+void ResultBox::FitWidthTo(const QStringList& texts)
+{
+    m_fitted = texts;
+    updateGeometry();
+}
+
+int ResultBox::FittedWidth() const
+{
+    int widest = 0;
+    for (const QString& text : m_fitted) widest = std::max(widest, fontMetrics().horizontalAdvance(text));
+    // The frame and the line edit's own inner margins, as its size hint counts them.
+    const QMargins margins = textMargins() + contentsMargins();
+    return widest + margins.left() + margins.right() + 2 * fontMetrics().averageCharWidth() +
+           2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+}
+
+QSize ResultBox::sizeHint() const
+{
+    const QSize base = QLineEdit::sizeHint();
+    return {std::max(base.width(), FittedWidth()), base.height()};
+}
+
+QSize ResultBox::minimumSizeHint() const
+{
+    const QSize base = QLineEdit::minimumSizeHint();
+    return {std::max(base.width(), FittedWidth()), base.height()};
 }
 
 void ResultBox::focusInEvent(QFocusEvent* event)
@@ -29,6 +74,7 @@ void ResultBox::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::ApplicationFontChange) FollowBodyFont();
+    if (event->type() == QEvent::ParentChange) WatchWindow();
 }
 
 void ResultBox::FollowBodyFont()

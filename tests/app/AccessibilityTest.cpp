@@ -158,8 +158,10 @@ TEST_F(AccessibilityTest, TheAnswerIsLargeAndFollowsTheDesktopFont)
     QFont larger = before;
     larger.setPointSizeF(before.pointSizeF() * 2);
     QApplication::setFont(larger);
+    QApplication::processEvents();
     const qreal followed = m_dialog->resultEdit()->font().pointSizeF();
     QApplication::setFont(before);
+    QApplication::processEvents();
     EXPECT_GE(followed, ResultBox::kTypeScale * larger.pointSizeF() - 0.01);
     EXPECT_NEAR(m_dialog->resultEdit()->font().pointSizeF(), answer.pointSizeF(), 0.01);
 }

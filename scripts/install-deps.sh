@@ -12,6 +12,8 @@ packages=(
   clang libclang-rt-14-dev llvm
   # the screen-reader test: headless Orca under Xvfb
   orca xvfb xauth xdotool at-spi2-core dbus-x11 speech-dispatcher python3-pyatspi
+  # and a window manager, since some focus paths only happen under one
+  openbox
 )
 
 missing=()

@@ -10,7 +10,10 @@ Everything it starts is ended by process id; the whole run sits in a process gro
 its own that a hard timeout kills. Orca allows one instance per user, so such tests run
 one after another.
 
-Exit code SKIP (77) means the screen reader could not be started here.
+Exit code SKIP (77) means the screen reader could not be started here. With
+NOTARO_REQUIRE_SPEECH=1 (CI, where the install step provides Orca) that is a failure.
+
+What Orca said is checked whole: see holds_answer and shortened_in.
 """
 
 import datetime
@@ -25,8 +28,10 @@ import time
 
 SKIP = 77
 INNER_FLAG = "NOTARO_DESKTOP_INNER"
+REQUIRE_FLAG = "NOTARO_REQUIRE_SPEECH"
 
-# Debian 12 packages that the run needs; the tests skip when any of them is missing.
+# Debian 12 packages that the run needs; the tests skip (or fail, see REQUIRE_FLAG)
+# when any of them is missing.
 REQUIRED_PROGRAMS = ["orca", "Xvfb", "xdotool", "dbus-run-session", "dbus-send",
                      "speech-dispatcher"]
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -43,6 +48,17 @@ class Failure(Exception):
 
 def log(message):
     print("[desktop] " + message, flush=True)
+
+
+def cannot_run(why):
+    """Reports that the screen reader cannot run here: a skip, or a failure where the
+    machine is meant to run it."""
+    if os.environ.get(REQUIRE_FLAG) == "1":
+        log("FAILED: %s (%s=1: this machine must run the screen-reader tests)"
+            % (why, REQUIRE_FLAG))
+        return 1
+    log("SKIPPED: " + why)
+    return SKIP
 
 
 def missing_parts():
@@ -75,18 +91,16 @@ def run_isolated(inner_main, timeout_seconds):
             inner_main()
             return 0
         except Skip as why:
-            log("SKIPPED: " + str(why))
-            return SKIP
+            return cannot_run(str(why))
         except Failure as why:
             log("FAILED: " + str(why))
             return 1
 
     missing = missing_parts()
     if missing:
-        log("SKIPPED: the screen-reader test needs " + ", ".join(missing) +
-            " (Debian: orca xvfb xauth xdotool at-spi2-core dbus-x11 speech-dispatcher"
-            " python3-pyatspi)")
-        return SKIP
+        return cannot_run("the screen-reader test needs " + ", ".join(missing) +
+                          " (Debian: orca xvfb xauth xdotool at-spi2-core dbus-x11"
+                          " speech-dispatcher python3-pyatspi)")
 
     root = tempfile.mkdtemp(prefix="notaro-desktop-")
     keep = os.environ.get("NOTARO_DESKTOP_KEEP") == "1"
@@ -140,6 +154,143 @@ def _words(text):
     return " " + " ".join(re.sub(r"[^\w\s]", " ", text.lower()).split()) + " "
 
 
+# --- what counts as heard ------------------------------------------------------------
+
+def holds_answer(utterance, answer):
+    """Whether one utterance (a SPEECH OUTPUT line, a line of the spoken file) is the
+    answer, whole. Orca 43 frames a text it reads in only these ways (seen in its log):
+    a text inserted into the focused box is spoken as it is; when the focus arrives,
+    a spoken part ending in a letter or digit gets a full stop ("20" as "20."), and a
+    box whose text is all selected adds "selected" ("20 selected.")."""
+    said = utterance.strip()
+    stop = "." if answer[-1:].isalnum() else ""
+    return said in (answer, answer + stop, answer + " selected.")
+
+
+def holds_any(utterance, answers):
+    """The first of the accepted answers that the utterance holds whole, or None."""
+    return next((a for a in _alternatives(answers) if holds_answer(utterance, a)), None)
+
+
+def shortened_in(text, answer):
+    """Whether the text holds the answer without its last character, as whole words:
+    "2." for "20", "10" for "100", the sentence without its full stop. Qt 6.4 with Orca
+    43 speaks a read-only line edit so when the focus arrives on it."""
+    short = answer[:-1]
+    if not short.strip():
+        return False  # a one-character answer shortened is silence
+    start = text.find(short)
+    while start >= 0:
+        end = start + len(short)
+        before = text[start - 1] if start > 0 else " "
+        after = text[end] if end < len(text) else " "
+        whole_left = not (short[0].isalnum() and before.isalnum())
+        whole_right = after != answer[-1] and not (short[-1].isalnum() and after.isalnum())
+        if whole_left and whole_right:
+            return True
+        start = text.find(short, start + 1)
+    return False
+
+
+def _alternatives(answers):
+    return (answers,) if isinstance(answers, str) else tuple(answers)
+
+
+def _shown(answers):
+    return " or ".join(repr(a) for a in _alternatives(answers))
+
+
+class OrcaLog:
+    """What Orca's debug log says, with times:
+    speech  -- (time, text) of every SPEECH OUTPUT line;
+    events  -- (time, type, role, name, detail) of every accessibility event Orca got;
+    fetched -- (time, text) of every text Orca read out of a text object to speak it
+               (its speech generator's currentLineText). Orca puts a full stop after a
+               spoken part that ends in a letter, so a sentence cut short of its full
+               stop is only seen here."""
+
+    _STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - ")
+    # A line ends with the voice Orca used: 'text'{...} or 'text'[{...}].
+    _SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+?)?\s*(?:\{.*\}|\[.*\])?\s*$")
+    _EVENT = re.compile(r"EVENT MANAGER: (\S+) for \[(.*?) \| (.*?)\] in \[.*?\] \((.*)\)\s*$")
+    _FETCHED = re.compile(r"---->\s+currentLineText=\[(.*)\]\s*$")
+
+    def __init__(self, lines, day=None):
+        self.speech, self.events, self.fetched = [], [], []
+        day = datetime.datetime.combine(day or datetime.date.today(), datetime.time())
+        when = None
+        for line in lines:
+            stamp = self._STAMP.match(line)
+            if stamp:
+                h, m, s, us = (int(g) for g in stamp.groups())
+                now = day + datetime.timedelta(hours=h, minutes=m, seconds=s, microseconds=us)
+                if when is not None and now < when - datetime.timedelta(hours=12):
+                    day += datetime.timedelta(days=1)  # the run went past midnight
+                    now += datetime.timedelta(days=1)
+                when = now
+                rest = line[stamp.end():]
+                speech = self._SPEECH.match(rest)
+                event = self._EVENT.match(rest)
+                if speech:
+                    self.speech.append((when, speech.group(1)))
+                elif event:
+                    self.events.append((when,) + event.groups())
+            elif when is not None:
+                # The generator's lines carry no time; they belong to the last stamp.
+                fetched = self._FETCHED.search(line)
+                if fetched:
+                    self.fetched.append((when, fetched.group(1)))
+
+    def check_answer(self, answers, start, end, what):
+        """Raises Failure unless an utterance in [start, end) holds one of the answers
+        whole, and nothing Orca spoke or read from a text in that time holds that answer
+        cut short. Returns (time, answer) of the first utterance that holds it."""
+        window = [(when, text) for when, text in self.speech if start <= when < end]
+        heard = [(when, holds_any(text, answers)) for when, text in window]
+        heard = [(when, answer) for when, answer in heard if answer is not None]
+        said = "\n".join(text for _, text in window) or "(nothing)"
+        if not heard:
+            raise Failure("%s Orca's log holds no utterance that is %s whole; it spoke:\n%s"
+                          % (what, _shown(answers), said))
+        when, answer = heard[0]
+        short = [text for when, text in window if shortened_in(text, answer)]
+        short += ["(read from the box) " + text for when, text in self.fetched
+                  if start <= when < end and shortened_in(text, answer)]
+        if short:
+            raise Failure("%s Orca had %r cut short: %s\nit spoke:\n%s"
+                          % (what, answer, "; ".join(repr(t) for t in short), said))
+        return when, answer
+
+    def latency(self, answers, start, end, source=("text", None)):
+        """Seconds from the accessibility event that made Orca speak the answer to the
+        SPEECH OUTPUT line of it, and that event as text; None when either is missing.
+        The event is the nearest one before the speech, on an object of the source's
+        role (and name, unless None): the answer inserted into it, the focus arriving
+        on it, or its window being activated. The times are Orca's own: when it got
+        the event and when it handed the text to the speech server."""
+        spoken = next(((when, text) for when, text in self.speech
+                       if start <= when < end and holds_any(text, answers)), None)
+        if spoken is None:
+            return None
+        role, name = source
+        cause = None
+        for when, kind, ev_role, ev_name, detail in self.events:
+            if when < start or when > spoken[0]:
+                continue
+            if ev_role != role or (name is not None and ev_name != name):
+                continue
+            # The inserted text ends the event's details: (offset, length, text).
+            inserted = kind == "object:text-changed:insert" and \
+                any(detail.endswith(", " + a) for a in _alternatives(answers))
+            focused = kind == "focus:" or kind == "window:activate" or \
+                (kind == "object:state-changed:focused" and detail.startswith("1,"))
+            if inserted or focused:
+                cause = (when, "%s for [%s | %s]" % (kind, ev_role, ev_name))
+        if cause is None:
+            return None
+        return (spoken[0] - cause[0]).total_seconds(), cause[1]
+
+
 def _write_wild_xauthority(path, cookie):
     # One MIT-MAGIC-COOKIE-1 entry for any display number: the display is only known
     # once the server has chosen it.
@@ -162,7 +313,7 @@ class DesktopSession:
         self.orca = None
         self.spoken_path = os.path.join(self.root, "spoken.txt")
         self.orca_log_path = os.path.join(self.root, "orca-debug.log")
-        self.presses = []  # (key, wall-clock time) of every key press
+        self.presses = []  # (key, wall-clock time, spoken-text position) of every press
 
     # --- start-up ------------------------------------------------------------------
 
@@ -259,6 +410,13 @@ class DesktopSession:
     def _start_orca(self):
         prefs = os.path.join(self.root, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
+        # Orca runs this file from its settings folder at start. Its debug log is
+        # block-buffered, and when its shutdown hangs Orca ends itself with SIGKILL and
+        # the last lines are lost: line by line, the log is whole at any time.
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as out:
+            out.write("from orca import debug\n"
+                      "if debug.debugFile is not None:\n"
+                      "    debug.debugFile.reconfigure(line_buffering=True)\n")
         stdout_path = os.path.join(self.root, "orca.stdout")
         # Another test's Orca (this user may run several test sessions) makes ours end at
         # once; wait for it and try again.
@@ -355,10 +513,27 @@ class DesktopSession:
             raise Failure("the list %r got no row within %d seconds" % (name, timeout))
         return rows
 
+    def wait_for_box_text(self, process, name, text, timeout=60):
+        """Waits until the text box with that accessible name holds `text`, as Orca would
+        read it from the box. Orca 43 does not speak a text that changes with no key
+        pressed before, so this is how a test sees the dialog get ready."""
+        held = [None]
+
+        def holds():
+            if process.poll() is not None:
+                raise Failure("the program ended (exit %s):\n%s"
+                              % (process.returncode, self.program_output()[-2000:]))
+            box = self.find_accessible(process, "text", name)
+            held[0] = box.queryText().getText(0, -1) if box is not None else None
+            return held[0] == text
+        if not self._poll(holds, timeout, step=0.3):
+            raise Failure("the box %r held %r, not %r, after %d seconds"
+                          % (name, held[0], text, timeout))
+
     def press(self, key):
         """Presses a key and returns the spoken text's length before it, to wait from."""
         mark = len(self.spoken_text())
-        self.presses.append((key, datetime.datetime.now()))
+        self.presses.append((key, datetime.datetime.now(), mark))
         subprocess.run(["xdotool", "key", key], env=self.env, check=True, timeout=15)
         return mark
 
@@ -369,14 +544,60 @@ class DesktopSession:
         except FileNotFoundError:
             return ""
 
-    def wait_for_speech(self, text, since=0, timeout=30):
-        """Waits until the speech server was given `text` after position `since`. Orca
-        joins words such as "selected" to what it reads, so the words are compared without
-        punctuation and case; the exact text is checked later in Orca's own log."""
-        wanted = _words(text)
-        if not self._poll(lambda: wanted in _words(self.spoken_text()[since:]), timeout):
-            raise Failure("Orca did not say %r within %d seconds; it said after the key:\n%s"
-                          % (text, timeout, self.spoken_text()[since:].strip() or "(nothing)"))
+    def utterances(self, since=0, until=None):
+        """The speech server's utterances, one a line, between two positions of the
+        spoken text (press() returns one)."""
+        return [line for line in self.spoken_text()[since:until].splitlines() if line.strip()]
+
+    def said_between(self, first, last=None):
+        """The utterances after key press number `first` (0 for the first press) and
+        before press number `last`, or until now."""
+        until = self.presses[last][2] if last is not None and last < len(self.presses) else None
+        return self.utterances(self.presses[first][2], until)
+
+    def wait_for_speech(self, texts, since=0, timeout=30):
+        """Waits until the speech server was given the words of a text (or of one of
+        several) after position `since`, case and punctuation aside, within any
+        utterance. Only to wait on, say for the dialog to show: an answer is checked with
+        wait_for_answer."""
+        wanted = [_words(text) for text in _alternatives(texts)]
+
+        def spoken():
+            said = _words(self.spoken_text()[since:])
+            return any(w in said for w in wanted)
+        if not self._poll(spoken, timeout):
+            raise Failure("Orca did not say %s within %d seconds; it said after the key:\n%s"
+                          % (_shown(texts), timeout,
+                             self.spoken_text()[since:].strip() or "(nothing)"))
+
+    def wait_for_answer(self, answers, since=0, timeout=30):
+        """Waits until an utterance after position `since` is the answer whole (or one of
+        several accepted answers) and no utterance holds it cut short; returns the
+        answer heard. Orca's log is checked again at the end (check_spoken_after_presses)."""
+        heard = []
+
+        def spoken():
+            for line in self.utterances(since):
+                answer = holds_any(line, answers)
+                if answer is not None:
+                    heard[:] = [answer]
+                    return True
+            return False
+        if not self._poll(spoken, timeout):
+            raise Failure("Orca did not say %s as a whole utterance within %d seconds; it said "
+                          "after the key:\n%s" % (_shown(answers), timeout,
+                                                    "\n".join(self.utterances(since)) or
+                                                    "(nothing)"))
+        self.assert_not_shortened(heard[0], self.utterances(since))
+        return heard[0]
+
+    @staticmethod
+    def assert_not_shortened(answer, utterances):
+        """Raises Failure when an utterance holds the answer without its last character
+        as whole words ("2" for "20", the sentence without its full stop)."""
+        short = [u for u in utterances if shortened_in(u, answer)]
+        if short:
+            raise Failure("Orca spoke %r cut short: %s" % (answer, "; ".join(map(repr, short))))
 
     def wait_for_speech_matching(self, pattern, since=0, timeout=30):
         """Waits until a spoken line after position `since` matches the regular
@@ -406,8 +627,8 @@ class DesktopSession:
     # --- what Orca logged -------------------------------------------------------------
 
     def stop_orca(self):
-        """Ends Orca (SIGINT: it ignores SIGTERM and flushes its log on SIGINT) and returns
-        its spoken lines as (time, text)."""
+        """Ends Orca (SIGINT: it ignores SIGTERM) and returns what its debug log says, as
+        an OrcaLog."""
         if self.orca is not None and self.orca.poll() is None:
             # A second SIGINT makes a stuck Orca give up at once.
             for _ in range(2):
@@ -420,41 +641,40 @@ class DesktopSession:
             if self.orca.poll() is None:
                 self.orca.kill()
                 self.orca.wait()
-        return self.orca_speech()
+        return self.orca_log()
 
-    def orca_speech(self):
-        lines = []
+    def orca_log(self):
         if not os.path.exists(self.orca_log_path):
-            return lines
-        # A line ends with the voice Orca used: 'text'{...} or 'text'[{...}].
-        pattern = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - SPEECH OUTPUT: "
-                             r"'(.*?)'\s*(?:\{.*\}|\[.*\])?\s*$")
-        today = datetime.date.today()
+            return OrcaLog([])
         with open(self.orca_log_path, encoding="utf-8", errors="replace") as debug_log:
-            for line in debug_log:
-                match = pattern.match(line)
-                if match:
-                    h, m, s, us = (int(g) for g in match.groups()[:4])
-                    when = datetime.datetime.combine(today, datetime.time(h, m, s, us))
-                    lines.append((when, match.group(5)))
-        return lines
+            return OrcaLog(debug_log)
 
-    def check_spoken_after_presses(self, expected):
-        """Checks in Orca's own log that expected[i] was spoken after the i-th key press
-        and before the next one. Returns the log lines as text for the report."""
-        speech = self.stop_orca()
-        if not speech:
+    def check_spoken_after_presses(self, expected, sources=None):
+        """Checks in Orca's own log that expected[i] (a text, a tuple of accepted texts, or
+        None for no check) was spoken whole after the i-th key press and before the next
+        one, and never cut short there (OrcaLog.check_answer). Logs how long Orca took
+        from the event to the speech; sources[i] names the object whose event that is,
+        (role, name), the result box by default. Returns the log's speech as text."""
+        orca = self.stop_orca()
+        if not orca.speech:
             raise Failure("Orca's debug log holds no speech at all")
-        bounds = [when for _, when in self.presses] + [datetime.datetime.max]
-        for i, text in enumerate(expected):
-            if text is None:
+        bounds = [when for _, when, _ in self.presses] + [datetime.datetime.max]
+        for i, answers in enumerate(expected):
+            if answers is None:
                 continue
-            window = [said for when, said in speech if bounds[i] <= when < bounds[i + 1]]
-            if not any(text in said for said in window):
-                raise Failure("after key press %d (%s) Orca's log does not hold %r; it spoke:\n%s"
-                              % (i + 1, self.presses[i][0], text, "\n".join(window) or "(nothing)"))
+            what = "after key press %d (%s)" % (i + 1, self.presses[i][0])
+            when, answer = orca.check_answer(answers, bounds[i], bounds[i + 1], what)
+            source = (sources or {}).get(i, ("text", "Result"))
+            timing = orca.latency(answer, bounds[i], bounds[i + 1], source)
+            after_key = (when - bounds[i]).total_seconds()
+            if timing is None:
+                log("%s: %r spoken %.3f s after the key; Orca logged no event of [%s | %s]"
+                    " before it" % (what, answer, after_key, source[0], source[1] or "*"))
+            else:
+                log("%s: %r spoken %.3f s after the key, %.3f s after Orca got %s"
+                    % (what, answer, after_key, timing[0], timing[1]))
         return "\n".join("%s - SPEECH OUTPUT: '%s'" % (when.strftime("%H:%M:%S.%f"), said)
-                         for when, said in speech)
+                         for when, said in orca.speech)
 
     # --- shutdown ---------------------------------------------------------------------
 

@@ -3,10 +3,12 @@
 
 The real program runs with the real SANE library, whose file-reader backend serves
 demo bill pages (rendered by the demo currency's own renderer), and with Orca
-listening. Enter three times: a bill, the same denomination on its other face, and a
-page that has a bill's size but no design; each answer must be spoken after its own
-key press. Then a scanner that refuses its settings must give a spoken "The scanner
-is not ready." box. Escape must end the program cleanly with no scan file left behind.
+listening. Enter three times: a bill, a bill of another denomination on its other face
+(so that no answer can pass for the one before), and a page that has a bill's size but
+no design; each answer must be spoken whole after its own key press, never cut short.
+Then a scanner that refuses its settings must give a spoken "The scanner is not ready"
+box, and the result box must be read whole when the focus comes back to it. Escape must
+end the program cleanly with no scan file left behind.
 
 Usage: reader_speech_test.py --program NOTARO --synth NOTARO_SYNTH --sane-template DIR
                              --currency NAME [--colour]
@@ -24,8 +26,14 @@ import orca_session  # noqa: E402
 import pages  # noqa: E402
 
 PNM_SOURCE = "Noname PNM file reader (1)"
+# The result box while the scanner list fills, and once it is ready for Enter. Orca
+# reads whichever the box holds when the focus arrives, and not the change after it.
+START = ("Looking for scanners...", "Press enter to identify a bill.")
+READY = START[-1]
 NOT_IDENTIFIED = "Sorry, the bill could not be identified."
-NOT_READY = "The scanner is not ready."
+# The box for a refused setting; the dialog is to name the setting.
+NOT_READY = ("The scanner is not ready.",
+             "The scanner is not ready: it refused the setting read-only.")
 # Under AddressSanitizer a scan takes several times as long.
 ANSWER_SECONDS = 90
 
@@ -54,25 +62,26 @@ def serve(sane_dir, page):
 
 
 def make_pages(args, folder):
-    """Two views of one bill (another face, the other way round), a plain page of a
-    bill's size, and the denomination the bill pages must give."""
+    """Two bills of different denominations, one of them on its other face and the other
+    way round, and a plain page of a bill's size: (page, answer) in the order to scan."""
     currency = pages.describe_currency(args.synth)
     names = currency["denominations"]
-    if not names:
-        raise orca_session.Failure("the demo currency has no denominations")
-    # A middle denomination reads more like a real answer than the smallest.
-    denomination = names[len(names) // 2]
+    if len(names) < 2:
+        raise orca_session.Failure("the demo currency needs two denominations, it has %r"
+                                   % names)
+    # Several digits each, so that a reading cut short ("2", "10") is told apart.
+    first, second = names[len(names) // 2], names[-1]
     ext = ".ppm" if args.colour else ".pbm"
     front = os.path.join(folder, "bill-front" + ext)
     back = os.path.join(folder, "bill-back" + ext)
     plain = os.path.join(folder, "plain-bill" + ext)
     try:
-        pages.render_bill(args.synth, front, denomination, 0, 0, args.colour)
-        pages.render_bill(args.synth, back, denomination, 1, 1, args.colour)
+        pages.render_bill(args.synth, front, first, 0, 0, args.colour)
+        pages.render_bill(args.synth, back, second, 1, 1, args.colour)
     except subprocess.CalledProcessError as why:
         raise orca_session.Failure("the bill renderer failed: %s" % why.stderr)
     pages.write_plain_bill_like(front, currency, plain)
-    return front, back, plain, denomination
+    return [(front, first), (back, second), (plain, NOT_IDENTIFIED)]
 
 
 def run():
@@ -81,7 +90,7 @@ def run():
     if not os.path.exists(model):
         raise orca_session.Failure("the demo currency's model file %s is missing" % model)
     with orca_session.DesktopSession() as desk:
-        front, back, plain, denomination = make_pages(args, desk.root)
+        scans = make_pages(args, desk.root)
         sane_dir = os.path.join(desk.root, "sane")
         shutil.copytree(args.sane_template, sane_dir)
         settings_dir = os.path.join(desk.env["XDG_CONFIG_HOME"], "ORVA")
@@ -90,41 +99,43 @@ def run():
             out.write("[General]\nCurrency=%s\nScanSource=%s\n" % (args.currency, PNM_SOURCE))
         scratch = os.path.join(desk.root, "tmp")
         os.makedirs(scratch)
-        serve(sane_dir, front)
+        serve(sane_dir, scans[0][0])
 
         program = desk.start_program([args.program], {"SANE_CONFIG_DIR": sane_dir,
                                                       "TMPDIR": scratch})
         desk.focus_window_of(program, timeout=60)
-        desk.wait_for_speech("Press enter to identify a bill.", timeout=60)
+        desk.wait_for_speech(START, timeout=60)
         sources = desk.wait_for_list_rows(program, "Scanner Source", timeout=60)
         if PNM_SOURCE not in sources:
             raise orca_session.Failure("the scanner list %r lacks %r" % (sources, PNM_SOURCE))
+        desk.wait_for_box_text(program, "Result", READY)
         desk.wait_for_quiet()
 
         expected = []
-        for page, answer in [(front, denomination), (back, denomination),
-                             (plain, NOT_IDENTIFIED)]:
+        for page, answer in scans:
             serve(sane_dir, page)
             mark = desk.press("Return")
-            desk.wait_for_speech(answer, since=mark, timeout=ANSWER_SECONDS)
+            desk.wait_for_answer(answer, since=mark, timeout=ANSWER_SECONDS)
             desk.wait_for_quiet()
             expected.append(answer)
 
         # A setting the scanner refuses: opening it fails, so it is not ready.
         write_presets(sane_dir, ["read-only = 1"])
         mark = desk.press("Return")
-        desk.wait_for_speech(NOT_READY, since=mark, timeout=ANSWER_SECONDS)
+        desk.wait_for_answer(NOT_READY, since=mark, timeout=ANSWER_SECONDS)
         desk.wait_for_quiet()
         expected.append(NOT_READY)
+        box = len(expected) - 1
 
         # Enter closes the box; without a window manager the test hands the focus back,
-        # and Orca reads the result box, which still holds the last answer.
+        # and Orca reads the result box, which still holds the last answer: whole, though
+        # Qt's own line edit would have it read cut short on this path.
         desk.press("Return")
-        expected.append(None)
         mark = len(desk.spoken_text())
         desk.focus_window_of(program)
-        desk.wait_for_speech(NOT_IDENTIFIED, since=mark)
+        desk.wait_for_answer(NOT_IDENTIFIED, since=mark)
         desk.wait_for_quiet()
+        expected.append(NOT_IDENTIFIED)
 
         desk.press("Escape")
         expected.append(None)
@@ -136,7 +147,7 @@ def run():
         if code != 0 or re.search(r"ERROR: \w+Sanitizer|runtime error:", output):
             raise orca_session.Failure("the program ended with status %s:\n%s"
                                        % (code, output[-4000:]))
-        spoken = desk.check_spoken_after_presses(expected)
+        spoken = desk.check_spoken_after_presses(expected, sources={box: ("alert", None)})
         left = os.listdir(scratch)
         if left:
             raise orca_session.Failure("scan files left behind in TMPDIR: %s" % left)

@@ -39,6 +39,8 @@ namespace {
 
 // The command id the About entry carries, as the window's own menu entries do.
 constexpr int IDM_ABOUTBOX = 0x0010;
+// How long the focus rests on the window before it comes back to the result box.
+constexpr int kRefocusDelay = 150;
 
 QString ProgramFolder()
 {
@@ -200,11 +202,13 @@ void CReaderDlg::ShowMessage(const QString& text)
 
 void CReaderDlg::RunModal(QDialog& box)
 {
-    // The focus goes back where it was, so the user is not left on nothing.
-    const QPointer<QWidget> focused = QApplication::focusWidget();
+    // The focus goes back where it was, so the user is not left on nothing; from the
+    // window itself (the focus resting there a moment) it goes to the result box.
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    if (!focused || !isAncestorOf(focused)) focused = m_resultEdit;
     box.exec();
     activateWindow();
-    if (focused && isAncestorOf(focused)) focused->setFocus();
+    if (focused) focused->setFocus();
 }
 
 void CReaderDlg::OnInitDialog()
@@ -270,7 +274,19 @@ void CReaderDlg::OnSourceListReady()
     m_scannerList->ShowOneRow();
     m_discovery = count > 0 ? Discovery::Listed : Discovery::NoneFound;
     // An answer on show stays; only a sentence about the scanners is brought up to date.
-    if (m_showingStatus) ShowStatus(count > 0 ? DialogText::PressEnter() : DialogText::NoScannerFound());
+    if (m_showingStatus) {
+        ShowStatus(count > 0 ? DialogText::PressEnter() : DialogText::NoScannerFound());
+        // The screen reader does not speak a text that changes with no key pressed
+        // before; the focus arriving on the box again makes it read the new text. The
+        // reader drops a focus change that a newer one follows at once, so the focus
+        // rests on the window a moment first.
+        if (m_resultEdit->hasFocus() && isActiveWindow()) {
+            setFocus(Qt::OtherFocusReason);
+            QTimer::singleShot(kRefocusDelay, this, [this] {
+                if (focusWidget() == this || !focusWidget()) m_resultEdit->setFocus(Qt::OtherFocusReason);
+            });
+        }
+    }
     if (count <= 0) return;
 
     QString remembered = ReaderSettings::ReadOrRemember(ReaderSettings::kScanSource,

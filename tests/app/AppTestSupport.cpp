@@ -161,7 +161,11 @@ void DialogTest::Open(std::vector<std::string> sources, bool fireSourceList)
     m_dialog->show();
     m_dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
-    if (fireSourceList) m_control->Fire(TwainDispId::SourceListReadyEvent);
+    if (fireSourceList) {
+        m_control->Fire(TwainDispId::SourceListReadyEvent);
+        // The focus rests on the window a moment so the screen reader reads the box anew.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() != m_dialog.get(); }, 2000));
+    }
 }
 
 void DialogTest::AddModel(const QString& name, int billHeight, bool colour)

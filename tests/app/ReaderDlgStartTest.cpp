@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/ScanPages.h"
@@ -168,7 +169,10 @@ TEST_F(DialogTest, TheResultBoxSaysWhileTheScannersAreLookedFor)
         EXPECT_EQ(Result(), "Still looking for scanners. Try again in a moment.") << c.how;
         m_control->Fire(D::SourceListReadyEvent);
         EXPECT_EQ(Result(), c.listed) << c.how;
-        EXPECT_EQ(Focused(), m_dialog->resultEdit()) << c.how;
+        // The new sentence is not spoken without a cause, so the box gets the focus anew.
+        EXPECT_EQ(Focused(), m_dialog.get()) << c.how;
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Focused() == m_dialog->resultEdit(); }, 2000)) << c.how;
+        EXPECT_FALSE(m_dialog->resultEdit()->hasSelectedText()) << c.how;
         EXPECT_TRUE(m_closer.seen.empty()) << c.how;
     }
 }

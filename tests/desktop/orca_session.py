@@ -306,7 +306,10 @@ def _write_wild_xauthority(path, cookie):
 class DesktopSession:
     """The desktop of one run; use only inside run_isolated's inner_main."""
 
-    def __init__(self):
+    def __init__(self, window_manager=None):
+        # window_manager: a program to run on the display (say "openbox"), or None: some
+        # focus paths only happen under one.
+        self.window_manager = window_manager
         self.root = os.environ[INNER_FLAG]
         self.env = dict(os.environ)
         self.processes = []  # (name, Popen), in start order
@@ -320,6 +323,8 @@ class DesktopSession:
     def __enter__(self):
         try:
             self._start_x_server()
+            if self.window_manager:
+                self._start_window_manager()
             self._start_accessibility_bus()
             self._start_speech_server()
             self._start_orca()
@@ -359,6 +364,19 @@ class DesktopSession:
         self.env["DISPLAY"] = ":" + number.strip().decode()
         self.env["XAUTHORITY"] = xauthority
         log("X server on display " + self.env["DISPLAY"])
+
+    def _start_window_manager(self):
+        if shutil.which(self.window_manager) is None:
+            raise Skip("the window manager %s is not installed (Debian: %s)"
+                       % (self.window_manager, self.window_manager))
+        manager = self._spawn(self.window_manager, [self.window_manager],
+                              stdout=subprocess.DEVNULL,
+                              stderr=open(os.path.join(self.root, "wm.log"), "w"))
+        # Given the time it takes to start: one that cannot run ends at once.
+        if self._poll(lambda: manager.poll() is not None, 1.5):
+            raise Skip("the window manager %s ended at once (exit %s)"
+                       % (self.window_manager, manager.returncode))
+        log("window manager %s is running" % self.window_manager)
 
     def _start_accessibility_bus(self):
         self._spawn("at-spi-bus-launcher", [BUS_LAUNCHER, "--launch-immediately"],

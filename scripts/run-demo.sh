@@ -52,7 +52,14 @@ sample_bills() {
   done
 }
 
-# A page for the demo scanner to serve for a currency: the first sample bill whose
+# Bills of several digits first: an answer cut short ("10" for "100") is then heard as
+# wrong, where "1" would only be silent.
+longest_number_first() {
+  awk -F/ '{ n = $NF; sub(/-.*/, "", n); printf "%d\t%s\n", length(n), $0 }' |
+    sort -s -t "$(printf '\t')" -k1,1nr | cut -f2-
+}
+
+# A page for the demo scanner to serve for a currency: the first such sample bill whose
 # TIFF twin the currency names with a bare denomination; when none does, a clean
 # rendering of a demo bill made here; else the first sample bill.
 demo_page() {
@@ -72,7 +79,7 @@ demo_page() {
         return 0
       fi
     fi
-  done < <(sample_bills "$pnm_folder" pbm; sample_bills "$pnm_folder" ppm)
+  done < <({ sample_bills "$pnm_folder" pbm; sample_bills "$pnm_folder" ppm; } | longest_number_first)
   [ -n "$first" ] || return 1
   ext=${first##*.}
   page="$out_folder/${currency// /-}-bill.$ext"

@@ -75,10 +75,8 @@ foreach(d IN LISTS denominations)
   set(stem "${d}-side${side}-orient${orient}")
   run(${SYNTH} --denomination ${d} --side ${side} --orient ${orient} ${mode} --effects --seed ${seed}
       --out "${SAMPLES}/${stem}.tif")
-  if(index LESS 2)
-    run(${SYNTH} --denomination ${d} --side ${side} --orient ${orient} ${mode} --effects --seed ${seed}
-        --format pnm --out "${PNM}/${stem}.${pnm_ext}")
-  endif()
+  run(${SYNTH} --denomination ${d} --side ${side} --orient ${orient} ${mode} --effects --seed ${seed}
+      --format pnm --out "${PNM}/${stem}.${pnm_ext}")
   math(EXPR index "${index} + 1")
 endforeach()
 run(${SYNTH} --blank ${mode} --out "${SAMPLES}/blank.tif")

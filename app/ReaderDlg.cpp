@@ -380,12 +380,11 @@ void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos)
     // gives the focus back there. When the box kept the focus under the menu, nothing
     // would tell the screen reader so, and it would stay silent on a closed menu.
     if (m_resultEdit->hasFocus()) {
-        QAccessibleEvent back(m_resultEdit, QAccessible::Focus);
-        QAccessible::updateAccessibility(&back);
+        AnnounceResultFocus();
     } else {
         m_resultEdit->setFocus();
     }
-    if (chosen == copy && copy) {
+    if (copy && chosen == copy) {
         QGuiApplication::clipboard()->setText(m_resultEdit->text());
     } else if (chosen == about) {
         OnSysCommand(IDM_ABOUTBOX);

@@ -5,9 +5,9 @@
 
 #include "imagefile/TempFile.h"
 #include "imagefile/TiffWrite.h"
-#include "scanner/FrameConverter.h"
-#include "scanner/SaneScannerControl.h"
-#include "scanner/TwainInterface.h"
+#include "scanner/sane/FrameConverter.h"
+#include "scanner/control/SaneScannerControl.h"
+#include "scanner/dispatch/TwainInterface.h"
 
 #include <benchmark/benchmark.h>
 #include <sane/sane.h>

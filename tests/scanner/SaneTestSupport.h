@@ -2,8 +2,8 @@
 // A private SANE configuration and a host for the control, for tests that scan
 // with SANE's own test and pnm backends.
 
-#include "scanner/SaneScannerControl.h"
-#include "scanner/TwainInterface.h"
+#include "scanner/control/SaneScannerControl.h"
+#include "scanner/dispatch/TwainInterface.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,8 +1,9 @@
-#include "scanner/TempScanFile.h"
+#include "scanner/sane/TempScanFile.h"
 
 #include "imagefile/TempFile.h"
 #include "imagefile/TiffWrite.h"
-#include "scanner/PageReader.h"
+#include "scanner/sane/BitonalScanTiff.h"
+#include "scanner/sane/PageReader.h"
 
 #include <cstdint>
 #include <unistd.h>
@@ -29,12 +30,16 @@ std::string WriteScanFile(ScannedPage& page, bool colour, int resolution, std::s
     const auto width = static_cast<std::uint16_t>(page.layout.pixelsPerLine);
     const auto height = static_cast<std::uint16_t>(page.layout.lines);
     const auto dpi = static_cast<std::uint16_t>(resolution);
-    // Photometric 0 stores a set bit as black, which is how the rows already are.
-    const int written = colour ? WriteRgbTiff(path.c_str(), width, height, dpi, dpi, rows, 1, false)
-                               : WriteBitonalTiff(path.c_str(), width, height, dpi, dpi, 0, rows, 1, false);
-    if (written != 1) {
+    // The colour writer already stores its rows uncompressed.
+    bool written = false;
+    if (!colour) {
+        written = WriteBitonalScanTiff(path, width, height, dpi, rows, error);
+    } else {
+        written = WriteRgbTiff(path.c_str(), width, height, dpi, dpi, rows, 1, false) == 1;
+        if (!written) error = "the TIFF file could not be written";
+    }
+    if (!written) {
         ::unlink(path.c_str());
-        error = "the TIFF file could not be written";
         return {};
     }
     return path;

@@ -2,7 +2,7 @@
 // Runs one scan on an open device and collects the whole page, or fails: a page is
 // never passed on with lines missing.
 
-#include "scanner/FrameConverter.h"
+#include "scanner/sane/FrameConverter.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,6 @@
 #pragma once
-// Stores a scanned page in a new private temporary TIFF file.
+// Stores a scanned page in a new private temporary TIFF file, uncompressed: the host
+// reads it once and removes it.
 
 #include <string>
 

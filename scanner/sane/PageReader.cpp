@@ -1,10 +1,10 @@
-#include "scanner/PageReader.h"
+#include "scanner/sane/PageReader.h"
 
-#include "scanner/SaneDevice.h"
-#include "scanner/ScanCanceller.h"
+#include "scanner/sane/SaneDevice.h"
+#include "scanner/sane/ScannerLog.h"
+#include "scanner/sane/ScanCanceller.h"
 
 #include <chrono>
-#include <cstdio>
 #include <thread>
 
 namespace {
@@ -73,8 +73,8 @@ bool ReadPage(SaneDevice& device, ScanCanceller& canceller, ScannedPage& page, s
     }
     page.layout = {frame->colour, frame->depth, frame->bytesPerLine, frame->pixelsPerLine, 1};
     if (!IsSupportedLayout(page.layout) || frame->pixelsPerLine > MaxPixels || frame->lines > MaxLines) {
-        std::fprintf(stderr, "scanner: unusable frame: %d bits, %d pixels in %d bytes per line, %d lines\n",
-                     frame->depth, frame->pixelsPerLine, frame->bytesPerLine, frame->lines);
+        ScannerLog("unusable frame: %d bits, %d pixels in %d bytes per line, %d lines",
+                   frame->depth, frame->pixelsPerLine, frame->bytesPerLine, frame->lines);
         error = "the device's page layout is not supported";
         return false;
     }
@@ -94,12 +94,11 @@ bool ReadPage(SaneDevice& device, ScanCanceller& canceller, ScannedPage& page, s
             return false;
         }
         if (page.data.size() > expected)
-            std::fprintf(stderr, "scanner: ignoring %zu bytes past the promised page\n",
-                         page.data.size() - expected);
+            ScannerLog("ignoring %zu bytes past the promised page", page.data.size() - expected);
         page.layout.lines = frame->lines;
     } else {
         if (page.data.size() % lineBytes != 0)
-            std::fprintf(stderr, "scanner: dropping a partial last line\n");
+            ScannerLog("dropping a partial last line");
         if (fullLines > static_cast<std::size_t>(MaxLines)) {
             error = "the page is too long";
             return false;

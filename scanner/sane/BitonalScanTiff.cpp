@@ -3,6 +3,11 @@
 #include "platform/File.h"
 
 #include <array>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,10 +49,18 @@ private:
 
 }  // namespace
 
-bool WriteBitonalScanTiff(const std::string& path, std::uint16_t width, std::uint16_t height,
-                          std::uint16_t dpi, const std::uint8_t* rows, std::string& error) {
+platform::File OpenNewScanFile(const std::string& path) {
+    // No O_TRUNC: the file is new and empty, and on ext4 truncating it would make
+    // close() start writing it out, which costs more than the whole write.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) throw platform::FileException(path, "open", errno);
+    platform::File file(fd, path);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) throw platform::FileException(path, "lock", errno);
+    return file;
+}
+
+std::vector<std::uint8_t> BitonalScanTiffHeader(std::uint16_t width, std::uint16_t height, std::uint16_t dpi) {
     const std::uint32_t rowBytes = (width + 7u) / 8u;
-    const std::uint32_t dataBytes = rowBytes * height;  // at most 8192 * 65535
     Header h;
     h.u16(0x4949);  // "II": little-endian
     h.u16(42);
@@ -55,26 +68,32 @@ bool WriteBitonalScanTiff(const std::string& path, std::uint16_t width, std::uin
     h.u16(EntryCount);
     h.entry(256, Long, width);
     h.entry(257, Long, height);
-    h.entry(258, Short, 1);    // bits per sample
-    h.entry(259, Short, 1);    // no compression
-    h.entry(262, Short, 0);    // WhiteIsZero: a set bit is black
+    h.entry(258, Short, 1);      // bits per sample
+    h.entry(259, Short, 1);      // no compression
+    h.entry(262, Short, 0);      // WhiteIsZero: a set bit is black
     h.entry(273, Long, DataOffset);
-    h.entry(277, Short, 1);    // samples per pixel
+    h.entry(277, Short, 1);      // samples per pixel
     h.entry(278, Long, height);  // one strip
-    h.entry(279, Long, dataBytes);
+    h.entry(279, Long, rowBytes * height);  // at most 8192 * 65535
     h.entry(282, Rational, RationalsOffset);
     h.entry(283, Rational, RationalsOffset + 8);
-    h.entry(284, Short, 1);    // contiguous planes
-    h.entry(296, Short, 2);    // inches
-    h.u32(0);                  // no further directory
+    h.entry(284, Short, 1);      // contiguous planes
+    h.entry(296, Short, 2);      // inches
+    h.u32(0);                    // no further directory
     for (int axis = 0; axis < 2; ++axis) {
         h.u32(dpi);
         h.u32(1);
     }
+    return {h.bytes().begin(), h.bytes().begin() + static_cast<std::ptrdiff_t>(h.size())};
+}
+
+bool WriteBitonalScanTiff(const std::string& path, std::uint16_t width, std::uint16_t height,
+                          std::uint16_t dpi, const std::uint8_t* rows, std::string& error) {
+    const std::vector<std::uint8_t> header = BitonalScanTiffHeader(width, height, dpi);
     try {
-        platform::File file(path, platform::OpenMode::CreateWrite);
-        file.write(h.bytes().data(), h.size());
-        file.write(rows, dataBytes);
+        platform::File file = OpenNewScanFile(path);
+        file.write(header.data(), header.size());
+        file.write(rows, static_cast<std::size_t>((width + 7u) / 8u) * height);
         file.close();
     } catch (const platform::FileException& e) {
         error = std::string("the TIFF file could not be written: ") + e.what();

@@ -83,8 +83,9 @@ void SaneWorker::scan(const ScanRequest& request) {
     if (!m_device) {
         error = "no source is open";
     } else if (ConfigureScan(*m_device, request, resolution, error)) {
-        if (ReadPage(*m_device, *m_canceller, m_page, error))
-            path = WriteScanFile(m_page, request.pixelType == 2, resolution, error);
+        ScanFileWriter file(request.pixelType == 2, resolution);
+        const auto progress = [&file](ScannedPage& page, std::string& e) { return file.arrived(page, e); };
+        if (ReadPage(*m_device, *m_canceller, m_page, progress, error)) path = file.finish(m_page, error);
     }
     if (path.empty()) {
         emit scanFailed(QString::fromStdString(error));

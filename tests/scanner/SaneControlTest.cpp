@@ -100,6 +100,8 @@ TEST_F(SaneControlTest, StripScansHaveTheRequestedDepthSizeAndResolution) {
         const std::optional<TiffPage> page = scanPage(host, TestScanner, c.colour);
         ASSERT_TRUE(page);
         EXPECT_EQ(page->depth, c.depth);
+        // Read once and removed: coding it would only cost time.
+        EXPECT_EQ(page->compression, 1);
         EXPECT_EQ(page->xResolution, c.resolution);
         EXPECT_EQ(page->yResolution, c.resolution);
         EXPECT_NEAR(page->width, TestAreaInches * c.resolution, 1.0);

@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "app/ReaderDlg.h"
-#include "scanner/SaneScannerControl.h"
+#include "scanner/control/SaneScannerControl.h"
 
 int CReaderApp::Run(int argc, char** argv)
 {

@@ -11,8 +11,8 @@
 
 #include "app/ScanImage.h"
 #include "app/WaitCursor.h"
-#include "scanner/Dispatch.h"
-#include "scanner/TwainInterface.h"
+#include "scanner/dispatch/Dispatch.h"
+#include "scanner/dispatch/TwainInterface.h"
 
 class ChoiceList;
 class FocusFrame;

@@ -1,13 +1,14 @@
 // From Acquire to ImageAcquired for the 2.82-inch strip at 300 dpi that a 1-bit
-// currency scans, beside a bare SANE read loop of the same scan from the same device,
-// and the TIFF write of those same bytes on its own: the control's cost should be
-// the two together.
+// currency scans, beside a bare SANE read loop of the same scan from the same device
+// and the scan file's write of those same bytes on its own: the control's cost should
+// be little more than the two together. And Ready on a device already open, which the
+// dialog asks on every Enter. Both are printed against their targets at the end.
 
 #include "imagefile/TempFile.h"
-#include "imagefile/TiffWrite.h"
-#include "scanner/FrameConverter.h"
-#include "scanner/SaneScannerControl.h"
-#include "scanner/TwainInterface.h"
+#include "scanner/control/SaneScannerControl.h"
+#include "scanner/dispatch/TwainInterface.h"
+#include "scanner/sane/BitonalScanTiff.h"
+#include "scanner/sane/FrameConverter.h"
 
 #include <benchmark/benchmark.h>
 #include <sane/sane.h>
@@ -17,8 +18,10 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <stdexcept>
 #include <unistd.h>
@@ -89,7 +92,7 @@ void BM_BareSaneReadLoop(benchmark::State& state) {
     sane_exit();
 }
 
-void BM_TiffWriteOfTheSamePage(benchmark::State& state) {
+void BM_ScanFileWriteOfTheSamePage(benchmark::State& state) {
     const auto rows = ToBitonalRows(g_page.layout, g_page.data);
     if (!rows) {
         state.SkipWithError("no page from the bare loop");
@@ -97,10 +100,10 @@ void BM_TiffWriteOfTheSamePage(benchmark::State& state) {
     }
     const auto w = static_cast<std::uint16_t>(g_page.layout.pixelsPerLine);
     const auto h = static_cast<std::uint16_t>(g_page.layout.lines);
+    std::string error;
     for (auto _ : state) {
         const std::string path = MakeTempFileName();
-        if (WriteBitonalTiff(path.c_str(), w, h, 300, 300, 0, rows->data(), 1, false) != 1)
-            state.SkipWithError("write failed");
+        if (!WriteBitonalScanTiff(path, w, h, 300, rows->data(), error)) state.SkipWithError(error.c_str());
         state.PauseTiming();
         ::unlink(path.c_str());
         state.ResumeTiming();
@@ -144,9 +147,58 @@ void BM_ControlAcquireToImageAcquired(benchmark::State& state) {
     }
 }
 
+void BM_ReadyOnAnOpenDevice(benchmark::State& state) {
+    SaneScannerControl control;
+    CTWAINInterface w(&control);
+    QEventLoop loop;
+    control.ConnectEvent(TwainDispId::SourceListReadyEvent, [&] { loop.quit(); });
+    control.Start();
+    loop.exec();
+    w.SetSourceIndex(1);
+    if (w.GetSourceCount() != 1 || !w.GetReady()) {
+        state.SkipWithError("test:0 is not ready");
+        return;
+    }
+    for (auto _ : state) {
+        if (!w.GetReady()) {
+            state.SkipWithError("Ready said FALSE");
+            break;
+        }
+    }
+}
+
 BENCHMARK(BM_BareSaneReadLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_TiffWriteOfTheSamePage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_ScanFileWriteOfTheSamePage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_ControlAcquireToImageAcquired)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_ReadyOnAnOpenDevice)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
+
+// Remembers each benchmark's real time per iteration, in milliseconds, for the verdicts.
+class TimesReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.iterations > 0)
+                ms[r.benchmark_name()] = r.real_accumulated_time * 1e3 / static_cast<double>(r.iterations);
+    }
+    std::map<std::string, double> ms;
+};
+
+void printVerdicts(const std::map<std::string, double>& ms) {
+    const auto find = [&](const char* name) {
+        const auto it = ms.find(name);
+        return it == ms.end() ? -1.0 : it->second;
+    };
+    const double bare = find("BM_BareSaneReadLoop/min_time:2.000/real_time");
+    const double control = find("BM_ControlAcquireToImageAcquired/min_time:2.000/real_time");
+    const double ready = find("BM_ReadyOnAnOpenDevice/min_time:1.000/real_time");
+    if (bare > 0 && control > 0)
+        std::printf("Acquire to ImageAcquired: %.2f ms, bare read loop %.2f ms: %.2f times (target at most 1.5) %s\n",
+                    control, bare, control / bare, control / bare <= 1.5 ? "met" : "MISSED");
+    if (ready > 0)
+        std::printf("Ready on an open device: %.4f ms (target at most 1 ms) %s\n", ready,
+                    ready <= 1.0 ? "met" : "MISSED");
+}
 
 // The test backend alone, in a folder of the run's own.
 fs::path writeSaneConfig() {
@@ -165,7 +217,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const fs::path config = writeSaneConfig();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    TimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printVerdicts(reporter.ms);
     benchmark::Shutdown();
     fs::remove_all(config);
     return 0;

@@ -15,7 +15,7 @@
 #include <tiffio.h>
 
 #include "app/AboutDlg.h"
-#include "scanner/TwainInterface.h"
+#include "scanner/dispatch/TwainInterface.h"
 
 void WriteModelHeader(const QString& path, int billHeight, bool colour)
 {

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "scanner/TwainInterface.h"
+#include "scanner/dispatch/TwainInterface.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "scanner/Dispatch.h"
+#include "scanner/dispatch/Dispatch.h"
 
 struct DispatchCall {
     enum Kind { Get, Set, Invoke };

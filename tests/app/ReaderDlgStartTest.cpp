@@ -8,7 +8,7 @@
 
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/ScanPages.h"
-#include "scanner/TwainInterface.h"
+#include "scanner/dispatch/TwainInterface.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "scanner/TwainInterface.h"
+#include "scanner/dispatch/TwainInterface.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/ScanPages.h"
 

@@ -15,7 +15,7 @@
 #include <stdexcept>
 
 #include "platform/File.h"
-#include "scanner/TwainInterface.h"
+#include "scanner/dispatch/TwainInterface.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/ScanPages.h"
 

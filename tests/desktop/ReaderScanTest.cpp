@@ -20,7 +20,7 @@
 #include <optional>
 
 #include "app/ReaderDlg.h"
-#include "scanner/SaneScannerControl.h"
+#include "scanner/control/SaneScannerControl.h"
 
 namespace {
 

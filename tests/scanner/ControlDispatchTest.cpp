@@ -1,7 +1,7 @@
 // The control's dispatch table, without any scanning.
 
-#include "scanner/SaneScannerControl.h"
-#include "scanner/TwainInterface.h"
+#include "scanner/control/SaneScannerControl.h"
+#include "scanner/dispatch/TwainInterface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scanner/FrameConverter.h"
+#include "scanner/sane/FrameConverter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scanner/Presets.h"
+#include "scanner/control/Presets.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,9 @@
 
 #include "SaneTestSupport.h"
 
-#include "scanner/SaneWorker.h"
-#include "scanner/ScanCanceller.h"
+#include "scanner/control/Presets.h"
+#include "scanner/sane/SaneWorker.h"
+#include "scanner/sane/ScanCanceller.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,8 @@ TEST_F(SaneControlTest, StripScansHaveTheRequestedDepthSizeAndResolution) {
         const std::optional<TiffPage> page = scanPage(host, TestScanner, c.colour);
         ASSERT_TRUE(page);
         EXPECT_EQ(page->depth, c.depth);
+        // Read once and removed: coding it would only cost time.
+        EXPECT_EQ(page->compression, 1);
         EXPECT_EQ(page->xResolution, c.resolution);
         EXPECT_EQ(page->yResolution, c.resolution);
         EXPECT_NEAR(page->width, TestAreaInches * c.resolution, 1.0);
@@ -297,16 +300,24 @@ TEST_F(SaneControlTest, UnknownSourcesAndRefusedPresetsAreNotReadyAndOnlyARefusa
 
 TEST_F(SaneControlTest, ASourceThatVanishedSinceDiscoveryDoesNotOpen) {
     // The SANE thread's side alone, asked for a device that is no longer there. Its
-    // presets are never tried, so none is named as refused.
+    // presets are never tried, so none is named as refused; every failure has a reason.
     g_config->writePresets("[test]\nmode = Sepia\n");
+    const auto request = [](const char* device) {
+        return OpenRequest{1, device, LoadPresets(device, "Noname frontend-tester").options};
+    };
     SaneWorker worker(std::make_shared<ScanCanceller>());
-    const OpenReply vanished = worker.open("test:7", "Noname frontend-tester");
+    const OpenReply vanished = worker.open(request("test:7"));
     EXPECT_FALSE(vanished.ok);
     EXPECT_EQ(vanished.refusedSetting, "");
-    EXPECT_EQ(worker.open("test:0", "Noname frontend-tester").refusedSetting, "mode");
+    EXPECT_NE(vanished.reason, "");
+    const OpenReply refused = worker.open(request("test:0"));
+    EXPECT_EQ(refused.refusedSetting, "mode");
+    EXPECT_NE(refused.reason.find("mode"), std::string::npos) << refused.reason;
     g_config->writePresets(TEST_SCANNER_DEFAULTS);
-    EXPECT_TRUE(worker.open("test:0", "Noname frontend-tester").ok);
-    EXPECT_FALSE(worker.open("pnm:9", "Noname PNM file reader").ok);
+    const OpenReply opened = worker.open(request("test:0"));
+    EXPECT_TRUE(opened.ok);
+    EXPECT_EQ(opened.reason, "");
+    EXPECT_FALSE(worker.open({2, "pnm:9", {}}).ok);
     worker.shutdown();
 }
 
@@ -320,8 +331,9 @@ TEST_F(SaneControlTest, ReadyAnswersInBoundedTimeWhileTheScannerIsBusy) {
     host.control().SetReadyTimeout(std::chrono::milliseconds(300));
     QElapsedTimer clock;
     clock.start();
+    // Answered from what the control knows, without waiting for the SANE thread.
     EXPECT_FALSE(host.ready(index));
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_LT(clock.elapsed(), 100);
     EXPECT_TRUE(host.waitForScan().acquired);
     host.control().SetReadyTimeout(std::chrono::milliseconds(15000));
     g_config->writePresets(TEST_SCANNER_DEFAULTS);

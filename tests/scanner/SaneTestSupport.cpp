@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <tiffio.h>
+
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fstream>
@@ -68,6 +70,11 @@ std::optional<TiffPage> ReadTiffPage(const std::string& path) {
     page.xResolution = xr;
     page.yResolution = yr;
     page.minIsBlack = minIsBlack != 0;
+    if (TIFF* tiff = TIFFOpen(path.c_str(), "r")) {
+        std::uint16_t compression = 0;
+        if (TIFFGetField(tiff, TIFFTAG_COMPRESSION, &compression) == 1) page.compression = compression;
+        TIFFClose(tiff);
+    }
     return page;
 }
 

@@ -2,8 +2,8 @@
 // A private SANE configuration and a host for the control, for tests that scan
 // with SANE's own test and pnm backends.
 
-#include "scanner/SaneScannerControl.h"
-#include "scanner/TwainInterface.h"
+#include "scanner/control/SaneScannerControl.h"
+#include "scanner/dispatch/TwainInterface.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -42,6 +42,7 @@ struct TiffPage {
     int depth = 0;  // 1 or 24
     int width = 0, height = 0, xResolution = 0, yResolution = 0;
     bool minIsBlack = false;
+    int compression = 0;  // the TIFF tag's value; 1 is none
     std::vector<std::uint8_t> pixels;  // unpadded rows
 };
 std::optional<TiffPage> ReadTiffPage(const std::string& path);

@@ -1,6 +1,6 @@
 // Each wrapper member is exactly one dispatch call with its DISPID and types.
 
-#include "scanner/TwainInterface.h"
+#include "scanner/dispatch/TwainInterface.h"
 
 #include <gtest/gtest.h>
 

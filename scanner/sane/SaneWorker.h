@@ -1,26 +1,21 @@
 #pragma once
 // The SANE thread's side of the scanner control. It alone calls SANE, from
 // sane_init to sane_exit; the control asks it through queued calls and it answers
-// through queued signals (and, for the one question the host waits on, a promise).
+// through queued signals. It keeps the chosen device open between scans.
 
-#include "scanner/PageReader.h"
-#include "scanner/ScanSetup.h"
+#include "scanner/sane/PageReader.h"
+#include "scanner/sane/ScanSetup.h"
+#include "scanner/sane/WorkerTypes.h"
 
 #include <QObject>
-#include <QStringList>
+#include <QString>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class SaneDevice;
 class ScanCanceller;
-
-struct OpenReply {
-    bool ok = false;
-    double pageLength = 0;  // inches
-    // When a preset stopped the device opening: its option name, as the file has it.
-    std::string refusedSetting;
-};
 
 class SaneWorker : public QObject {
     Q_OBJECT
@@ -30,22 +25,22 @@ public:
 
     // Each runs on the SANE thread.
     void discover();
-    // Closes the open device and opens deviceName afresh with its presets.
-    OpenReply open(const std::string& deviceName, const std::string& humanName);
+    // Closes the open device and opens the requested one afresh with its presets.
+    // The reply is also sent as opened().
+    OpenReply open(const OpenRequest& request);
     void scan(const ScanRequest& request);
     // Closes the device, ends SANE and stops the thread's event loop.
     void shutdown();
 
 signals:
-    void sourcesDiscovered(const QStringList& deviceNames, const QStringList& displayNames,
-                           const QStringList& humanNames);
+    void sourcesDiscovered(const std::vector<SaneDeviceInfo>& devices);
+    void opened(const OpenReply& reply);
     void scanSucceeded(const QString& path, int resolution);
-    void scanFailed();
+    void scanFailed(const QString& reason);
 
 private:
-    bool ensureInitialised();
-    bool applyPresets(const std::string& deviceName, const std::string& humanName,
-                      std::string& refusedSetting);
+    bool ensureInitialised(std::string& error);
+    bool applyPresets(const OpenRequest& request, OpenReply& reply);
 
     std::shared_ptr<ScanCanceller> m_canceller;
     std::unique_ptr<SaneDevice> m_device;

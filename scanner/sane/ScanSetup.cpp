@@ -1,12 +1,12 @@
-#include "scanner/ScanSetup.h"
+#include "scanner/sane/ScanSetup.h"
 
-#include "scanner/SaneDevice.h"
+#include "scanner/sane/SaneDevice.h"
+#include "scanner/sane/ScannerLog.h"
 
 #include <sane/saneopts.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <strings.h>
 
 namespace {
@@ -63,7 +63,7 @@ bool setResolution(SaneDevice& device, int requested, int& used, std::string& er
     const SaneDevice::Option* res = device.find(SANE_NAME_SCAN_RESOLUTION);
     used = requested;
     if (res == nullptr || !res->active) {
-        std::fprintf(stderr, "scanner: no resolution option, assuming %d dpi\n", requested);
+        ScannerLog("no resolution option, assuming %d dpi", requested);
         return true;
     }
     if (res->settable && !device.setNumber(SANE_NAME_SCAN_RESOLUTION, nearestAllowed(*res, requested), error))

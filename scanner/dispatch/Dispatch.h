@@ -2,7 +2,7 @@
 // A control reached only by DISPID: get or set a property, invoke a method, and
 // events by DISPID that the host connects to its handlers.
 
-#include "scanner/Variant.h"
+#include "scanner/dispatch/Variant.h"
 
 #include <functional>
 #include <span>

@@ -1,4 +1,4 @@
-#include "scanner/ScanCanceller.h"
+#include "scanner/sane/ScanCanceller.h"
 
 #include <sane/sane.h>
 

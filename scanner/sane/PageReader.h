@@ -2,9 +2,10 @@
 // Runs one scan on an open device and collects the whole page, or fails: a page is
 // never passed on with lines missing.
 
-#include "scanner/FrameConverter.h"
+#include "scanner/sane/FrameConverter.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@ struct ScannedPage {
     std::vector<std::uint8_t> data;
 };
 
+// Told of each piece as it arrives, with every byte so far in page.data; false, with
+// the reason in error, stops the scan.
+using PageProgress = std::function<bool(ScannedPage& page, std::string& error)>;
+
 // Fills page, reusing its buffer from the last scan. Always ends the device's scan
 // (sane_cancel) before it returns.
-bool ReadPage(SaneDevice& device, ScanCanceller& canceller, ScannedPage& page, std::string& error);
+bool ReadPage(SaneDevice& device, ScanCanceller& canceller, ScannedPage& page, const PageProgress& progress,
+              std::string& error);

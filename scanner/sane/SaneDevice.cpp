@@ -1,4 +1,4 @@
-#include "scanner/SaneDevice.h"
+#include "scanner/sane/SaneDevice.h"
 
 #include <sane/sane.h>
 

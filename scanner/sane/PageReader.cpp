@@ -1,10 +1,11 @@
-#include "scanner/PageReader.h"
+#include "scanner/sane/PageReader.h"
 
-#include "scanner/SaneDevice.h"
-#include "scanner/ScanCanceller.h"
+#include "scanner/sane/SaneDevice.h"
+#include "scanner/sane/ScannerLog.h"
+#include "scanner/sane/ScanCanceller.h"
 
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <thread>
 
 namespace {
@@ -36,28 +37,34 @@ private:
     bool m_finished = false;
 };
 
-bool readAll(SaneDevice& device, ScanCanceller& canceller, std::size_t limit,
-             std::vector<std::uint8_t>& data, std::string& error) {
-    std::vector<std::uint8_t> chunk(64 * 1024);
+// Reads straight into data's tail; progress hears of every piece.
+bool readAll(SaneDevice& device, ScanCanceller& canceller, std::size_t limit, ScannedPage& page,
+             const PageProgress& progress, std::string& error) {
+    constexpr std::size_t Chunk = 64 * 1024;
+    std::vector<std::uint8_t>& data = page.data;
     for (;;) {
         if (canceller.cancelled()) {
             error = "the scan was cancelled";
             return false;
         }
-        const std::ptrdiff_t n = device.read(chunk.data(), chunk.size(), error);
+        const std::size_t had = data.size();
+        data.resize(had + Chunk);
+        const std::ptrdiff_t n = device.read(data.data() + had, Chunk, error);
+        data.resize(had + static_cast<std::size_t>(std::max<std::ptrdiff_t>(n, 0)));
         if (n < 0) return false;
         if (n == 0) return true;
-        if (data.size() + static_cast<std::size_t>(n) > limit) {
+        if (data.size() > limit) {
             error = "the device delivers more than a page";
             return false;
         }
-        data.insert(data.end(), chunk.begin(), chunk.begin() + n);
+        if (progress && !progress(page, error)) return false;
     }
 }
 
 }  // namespace
 
-bool ReadPage(SaneDevice& device, ScanCanceller& canceller, ScannedPage& page, std::string& error) {
+bool ReadPage(SaneDevice& device, ScanCanceller& canceller, ScannedPage& page, const PageProgress& progress,
+              std::string& error) {
     page.data.clear();
     if (!canceller.arm(device.handle())) {
         error = "the scan was cancelled";
@@ -73,16 +80,19 @@ bool ReadPage(SaneDevice& device, ScanCanceller& canceller, ScannedPage& page, s
     }
     page.layout = {frame->colour, frame->depth, frame->bytesPerLine, frame->pixelsPerLine, 1};
     if (!IsSupportedLayout(page.layout) || frame->pixelsPerLine > MaxPixels || frame->lines > MaxLines) {
-        std::fprintf(stderr, "scanner: unusable frame: %d bits, %d pixels in %d bytes per line, %d lines\n",
-                     frame->depth, frame->pixelsPerLine, frame->bytesPerLine, frame->lines);
+        ScannerLog("unusable frame: %d bits, %d pixels in %d bytes per line, %d lines",
+                   frame->depth, frame->pixelsPerLine, frame->bytesPerLine, frame->lines);
         error = "the device's page layout is not supported";
         return false;
     }
     const std::size_t lineBytes = static_cast<std::size_t>(frame->bytesPerLine);
     const bool linesKnown = frame->lines >= 0;
-    if (linesKnown) page.data.reserve(lineBytes * static_cast<std::size_t>(frame->lines));
+    // Room for a little more than promised, so reading never moves the page.
+    if (linesKnown) page.data.reserve(lineBytes * static_cast<std::size_t>(frame->lines) + 64 * 1024);
+    // While the page arrives its layout has the promised lines, or 0 when none were.
+    page.layout.lines = linesKnown ? frame->lines : 0;
     // Generous for a device that sends a little more than it said; a runaway one fails.
-    if (!readAll(device, canceller, lineBytes * (MaxLines + 1), page.data, error)) return false;
+    if (!readAll(device, canceller, lineBytes * (MaxLines + 1), page, progress, error)) return false;
     session.finished();
 
     const std::size_t fullLines = page.data.size() / lineBytes;
@@ -94,12 +104,11 @@ bool ReadPage(SaneDevice& device, ScanCanceller& canceller, ScannedPage& page, s
             return false;
         }
         if (page.data.size() > expected)
-            std::fprintf(stderr, "scanner: ignoring %zu bytes past the promised page\n",
-                         page.data.size() - expected);
+            ScannerLog("ignoring %zu bytes past the promised page", page.data.size() - expected);
         page.layout.lines = frame->lines;
     } else {
         if (page.data.size() % lineBytes != 0)
-            std::fprintf(stderr, "scanner: dropping a partial last line\n");
+            ScannerLog("dropping a partial last line");
         if (fullLines > static_cast<std::size_t>(MaxLines)) {
             error = "the page is too long";
             return false;

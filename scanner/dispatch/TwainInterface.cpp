@@ -1,4 +1,4 @@
-#include "scanner/TwainInterface.h"
+#include "scanner/dispatch/TwainInterface.h"
 
 namespace D = TwainDispId;
 

@@ -3,15 +3,10 @@
 // carry bus and port numbers that change when a scanner is plugged in again, so a
 // source is shown by vendor and model, numbered only where two would look alike.
 
+#include "scanner/sane/WorkerTypes.h"
+
 #include <string>
 #include <vector>
-
-struct SaneDeviceInfo {
-    std::string name;  // SANE's device name, e.g. "genesys:libusb:001:004"
-    std::string vendor;
-    std::string model;
-    std::string type;  // e.g. "flatbed scanner", "video camera", "virtual device"
-};
 
 struct ScanSource {
     std::string deviceName;

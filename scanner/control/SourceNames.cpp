@@ -1,4 +1,4 @@
-#include "scanner/SourceNames.h"
+#include "scanner/control/SourceNames.h"
 
 #include <algorithm>
 #include <cctype>

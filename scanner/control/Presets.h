@@ -12,15 +12,11 @@
 // name without its number ("Noname PNM file reader"). Lines starting with '#' or ';'
 // are comments; a value may be put in double quotes to keep surrounding spaces.
 
+#include "scanner/sane/WorkerTypes.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct PresetOption {
-    std::string option;
-    std::string value;
-    int line = 0;
-};
 
 struct PresetsForDevice {
     std::vector<PresetOption> options;  // in file order

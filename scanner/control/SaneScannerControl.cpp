@@ -1,14 +1,15 @@
-#include "scanner/SaneScannerControl.h"
+#include "scanner/control/SaneScannerControl.h"
 
-#include "scanner/SaneWorker.h"
-#include "scanner/ScanCanceller.h"
-#include "scanner/TwainInterface.h"
+#include "scanner/dispatch/TwainInterface.h"
+#include "scanner/sane/SaneWorker.h"
+#include "scanner/sane/ScanCanceller.h"
+#include "scanner/sane/ScannerLog.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QThread>
-#include <QtDebug>
+#include <QTimer>
 
-#include <future>
 #include <unistd.h>
 
 namespace D = TwainDispId;
@@ -75,6 +76,7 @@ SaneScannerControl::SaneScannerControl(QObject* parent)
     m_worker->moveToThread(m_thread.get());
     connect(m_worker.get(), &SaneWorker::sourcesDiscovered, this, &SaneScannerControl::onSourcesDiscovered,
             Qt::QueuedConnection);
+    connect(m_worker.get(), &SaneWorker::opened, this, &SaneScannerControl::onOpened, Qt::QueuedConnection);
     connect(m_worker.get(), &SaneWorker::scanSucceeded, this, &SaneScannerControl::onScanSucceeded,
             Qt::QueuedConnection);
     connect(m_worker.get(), &SaneWorker::scanFailed, this, &SaneScannerControl::onScanFailed,
@@ -116,6 +118,7 @@ void SaneScannerControl::SetProperty(DispId dispid, const Variant& value) {
     const PropertySpec& entry = specOf(dispid, value.type());
     if (!entry.writable) throw DispatchException(dispid, "property " + std::to_string(dispid) + " is read-only");
     m_properties[dispid] = value;
+    if (dispid == D::SourceIndex) openChosenAhead();
 }
 
 Variant SaneScannerControl::Invoke(DispId dispid, VarType resultType, std::span<const Variant> args) {
@@ -159,29 +162,75 @@ void SaneScannerControl::fire(DispId event) {
     handler();
 }
 
+const ScanSource* SaneScannerControl::chosenSource() const {
+    const int index = m_properties.at(D::SourceIndex).i2();
+    if (index < 1 || static_cast<std::size_t>(index) > m_sources.size()) return nullptr;
+    return &m_sources[static_cast<std::size_t>(index) - 1];
+}
+
+void SaneScannerControl::openAhead(const ScanSource& source, const std::vector<PresetOption>& presets) {
+    const bool current = m_open.phase == OpenState::Phase::Open || m_open.phase == OpenState::Phase::Opening;
+    if (current && m_open.source.deviceName == source.deviceName && m_open.presets == presets) return;
+    m_open = {OpenState::Phase::Opening, ++m_lastOpenId, source, presets, {}};
+    SaneWorker* worker = m_worker.get();
+    OpenRequest request{m_open.id, source.deviceName, presets};
+    QMetaObject::invokeMethod(worker, [worker, request] { worker->open(request); }, Qt::QueuedConnection);
+}
+
+// Presets with malformed lines open nothing: Ready reports them when it is asked.
+void SaneScannerControl::openChosenAhead() {
+    const ScanSource* source = chosenSource();
+    if (source == nullptr || m_closing) return;
+    const PresetsForDevice presets = LoadPresets(source->deviceName, source->humanName);
+    if (presets.errors.empty()) openAhead(*source, presets.options);
+}
+
+void SaneScannerControl::onOpened(const OpenReply& reply) {
+    if (m_closing || reply.id != m_open.id) return;  // a later request replaced this one
+    m_open.reply = reply;
+    m_open.phase = reply.ok ? OpenState::Phase::Open : OpenState::Phase::Failed;
+    if (!reply.ok) ScannerLog("%s", reply.reason.c_str());
+    if (m_openWait != nullptr) m_openWait->quit();
+}
+
+// User input waits meanwhile, so no key press can reach the host in the middle of Ready.
+bool SaneScannerControl::waitForOpen() {
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    m_openWait = &loop;
+    timeout.start(m_readyTimeout);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    m_openWait = nullptr;
+    return m_open.phase != OpenState::Phase::Opening;
+}
+
+bool SaneScannerControl::notReady(const std::string& reason) {
+    ScannerLog("not ready: %s", reason.c_str());
+    return false;
+}
+
 bool SaneScannerControl::ready() {
     // Each answer stands alone: a refusal from an earlier Ready no longer applies.
     m_properties[D::RefusedSetting] = Variant::Bstr("");
-    const int index = m_properties.at(D::SourceIndex).i2();
-    if (index < 1 || static_cast<std::size_t>(index) > m_sources.size()) return false;
-    const ScanSource& source = m_sources[static_cast<std::size_t>(index) - 1];
-    auto reply = std::make_shared<std::promise<OpenReply>>();
-    std::future<OpenReply> answer = reply->get_future();
-    SaneWorker* worker = m_worker.get();
-    QMetaObject::invokeMethod(
-        worker,
-        [worker, reply, name = source.deviceName, human = source.humanName] {
-            reply->set_value(worker->open(name, human));
-        },
-        Qt::QueuedConnection);
-    if (answer.wait_for(m_readyTimeout) != std::future_status::ready) {
-        qWarning("scanner: %s did not open in time", source.deviceName.c_str());
-        return false;
-    }
-    const OpenReply opened = answer.get();
-    m_pageLength = opened.pageLength;
-    m_properties[D::RefusedSetting] = Variant::Bstr(opened.refusedSetting);
-    return opened.ok;
+    const ScanSource* chosen = chosenSource();
+    if (chosen == nullptr)
+        return notReady("no source " + std::to_string(m_properties.at(D::SourceIndex).i2()) + " is listed");
+    const ScanSource source = *chosen;  // the list may change while Ready waits
+    if (m_scanning) return notReady(source.deviceName + " is busy scanning");
+    if (m_openWait != nullptr) return notReady(source.deviceName + " is still opening");
+    // The presets are read afresh: an edited file reopens the device with its new settings.
+    const PresetsForDevice presets = LoadPresets(source.deviceName, source.humanName);
+    for (const std::string& e : presets.errors) ScannerLog("presets: %s", e.c_str());
+    if (!presets.errors.empty()) return false;
+    // A device that failed to open is tried again: it may have been plugged in since.
+    openAhead(source, presets.options);
+    if (m_open.phase == OpenState::Phase::Opening && !waitForOpen())
+        return notReady(source.deviceName + " did not open in time");
+    m_pageLength = m_open.reply.pageLength;
+    m_properties[D::RefusedSetting] = Variant::Bstr(m_open.reply.refusedSetting);
+    return m_open.reply.ok;
 }
 
 void SaneScannerControl::acquire() {
@@ -194,18 +243,16 @@ void SaneScannerControl::acquire() {
     request.bottom = m_properties.at(D::BottomMargin).r8();
     // Until this scan succeeds there is no file to name; the last one is the host's.
     m_properties[D::ImageFileName] = Variant::Bstr("");
+    m_scanning = true;
     SaneWorker* worker = m_worker.get();
     QMetaObject::invokeMethod(worker, [worker, request] { worker->scan(request); }, Qt::QueuedConnection);
 }
 
-void SaneScannerControl::onSourcesDiscovered(const QStringList& deviceNames, const QStringList& displayNames,
-                                             const QStringList& humanNames) {
+void SaneScannerControl::onSourcesDiscovered(const std::vector<SaneDeviceInfo>& devices) {
     if (m_closing) return;
-    m_sources.clear();
-    for (qsizetype i = 0; i < deviceNames.size(); ++i)
-        m_sources.push_back({deviceNames[i].toStdString(), displayNames[i].toStdString(),
-                             humanNames[i].toStdString()});
+    m_sources = MakeScanSources(devices);
     fire(D::SourceListReadyEvent);
+    openChosenAhead();
 }
 
 void SaneScannerControl::onScanSucceeded(const QString& path, int resolution) {
@@ -213,12 +260,18 @@ void SaneScannerControl::onScanSucceeded(const QString& path, int resolution) {
         ::unlink(path.toLocal8Bit().constData());
         return;
     }
+    m_scanning = false;
     m_properties[D::ImageFileName] = Variant::Bstr(path.toStdString());
     m_properties[D::Resolution] = Variant::I2(static_cast<std::int16_t>(resolution));
     fire(D::ImageAcquiredEvent);
 }
 
-void SaneScannerControl::onScanFailed() {
+// The device may be jammed or gone: it is opened again now, before the next Ready.
+void SaneScannerControl::onScanFailed(const QString& reason) {
     if (m_closing) return;
+    m_scanning = false;
+    ScannerLog("scan failed: %s", reason.toLocal8Bit().constData());
+    if (m_open.phase == OpenState::Phase::Open) m_open.phase = OpenState::Phase::Closed;
+    openChosenAhead();
     fire(D::ScanFailedEvent);
 }

@@ -3,8 +3,8 @@
 // with the control's DISPID and value type, nothing more. The wrapper holds no state
 // besides the control it talks to, and it lets every DispatchException through.
 
-#include "scanner/Dispatch.h"
-#include "scanner/Variant.h"
+#include "scanner/dispatch/Dispatch.h"
+#include "scanner/dispatch/Variant.h"
 
 #include <cstdint>
 #include <initializer_list>

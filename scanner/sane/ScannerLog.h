@@ -1,0 +1,11 @@
+#pragma once
+// The scanner's one way to report a failure's reason: a "scanner: " line on standard
+// error. Safe on any thread; each call is one write.
+
+#if defined(__GNUC__)
+#define NOTARO_PRINTF_LIKE(f, a) __attribute__((format(printf, f, a)))
+#else
+#define NOTARO_PRINTF_LIKE(f, a)
+#endif
+
+void ScannerLog(const char* format, ...) NOTARO_PRINTF_LIKE(1, 2);

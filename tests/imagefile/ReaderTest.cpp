@@ -295,12 +295,14 @@ TEST_F(ReaderTest, OtherPagesAreReadAndAMissingPageIsRefused)
     EXPECT_TRUE(page9.untouched());
 }
 
-TEST_F(ReaderTest, TheTemporaryFileThatCannotBeMadeIsAFileError)
+TEST_F(ReaderTest, TheTemporaryFileThatCannotBeMadeIsAFailedRead)
 {
     ::setenv("TMPDIR", path("missing").c_str(), 1);
-    Outputs out;
-    EXPECT_THROW(readBitonal(kCorpus / "lept_miniswhite.tif", out), platform::FileException);
-    EXPECT_TRUE(out.untouched());
+    Outputs bitonal, colour;
+    EXPECT_EQ(readBitonal(kCorpus / "lept_miniswhite.tif", bitonal), 0);
+    EXPECT_TRUE(bitonal.untouched());
+    EXPECT_EQ(readRgb(kCorpus / "go_video-001.tiff", colour), 0);
+    EXPECT_TRUE(colour.untouched());
 }
 
 // libtiff's handlers as a caller outside any operation has them.

@@ -1,6 +1,7 @@
 # The two commands a new user needs: `make run` and `make test`.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
@@ -8,8 +9,12 @@ FUZZ_SECONDS ?= 30
 SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
           LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
           UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/tsan.supp
+# The tests that run code on more than one thread (labels "threads" and "threads-dialog"), and
+# only what they need.
+TSAN_TARGETS = scanner_sane_tests test_app imagefile_thread_tests
 
-.PHONY: all deps build run test test-plain test-asan test-fuzz bench clean
+.PHONY: all deps build run test test-plain test-asan test-tsan test-fuzz bench clean
 
 all: build
 
@@ -23,7 +28,7 @@ build: deps
 run: build
 	@scripts/run-demo.sh $(BUILD)
 
-test: deps test-plain test-asan test-fuzz
+test: deps test-plain test-asan test-tsan test-fuzz
 
 test-plain: build
 	cd $(BUILD) && ctest -j$(JOBS) --output-on-failure
@@ -33,6 +38,15 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && $(SAN_ENV) ctest -j$(JOBS) --output-on-failure
 
+test-tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DNOTARO_TSAN=ON
+	cmake --build $(TSAN_BUILD) -j$(JOBS) --target $(TSAN_TARGETS)
+	cd $(TSAN_BUILD) && $(TSAN_ENV) ctest -j$(JOBS) -L '^threads$$' --output-on-failure
+	# Qt's pooled threads in the dialog tests copy and free memory wholly inside Qt, which TSan cannot
+	# see into: there only accesses from instrumented code count. (SANE's cancelled reader threads trip
+	# that option, so the scanner tests run without it.)
+	cd $(TSAN_BUILD) && $(TSAN_ENV):ignore_noninstrumented_modules=1 ctest -j$(JOBS) -L '^threads-dialog$$' --output-on-failure
+
 test-fuzz: deps
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
@@ -40,4 +54,4 @@ bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

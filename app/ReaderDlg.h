@@ -9,8 +9,8 @@
 #include <QDialog>
 #include <QString>
 
-#include "app/ScanImage.h"
 #include "app/WaitCursor.h"
+#include "imagefile/ScanFile.h"
 #include "scanner/dispatch/Dispatch.h"
 #include "scanner/dispatch/TwainInterface.h"
 
@@ -98,7 +98,7 @@ private:
     ResultBox* m_resultEdit = nullptr;
     FocusFrame* m_focusFrame = nullptr;  // a child of the dialog
     CTWAINInterface m_scanner;
-    ScanImage m_image;
+    ScanImageData m_image;
     bool m_colour = false;
     double m_billHeight = 0.0;
     QString m_currency;

@@ -12,7 +12,6 @@
 #include "app/ImageNumbering.h"
 #include "app/ReaderDlg.h"
 #include "imagefile/TiffWrite.h"
-#include "platform/File.h"
 
 namespace {
 
@@ -53,19 +52,16 @@ bool CReaderDlg::SaveHeldImage(const QString& path, QString* reason)
     const auto width = static_cast<std::uint16_t>(m_image.width);
     const auto height = static_cast<std::uint16_t>(m_image.height);
     const auto resolution = static_cast<std::uint16_t>(m_image.resolution);
-    int written = 0;
-    try {
-        // The writer follows the depth the scan was read with.
-        written = m_image.isColour()
-                      ? WriteRgbTiff(name.constData(), width, height, resolution, resolution,
-                                     m_image.buffer.get(), 1, false)
-                      : WriteBitonalTiff(name.constData(), width, height, resolution, resolution, 0,
-                                         m_image.buffer.get(), 1, false);
-    } catch (const platform::FileException& e) {
-        *reason = DialogText::NotWrittenBecause(path, SystemReason(e.error()));
-    }
+    int fileError = 0;
+    // The writer follows the depth the scan was read with.
+    const int written = m_image.isColour()
+                            ? WriteRgbTiff(name.constData(), width, height, resolution, resolution,
+                                           m_image.buffer.get(), 1, false)
+                            : WriteBitonalTiff(name.constData(), width, height, resolution, resolution, 0,
+                                               m_image.buffer.get(), 1, false, &fileError);
     if (written) return true;
-    if (reason->isEmpty()) *reason = DialogText::NotWritten(path);
+    *reason = fileError ? DialogText::NotWrittenBecause(path, SystemReason(fileError))
+                        : DialogText::NotWritten(path);
     // The file was new, so a half-written one is ours to take away.
     QFile::remove(path);
     return false;

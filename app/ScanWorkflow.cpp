@@ -1,7 +1,7 @@
 // Scanning a bill and naming it: OK, the control's events and the answer.
 
-#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include <QLineEdit>
@@ -15,7 +15,6 @@
 #include "app/ResultBox.h"
 #include "engine/Answer.h"
 #include "engine/Engine.h"
-#include "imagefile/TiffRead.h"
 
 namespace {
 
@@ -30,22 +29,6 @@ const QListWidgetItem* SelectedItem(const QListWidget* list)
     const QList<QListWidgetItem*> selected = list->selectedItems();
     return selected.isEmpty() ? nullptr : selected.front();
 }
-
-// The readers' buffer out parameter: whatever they hand back is released unless taken,
-// also when a reader throws.
-class ReaderBuffer {
-public:
-    ReaderBuffer() = default;
-    ~ReaderBuffer() { FreeImageBuffer(m_buffer); }
-    ReaderBuffer(const ReaderBuffer&) = delete;
-    ReaderBuffer& operator=(const ReaderBuffer&) = delete;
-
-    std::uint8_t** out() { return &m_buffer; }
-    OwnedImageBuffer take() { return OwnedImageBuffer(std::exchange(m_buffer, nullptr)); }
-
-private:
-    std::uint8_t* m_buffer = nullptr;
-};
 
 }  // namespace
 
@@ -152,45 +135,11 @@ void CReaderDlg::OnImageAcquired()
 bool CReaderDlg::LoadScanImage(const std::string& path)
 {
     m_image.release();
-
-    const int depth = GetTiffBitsPerPixel(path.c_str(), 0);
-    ReaderBuffer buffer;
-    std::int16_t width = 0;
-    std::int16_t height = 0;
-    std::int16_t xResolution = 0;
-    std::int16_t yResolution = 0;
-    if (depth == 1) {
-        int minIsBlack = 0;
-        if (ReadBitonalTiff(path.c_str(), 0, &width, &height, &xResolution, &yResolution, &minIsBlack,
-                            buffer.out(), 1, AllocImageBuffer)) {
-            m_image.width = width;
-            m_image.height = height;
-            m_image.resolution = xResolution;
-            m_image.depth = 1;
-            m_image.buffer = buffer.take();
-            if (minIsBlack && m_image.buffer) {
-                // The engine wants a set bit dark.
-                const std::size_t bytes = static_cast<std::size_t>(std::max(0, (width + 7) / 8)) *
-                                          static_cast<std::size_t>(std::max<int>(0, height));
-                std::uint8_t* data = m_image.buffer.get();
-                for (std::size_t i = 0; i < bytes; ++i) data[i] = static_cast<std::uint8_t>(~data[i]);
-            }
-            m_saveImageButton->setEnabled(true);
-            return true;
-        }
-    } else if (depth == 24) {
-        if (ReadRgbTiff(path.c_str(), 0, &width, &height, &xResolution, &yResolution, buffer.out(), 1,
-                        AllocImageBuffer)) {
-            m_image.width = width;
-            m_image.height = height;
-            m_image.resolution = xResolution;
-            m_image.depth = 24;
-            m_image.buffer = buffer.take();
-            m_saveImageButton->setEnabled(true);
-            return true;
-        }
+    if (std::optional<ScanImageData> scan = LoadScanFile(path.c_str())) {
+        m_image = std::move(*scan);
+        m_saveImageButton->setEnabled(true);
+        return true;
     }
-
     m_saveImageButton->setEnabled(false);
     m_waitCursor.restore();
     ShowMessage(DialogText::UnreadableScan());

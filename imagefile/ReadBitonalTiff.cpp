@@ -4,9 +4,11 @@
 #include "imagefile/TiffReadSupport.h"
 #include "imagefile/TiffStream.h"
 
-int ReadBitonalTiff(const char* path, int directory, std::int16_t* width, std::int16_t* height,
-                    std::int16_t* xResolution, std::int16_t* yResolution, int* minIsBlack,
-                    std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate)
+namespace {
+
+int readBitonal(const char* path, int directory, std::int16_t* width, std::int16_t* height,
+                std::int16_t* xResolution, std::int16_t* yResolution, int* minIsBlack,
+                std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate)
 {
     if (!IsSupportedAlignment(rowAlignment)) return 0;
     TiffStreamSession session;
@@ -49,4 +51,19 @@ int ReadBitonalTiff(const char* path, int directory, std::int16_t* width, std::i
     *yResolution = tags.resolution.y;
     *minIsBlack = zeroIsBlack ? 1 : 0;
     return status == 1 ? 1 : 0;
+}
+
+}  // namespace
+
+int ReadBitonalTiff(const char* path, int directory, std::int16_t* width, std::int16_t* height,
+                    std::int16_t* xResolution, std::int16_t* yResolution, int* minIsBlack,
+                    std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate)
+{
+    // A file failure is a failed read like any other; a buffer already handed out stays the caller's.
+    try {
+        return readBitonal(path, directory, width, height, xResolution, yResolution, minIsBlack, buffer,
+                           rowAlignment, allocate);
+    } catch (const platform::FileException&) {
+        return 0;
+    }
 }

@@ -142,11 +142,9 @@ int readConverted(const TiffStreamSession& session, const RgbTarget& target)
     return status;
 }
 
-}  // namespace
-
-int ReadRgbTiff(const char* path, int directory, std::int16_t* width, std::int16_t* height,
-                std::int16_t* xResolution, std::int16_t* yResolution,
-                std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate)
+int readRgb(const char* path, int directory, std::int16_t* width, std::int16_t* height,
+            std::int16_t* xResolution, std::int16_t* yResolution,
+            std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate)
 {
     if (!IsSupportedAlignment(rowAlignment)) return 0;
     TiffStreamSession session;
@@ -190,4 +188,18 @@ int ReadRgbTiff(const char* path, int directory, std::int16_t* width, std::int16
     *xResolution = tags.resolution.x;
     *yResolution = tags.resolution.y;
     return status == 1 ? 1 : 0;
+}
+
+}  // namespace
+
+int ReadRgbTiff(const char* path, int directory, std::int16_t* width, std::int16_t* height,
+                std::int16_t* xResolution, std::int16_t* yResolution,
+                std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate)
+{
+    // A file failure is a failed read like any other; a buffer already handed out stays the caller's.
+    try {
+        return readRgb(path, directory, width, height, xResolution, yResolution, buffer, rowAlignment, allocate);
+    } catch (const platform::FileException&) {
+        return 0;
+    }
 }

@@ -15,18 +15,13 @@ std::optional<ScanImageData> LoadScanFile(const char* path)
     std::uint8_t* raw = nullptr;
     int result = 0;
     int minIsBlack = 0;
-    // The buffer is ours as soon as the reader has it, also when the read then fails.
-    try {
-        if (depth == 1)
-            result = ReadBitonalTiff(path, 0, &scan.width, &scan.height, &scan.resolution, &yResolution,
-                                     &minIsBlack, &raw, 1, AllocImageBuffer);
-        else
-            result = ReadRgbTiff(path, 0, &scan.width, &scan.height, &scan.resolution, &yResolution, &raw, 1,
-                                 AllocImageBuffer);
-    } catch (...) {
-        FreeImageBuffer(raw);
-        throw;
-    }
+    if (depth == 1)
+        result = ReadBitonalTiff(path, 0, &scan.width, &scan.height, &scan.resolution, &yResolution, &minIsBlack,
+                                 &raw, 1, AllocImageBuffer);
+    else
+        result = ReadRgbTiff(path, 0, &scan.width, &scan.height, &scan.resolution, &yResolution, &raw, 1,
+                             AllocImageBuffer);
+    // The buffer is ours as soon as the reader has it, also when the read then failed.
     scan.buffer.reset(raw);
     if (result != 1 || !scan.buffer) return std::nullopt;
 

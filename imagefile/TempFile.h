@@ -1,7 +1,22 @@
 #pragma once
 
+#include <cstdint>
+#include <random>
 #include <string>
 
+// The numbers of temporary names. Each thread draws from its own, seeded from the system's random
+// source, so that threads neither share state nor offer one another the same sequence.
+class TempNameNumbers {
+public:
+    explicit TempNameNumbers(std::uint32_t seed) : engine_(seed) {}
+    std::uint16_t next() { return static_cast<std::uint16_t>(engine_() >> 16); }
+
+private:
+    std::mt19937 engine_;
+};
+
 // Creates a new empty file (mode 0600) in the temporary folder and returns its path;
-// "" when it cannot be made.
+// "" when it cannot be made. Names are drawn from the calling thread's numbers.
 std::string MakeTempFileName();
+// The same with the given numbers.
+std::string MakeTempFileName(TempNameNumbers& numbers);

@@ -1,10 +1,11 @@
-#include "imagefile/TiffQuietScope.h"
+#include "imagefile/TiffQuiet.h"
 #include "imagefile/TiffRead.h"
 
 int GetTiffBitsPerPixel(const char* path, int directory)
 {
-    TiffQuietScope quiet;
-    TIFF* tiff = TIFFOpen(path, "r");
+    TiffQuiet quiet;
+    if (!quiet.options()) return 0;
+    TIFF* tiff = TIFFOpenExt(path, "r", quiet.options());
     if (!tiff) return 0;
     // A page that is not there has no depth; reporting the first page's would mislead.
     if (directory > 0 && !TIFFSetDirectory(tiff, static_cast<tdir_t>(directory))) {

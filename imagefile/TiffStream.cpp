@@ -101,15 +101,16 @@ void StreamUnmap(thandle_t, void*, toff_t)
     std::fputs("Don't call me\n", stderr);
 }
 
-TIFF* OpenTiffStream(platform::File& file, const char* mode, TiffStreamHandle& handle, std::string& name)
+TIFF* OpenTiffStream(platform::File& file, const char* mode, TIFFOpenOptions* options, TiffStreamHandle& handle,
+                     std::string& name)
 {
     name = MakeTempFileName();
     // The name already stands for a new empty private file; it is not opened again.
     if (name.empty()) throw platform::FileException(name, "create temporary file", errno ? errno : EEXIST);
     handle.file = &file;
     handle.base = static_cast<std::int32_t>(file.position());
-    TIFF* tiff = TIFFClientOpen(name.c_str(), mode, &handle, StreamRead, StreamWrite, StreamSeek, StreamClose,
-                                StreamSize, StreamMap, StreamUnmap);
+    TIFF* tiff = TIFFClientOpenExt(name.c_str(), mode, &handle, StreamRead, StreamWrite, StreamSeek, StreamClose,
+                                   StreamSize, StreamMap, StreamUnmap, options);
     if (!tiff && handle.error) std::rethrow_exception(handle.error);
     return tiff;
 }
@@ -127,7 +128,9 @@ TiffStreamSession::~TiffStreamSession()
 bool TiffStreamSession::start(platform::File file, const char* mode)
 {
     file_ = std::move(file);
-    tiff_ = OpenTiffStream(file_, mode, handle_, name_);
+    // Without options libtiff would speak through its global handlers.
+    if (!quiet_.options()) return false;
+    tiff_ = OpenTiffStream(file_, mode, quiet_.options(), handle_, name_);
     return tiff_ != nullptr;
 }
 

@@ -6,7 +6,7 @@
 
 #include <tiffio.h>
 
-#include "imagefile/TiffQuietScope.h"
+#include "imagefile/TiffQuiet.h"
 #include "platform/File.h"
 
 // Client data of a libtiff stream over a file the caller opened. Positions libtiff sees are
@@ -27,9 +27,10 @@ int StreamMap(thandle_t handle, void** address, toff_t* size);
 void StreamUnmap(thandle_t handle, void* address, toff_t size);
 
 // Makes the temporary name (throws platform::FileException when it cannot) and starts a libtiff
-// stream over file. Returns null when libtiff refuses the stream; name is set in both cases. A file
-// error while libtiff opens the stream is thrown.
-TIFF* OpenTiffStream(platform::File& file, const char* mode, TiffStreamHandle& handle, std::string& name);
+// stream over file with the given open options. Returns null when libtiff refuses the stream; name
+// is set in both cases. A file error while libtiff opens the stream is thrown.
+TIFF* OpenTiffStream(platform::File& file, const char* mode, TIFFOpenOptions* options, TiffStreamHandle& handle,
+                     std::string& name);
 
 // Deletes a temporary file by name when it goes out of scope.
 class TempFileRemover {
@@ -43,7 +44,7 @@ private:
     const std::string& name_;
 };
 
-// One libtiff operation over an open file: silenced handlers, the temporary name, the stream and
+// One libtiff operation over an open file: a quiet handle, the temporary name, the stream and
 // its TIFF handle, released in the reverse order on every path.
 class TiffStreamSession {
 public:
@@ -52,7 +53,7 @@ public:
     TiffStreamSession(const TiffStreamSession&) = delete;
     TiffStreamSession& operator=(const TiffStreamSession&) = delete;
 
-    // False when libtiff refuses the stream. Throws platform::FileException when the temporary
+    // False when libtiff refuses the stream or has no memory for its options. Throws platform::FileException when the temporary
     // file cannot be made or the file fails while libtiff opens it.
     bool start(platform::File file, const char* mode);
     TIFF* tiff() const noexcept { return tiff_; }
@@ -62,7 +63,7 @@ public:
 
 private:
     platform::File file_;
-    TiffQuietScope quiet_;
+    TiffQuiet quiet_;
     std::string name_;
     TempFileRemover remover_{name_};
     TiffStreamHandle handle_;

@@ -184,3 +184,19 @@ TEST_F(SaveImageTest, AFailedSaveIsReportedAndNothingOnDiskIsLost)
     EXPECT_TRUE(Button("saveImageButton")->isEnabled());
     EXPECT_EQ(Focused(), m_dialog->resultEdit());
 }
+
+TEST_F(SaveImageTest, AWriterThatCannotMakeItsTemporaryFileGivesTheSystemsReason)
+{
+    WriteModelFor(ProgramFolder() + "USA.ezm", BitonalBillPage(), 20);
+    Open();
+    HoldScan(TiffOf(BitonalBillPage()));
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(m_folder.path() + "/missing"));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    qputenv("TMPDIR", previous);
+    const QString path = Images() + "/1.tif";
+    EXPECT_EQ(m_closer.texts(),
+              QStringList{"Sorry, the image was not saved: " + path + " could not be written: No such file or directory."});
+    EXPECT_FALSE(QFile::exists(path)) << "the half-made file is taken away";
+    EXPECT_TRUE(Button("saveImageButton")->isEnabled());
+}

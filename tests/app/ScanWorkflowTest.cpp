@@ -249,6 +249,26 @@ TEST_F(DialogTest, AFileOrOtherFailureInAHandlerIsToldAndTheProgramGoesOn)
     }
 }
 
+TEST_F(DialogTest, AScanThatCannotBeReadForWantOfATemporaryFileIsKeptAndSaidSo)
+{
+    WriteModelFor(ProgramFolder() + "USA.ezm", BitonalBillPage(), 20);
+    const QString scan = m_folder.path() + "/scan.tif";
+    WriteTiff(scan, TiffOf(BitonalBillPage()));
+    Open();
+    m_closer.seen.clear();
+    m_control->answers[D::ImageFileName] = Variant::Bstr(scan.toStdString());
+    m_control->onAcquire = [this] { m_control->Fire(D::ImageAcquiredEvent); };
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(m_folder.path() + "/missing"));
+    Press(Qt::Key_Return);
+    qputenv("TMPDIR", previous);
+    EXPECT_EQ(m_closer.texts(), QStringList{"The generated TIFF file could not be read!"});
+    EXPECT_TRUE(QFile::exists(scan));
+    EXPECT_FALSE(Button("saveImageButton")->isEnabled());
+    EXPECT_EQ(Result(), "Press enter to identify a bill.");
+    EXPECT_FALSE(WaitCursorUp());
+}
+
 TEST_F(DialogTest, TheScannedFileIsReadIdentifiedAndDeleted)
 {
     const Page bitonal = BitonalBillPage();

@@ -8,7 +8,7 @@
 
 #include "TestSupport.h"
 #include "imagefile/ImageFile.h"
-#include "imagefile/TiffQuietScope.h"
+#include "imagefile/TiffQuiet.h"
 #include "imagefile/TiffReadSupport.h"
 #include "platform/File.h"
 
@@ -295,12 +295,14 @@ TEST_F(ReaderTest, OtherPagesAreReadAndAMissingPageIsRefused)
     EXPECT_TRUE(page9.untouched());
 }
 
-TEST_F(ReaderTest, TheTemporaryFileThatCannotBeMadeIsAFileError)
+TEST_F(ReaderTest, TheTemporaryFileThatCannotBeMadeIsAFailedRead)
 {
     ::setenv("TMPDIR", path("missing").c_str(), 1);
-    Outputs out;
-    EXPECT_THROW(readBitonal(kCorpus / "lept_miniswhite.tif", out), platform::FileException);
-    EXPECT_TRUE(out.untouched());
+    Outputs bitonal, colour;
+    EXPECT_EQ(readBitonal(kCorpus / "lept_miniswhite.tif", bitonal), 0);
+    EXPECT_TRUE(bitonal.untouched());
+    EXPECT_EQ(readRgb(kCorpus / "go_video-001.tiff", colour), 0);
+    EXPECT_TRUE(colour.untouched());
 }
 
 // libtiff's handlers as a caller outside any operation has them.
@@ -327,17 +329,23 @@ TEST_F(ReaderTest, OperationsAreSilentAndRestoreTheHandlers)
     EXPECT_EQ(TIFFSetWarningHandler(beforeWarning), countOutsideError);
 }
 
-TEST_F(ReaderTest, QuietScopesCountOnlyTheirOwnErrors)
+TEST_F(ReaderTest, QuietHandlesCountOnlyTheirOwnErrors)
 {
-    TiffQuietScope outer;
-    TIFFError("test", "outer");
-    {
-        TiffQuietScope inner;
-        TIFFError("test", "inner");
-        EXPECT_EQ(inner.errorCount(), 1u);
-    }
-    TIFFError("test", "outer again");
-    EXPECT_EQ(outer.errorCount(), 2u);
+    TiffQuiet first, second;
+    const auto file = kCorpus / "lept_miniswhite.tif";
+    TIFF* a = TIFFOpenExt(file.c_str(), "r", first.options());
+    TIFF* b = TIFFOpenExt(file.c_str(), "r", second.options());
+    ASSERT_TRUE(a && b);
+    TIFFErrorExtR(a, "test", "first");
+    TIFFErrorExtR(b, "test", "second");
+    TIFFWarningExtR(b, "test", "a warning is not an error");
+    TIFFErrorExtR(a, "test", "first again");
+    TIFFClose(a);
+    TIFFClose(b);
+    // Before there is a handle the options speak for it.
+    EXPECT_EQ(TIFFOpenExt(path("none.tif").c_str(), "r", second.options()), nullptr);
+    EXPECT_EQ(first.errorCount(), 2u);
+    EXPECT_EQ(second.errorCount(), 2u);
 }
 
 TEST_F(ReaderTest, YCbCrJpegComesBackAsTheRgbPictureItEncodes)

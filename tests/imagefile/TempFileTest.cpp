@@ -12,17 +12,15 @@ namespace {
 
 class TempFileTest : public PrivateTmpDir {
 protected:
-    // The names the generator will offer next, without consuming them.
-    std::vector<std::string> nextCandidates(unsigned seed, int count, const std::string& folder)
+    // The names numbers will offer next, without consuming them.
+    static std::vector<std::string> nextCandidates(TempNameNumbers numbers, int count, const std::string& folder)
     {
-        std::srand(seed);
         std::vector<std::string> names;
         for (int i = 0; i < count; ++i) {
             char leaf[16];
-            std::snprintf(leaf, sizeof leaf, "QVR%04x.tmp", static_cast<unsigned>(std::rand() & 0xFFFF));
+            std::snprintf(leaf, sizeof leaf, "QVR%04x.tmp", static_cast<unsigned>(numbers.next()));
             names.push_back(folder + leaf);
         }
-        std::srand(seed);
         return names;
     }
     void removeMade(const std::string& name) { ::unlink(name.c_str()); }
@@ -32,8 +30,9 @@ TEST_F(TempFileTest, CreatesAnEmptyPrivateFileNamedAfterTheNextNumber)
 {
     for (std::string folder : {tmp_.string(), tmp_.string() + "/"}) {
         ::setenv("TMPDIR", folder.c_str(), 1);
-        const auto expected = nextCandidates(11, 1, tmp_.string() + "/");
-        const std::string name = MakeTempFileName();
+        TempNameNumbers numbers(11);
+        const auto expected = nextCandidates(numbers, 1, tmp_.string() + "/");
+        const std::string name = MakeTempFileName(numbers);
         EXPECT_EQ(name, expected[0]) << "TMPDIR " << folder;
         struct stat status {};
         ASSERT_EQ(::lstat(name.c_str(), &status), 0);
@@ -46,9 +45,10 @@ TEST_F(TempFileTest, CreatesAnEmptyPrivateFileNamedAfterTheNextNumber)
 
 TEST_F(TempFileTest, AnExistingNameIsSkippedAndLeftAlone)
 {
-    const auto names = nextCandidates(12, 2, tmp_.string() + "/");
+    TempNameNumbers numbers(12);
+    const auto names = nextCandidates(numbers, 2, tmp_.string() + "/");
     std::ofstream(names[0]) << "keep";
-    const std::string name = MakeTempFileName();
+    const std::string name = MakeTempFileName(numbers);
     EXPECT_EQ(name, names[1]);
     std::ifstream kept(names[0]);
     std::string contents;
@@ -60,10 +60,11 @@ TEST_F(TempFileTest, AnExistingNameIsSkippedAndLeftAlone)
 
 TEST_F(TempFileTest, APlantedLinkIsNeitherFollowedNorChanged)
 {
-    const auto names = nextCandidates(13, 2, tmp_.string() + "/");
+    TempNameNumbers numbers(13);
+    const auto names = nextCandidates(numbers, 2, tmp_.string() + "/");
     const std::string target = path("target").string();
     ASSERT_EQ(::symlink(target.c_str(), names[0].c_str()), 0);
-    const std::string name = MakeTempFileName();
+    const std::string name = MakeTempFileName(numbers);
     EXPECT_EQ(name, names[1]);
     EXPECT_FALSE(std::filesystem::exists(target)) << "the link was followed";
     EXPECT_EQ(std::filesystem::read_symlink(names[0]), target);

@@ -258,17 +258,14 @@ TEST_F(WriterTest, RefusalsLeaveAnEmptyDestination)
     EXPECT_EQ(WriteBitonalTiff(nowhere.c_str(), 2, 2, 100, 100, 0, bytes, 1, false), 0);
 }
 
-TEST_F(WriterTest, AFullDiskIsAFileErrorForTheBitonalWriterAndZeroForTheColourWriter)
+TEST_F(WriterTest, AFullDiskIsAFailedWriteWithTheSystemsReason)
 {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     const auto bits = pattern(32, 64, 32);
-    try {
-        WriteBitonalTiff("/dev/full", 256, 64, 300, 300, 0, bits.data(), 1, false);
-        ADD_FAILURE() << "no file error";
-    } catch (const platform::FileException& e) {
-        EXPECT_EQ(e.error(), ENOSPC);
-        EXPECT_EQ(e.path(), "/dev/full");
-    }
+    int fileError = -1;
+    EXPECT_EQ(WriteBitonalTiff("/dev/full", 256, 64, 300, 300, 0, bits.data(), 1, false, &fileError), 0);
+    EXPECT_EQ(fileError, ENOSPC);
+    EXPECT_EQ(WriteBitonalTiff("/dev/full", 256, 64, 300, 300, 0, bits.data(), 1, false), 0) << "without a reason asked for";
     EXPECT_EQ(WriteRgbTiff("/dev/full", 4, 4, 100, 100, bits.data(), 1, false), 0);
     // The handlers are back: libtiff's own reporting works again outside an operation.
     TIFFErrorHandler mine = [](const char*, const char*, va_list) {};
@@ -277,12 +274,18 @@ TEST_F(WriterTest, AFullDiskIsAFileErrorForTheBitonalWriterAndZeroForTheColourWr
     TIFFSetErrorHandler(restored);
 }
 
-TEST_F(WriterTest, TheTemporaryFileThatCannotBeMadeIsAFileError)
+TEST_F(WriterTest, TheTemporaryFileThatCannotBeMadeIsAFailedWriteWithTheSystemsReason)
 {
     ::setenv("TMPDIR", path("missing").c_str(), 1);
     const std::uint8_t bits[2] = {};
-    EXPECT_THROW(WriteBitonalTiff(path("bw.tif").c_str(), 8, 2, 300, 300, 0, bits, 1, false), platform::FileException);
+    int fileError = -1;
+    EXPECT_EQ(WriteBitonalTiff(path("bw.tif").c_str(), 8, 2, 300, 300, 0, bits, 1, false, &fileError), 0);
+    EXPECT_EQ(fileError, ENOENT);
     EXPECT_EQ(std::filesystem::file_size(path("bw.tif")), 0u);
+    // Refusals that are not the file's give no reason.
+    fileError = -1;
+    EXPECT_EQ(WriteBitonalTiff(path("bw.tif").c_str(), 8, 2, 300, 300, 0, bits, 3, false, &fileError), 0);
+    EXPECT_EQ(fileError, 0);
 }
 
 }  // namespace

@@ -51,6 +51,16 @@ std::optional<ModelHeader> ReadModelHeader(std::FILE* file) {
 // Complete records until the file ends; throws std::bad_alloc.
 std::vector<Record> ReadModelRecords(std::FILE* file, int gridCells) {
     std::vector<Record> records;
+    // Room for all the records the rest of the file holds, so that growing the list frees
+    // no blocks for later grids to land in: the grids then lie in file order, and a
+    // matching pass streams through them.
+    const long here = std::ftell(file);
+    if (here >= 0 && std::fseek(file, 0, SEEK_END) == 0) {
+        const long end = std::ftell(file);
+        if (std::fseek(file, here, SEEK_SET) != 0) return records;
+        if (end > here)
+            records.reserve(static_cast<std::size_t>(end - here) / (kRecordHeadSize + static_cast<std::size_t>(gridCells)));
+    }
     std::array<std::uint8_t, kRecordHeadSize> head{};
     std::array<std::uint8_t, kMaxGridCells> grid{};
     const auto cells = static_cast<std::size_t>(gridCells);

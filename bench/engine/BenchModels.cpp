@@ -34,6 +34,8 @@ std::vector<engine::Record> CurrencyRecords(const engine::ModelHeader& header, b
 // stretch makes every stored grid span 0..255.
 void AddRandomRecords(std::vector<engine::Record>& records, std::size_t count, bool colour) {
     synth::SplitMix64 rng(0xBE7C4ull);
+    // Grids made in order lie in order, as a model file's do when it is read.
+    records.reserve(records.size() + count);
     for (std::size_t i = 0; i < count; ++i) {
         engine::Record r;
         r.id = 1000 + static_cast<std::int32_t>(i % 97);

@@ -157,7 +157,7 @@ void CReaderDlg::IdentifyScan()
     // Replacing the whole text is what makes the screen reader speak it, a repeated
     // answer too.
     m_showingStatus = false;
-    m_resultEdit->setText(QString::fromStdString(AnswerSentence(status, id, confidence)));
+    m_resultEdit->setText(QString::fromStdString(engine::AnswerSentence(status, id, confidence)));
     m_waitCursor.restore();
     m_resultEdit->setFocus();
 }

@@ -1,5 +1,6 @@
 #include "engine/Answer.h"
 
+namespace engine {
 namespace {
 constexpr std::int32_t kSureConfidence = 70;
 }
@@ -10,3 +11,5 @@ std::string AnswerSentence(int status, std::int32_t id, std::int32_t confidence)
     if (confidence >= kSureConfidence) return std::to_string(id);
     return "Probably a " + std::to_string(id);
 }
+
+}  // namespace engine

@@ -4,4 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
+
 std::string AnswerSentence(int status, std::int32_t id, std::int32_t confidence);
+
+}  // namespace engine

@@ -5,12 +5,9 @@
 #include <bit>
 #include <cstring>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 #include "engine/FastCount.h"
 
+namespace engine {
 namespace {
 
 int FloorDiv8(int v) { return v >= 0 ? v / 8 : -((-v + 7) / 8); }
@@ -27,33 +24,8 @@ inline std::uint64_t Spread(std::uint8_t v) {
 
 // Adds, for each of the 32 columns of four neighbouring page bytes, its pixels in `rows`
 // rows (at most 255) into byte lanes: lane 8i + k is column k of byte i.
-#if defined(__x86_64__)
-__attribute__((target("avx2"))) void AddColumnsAvx2(const std::uint8_t* p, std::ptrdiff_t stride, int rows,
-                                                     std::array<std::uint8_t, 32>& lanes) {
-    // Each 64-bit lane repeats one of the four bytes and keeps one pixel per byte.
-    const __m256i pick = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,  //
-                                          2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
-    const __m256i bit = _mm256_set1_epi64x(0x0102040810204080LL);
-    __m256i acc = _mm256_setzero_si256();
-    for (int r = 0; r < rows; ++r, p += stride) {
-        std::uint32_t w;
-        std::memcpy(&w, p, 4);
-        const __m256i v = _mm256_and_si256(_mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(w)), pick), bit);
-        acc = _mm256_sub_epi8(acc, _mm256_cmpeq_epi8(v, bit));  // a set pixel adds 1
-    }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes.data()), acc);
-}
-
-bool HaveAvx2() {
-    static const bool have = __builtin_cpu_supports("avx2");
-    return have;
-}
-#endif
-
 void AddColumns(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int bytes, std::array<std::uint8_t, 32>& lanes) {
-#if defined(__x86_64__)
-    if (bytes == 4 && HaveAvx2()) return AddColumnsAvx2(p, stride, rows, lanes);
-#endif
+    if (bytes == 4 && HaveAvx2()) return AddColumnCounts32(p, stride, rows, lanes.data());
     for (int b = 0; b < bytes; ++b) {
         std::uint64_t sum = 0;
         const std::uint8_t* q = p + b;
@@ -87,7 +59,7 @@ private:
         const int rows = lastRow_ - firstRow_ + 1;
         const bool first = !gathered_;
         gathered_ = true;
-        const int window = !HaveWideColumnCounts()                     ? 0
+        const int window = !HaveAvx2()                                 ? 0
                            : page_.bytesPerRow >= kWideBytes && !first ? kWideBytes
                            : page_.bytesPerRow >= kNarrowBytes         ? kNarrowBytes
                                                                        : 0;
@@ -231,10 +203,6 @@ int CountDarkInRow(const PageView& page, const DarkPixelCount& dark, int row, in
     return CountRow(page, dark, IsStandardCount(dark), row, first, end);
 }
 
-int CountDarkInRow(const PageView& page, int row, int first, int end) {
-    return CountDarkInRow(page, CurrentEngineState().darkPixelCount, row, first, end);
-}
-
 int CountDarkInColumn(const PageView& page, int column, int firstRow, int lastRow) {
     return ColumnCounts(page, firstRow, lastRow).Count(column, Direction::Increasing);
 }
@@ -257,11 +225,6 @@ std::int16_t FindEdge(const PageView& page, const DarkPixelCount& dark, int rang
         return FindRowBand(page, span, threshold, search);
     }
     return FindBand(search, [&](int row) { return CountRow(page, dark, false, row, first, spanEnd) >= threshold; });
-}
-
-std::int16_t FindEdge(const PageView& page, int range, std::int16_t start, std::int16_t spanFirst,
-                      std::int16_t spanEnd, Lines lines, Direction direction) {
-    return FindEdge(page, CurrentEngineState().darkPixelCount, range, start, spanFirst, spanEnd, lines, direction);
 }
 
 namespace {
@@ -292,10 +255,6 @@ void RefineCorners(BillRegion& r, const PageView& page, const DarkPixelCount& da
         FindEdge(page, dark, range, r.botright.x, To16(r.botright.y - range), r.botright.y, Lines::Columns, left);
 }
 
-void RefineCorners(BillRegion& region, const PageView& page, int range) {
-    RefineCorners(region, page, CurrentEngineState().darkPixelCount, range);
-}
-
 void RefineSides(BillRegion& r, const PageView& page, const DarkPixelCount& dark, int range) {
     if (BoxSmallerThan(r, range)) return;
     r.topmost = FindEdge(page, dark, range, r.topmost, r.leftmost, r.rightmost, Lines::Rows, Direction::Increasing);
@@ -306,11 +265,7 @@ void RefineSides(BillRegion& r, const PageView& page, const DarkPixelCount& dark
         FindEdge(page, dark, range, r.rightmost, r.topmost, r.botmost, Lines::Columns, Direction::Decreasing);
 }
 
-void RefineSides(BillRegion& region, const PageView& page, int range) {
-    RefineSides(region, page, CurrentEngineState().darkPixelCount, range);
-}
-
-int CheckBillSize(const BillRegion& r, const EngineParams& params, int resolution) {
+int CheckBillSize(const BillRegion& r, const Params& params, int resolution) {
     if (!params.sizecheck) return 1;
     // 32-bit products as in the rest of the engine; unsigned so an absurd resolution wraps
     // instead of overflowing.
@@ -327,6 +282,4 @@ int CheckBillSize(const BillRegion& r, const EngineParams& params, int resolutio
     return within(r.botmost - r.topmost, expected(params.billheight)) ? 1 : 0;
 }
 
-int CheckBillSize(const BillRegion& region, int resolution) {
-    return CheckBillSize(region, CurrentEngineState().params, resolution);
-}
+}  // namespace engine

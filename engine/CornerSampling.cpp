@@ -6,6 +6,7 @@
 #include "engine/BillEdges.h"
 #include "engine/FastCount.h"
 
+namespace engine {
 namespace {
 
 // One piece of a cell inside one page byte, for one pixel row across the grid.
@@ -143,13 +144,8 @@ void BuildCornerGrid(const PageView& page, Point16 origin, std::uint8_t* grid, i
     Stretch(counts, cells, cell, grid);
 }
 
-void BuildCornerGrid(const PageView& page, Point16 origin, std::uint8_t* grid, int cell) {
-    const EngineState& state = CurrentEngineState();
-    BuildCornerGrid(page, origin, grid, cell, state.params.gridwidth, state.params.gridheight, state.darkPixelCount);
-}
-
-void SampleCornerGrids(const BillRegion& region, const PageView& page, int resolution, CornerSample* samples,
-                       const EngineParams& params, const DarkPixelCount& dark) {
+void SampleCornerGrids(const BillRegion& region, const PageView& page, int resolution, Record* samples,
+                       const Params& params, const DarkPixelCount& dark) {
     const int cell = resolution / 10;
     const auto left = region.leftmost;
     const auto top = region.topmost;
@@ -157,22 +153,20 @@ void SampleCornerGrids(const BillRegion& region, const PageView& page, int resol
     const auto right = static_cast<std::int16_t>(region.rightmost - static_cast<long long>(params.gridwidth) * cell);
     const auto bottom = static_cast<std::int16_t>(region.botmost - static_cast<long long>(params.gridheight) * cell);
     const std::array<Point16, 4> origins{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+    const auto cells = static_cast<std::size_t>(GridCells(params));
     for (int k = 0; k < 4; ++k) {
-        CornerSample& sample = samples[k];
+        Record& sample = samples[k];
         sample.corner = static_cast<std::uint8_t>(k);
         sample.id = 0;
         sample.side = 0;
         sample.orient = 0;
-        BuildCornerGrid(page, origins[k], sample.grid, cell, params.gridwidth, params.gridheight, dark);
+        sample.grid.assign(cells, 0);
+        if (cells > 0)
+            BuildCornerGrid(page, origins[k], sample.grid.data(), cell, params.gridwidth, params.gridheight, dark);
     }
 }
 
-void SampleCornerGrids(const BillRegion& region, const PageView& page, int resolution, CornerSample* samples) {
-    const EngineState& state = CurrentEngineState();
-    SampleCornerGrids(region, page, resolution, samples, state.params, state.darkPixelCount);
-}
-
-void MeanColour(const RgbView& image, int s, int dx, int dy, Point16 corner, CornerSample& sample) {
+void MeanColour(const RgbView& image, int s, int dx, int dy, Point16 corner, Record& sample) {
     const long long x0 = static_cast<long long>(corner.x) + dx;
     const long long y0 = static_cast<long long>(corner.y) + dy;
     // The square is s rows of s + 1 pixels.
@@ -196,7 +190,7 @@ void MeanColour(const RgbView& image, int s, int dx, int dy, Point16 corner, Cor
     sample.blue = static_cast<std::int16_t>((sums[2] + n / 2) / n);
 }
 
-void SampleCornerColours(const BillRegion& region, const RgbView& image, CornerSample* samples, int resolution) {
+void SampleCornerColours(const BillRegion& region, const RgbView& image, Record* samples, int resolution) {
     const int s = (resolution + 5) / 10;
     MeanColour(image, s, s, s, region.topleft, samples[0]);
     MeanColour(image, s, -2 * s, s, region.topright, samples[1]);
@@ -204,6 +198,8 @@ void SampleCornerColours(const BillRegion& region, const RgbView& image, CornerS
     MeanColour(image, s, s, -2 * s, region.botleft, samples[3]);
 }
 
-void ClearCornerColours(CornerSample* samples) {
+void ClearCornerColours(Record* samples) {
     for (int k = 0; k < 4; ++k) samples[k].red = samples[k].green = samples[k].blue = -1;
 }
+
+}  // namespace engine

@@ -1,36 +1,30 @@
-// The recognition engine's entry points for the dialog and the tools.
+// The dialog's way into the engine: C-style calls over one process-wide currency. Tools,
+// tests and benchmarks use the values of Currency.h and Identify.h instead.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <vector>
 
-#include "engine/EngineTypes.h"
-#include "engine/ModelFile.h"
+#include "engine/Currency.h"
 
-// Returns 0 when the currency's model file gave at least one record, -1 otherwise;
-// the three outputs are set on every call (from the header or from the defaults).
+inline constexpr int kLoadOutOfMemory = 80;
+inline constexpr int kPageOutOfMemory = 50;
+
+// Returns 0 when the currency holds at least one record afterwards, -1 otherwise; the
+// three outputs are set on every call (from the header or from the defaults). A file that
+// cannot be read puts the defaults in force and leaves the records alone.
 int LoadModels(const char* folder, const char* fileName, int* colourOut, int* heightOut, int* widthOut);
+// Drops the records; the parameters stay.
 void FreeModels();
 
-// What one identification measured, for tools that show their working.
-struct SampleTrace {
-    int corner = 0;
-    int red = -1, green = -1, blue = -1;
-    std::vector<std::uint8_t> grid;  // gridheight rows of gridwidth cells; empty when not sampled
-};
-
-struct IdentifyTrace {
-    BillRegion region;
-    bool sampled = false;  // false when the size check failed and no grid was taken
-    std::array<SampleTrace, 4> samples;  // top-left, top-right, bottom-right, bottom-left
-};
-
 // Names the bill in the top-left corner of one scan. Returns 0 (matched; confidence 0
-// means not identified) or -1 (the bill box failed the size check). A 1-bit image comes
-// back with its dark margins cleared.
+// means not identified) or -1 (the bill box failed the size check); id, side and orient
+// are written only when a record was chosen. A 1-bit image comes back with its dark
+// margins cleared.
 int IdentifyBill(std::uint8_t* image, int isColour, int resolution, int width, int height,
                  std::int32_t* id, std::int32_t* side, std::int32_t* orient, std::int32_t* confidence);
-int IdentifyBill(std::uint8_t* image, int isColour, int resolution, int width, int height,
-                 std::int32_t* id, std::int32_t* side, std::int32_t* orient, std::int32_t* confidence,
-                 IdentifyTrace* trace);
+
+// Writes the message, if any, and a line feed to standard error and ends the process.
+[[noreturn]] void FatalExit(int status, const char* message);
+
+// The currency the calls above keep, for checking what they did.
+const engine::Currency& CurrentCurrency();

@@ -1,4 +1,4 @@
-// Views over caller-owned images and the per-identification records.
+// Views over caller-owned images, and the bill box identification finds.
 //
 //   (0,0) ---- x grows to the right ---->
 //     |   topleft ............ topright
@@ -9,6 +9,19 @@
 
 #include <cstddef>
 #include <cstdint>
+
+namespace engine {
+
+// A caller's scan: packed 1-bit rows as in PackedBitmap below, or unpadded rows of 24-bit
+// RGB pixels. Identification clears a 1-bit scan's dark margins in place and only reads
+// a colour scan.
+struct ScanView {
+    std::uint8_t* pixels = nullptr;
+    bool colour = false;
+    int resolution = 0;  // pixels per inch
+    int width = 0;
+    int height = 0;
+};
 
 // A PackedBitmap: height rows of bytesPerRow bytes, leftmost pixel in the most
 // significant bit, a set bit dark. Every reader checks its reads against these sizes.
@@ -56,11 +69,4 @@ inline BillRegion DefaultBillRegion(std::int16_t billW, std::int16_t billH) {
     return r;
 }
 
-// Field for field like a BillModel; grid points at storage the caller owns.
-struct CornerSample {
-    const void* next = nullptr;  // unused in samples
-    std::int32_t id = 0;
-    std::int16_t red = -1, green = -1, blue = -1;
-    std::uint8_t corner = 0, side = 0, orient = 0;
-    std::uint8_t* grid = nullptr;
-};
+}  // namespace engine

@@ -8,6 +8,7 @@
 #include <immintrin.h>
 #endif
 
+namespace engine {
 namespace {
 
 // Loads eight bytes as a number whose most significant bit is the first byte's first
@@ -24,6 +25,15 @@ std::uint64_t LoadPixels(const std::uint8_t* p, const std::uint8_t* end) {
 }
 
 }  // namespace
+
+bool HaveAvx2() {
+#if defined(__x86_64__)
+    static const bool have = __builtin_cpu_supports("avx2");
+    return have;
+#else
+    return false;
+#endif
+}
 
 bool IsStandardCount(const DarkPixelCount& dark) {
     static const DarkPixelCount standard = MakeDarkPixelCount();
@@ -47,11 +57,6 @@ __attribute__((target_clones("popcnt", "default"))) int CountBitsInBytes(const s
 namespace {
 
 #if defined(__x86_64__)
-bool HaveAvx2() {
-    static const bool have = __builtin_cpu_supports("avx2");
-    return have;
-}
-
 // Each 64-bit lane of a register repeats one of the bytes and keeps one pixel per byte,
 // so comparing with the pixel's bit and subtracting counts it; byte lanes hold 255 rows.
 __attribute__((target("avx2"))) void AddColumnCounts64Avx2(const std::uint8_t* p, std::ptrdiff_t stride, int rows,
@@ -135,14 +140,6 @@ constexpr std::array<std::uint8_t, 32> kKeepLeft = MakeKeep(true);
 constexpr std::array<std::uint8_t, 32> kKeepRight = MakeKeep(false);
 
 }  // namespace
-
-bool HaveWideColumnCounts() {
-#if defined(__x86_64__)
-    return HaveAvx2();
-#else
-    return false;
-#endif
-}
 
 void AddColumnCounts64(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int* counts) {
 #if defined(__x86_64__)
@@ -357,3 +354,108 @@ void CountGridCells(const std::uint8_t* bits, int bytesPerRow, int height, int x
 #endif
     CountGridCellsByWords(bits, bytesPerRow, height, x, y, cell, gridwidth, gridheight, counts);
 }
+
+namespace {
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void AddColumnCounts32Avx2(const std::uint8_t* p, std::ptrdiff_t stride, int rows,
+                                                            std::uint8_t* lanes) {
+    // Each 64-bit lane repeats one of the four bytes and keeps one pixel per byte.
+    const __m256i pick = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,  //
+                                          2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+    const __m256i bit = _mm256_set1_epi64x(0x0102040810204080LL);
+    __m256i acc = _mm256_setzero_si256();
+    for (int r = 0; r < rows; ++r, p += stride) {
+        std::uint32_t w;
+        std::memcpy(&w, p, 4);
+        const __m256i v = _mm256_and_si256(_mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(w)), pick), bit);
+        acc = _mm256_sub_epi8(acc, _mm256_cmpeq_epi8(v, bit));  // a set pixel adds 1
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes), acc);
+}
+#endif
+
+#if defined(__x86_64__)
+// 32 pixels (96 bytes) to four page bytes per step. Each 128-bit half takes 16 pixels;
+// the shuffles pick one channel of each pixel and at the same time reverse the order
+// within each group of eight, so the sign-bit mask of the comparison comes out with the
+// first pixel of each byte in its most significant bit.
+struct ChannelMasks {
+    std::array<std::array<std::uint8_t, 32>, 3> fromPart;  // bytes 0-15, 16-31, 32-47 of the 48
+};
+
+constexpr ChannelMasks MakeChannelMasks(int channel) {
+    ChannelMasks m{};
+    for (int j = 0; j < 16; ++j) {
+        const int pixel = j < 8 ? 7 - j : 23 - j;
+        const int source = 3 * pixel + channel;
+        for (int part = 0; part < 3; ++part) {
+            const int local = source - 16 * part;
+            const auto value = static_cast<std::uint8_t>(local >= 0 && local < 16 ? local : 0x80);
+            m.fromPart[part][j] = value;
+            m.fromPart[part][j + 16] = value;
+        }
+    }
+    return m;
+}
+
+constexpr std::array<ChannelMasks, 3> kChannelMasks = {MakeChannelMasks(0), MakeChannelMasks(1), MakeChannelMasks(2)};
+
+__attribute__((target("avx2"))) inline __m256i LoadHalves(const std::uint8_t* p) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48)), 1);
+}
+
+__attribute__((target("avx2"))) inline __m256i PartMask(const ChannelMasks& m, int part) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(m.fromPart[part].data()));
+}
+
+__attribute__((target("avx2"))) inline __m256i Channel(const ChannelMasks& m, __m256i a, __m256i b, __m256i c) {
+    return _mm256_or_si256(
+        _mm256_or_si256(_mm256_shuffle_epi8(a, PartMask(m, 0)), _mm256_shuffle_epi8(b, PartMask(m, 1))),
+        _mm256_shuffle_epi8(c, PartMask(m, 2)));
+}
+
+__attribute__((target("avx2"))) int ConvertBlocksAvx2(const std::uint8_t* px, int width, std::uint8_t* out) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i limit = _mm256_set1_epi16(kLightSum);
+    int x = 0;
+    for (; x + 32 <= width; x += 32, px += 96, out += 4) {
+        const __m256i a = LoadHalves(px);
+        const __m256i b = LoadHalves(px + 16);
+        const __m256i c = LoadHalves(px + 32);
+        const __m256i r = Channel(kChannelMasks[0], a, b, c);
+        const __m256i g = Channel(kChannelMasks[1], a, b, c);
+        const __m256i bl = Channel(kChannelMasks[2], a, b, c);
+        const __m256i sumLo = _mm256_add_epi16(_mm256_add_epi16(_mm256_unpacklo_epi8(r, zero), _mm256_unpacklo_epi8(g, zero)),
+                                               _mm256_unpacklo_epi8(bl, zero));
+        const __m256i sumHi = _mm256_add_epi16(_mm256_add_epi16(_mm256_unpackhi_epi8(r, zero), _mm256_unpackhi_epi8(g, zero)),
+                                               _mm256_unpackhi_epi8(bl, zero));
+        const __m256i dark = _mm256_packs_epi16(_mm256_cmpgt_epi16(limit, sumLo), _mm256_cmpgt_epi16(limit, sumHi));
+        const auto bits = static_cast<std::uint32_t>(_mm256_movemask_epi8(dark));
+        std::memcpy(out, &bits, 4);
+    }
+    return x;
+}
+
+#endif
+
+}  // namespace
+
+void AddColumnCounts32(const std::uint8_t* p, std::ptrdiff_t stride, int rows, std::uint8_t* lanes) {
+#if defined(__x86_64__)
+    AddColumnCounts32Avx2(p, stride, rows, lanes);
+#else
+    (void)p, (void)stride, (void)rows, (void)lanes;
+#endif
+}
+
+int ConvertRgbBlocks(const std::uint8_t* px, int width, std::uint8_t* out) {
+#if defined(__x86_64__)
+    if (HaveAvx2()) return ConvertBlocksAvx2(px, width, out);
+#endif
+    (void)px, (void)width, (void)out;
+    return 0;
+}
+
+}  // namespace engine

@@ -1,28 +1,43 @@
 // Word-at-a-time versions of the engine's dark-pixel counts. They give the numbers the
 // byte-by-byte table walks give whenever the table is the plain bit count, which is what
-// BuildBitTables always makes; callers check that once and keep the table walk otherwise.
+// every loaded or made currency has; callers check that once and keep the table walk otherwise.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/EngineState.h"
+#include "engine/Currency.h"
+
+namespace engine {
 
 bool IsStandardCount(const DarkPixelCount& dark);
 
 // One bits in bytes [p, p + n).
 int CountBitsInBytes(const std::uint8_t* p, int n);
 
-// Whether the processor runs the column counts below.
-bool HaveWideColumnCounts();
+// Whether the processor runs 256-bit integer vectors: the one check behind every kernel
+// of the engine, answered once.
+bool HaveAvx2();
+
+// A pixel is dark when its three bytes add up to less than this.
+inline constexpr int kLightSum = 574;
+
+// Page bytes for the leading multiple of 32 pixels of one row of RGB pixels, as
+// ConvertRgbToBitonal writes them; returns how many pixels it did, 0 without HaveAvx2().
+int ConvertRgbBlocks(const std::uint8_t* px, int width, std::uint8_t* out);
+
+// Adds, for each of the 32 pixel columns of the 4 bytes from p, its dark pixels in `rows`
+// rows (at most 255) `stride` bytes apart to byte lanes[8i + k], column k of byte i.
+// Only when HaveAvx2().
+void AddColumnCounts32(const std::uint8_t* p, std::ptrdiff_t stride, int rows, std::uint8_t* lanes);
 
 // Adds, for each of the 64 pixel columns of the 8 bytes from p, its dark pixels in `rows`
-// rows `stride` bytes apart to counts[c]. Only when HaveWideColumnCounts().
+// rows `stride` bytes apart to counts[c]. Only when HaveAvx2().
 void AddColumnCounts64(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int* counts);
 
 // Adds, for each of the 256 pixel columns of the 32 bytes from p, its dark pixels in
 // `rows` rows `stride` bytes apart; column c's count goes to counts[32 * (c & 7) + (c >> 3)].
-// Only when HaveWideColumnCounts().
+// Only when HaveAvx2().
 void AddColumnCounts256(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int* counts);
 
 // Dark bytes (7 or 8 one bits) among the 30 bytes from leftStart and the 30 from
@@ -35,3 +50,5 @@ std::uint32_t CountDarkBandBytes(const std::uint8_t* bits, int bytesPerRow, int 
 // pixel is (x, y), for a grid wholly inside the page; 16-bit counters, as the grid's.
 void CountGridCells(const std::uint8_t* bits, int bytesPerRow, int height, int x, int y, int cell, int gridwidth,
                     int gridheight, std::uint16_t* counts);
+
+}  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/Matching.h"
 
-#include <array>
-
+namespace engine {
 namespace {
 
 constexpr std::uint32_t kNoMatch = 50000;  // a record this far off never enters the slots
@@ -9,7 +8,7 @@ constexpr int kSlots = 3;
 
 struct Slot {
     std::uint32_t mismatch = kNoMatch;
-    const BillModel* record = nullptr;
+    const Record* record = nullptr;
 };
 
 // The three closest records of one corner so far, closest first.
@@ -17,7 +16,7 @@ struct CornerSlots {
     std::array<Slot, kSlots> slots{};
     std::uint32_t Cut() const { return slots[kSlots - 1].mismatch; }
 
-    void Offer(std::uint32_t mismatch, const BillModel* record) {
+    void Offer(std::uint32_t mismatch, const Record* record) {
         int place = 0;
         while (slots[place].mismatch <= mismatch) ++place;  // equal ones stay ahead
         for (int i = kSlots - 1; i > place; --i) slots[i] = slots[i - 1];
@@ -25,7 +24,7 @@ struct CornerSlots {
     }
 };
 
-std::uint32_t ColourPart(const CornerSample& s, const BillModel& m) {
+std::uint32_t ColourPart(const Record& s, const Record& m) {
     std::uint32_t sum = 0;
     const auto channel = [&sum](std::int16_t a, std::int16_t b) {
         if (a != -1 && b != -1) sum += static_cast<std::uint32_t>(a > b ? a - b : b - a);
@@ -62,7 +61,7 @@ std::uint32_t GridPart(const std::uint8_t* a, const std::uint8_t* b, int cells, 
 
 struct CornerVerdict {
     bool accepted = false;
-    const BillModel* best = nullptr;  // match 0
+    const Record* best = nullptr;  // match 0
     std::uint32_t bestMismatch = kNoMatch;
 };
 
@@ -87,49 +86,46 @@ CornerVerdict Judge(const CornerSlots& c, std::uint32_t maxmismatch) {
 
 }  // namespace
 
-void MatchCorners(const CornerSample* samples, const BillModel* models, const EngineParams& params,
-                  std::int32_t* id, std::int32_t* side, std::int32_t* orient, std::int32_t* confidence) {
+Match MatchCorners(const std::array<Record, 4>& samples, std::span<const Record> records, const Params& params) {
     const bool singleCorner = params.corners == 1;
     const int scanned = singleCorner ? 1 : 4;
     const int cells = params.gridwidth > 0 && params.gridheight > 0 ? params.gridwidth * params.gridheight : 0;
+    const auto gridCells = static_cast<std::size_t>(cells);
     const std::uint32_t maxmismatch = params.maxmismatch;
 
-    // One pass over the list serves all corners; each corner still sees its own records
-    // in list order, which is all the slots depend on.
+    // One pass over the records serves all corners; each corner still sees its own records
+    // in file order, which is all the slots depend on.
     std::array<CornerSlots, 4> corners{};
-    for (const BillModel* m = models; m; m = m->next) {
-        if (m->corner >= scanned) continue;
-        CornerSlots& slots = corners[m->corner];
-        const CornerSample& sample = samples[m->corner];
+    for (const Record& m : records) {
+        if (m.corner >= scanned) continue;
+        CornerSlots& slots = corners[m.corner];
+        const Record& sample = samples[m.corner];
+        if (m.grid.size() < gridCells || sample.grid.size() < gridCells) continue;
         const std::uint32_t cut = slots.Cut();
-        std::uint32_t mismatch = params.colour ? ColourPart(sample, *m) : 0;
+        std::uint32_t mismatch = params.colour ? ColourPart(sample, m) : 0;
         if (mismatch >= cut) continue;
-        mismatch = GridPart(sample.grid, m->grid, cells, mismatch, cut);
+        mismatch = GridPart(sample.grid.data(), m.grid.data(), cells, mismatch, cut);
         if (mismatch >= cut) continue;
-        slots.Offer(mismatch, m);
+        slots.Offer(mismatch, &m);
     }
 
     std::array<CornerVerdict, 4> verdicts{};
     for (int i = 0; i < scanned; ++i) verdicts[i] = Judge(corners[i], maxmismatch);
 
-    const BillModel* result = nullptr;
+    const Record* result = nullptr;
     int accepted = 0;
     for (const CornerVerdict& v : verdicts) {
         if (!v.accepted) continue;
         if (!result) {
             result = v.best;
         } else if (v.best->id != result->id) {
-            *confidence = 0;
-            return;
+            return {};
         }
         ++accepted;
     }
     // A bill is never named without an accepted corner, even when `corners` is 0 or less.
     const int agreeing = accepted == 0 ? 0 : accepted + 1;
-    if (!result || agreeing < params.corners) {
-        *confidence = 0;
-        return;
-    }
+    if (!result || agreeing < params.corners) return {};
 
     std::uint32_t sum = 0;
     for (int i = 0; i < 4; ++i) {
@@ -143,13 +139,7 @@ void MatchCorners(const CornerSample* samples, const BillModel* models, const En
     // mismatch unit as one point instead.
     std::uint32_t divisor = singleCorner ? maxmismatch / 30 : (4 * maxmismatch) / 30;
     if (divisor == 0) divisor = 1;
-    *id = result->id;
-    *side = result->side;
-    *orient = result->orient;
-    *confidence = static_cast<std::int32_t>(100u - sum / divisor);
+    return {true, result->id, result->side, result->orient, static_cast<std::int32_t>(100u - sum / divisor)};
 }
 
-void MatchCorners(const CornerSample* samples, const BillModel* models, std::int32_t* id, std::int32_t* side,
-                  std::int32_t* orient, std::int32_t* confidence) {
-    MatchCorners(samples, models, CurrentEngineState().params, id, side, orient, confidence);
-}
+}  // namespace engine

@@ -1,13 +1,12 @@
 #include "engine/Measurement.h"
 
-#include <new>
 #include <vector>
 
 #include "engine/BillEdges.h"
 #include "engine/CornerSampling.h"
-#include "engine/ModelFile.h"
 #include "engine/PagePreparation.h"
 
+namespace engine {
 namespace {
 
 // resolution x hundredths / 100 with a 32-bit product, as a 16-bit pixel count.
@@ -23,26 +22,21 @@ std::int16_t CapTo(std::int16_t value, int limit) {
 
 }  // namespace
 
-BillMeasurement::BillMeasurement() {
-    for (std::size_t k = 0; k < samples.size(); ++k) samples[k].grid = grids_[k].data();
-}
-
-void MeasureBill(const EngineParams& params, const DarkPixelCount& dark, std::uint8_t* image, int isColour,
-                 int resolution, int width, int height, BillMeasurement& out) {
+BillMeasurement MeasureBill(const Params& params, const DarkPixelCount& dark, const ScanView& scan) {
     // Negative sizes describe no pixels at all.
-    width = width > 0 ? width : 0;
-    height = height > 0 ? height : 0;
+    const int width = scan.width > 0 ? scan.width : 0;
+    const int height = scan.height > 0 ? scan.height : 0;
+    const int resolution = scan.resolution;
     const int bytesPerRow = BytesPerRow(width);
 
+    BillMeasurement out;
+    for (std::size_t k = 0; k < out.samples.size(); ++k) out.samples[k].corner = static_cast<std::uint8_t>(k);
+
     std::vector<std::uint8_t> converted;
-    PageView page{image, bytesPerRow, height};
-    if (isColour) {
-        try {
-            converted.resize(static_cast<std::size_t>(bytesPerRow) * static_cast<std::size_t>(height));
-        } catch (const std::bad_alloc&) {
-            FatalExit(kPageOutOfMemory, "Sorry, there is not enough memory to process the page.");
-        }
-        ConvertRgbToBitonal(image, converted.data(), width, height);
+    PageView page{scan.pixels, bytesPerRow, height};
+    if (scan.colour) {
+        converted.resize(static_cast<std::size_t>(bytesPerRow) * static_cast<std::size_t>(height));
+        ConvertRgbToBitonal(scan.pixels, converted.data(), width, height);
         page.bits = converted.data();
     }
 
@@ -58,11 +52,14 @@ void MeasureBill(const EngineParams& params, const DarkPixelCount& dark, std::ui
         RefineSides(r, page, dark, resolution);
     }
 
-    if (params.colour && isColour)
-        SampleCornerColours(r, RgbView{image, width, height}, out.samples.data(), resolution);
+    if (params.colour && scan.colour)
+        SampleCornerColours(r, RgbView{scan.pixels, width, height}, out.samples.data(), resolution);
     else
         ClearCornerColours(out.samples.data());
 
     out.passedSizeCheck = CheckBillSize(r, params, resolution) != 0;
     if (out.passedSizeCheck) SampleCornerGrids(r, page, resolution, out.samples.data(), params, dark);
+    return out;
 }
+
+}  // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/ModelFile.h"
 
 #include <array>
-#include <cstdlib>
 #include <memory>
 #include <new>
-#include <string>
+#include <vector>
 
+namespace engine {
 namespace {
 
 constexpr std::size_t kRecordHeadSize = 24;
@@ -25,98 +25,129 @@ std::int16_t Int16At(const std::uint8_t* p) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | p[1] << 8));
 }
 
-// The buffers of identification hold at most kMaxGridCells cells, and a grid needs
-// cells across and down; anything else is treated like a malformed header.
-bool GridFits(const EngineParams& params) {
-    if (params.gridwidth <= 0 || params.gridheight <= 0) return false;
-    return static_cast<int>(params.gridwidth) * params.gridheight <= kMaxGridCells;
+void Put16(std::uint8_t* p, std::int16_t v) {
+    const auto u = static_cast<std::uint16_t>(v);
+    p[0] = static_cast<std::uint8_t>(u);
+    p[1] = static_cast<std::uint8_t>(u >> 8);
+}
+
+void Put32(std::uint8_t* p, std::int32_t v) {
+    const auto u = static_cast<std::uint32_t>(v);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
+}
+
+std::optional<ModelHeader> ReadModelHeader(std::FILE* file) {
+    short tag = 0;
+    ModelHeader h;
+    const int got = std::fscanf(file, "%hd %hd %hd %hd %hd %hd %hd %hd", &tag, &h.billwidth, &h.billheight,
+                                &h.corners, &h.gridwidth, &h.gridheight, &h.colour, &h.threshold);
+    if (got != 8 || tag != kModelTag) return std::nullopt;
+    // The line ends in CR LF; both bytes are skipped whatever they are.
+    std::fgetc(file);
+    std::fgetc(file);
+    return h;
+}
+
+// Complete records until the file ends; throws std::bad_alloc.
+std::vector<Record> ReadModelRecords(std::FILE* file, int gridCells) {
+    std::vector<Record> records;
+    // Room for all the records the rest of the file holds, so that growing the list frees
+    // no blocks for later grids to land in: the grids then lie in file order, and a
+    // matching pass streams through them.
+    const long here = std::ftell(file);
+    if (here >= 0 && std::fseek(file, 0, SEEK_END) == 0) {
+        const long end = std::ftell(file);
+        if (std::fseek(file, here, SEEK_SET) != 0) return records;
+        if (end > here)
+            records.reserve(static_cast<std::size_t>(end - here) / (kRecordHeadSize + static_cast<std::size_t>(gridCells)));
+    }
+    std::array<std::uint8_t, kRecordHeadSize> head{};
+    std::array<std::uint8_t, kMaxGridCells> grid{};
+    const auto cells = static_cast<std::size_t>(gridCells);
+    while (std::fread(head.data(), 1, head.size(), file) == head.size() &&
+           std::fread(grid.data(), 1, cells, file) == cells) {
+        Record& r = records.emplace_back();
+        r.id = Int32At(&head[4]);
+        r.red = Int16At(&head[8]);
+        r.green = Int16At(&head[10]);
+        r.blue = Int16At(&head[12]);
+        r.corner = head[14];
+        r.side = head[15];
+        r.orient = head[16];
+        r.grid.assign(grid.begin(), grid.begin() + static_cast<std::ptrdiff_t>(cells));
+    }
+    return records;
 }
 
 }  // namespace
 
-bool ReadModelHeader(std::FILE* file, EngineParams& params) {
-    short tag = 0;
-    // Each value lands in its field as it is read, so a header that stops short leaves
-    // the earlier ones behind; the caller then restores the defaults.
-    int got = std::fscanf(file, "%hd %hd %hd %hd %hd %hd %hd %hd", &tag, &params.billwidth, &params.billheight,
-                          &params.corners, &params.gridwidth, &params.gridheight, &params.colour, &params.threshold);
-    if (got != 8 || tag != kModelTag) return false;
-    if (params.billwidth < 0) {
-        params.billwidth = static_cast<std::int16_t>(-params.billwidth);
-        params.sizecheck = 0;
-    } else {
-        params.sizecheck = 1;
+const char* Describe(LoadFailure failure) {
+    switch (failure) {
+        case LoadFailure::None: return "loaded";
+        case LoadFailure::PathTooLong: return "the path is too long";
+        case LoadFailure::CannotOpen: return "the file could not be opened";
+        case LoadFailure::BadHeader: return "the file has no valid model header";
+        case LoadFailure::OutOfMemory: return "there is not enough memory to load models";
     }
-    // The line ends in CR LF; both bytes are skipped whatever they are.
-    std::fgetc(file);
-    std::fgetc(file);
-    return true;
+    return "";
 }
 
-bool ReadModelHeader(std::FILE* file) { return ReadModelHeader(file, MutableEngineState().params); }
-
-ModelList ReadModelRecords(std::FILE* file, int gridCells) {
-    ModelList list;
-    if (gridCells <= 0 || gridCells > kMaxGridCells) return list;
-    std::array<std::uint8_t, kRecordHeadSize> head{};
-    std::array<std::uint8_t, kMaxGridCells> grid{};
-    const auto cells = static_cast<std::size_t>(gridCells);
-    try {
-        while (std::fread(head.data(), 1, head.size(), file) == head.size() &&
-               std::fread(grid.data(), 1, cells, file) == cells) {
-            BillModel record;
-            record.id = Int32At(&head[4]);
-            record.red = Int16At(&head[8]);
-            record.green = Int16At(&head[10]);
-            record.blue = Int16At(&head[12]);
-            record.corner = head[14];
-            record.side = head[15];
-            record.orient = head[16];
-            list.Append(record, std::span(grid.data(), cells));
-        }
-        list.Seal();
-    } catch (const std::bad_alloc&) {
-        FatalExit(kLoadOutOfMemory, "Sorry, there is not enough memory to load models.");
-    }
-    return list;
-}
-
-ModelList ReadModelRecords(std::FILE* file) {
-    const EngineParams& params = CurrentEngineState().params;
-    return ReadModelRecords(file, static_cast<int>(params.gridwidth) * params.gridheight);
-}
-
-void BuildBitTables() { MutableEngineState().darkPixelCount = MakeDarkPixelCount(); }
-
-int LoadModels(const char* folder, const char* fileName, int* colourOut, int* heightOut, int* widthOut) {
-    EngineState& state = MutableEngineState();
+std::string ModelPath(const char* folder, const char* fileName) {
     std::string path = folder ? folder : "";
     if (path.empty() || path.back() != '/') path += '/';
     path += fileName ? fileName : "";
+    return path;
+}
 
-    bool valid = false;
-    if (path.size() < kMaxPathBytes) {
-        if (FilePtr file{std::fopen(path.c_str(), "rb")}) {
-            valid = ReadModelHeader(file.get(), state.params) && GridFits(state.params);
-            if (valid) {
-                // A caller that did not free first loses the old records here, not leaks them.
-                state.models = ReadModelRecords(file.get(), state.params.gridwidth * state.params.gridheight);
-            }
-        }
+LoadedCurrency ReadCurrency(std::FILE* file) {
+    const std::optional<ModelHeader> header = ReadModelHeader(file);
+    if (!header) return {std::nullopt, LoadFailure::BadHeader};
+    Currency currency;
+    currency.params = ParamsFrom(*header);
+    const int cells = GridCells(currency.params);
+    if (cells == 0) return {std::nullopt, LoadFailure::BadHeader};
+    currency.darkPixelCount = MakeDarkPixelCount();
+    try {
+        currency.records = ReadModelRecords(file, cells);
+    } catch (const std::bad_alloc&) {
+        return {std::nullopt, LoadFailure::OutOfMemory};
     }
-    if (!valid) ApplyDefaultParams(state.params);
-
-    if (colourOut) *colourOut = state.params.colour != 0 ? 1 : 0;
-    if (heightOut) *heightOut = state.params.billheight;
-    if (widthOut) *widthOut = state.params.billwidth;
-    state.params.maxmismatch = ComputeMaxMismatch(state.params);
-    BuildBitTables();
-    return state.models.Empty() ? -1 : 0;
+    return {std::move(currency), LoadFailure::None};
 }
 
-void FreeModels() { MutableEngineState().models.Clear(); }
-
-void FatalExit(int status, const char* message) {
-    if (message) std::fprintf(stderr, "%s\n", message);
-    std::exit(status);
+LoadedCurrency LoadCurrency(const std::string& path) {
+    if (path.size() >= kMaxPathBytes) return {std::nullopt, LoadFailure::PathTooLong};
+    FilePtr file{std::fopen(path.c_str(), "rb")};
+    if (!file) return {std::nullopt, LoadFailure::CannotOpen};
+    return ReadCurrency(file.get());
 }
+
+bool WriteModelFile(const std::string& path, const ModelHeader& h, std::span<const Record> records) {
+    const int cells = GridCells(ParamsFrom(h));
+    if (cells == 0) return false;
+    for (const Record& r : records)
+        if (r.grid.size() != static_cast<std::size_t>(cells)) return false;
+
+    FilePtr file{std::fopen(path.c_str(), "wb")};
+    if (!file) return false;
+    bool ok = std::fprintf(file.get(), "%d %d %d %d %d %d %d %d\r\n", kModelTag, h.billwidth, h.billheight, h.corners,
+                           h.gridwidth, h.gridheight, h.colour, h.threshold) > 0;
+    for (const Record& r : records) {
+        if (!ok) break;
+        std::uint8_t head[kRecordHeadSize] = {};  // link and grid slots and the reserved bytes stay zero
+        Put32(head + 4, r.id);
+        Put16(head + 8, r.red);
+        Put16(head + 10, r.green);
+        Put16(head + 12, r.blue);
+        head[14] = r.corner;
+        head[15] = r.side;
+        head[16] = r.orient;
+        ok = std::fwrite(head, 1, sizeof head, file.get()) == sizeof head &&
+             std::fwrite(r.grid.data(), 1, r.grid.size(), file.get()) == r.grid.size();
+    }
+    ok = std::fclose(file.release()) == 0 && ok;
+    if (!ok) std::remove(path.c_str());
+    return ok;
+}
+
+}  // namespace engine

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 
-#include "engine/EngineState.h"
+#include "engine/Currency.h"
 #include "engine/EngineTypes.h"
+
+namespace engine {
 
 // Writes exactly height * BytesPerRow(width) bytes; a pixel is dark when its three bytes
 // add up to less than 574.
@@ -12,6 +14,6 @@ void ConvertRgbToBitonal(const std::uint8_t* rgb, std::uint8_t* bits, int width,
 
 // 1 when more bytes of the two side bands are dark (7 or 8 dark pixels) than light.
 int HasDarkMargins(const PageView& page, const DarkPixelCount& dark);
-int HasDarkMargins(const PageView& page);
 void ClearDarkMargins(const PageView& page, const DarkPixelCount& dark);
-void ClearDarkMargins(const PageView& page);
+
+}  // namespace engine

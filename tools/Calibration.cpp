@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/Engine.h"
 #include "tools/TrialRun.h"
 
 namespace tools {
@@ -15,24 +14,24 @@ std::vector<int> CalibrationThresholds()
     return thresholds;
 }
 
-std::optional<Calibration> Calibrate(const ModelHeader& header, std::span<const ReferenceScan> scans,
-                                     std::span<const CornerRecords> records, const std::string& folder,
-                                     std::string& error)
+std::optional<Calibration> Calibrate(const engine::ModelHeader& header, std::span<const ReferenceScan> scans,
+                                     std::span<const CornerRecords> records, std::string& error)
 {
     Calibration calibration;
     for (int t : CalibrationThresholds())
         calibration.rows.push_back({.threshold = t});
 
     for (std::size_t left = 0; left < scans.size(); ++left) {
-        const std::vector<ModelRecord> others = Flatten(records, left);
+        const std::vector<engine::Record> others = Flatten(records, left);
         for (CalibrationRow& row : calibration.rows) {
-            ModelHeader trial = header;
+            engine::ModelHeader trial = header;
             trial.threshold = static_cast<std::int16_t>(row.threshold);
-            if (!LoadRecords(folder, trial, others, error)) {
-                FreeModels();
+            const std::optional<engine::Currency> currency = engine::MakeCurrency(trial, others);
+            if (!currency) {
+                error = "the reference records do not fit the model header";
                 return std::nullopt;
             }
-            const Identification result = IdentifyCopy(scans[left].image);
+            const Identification result = IdentifyCopy(*currency, scans[left].image);
             if (!result.Named())
                 ++row.refused;
             else if (result.id == scans[left].label.id)
@@ -41,7 +40,6 @@ std::optional<Calibration> Calibrate(const ModelHeader& header, std::span<const 
                 ++row.wrong;
         }
     }
-    FreeModels();
     // Among the thresholds that name nothing wrongly, the one that names the
     // most right, and of those the highest: leniency for scans that differ
     // more from the references than the references from each other. Going

@@ -29,11 +29,10 @@ std::vector<int> CalibrationThresholds();
 // Leaves each scan out in turn, identifies it against the records of all the
 // others (records[i] belongs to scans[i]) at every threshold, and chooses,
 // among the thresholds at which no left-out scan is named wrongly, the
-// highest of those that name the most scans right. Model files go to
-// `folder`. Leaves no currency loaded.
-std::optional<Calibration> Calibrate(const ModelHeader& header, std::span<const ReferenceScan> scans,
-                                     std::span<const CornerRecords> records, const std::string& folder,
-                                     std::string& error);
+// highest of those that name the most scans right. Nothing, with a message,
+// when the header and records make no currency.
+std::optional<Calibration> Calibrate(const engine::ModelHeader& header, std::span<const ReferenceScan> scans,
+                                     std::span<const CornerRecords> records, std::string& error);
 
 // The table as printed by the tool, one row per threshold, the chosen row marked.
 std::string FormatCalibration(const Calibration& calibration);

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/Answer.h"
-#include "engine/Engine.h"
+#include "engine/Identify.h"
+#include "engine/ModelFile.h"
 #include "imagefile/ScanFile.h"
 #include "tools/CommandLine.h"
 #include "tools/JsonText.h"
@@ -80,22 +81,22 @@ std::optional<Options> ParseOptions(int argc, char** argv)
     return options;
 }
 
-void AppendPoint(std::string& out, const char* name, const Point16& p)
+void AppendPoint(std::string& out, const char* name, const engine::Point16& p)
 {
     out += "\"" + std::string(name) + "\": [" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
 }
 
-std::string JsonLine(const std::string& file, int status, std::int32_t id, std::int32_t side,
-                     std::int32_t orient, std::int32_t confidence, const std::string& answer,
-                     const IdentifyTrace& trace)
+std::string JsonLine(const std::string& file, const engine::Identification& result, const std::string& answer)
 {
+    const int status = static_cast<int>(result.status);
+    const std::int32_t id = result.id, side = result.side, orient = result.orient, confidence = result.confidence;
     std::string out = "{\"file\": ";
     tools::AppendJsonString(out, file);
     out += ", \"status\": " + std::to_string(status) + ", \"id\": " + std::to_string(id) +
            ", \"side\": " + std::to_string(side) + ", \"orient\": " + std::to_string(orient) +
            ", \"confidence\": " + std::to_string(confidence) + ", \"answer\": ";
     tools::AppendJsonString(out, answer);
-    const BillRegion& r = trace.region;
+    const engine::BillRegion& r = result.region;
     out += ", \"region\": {";
     AppendPoint(out, "topleft", r.topleft);
     out += ", ";
@@ -107,10 +108,10 @@ std::string JsonLine(const std::string& file, int status, std::int32_t id, std::
     out += ", \"leftmost\": " + std::to_string(r.leftmost) + ", \"rightmost\": " +
            std::to_string(r.rightmost) + ", \"topmost\": " + std::to_string(r.topmost) +
            ", \"botmost\": " + std::to_string(r.botmost) + "}";
-    if (trace.sampled) {
+    if (result.Sampled()) {
         out += ", \"samples\": [";
-        for (std::size_t k = 0; k < trace.samples.size(); ++k) {
-            const auto& s = trace.samples[k];
+        for (std::size_t k = 0; k < result.samples.size(); ++k) {
+            const auto& s = result.samples[k];
             out += k ? ", " : "";
             out += "{\"corner\": " + std::to_string(s.corner) + ", \"red\": " + std::to_string(s.red) +
                    ", \"green\": " + std::to_string(s.green) + ", \"blue\": " + std::to_string(s.blue) +
@@ -127,13 +128,14 @@ std::string JsonLine(const std::string& file, int status, std::int32_t id, std::
 
 int Run(const Options& options)
 {
-    int colour = 0, height = 0, width = 0;
-    if (LoadModels(options.folder.c_str(), options.fileName.c_str(), &colour, &height, &width) != 0) {
-        FreeModels();
+    const engine::LoadedCurrency loaded =
+        engine::LoadCurrency(engine::ModelPath(options.folder.c_str(), options.fileName.c_str()));
+    if (!loaded.currency || loaded.currency->records.empty()) {
         std::fprintf(stderr, "%s: %s/%s: no model record could be loaded\n", kProgram,
                      options.folder.c_str(), options.fileName.c_str());
         return tools::kExitFileError;
     }
+    const engine::Currency& currency = *loaded.currency;
     int exitStatus = tools::kExitOk;
     for (const std::string& file : options.scans) {
         std::optional<ScanImageData> scan = LoadScanFile(file.c_str());
@@ -142,19 +144,16 @@ int Run(const Options& options)
             exitStatus = tools::kExitFileError;
             continue;
         }
-        std::int32_t id = 0, side = 0, orient = 0, confidence = 0;
-        IdentifyTrace trace;
-        const int status = IdentifyBill(scan->buffer.get(), scan->depth == 24, scan->resolution,
-                                        scan->width, scan->height, &id, &side, &orient, &confidence,
-                                        &trace);
-        const std::string answer = AnswerSentence(status, id, confidence);
+        const engine::Identification result = engine::Identify(
+            currency, {scan->buffer.get(), scan->depth == 24, scan->resolution, scan->width, scan->height});
+        const std::string answer =
+            engine::AnswerSentence(static_cast<int>(result.status), result.id, result.confidence);
         if (options.json)
-            std::printf("%s\n", JsonLine(file, status, id, side, orient, confidence, answer, trace).c_str());
+            std::printf("%s\n", JsonLine(file, result, answer).c_str());
         else
             std::printf("%s: %s\n", file.c_str(), answer.c_str());
         std::fflush(stdout);
     }
-    FreeModels();
     return exitStatus;
 }
 

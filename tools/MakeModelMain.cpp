@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineState.h"
-#include "engine/ModelMaking.h"
+#include "engine/Currency.h"
+#include "engine/ModelFile.h"
 #include "imagefile/ScanFile.h"
 #include "tools/Calibration.h"
 #include "tools/CommandLine.h"
@@ -48,7 +48,7 @@ constexpr const char* kHelp =
 
 struct Options {
     std::string out;
-    ModelHeader header;
+    engine::ModelHeader header;
     bool calibrate = false;
     std::vector<tools::ScanLabel> scans;
 };
@@ -84,7 +84,7 @@ std::optional<Options> ParseOptions(int argc, char** argv)
         throw tools::UsageError("--out FILE.ezm is required");
     if (width.empty() || height.empty())
         throw tools::UsageError("--bill-width and --bill-height are required");
-    ModelHeader& h = options.header;
+    engine::ModelHeader& h = options.header;
     h.billwidth = static_cast<std::int16_t>(tools::ParseInteger(width, 1, INT16_MAX, "--bill-width"));
     h.billheight = static_cast<std::int16_t>(tools::ParseInteger(height, 1, INT16_MAX, "--bill-height"));
     if (noSizeCheck)
@@ -92,7 +92,7 @@ std::optional<Options> ParseOptions(int argc, char** argv)
     if (!corners.empty())
         h.corners = static_cast<std::int16_t>(tools::ParseInteger(corners, 1, 4, "--corners"));
     if (!grid.empty()) {
-        const tools::GridShape shape = tools::ParseGridShape(grid, kMaxGridCells);
+        const tools::GridShape shape = tools::ParseGridShape(grid, engine::kMaxGridCells);
         h.gridwidth = static_cast<std::int16_t>(shape.width);
         h.gridheight = static_cast<std::int16_t>(shape.height);
     }
@@ -148,10 +148,7 @@ bool ChooseThreshold(Options& options, const std::vector<tools::ReferenceScan>& 
                      const std::vector<tools::CornerRecords>& records)
 {
     std::string error;
-    std::optional<tools::ScratchFolder> folder = tools::ScratchFolder::Create(error);
-    std::optional<tools::Calibration> calibration;
-    if (folder)
-        calibration = tools::Calibrate(options.header, scans, records, folder->Path(), error);
+    const std::optional<tools::Calibration> calibration = tools::Calibrate(options.header, scans, records, error);
     if (!calibration) {
         std::fprintf(stderr, "%s: calibration failed: %s\n", kProgram, error.c_str());
         return false;
@@ -175,8 +172,8 @@ bool WriteAtomically(const Options& options, const std::vector<tools::CornerReco
         std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
         return false;
     }
-    const std::vector<ModelRecord> all = tools::Flatten(records);
-    if (!WriteModelFile(file->TempPath(), options.header, all)) {
+    const std::vector<engine::Record> all = tools::Flatten(records);
+    if (!engine::WriteModelFile(file->TempPath(), options.header, all)) {
         std::fprintf(stderr, "%s: %s: the model file could not be written\n", kProgram, options.out.c_str());
         return false;
     }

@@ -37,7 +37,7 @@ std::size_t ImageBytes(const ScanImageData& image)
     if (image.width <= 0)
         return 0;
     const std::size_t rowBytes = image.depth == 24 ? static_cast<std::size_t>(image.width) * 3
-                                                   : static_cast<std::size_t>(BytesPerRow(image.width));
+                                                   : static_cast<std::size_t>(engine::BytesPerRow(image.width));
     return rowBytes * rows;
 }
 
@@ -59,16 +59,17 @@ ScanImageData CopyScan(const ScanImageData& image)
     return copy;
 }
 
-std::optional<CornerRecords> MakeRecordsFor(const ModelHeader& header, const ReferenceScan& scan)
+std::optional<CornerRecords> MakeRecordsFor(const engine::ModelHeader& header, const ReferenceScan& scan)
 {
     ScanImageData page = CopyScan(scan.image);
-    return MakeModelRecords(header, page.buffer.get(), page.depth == 24, page.resolution, page.width,
-                            page.height, scan.label.id, scan.label.side, scan.label.orient);
+    return engine::MakeModelRecords(header,
+                                    {page.buffer.get(), page.depth == 24, page.resolution, page.width, page.height},
+                                    scan.label.id, scan.label.side, scan.label.orient);
 }
 
-std::vector<ModelRecord> Flatten(std::span<const CornerRecords> perScan, std::size_t skip)
+std::vector<engine::Record> Flatten(std::span<const CornerRecords> perScan, std::size_t skip)
 {
-    std::vector<ModelRecord> records;
+    std::vector<engine::Record> records;
     records.reserve(perScan.size() * 4);
     for (std::size_t i = 0; i < perScan.size(); ++i)
         if (i != skip)

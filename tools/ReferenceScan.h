@@ -35,13 +35,13 @@ std::size_t ImageBytes(const ScanImageData& image);
 // clear a 1-bit page's dark margins in place, so each use gets its own copy.
 ScanImageData CopyScan(const ScanImageData& image);
 
-using CornerRecords = std::array<ModelRecord, 4>;
+using CornerRecords = std::array<engine::Record, 4>;
 
 // The four records of one reference scan, measured on a copy of its image;
 // nothing when the bill box fails the size check.
-std::optional<CornerRecords> MakeRecordsFor(const ModelHeader& header, const ReferenceScan& scan);
+std::optional<CornerRecords> MakeRecordsFor(const engine::ModelHeader& header, const ReferenceScan& scan);
 
 // The records of every scan, in scan order, leaving out scan `skip` (or none).
-std::vector<ModelRecord> Flatten(std::span<const CornerRecords> perScan, std::size_t skip = SIZE_MAX);
+std::vector<engine::Record> Flatten(std::span<const CornerRecords> perScan, std::size_t skip = SIZE_MAX);
 
 }  // namespace tools

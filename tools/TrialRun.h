@@ -1,21 +1,13 @@
-// Identification against a set of records held in memory. The engine loads
-// currencies only from model files, so the records go through a model file
-// in a private folder.
+// Identification against a set of records held in memory.
 #pragma once
 
 #include <cstdint>
-#include <span>
-#include <string>
 
-#include "engine/ModelMaking.h"
+#include "engine/Currency.h"
+#include "engine/Identify.h"
 #include "imagefile/ScanFile.h"
 
 namespace tools {
-
-// Frees the loaded currency and loads these records in its place. False,
-// with a message, when the file cannot be written or loads no record.
-bool LoadRecords(const std::string& folder, const ModelHeader& header,
-                 std::span<const ModelRecord> records, std::string& error);
 
 struct Identification {
     int status = 0;
@@ -26,6 +18,6 @@ struct Identification {
 };
 
 // Identifies a copy of the image, so the caller's pixels stay as they are.
-Identification IdentifyCopy(const ScanImageData& image);
+Identification IdentifyCopy(const engine::Currency& currency, const ScanImageData& image);
 
 }  // namespace tools

@@ -1,13 +1,8 @@
 #include "bench/engine/BenchModels.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <unistd.h>
+#include <optional>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/EngineState.h"
 #include "engine/ModelMaking.h"
 #include "synth/Currency.h"
 #include "synth/Page.h"
@@ -16,9 +11,9 @@
 namespace bench {
 namespace {
 
-std::vector<ModelRecord> CurrencyRecords(const ModelHeader& header, bool colour) {
+std::vector<engine::Record> CurrencyRecords(const engine::ModelHeader& header, bool colour) {
     const synth::Currency& currency = synth::StandardCurrency();
-    std::vector<ModelRecord> records;
+    std::vector<engine::Record> records;
     for (std::int32_t denomination : currency.denominations) {
         for (int view = 0; view < 4; ++view) {
             synth::PageOptions o = synth::DefaultPageOptions(currency, colour);
@@ -26,8 +21,9 @@ std::vector<ModelRecord> CurrencyRecords(const ModelHeader& header, bool colour)
             o.side = view / 2;
             o.orient = view % 2;
             synth::Page page = synth::RenderBillPage(currency, o);
-            auto four = MakeModelRecords(header, page.pixels.data(), colour, page.resolution, page.width, page.height,
-                                         denomination, static_cast<std::uint8_t>(o.side), static_cast<std::uint8_t>(o.orient));
+            auto four = engine::MakeModelRecords(header, {page.pixels.data(), colour, page.resolution, page.width, page.height},
+                                                 denomination, static_cast<std::uint8_t>(o.side),
+                                                 static_cast<std::uint8_t>(o.orient));
             if (four) records.insert(records.end(), four->begin(), four->end());
         }
     }
@@ -36,10 +32,12 @@ std::vector<ModelRecord> CurrencyRecords(const ModelHeader& header, bool colour)
 
 // Records of denominations the currency lacks, with grids like a real corner's: the
 // stretch makes every stored grid span 0..255.
-void AddRandomRecords(std::vector<ModelRecord>& records, std::size_t count, bool colour) {
+void AddRandomRecords(std::vector<engine::Record>& records, std::size_t count, bool colour) {
     synth::SplitMix64 rng(0xBE7C4ull);
+    // Grids made in order lie in order, as a model file's do when it is read.
+    records.reserve(records.size() + count);
     for (std::size_t i = 0; i < count; ++i) {
-        ModelRecord r;
+        engine::Record r;
         r.id = 1000 + static_cast<std::int32_t>(i % 97);
         r.corner = static_cast<std::uint8_t>(i % 4);
         if (colour) {
@@ -55,38 +53,24 @@ void AddRandomRecords(std::vector<ModelRecord>& records, std::size_t count, bool
     }
 }
 
-struct Loaded {
+struct Made {
     bool colour = false;
     std::size_t extra = 0;
-    bool valid = false;
+    std::optional<engine::Currency> currency;
 };
-Loaded last;
+Made last;
 
 }  // namespace
 
-bool LoadModelSet(bool colour, std::size_t extraRecords) {
-    if (last.valid && last.colour == colour && last.extra == extraRecords) return true;
-    FreeModels();
-    last.valid = false;
-    ModelHeader header;
+const engine::Currency* ModelSet(bool colour, std::size_t extraRecords) {
+    if (last.currency && last.colour == colour && last.extra == extraRecords) return &*last.currency;
+    last = {};
+    engine::ModelHeader header;
     header.colour = colour ? 1 : 0;
-    std::vector<ModelRecord> records = CurrencyRecords(header, colour);
+    std::vector<engine::Record> records = CurrencyRecords(header, colour);
     AddRandomRecords(records, extraRecords, colour);
-
-    const char* tmp = std::getenv("TMPDIR");
-    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/notaro-bench-XXXXXX";
-    if (!mkdtemp(folder.data())) return false;
-    std::string path = folder + "/bench.ezm";
-    bool written = WriteModelFile(path, header, records);
-    int isColour = 0, height = 0, width = 0;
-    int status = written ? LoadModels(folder.c_str(), "bench.ezm", &isColour, &height, &width) : -1;
-    std::remove(path.c_str());
-    rmdir(folder.c_str());
-    if (status != 0 || CurrentEngineState().models.Size() != records.size()) return false;
-    last = {colour, extraRecords, true};
-    return true;
+    last = {colour, extraRecords, engine::MakeCurrency(header, std::move(records))};
+    return last.currency ? &*last.currency : nullptr;
 }
-
-std::size_t LoadedRecordCount() { return CurrentEngineState().models.Size(); }
 
 }  // namespace bench

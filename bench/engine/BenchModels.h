@@ -1,15 +1,16 @@
-// Model sets for the benchmarks, written to a private temporary folder and loaded.
+// Model sets for the benchmarks, made in memory.
 #pragma once
 
 #include <cstddef>
 
+#include "engine/Currency.h"
+
 namespace bench {
 
-// Loads the models of the engine's default-size currency in 1-bit or colour, with
-// the given number of extra records of random grids behind the real ones (0 for the
-// currency alone). Loads again only when the set asked for differs from the last one.
-bool LoadModelSet(bool colour, std::size_t extraRecords);
-
-std::size_t LoadedRecordCount();
+// The currency of the engine's default size in 1-bit or colour, with the given number of
+// extra records of random grids behind the real ones (0 for the currency alone); null
+// when it could not be made. Made again only when the set asked for differs from the
+// last one, which it replaces.
+const engine::Currency* ModelSet(bool colour, std::size_t extraRecords);
 
 }  // namespace bench

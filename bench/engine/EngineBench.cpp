@@ -9,8 +9,7 @@
 
 #include "bench/engine/BenchModels.h"
 #include "bench/engine/RatioReporter.h"
-#include "engine/Engine.h"
-#include "engine/EngineState.h"
+#include "engine/Identify.h"
 #include "engine/Matching.h"
 #include "synth/Currency.h"
 #include "synth/Page.h"
@@ -45,11 +44,8 @@ const synth::Page& CachedPage(bool colour, Content content) {
     return pages[c][k];
 }
 
-int Identify(std::uint8_t* pixels, const synth::Page& page, std::int32_t& id, std::int32_t& confidence,
-             IdentifyTrace* trace = nullptr) {
-    std::int32_t side = 0, orient = 0;
-    return IdentifyBill(pixels, page.colour ? 1 : 0, page.resolution, page.width, page.height, &id, &side, &orient,
-                        &confidence, trace);
+engine::Identification Identify(const engine::Currency& currency, std::uint8_t* pixels, const synth::Page& page) {
+    return engine::Identify(currency, {pixels, page.colour, page.resolution, page.width, page.height});
 }
 
 void Memcpy(benchmark::State& state, bool colour) {
@@ -66,99 +62,86 @@ void Memcpy(benchmark::State& state, bool colour) {
 // The page has no lid margins, so identification leaves the buffer as it found it and
 // the same bytes serve every iteration; that is checked once up front.
 void IdentifyPage(benchmark::State& state, bool colour, Content content, std::size_t extra) {
-    if (!bench::LoadModelSet(colour, extra)) {
-        state.SkipWithError("models did not load");
+    const engine::Currency* currency = bench::ModelSet(colour, extra);
+    if (!currency) {
+        state.SkipWithError("models could not be made");
         return;
     }
     synth::Page page = CachedPage(colour, content);
     const std::vector<std::uint8_t> before = page.pixels;
-    std::int32_t id = 0, confidence = 0;
-    int status = Identify(page.pixels.data(), page, id, confidence);
+    const engine::Identification first = Identify(*currency, page.pixels.data(), page);
     if (page.pixels != before) {
         state.SkipWithError("identification changed the page");
         return;
     }
-    if (content == Content::Bill && (status != 0 || id != 20)) {
+    if (content == Content::Bill && (first.status != engine::Status::Matched || first.id != 20)) {
         state.SkipWithError("the bill was not named");
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Identify(page.pixels.data(), page, id, confidence));
-        benchmark::DoNotOptimize(confidence);
+        engine::Identification r = Identify(*currency, page.pixels.data(), page);
+        benchmark::DoNotOptimize(r.confidence);
     }
-    state.counters["records"] = static_cast<double>(bench::LoadedRecordCount());
+    state.counters["records"] = static_cast<double>(currency->records.size());
 }
 
 // Margins are cleared in place, so each iteration identifies a fresh copy; the copy is
 // the memcpy measured beside it.
 void IdentifyCopyWithMargins(benchmark::State& state, std::size_t extra) {
-    if (!bench::LoadModelSet(false, extra)) {
-        state.SkipWithError("models did not load");
+    const engine::Currency* currency = bench::ModelSet(false, extra);
+    if (!currency) {
+        state.SkipWithError("models could not be made");
         return;
     }
     const synth::Page& page = CachedPage(false, Content::BillWithLidMargins);
     std::vector<std::uint8_t> copy(page.pixels.size());
-    std::int32_t id = 0, confidence = 0;
     for (auto _ : state) {
         std::memcpy(copy.data(), page.pixels.data(), page.pixels.size());
-        benchmark::DoNotOptimize(Identify(copy.data(), page, id, confidence));
+        engine::Identification r = Identify(*currency, copy.data(), page);
+        benchmark::DoNotOptimize(r.confidence);
     }
 }
 
-struct Samples {
-    std::array<std::vector<std::uint8_t>, 4> grids;
-    std::array<CornerSample, 4> samples;
-};
-
-bool SampleBill(Samples& out) {
+// The corner samples of the bill page, as identification takes them.
+bool SampleBill(const engine::Currency& currency, std::array<engine::Record, 4>& samples) {
     synth::Page page = CachedPage(false, Content::Bill);
-    IdentifyTrace trace;
-    std::int32_t id = 0, confidence = 0;
-    if (Identify(page.pixels.data(), page, id, confidence, &trace) != 0 || !trace.sampled) return false;
-    for (std::size_t k = 0; k < 4; ++k) {
-        out.grids[k] = trace.samples[k].grid;
-        CornerSample& s = out.samples[k];
-        s.corner = static_cast<std::uint8_t>(k);
-        s.red = static_cast<std::int16_t>(trace.samples[k].red);
-        s.green = static_cast<std::int16_t>(trace.samples[k].green);
-        s.blue = static_cast<std::int16_t>(trace.samples[k].blue);
-        s.grid = out.grids[k].data();
-    }
+    engine::Identification r = Identify(currency, page.pixels.data(), page);
+    if (!r.Sampled()) return false;
+    samples = std::move(r.samples);
     return true;
 }
 
 void MatchMany(benchmark::State& state) {
-    Samples samples;
-    if (!bench::LoadModelSet(false, kManyExtra) || !SampleBill(samples)) {
+    const engine::Currency* currency = bench::ModelSet(false, kManyExtra);
+    std::array<engine::Record, 4> samples;
+    if (!currency || !SampleBill(*currency, samples)) {
         state.SkipWithError("no models or no samples");
         return;
     }
-    const EngineState& engine = CurrentEngineState();
-    std::int32_t id = 0, side = 0, orient = 0, confidence = 0;
     for (auto _ : state) {
-        MatchCorners(samples.samples.data(), engine.models.Head(), engine.params, &id, &side, &orient, &confidence);
-        benchmark::DoNotOptimize(confidence);
-        benchmark::DoNotOptimize(id);
+        const engine::Match m = engine::MatchCorners(samples, currency->records, currency->params);
+        benchmark::DoNotOptimize(m.confidence);
+        benchmark::DoNotOptimize(m.id);
     }
-    state.counters["records"] = static_cast<double>(engine.models.Size());
+    state.counters["records"] = static_cast<double>(currency->records.size());
 }
 
 // What any matcher must at least do: read every grid byte of every record once.
 void SumGridBytes(benchmark::State& state) {
-    if (!bench::LoadModelSet(false, kManyExtra)) {
-        state.SkipWithError("models did not load");
+    const engine::Currency* currency = bench::ModelSet(false, kManyExtra);
+    if (!currency) {
+        state.SkipWithError("models could not be made");
         return;
     }
-    const EngineState& engine = CurrentEngineState();
-    const int cells = engine.params.gridwidth * engine.params.gridheight;
+    const int cells = currency->params.gridwidth * currency->params.gridheight;
     for (auto _ : state) {
         std::uint32_t sum = 0;
-        for (const BillModel* m = engine.models.Head(); m; m = m->next) {
-            for (int i = 0; i < cells; ++i) sum += m->grid[i];
+        for (const engine::Record& m : currency->records) {
+            for (int i = 0; i < cells; ++i) sum += m.grid[i];
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["records"] = static_cast<double>(engine.models.Size());
+    state.counters["records"] = static_cast<double>(currency->records.size());
 }
 
 }  // namespace

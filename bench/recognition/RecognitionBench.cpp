@@ -5,17 +5,16 @@
 // the 1-bit and the colour currency, and the scans that went wrong.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Answer.h"
-#include "engine/Engine.h"
+#include "engine/Identify.h"
 #include "engine/ModelMaking.h"
 #include "synth/Currency.h"
 #include "synth/Page.h"
-#include "tools/ReplacementFile.h"
 #include "tools/ScanEffects.h"
-#include "tools/TrialRun.h"
 
 namespace {
 
@@ -64,16 +63,17 @@ synth::PageOptions ViewOptions(const synth::Currency& currency, bool colour, std
     return page;
 }
 
-std::vector<ModelRecord> CleanReferences(const synth::Currency& currency, const ModelHeader& header, bool colour)
+std::vector<engine::Record> CleanReferences(const synth::Currency& currency, const engine::ModelHeader& header,
+                                            bool colour)
 {
-    std::vector<ModelRecord> records;
+    std::vector<engine::Record> records;
     for (std::int32_t d : currency.denominations)
         for (int side : {0, 1})
             for (int orient : {0, 1}) {
                 synth::Page page = synth::RenderBillPage(currency, ViewOptions(currency, colour, d, side, orient));
-                auto made = MakeModelRecords(header, page.pixels.data(), colour, page.resolution, page.width,
-                                             page.height, d, static_cast<std::uint8_t>(side),
-                                             static_cast<std::uint8_t>(orient));
+                auto made = engine::MakeModelRecords(
+                    header, {page.pixels.data(), colour, page.resolution, page.width, page.height}, d,
+                    static_cast<std::uint8_t>(side), static_cast<std::uint8_t>(orient));
                 if (!made) {
                     std::fprintf(stderr, "clean rendering of %d side %d orient %d fails the size check\n", d, side,
                                  orient);
@@ -84,16 +84,16 @@ std::vector<ModelRecord> CleanReferences(const synth::Currency& currency, const 
     return records;
 }
 
-Tallies Evaluate(const synth::Currency& currency, bool colour, const std::string& folder,
-                 std::vector<Failure>& failures)
+Tallies Evaluate(const synth::Currency& currency, bool colour, std::vector<Failure>& failures)
 {
-    ModelHeader header;
+    engine::ModelHeader header;
     header.billwidth = static_cast<std::int16_t>(currency.billWidth + NOTARO_DEMO_ALLOWANCE);
     header.billheight = static_cast<std::int16_t>(currency.billHeight + NOTARO_DEMO_ALLOWANCE);
     header.colour = colour ? 1 : 0;
-    std::string error;
-    if (!tools::LoadRecords(folder, header, CleanReferences(currency, header, colour), error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    const std::optional<engine::Currency> models =
+        engine::MakeCurrency(header, CleanReferences(currency, header, colour));
+    if (!models) {
+        std::fprintf(stderr, "the references do not fit the model header\n");
         std::exit(1);
     }
 
@@ -108,9 +108,10 @@ Tallies Evaluate(const synth::Currency& currency, bool colour, const std::string
         tools::ApplyScanEffects(options, seed);
         synth::Page page = synth::RenderBillPage(currency, options);
 
-        std::int32_t id = 0, gotSide = 0, gotOrient = 0, confidence = 0;
-        const int status = IdentifyBill(page.pixels.data(), colour, page.resolution, page.width, page.height, &id,
-                                        &gotSide, &gotOrient, &confidence);
+        const engine::Identification result =
+            engine::Identify(*models, {page.pixels.data(), colour, page.resolution, page.width, page.height});
+        const int status = static_cast<int>(result.status);
+        const std::int32_t id = result.id, confidence = result.confidence;
         Tally& tally = options.lidMargins ? tallies.withLid : tallies.withoutLid;
         ++tally.scans;
         if (status != 0) {
@@ -127,7 +128,6 @@ Tallies Evaluate(const synth::Currency& currency, bool colour, const std::string
         }
         failures.push_back({seed, options, status, id, confidence});
     }
-    FreeModels();
     return tallies;
 }
 
@@ -140,12 +140,6 @@ double Share(int part, int whole)
 
 int main()
 {
-    std::string error;
-    auto folder = tools::ScratchFolder::Create(error);
-    if (!folder) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
     const synth::Currency& currency = synth::DemoCurrency();
     std::printf("%-14s %5s  %8s %8s %8s  %9s %11s %12s %13s\n", "currency", "scans", "right", "wrongly",
                 "refused", "probably", "wrong >=70", "size check", "not matched");
@@ -154,7 +148,7 @@ int main()
     for (bool colour : {false, true}) {
         const std::string name = currency.name + (colour ? " Colour" : "");
         std::vector<Failure> failures;
-        const Tallies tallies = Evaluate(currency, colour, folder->Path(), failures);
+        const Tallies tallies = Evaluate(currency, colour, failures);
         Tally all = tallies.withLid;
         all += tallies.withoutLid;
         for (const auto& [label, t] : {std::pair{name, all}, std::pair{std::string("  no lid"), tallies.withoutLid},
@@ -179,7 +173,7 @@ int main()
         std::printf("  %s seed %u: %d side %d orient %d, offset (%d, %d), skew %+.2f, noise %.4f, lid %s -> %s"
                     " (confidence %d)\n",
                     name.c_str(), f.seed, p.denomination, p.side, p.orient, p.offsetX, p.offsetY, p.skewDegrees,
-                    p.noise, p.lidMargins ? "yes" : "no", AnswerSentence(f.status, f.id, f.confidence).c_str(),
+                    p.noise, p.lidMargins ? "yes" : "no", engine::AnswerSentence(f.status, f.id, f.confidence).c_str(),
                     f.confidence);
     }
     std::printf("\nTarget (at least 99%% right, no wrong answer without \"Probably\"): %s\n",

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <unistd.h>
 
-#include "engine/Engine.h"
+#include "engine/Identify.h"
+#include "engine/ModelFile.h"
 #include "synth/Currency.h"
 #include "synth/Page.h"
 
@@ -31,60 +31,27 @@ const SmallPage& BillPage(bool colour) {
     return pages[colour ? 1 : 0];
 }
 
-namespace {
-
-std::string& FolderPath() {
-    static std::string folder;
-    return folder;
-}
-
-void RemoveFolder() {
-    if (!FolderPath().empty()) rmdir(FolderPath().c_str());
-}
-
-const std::string& ScratchFolder() {
-    std::string& folder = FolderPath();
-    if (folder.empty()) {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/notaro-fuzz-XXXXXX";
-        if (!mkdtemp(pattern.data())) {
-            std::perror("mkdtemp");
-            std::abort();
-        }
-        folder = pattern + "/";
-        std::atexit(RemoveFolder);
+std::optional<engine::Currency> ReadModelBytes(const std::uint8_t* data, std::size_t size) {
+    // fmemopen refuses an empty buffer; an empty file reads as no header all the same.
+    static std::uint8_t none = 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+        size ? fmemopen(const_cast<std::uint8_t*>(data), size, "rb") : fmemopen(&none, 1, "rb"), &std::fclose);
+    if (!file) {
+        std::perror("fmemopen");
+        std::abort();
     }
-    return folder;
+    if (size == 0) std::fgetc(file.get());
+    return engine::ReadCurrency(file.get()).currency;
 }
 
-bool WriteWholeFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!file) return false;
-    return size == 0 || std::fwrite(data, 1, size, file.get()) == size;
-}
-
-}  // namespace
-
-int LoadModelBytes(const std::uint8_t* data, std::size_t size, int& colour, int& height, int& width) {
-    const std::string& folder = ScratchFolder();
-    const std::string path = folder + "models.ezm";
-    if (!WriteWholeFile(path, data, size)) {
-        std::remove(path.c_str());
-        return -2;
-    }
-    int status = LoadModels(folder.c_str(), "models.ezm", &colour, &height, &width);
-    std::remove(path.c_str());
-    return status;
-}
-
-void IdentifyOnCopy(const std::uint8_t* pixels, std::size_t size, bool colour, int resolution, int width, int height) {
+void IdentifyOnCopy(const engine::Currency& currency, const std::uint8_t* pixels, std::size_t size, bool colour,
+                    int resolution, int width, int height) {
     auto copy = std::make_unique_for_overwrite<std::uint8_t[]>(size);
     if (size > 0) std::memcpy(copy.get(), pixels, size);
-    std::int32_t id = -7, side = -7, orient = -7, confidence = -7;
-    int status = IdentifyBill(copy.get(), colour ? 1 : 0, resolution, width, height, &id, &side,
-                              &orient, &confidence);
-    if (status != 0 && status != -1) std::abort();
-    if (status == -1 && (confidence != 0 || id != -7 || side != -7 || orient != -7)) std::abort();
+    const engine::Identification r = engine::Identify(currency, {copy.get(), colour, resolution, width, height});
+    if (r.status != engine::Status::Matched && r.status != engine::Status::FailedSizeCheck) std::abort();
+    if (r.status == engine::Status::FailedSizeCheck && (r.confidence != 0 || r.chosen)) std::abort();
+    if (!r.chosen && (r.confidence != 0 || r.id != 0 || r.side != 0 || r.orient != 0)) std::abort();
 }
 
 }  // namespace fuzzing

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ModelFile.h"
 #include "engine/ModelMaking.h"
 #include "synth/Currency.h"
 #include "synth/Page.h"
@@ -39,13 +40,14 @@ synth::Page Render(bool colour, int resolution, std::int32_t denomination, int s
     return synth::RenderBillPage(synth::StandardCurrency(), o);
 }
 
-std::vector<ModelRecord> Records(const ModelHeader& header, bool colour, const std::vector<std::int32_t>& ids, int views) {
-    std::vector<ModelRecord> records;
+std::vector<engine::Record> Records(const engine::ModelHeader& header, bool colour, const std::vector<std::int32_t>& ids,
+                                    int views) {
+    std::vector<engine::Record> records;
     for (std::int32_t id : ids) {
         for (int view = 0; view < views; ++view) {
             synth::Page page = Render(colour, 100, id, view / 2, view % 2);
-            auto four = MakeModelRecords(header, page.pixels.data(), colour, page.resolution, page.width, page.height, id,
-                                         static_cast<std::uint8_t>(view / 2), static_cast<std::uint8_t>(view % 2));
+            auto four = engine::MakeModelRecords(header, {page.pixels.data(), colour, page.resolution, page.width, page.height},
+                                                 id, static_cast<std::uint8_t>(view / 2), static_cast<std::uint8_t>(view % 2));
             if (four) records.insert(records.end(), four->begin(), four->end());
         }
     }
@@ -92,18 +94,18 @@ int main(int argc, char** argv) {
     const std::string identify = std::string(argv[1]) + "/identify/";
     bool ok = true;
 
-    ModelHeader standard;
-    ok &= WriteModelFile(models + "standard.ezm", standard, Records(standard, false, {5, 10}, 4));
-    ModelHeader colour;
+    engine::ModelHeader standard;
+    ok &= engine::WriteModelFile(models + "standard.ezm", standard, Records(standard, false, {5, 10}, 4));
+    engine::ModelHeader colour;
     colour.colour = 1;
-    ok &= WriteModelFile(models + "colour.ezm", colour, Records(colour, true, {5, 10}, 1));
-    ModelHeader loose;
+    ok &= engine::WriteModelFile(models + "colour.ezm", colour, Records(colour, true, {5, 10}, 1));
+    engine::ModelHeader loose;
     loose.billwidth = -582;
     loose.corners = 1;
     loose.gridwidth = 5;
     loose.gridheight = 4;
     loose.threshold = -1;
-    ok &= WriteModelFile(models + "single-corner.ezm", loose, Records(loose, false, {1, 2}, 1));
+    ok &= engine::WriteModelFile(models + "single-corner.ezm", loose, Records(loose, false, {1, 2}, 1));
     Bytes whole = Load(models + "standard.ezm");
     std::size_t headerEnd = 0;
     while (headerEnd < whole.size() && whole[headerEnd] != '\n') ++headerEnd;

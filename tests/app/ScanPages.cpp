@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ModelFile.h"
 #include "engine/ModelMaking.h"
 
 namespace {
@@ -61,13 +62,13 @@ Page ColourBillPage()
 
 void WriteModelFor(const QString& path, const Page& page, int id)
 {
-    ModelHeader header;
+    engine::ModelHeader header;
     header.colour = page.colour ? 1 : 0;
     std::vector<std::uint8_t> copy = page.bytes;
-    const auto records = MakeModelRecords(header, copy.data(), page.colour ? 1 : 0, page.resolution, page.width,
-                                          page.height, id, 0, 0);
+    const auto records =
+        engine::MakeModelRecords(header, {copy.data(), page.colour, page.resolution, page.width, page.height}, id, 0, 0);
     ASSERT_TRUE(records.has_value()) << "the test page's bill failed the size check";
-    ASSERT_TRUE(WriteModelFile(path.toStdString(), header, *records));
+    ASSERT_TRUE(engine::WriteModelFile(path.toStdString(), header, *records));
 }
 
 TestTiff TiffOf(const Page& page)

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/Identify.h"
 #include "synth/Currency.h"
 #include "synth/Page.h"
 #include "tests/e2e/ModelSet.h"
@@ -20,14 +21,18 @@ struct Result {
     std::int32_t id = kUntouched, side = kUntouched, orient = kUntouched, confidence = kUntouched;
 };
 
-Result Identify(synth::Page& page) {
+// id, side and orient keep their markers unless a record was chosen.
+Result Identify(const engine::Currency& models, synth::Page& page) {
+    const engine::Identification got =
+        engine::Identify(models, {page.pixels.data(), page.colour, page.resolution, page.width, page.height});
     Result r{};
-    r.status = IdentifyBill(page.pixels.data(), page.colour ? 1 : 0, page.resolution, page.width, page.height, &r.id,
-                            &r.side, &r.orient, &r.confidence);
+    r.status = static_cast<int>(got.status);
+    r.confidence = got.confidence;
+    if (got.chosen) r.id = got.id, r.side = got.side, r.orient = got.orient;
     return r;
 }
 
-// Not identified: confidence 0, and the caller's id, side and orient as they were.
+// Not identified: confidence 0, and no record chosen.
 void ExpectNothingNamed(const Result& r) {
     EXPECT_EQ(r.confidence, 0);
     EXPECT_EQ(r.id, kUntouched);
@@ -48,10 +53,11 @@ class EveryViewIsNamed : public testing::TestWithParam<Scan> {};
 TEST_P(EveryViewIsNamed, UnderNoiseOffsetAndSkew) {
     const Scan& scan = GetParam();
     const synth::Currency& currency = synth::StandardCurrency();
-    e2e::LoadedModels models(currency, scan.colour, e2e::HeaderFor(currency, scan.colour));
-    ASSERT_EQ(models.status(), 0);
-    EXPECT_EQ(models.records(), currency.denominations.size() * 16);
-    EXPECT_EQ(models.colourOut(), scan.colour ? 1 : 0);
+    const std::optional<engine::Currency> models = e2e::MakeModels(currency, scan.colour, e2e::HeaderFor(currency, scan.colour));
+    ASSERT_TRUE(models);
+    ASSERT_FALSE(models->records.empty());
+    EXPECT_EQ(models->records.size(), currency.denominations.size() * 16);
+    EXPECT_EQ(models->params.colour, scan.colour ? 1 : 0);
 
     // Seeds the models never saw; the effects vary from view to view.
     std::uint32_t seed = 1000;
@@ -70,7 +76,7 @@ TEST_P(EveryViewIsNamed, UnderNoiseOffsetAndSkew) {
                     o.offsetY = static_cast<int>(seed * 3 % static_cast<std::uint32_t>(scan.maxOffset + 1));
                     o.skewDegrees = copy == 0 ? 0.4 : -0.3;
                     synth::Page page = synth::RenderBillPage(currency, o);
-                    Result r = Identify(page);
+                    Result r = Identify(*models, page);
                     SCOPED_TRACE(testing::Message()
                                  << denomination << " side " << side << " orient " << orient << " offset " << o.offsetX
                                  << "," << o.offsetY << " skew " << o.skewDegrees);
@@ -97,10 +103,11 @@ class DemoViewIsNamed : public testing::TestWithParam<Scan> {};
 TEST_P(DemoViewIsNamed, LyingAQuarterInchOffAndSkewedByUpToADegree) {
     const Scan& scan = GetParam();
     const synth::Currency& currency = synth::DemoCurrency();
-    e2e::LoadedModels models(currency, scan.colour, e2e::HeaderFor(currency, scan.colour));
-    ASSERT_EQ(models.status(), 0);
-    EXPECT_EQ(models.widthOut(), currency.billWidth);
-    EXPECT_EQ(models.heightOut(), currency.billHeight);
+    const std::optional<engine::Currency> models = e2e::MakeModels(currency, scan.colour, e2e::HeaderFor(currency, scan.colour));
+    ASSERT_TRUE(models);
+    ASSERT_FALSE(models->records.empty());
+    EXPECT_EQ(models->params.billwidth, currency.billWidth);
+    EXPECT_EQ(models->params.billheight, currency.billHeight);
     std::uint32_t seed = 50;
     for (std::int32_t denomination : currency.denominations) {
         for (int view = 0; view < 4; ++view) {
@@ -114,7 +121,7 @@ TEST_P(DemoViewIsNamed, LyingAQuarterInchOffAndSkewedByUpToADegree) {
             o.offsetY = static_cast<int>(seed * 5 % static_cast<std::uint32_t>(scan.maxOffset + 1));
             o.skewDegrees = view % 2 == 0 ? 0.9 : -0.6;
             synth::Page page = synth::RenderBillPage(currency, o);
-            Result r = Identify(page);
+            Result r = Identify(*models, page);
             SCOPED_TRACE(testing::Message() << denomination << " view " << view << " offset " << o.offsetX << ","
                                             << o.offsetY << " skew " << o.skewDegrees);
             EXPECT_EQ(r.status, 0);
@@ -133,13 +140,14 @@ INSTANTIATE_TEST_SUITE_P(Scans, DemoViewIsNamed,
 TEST(BlankPage, IsMatchedButNotIdentified) {
     for (bool colour : {false, true}) {
         const synth::Currency& currency = synth::StandardCurrency();
-        e2e::LoadedModels models(currency, colour, e2e::HeaderFor(currency, colour));
+        const std::optional<engine::Currency> models = e2e::MakeModels(currency, colour, e2e::HeaderFor(currency, colour));
+        ASSERT_TRUE(models);
         for (double noise : {0.0, 0.03}) {
             synth::PageOptions o = synth::DefaultPageOptions(currency, colour);
             o.noise = noise;
             o.seed = 3;
             synth::Page page = synth::BlankPage(o);
-            Result r = Identify(page);
+            Result r = Identify(*models, page);
             SCOPED_TRACE(testing::Message() << "colour " << colour << " noise " << noise);
             EXPECT_EQ(r.status, 0);
             ExpectNothingNamed(r);
@@ -167,11 +175,12 @@ TEST(SizeCheck, FailsForAPageOrBillOfTheWrongSize) {
         {"small bill without size check", &small, 2550, 846, 250, false, 0},
     };
     for (bool sizeCheck : {true, false}) {
-        ModelHeader header = e2e::HeaderFor(currency, false);
+        engine::ModelHeader header = e2e::HeaderFor(currency, false);
         // A negative width in the file turns the check off.
         if (!sizeCheck) header.billwidth = static_cast<std::int16_t>(-header.billwidth);
-        e2e::LoadedModels loaded(currency, false, header);
-        ASSERT_EQ(loaded.status(), 0);
+        const std::optional<engine::Currency> loaded = e2e::MakeModels(currency, false, header);
+        ASSERT_TRUE(loaded);
+        ASSERT_FALSE(loaded->records.empty());
         for (const Case& c : cases) {
             if (c.sizeCheck != sizeCheck) continue;
             SCOPED_TRACE(c.name);
@@ -181,7 +190,7 @@ TEST(SizeCheck, FailsForAPageOrBillOfTheWrongSize) {
             o.offsetX = o.offsetY = c.offset;
             o.denomination = c.drawn->denominations.front();
             synth::Page page = synth::RenderBillPage(*c.drawn, o);
-            Result r = Identify(page);
+            Result r = Identify(*loaded, page);
             EXPECT_EQ(r.status, c.status);
             if (r.status == -1) ExpectNothingNamed(r);
         }
@@ -195,7 +204,8 @@ TEST(LidMargins, AreClearedInTheCallersBuffer) {
     // Slack keeps the bill, which lies past the always-cleared bytes, inside the box.
     synth::Currency currency = synth::StandardCurrency();
     currency.slack = 25;
-    e2e::LoadedModels models(currency, false, e2e::HeaderFor(currency, false));
+    const std::optional<engine::Currency> models = e2e::MakeModels(currency, false, e2e::HeaderFor(currency, false));
+    ASSERT_TRUE(models);
     synth::PageOptions o = synth::DefaultPageOptions(currency, false);
     o.denomination = 20;
     o.offsetX = synth::kAlwaysClearedPixels + 16;
@@ -205,10 +215,10 @@ TEST(LidMargins, AreClearedInTheCallersBuffer) {
     ASSERT_NE(plain.pixels, lidded.pixels);
 
     synth::Page untouched = plain;
-    Result withoutLid = Identify(plain);
+    Result withoutLid = Identify(*models, plain);
     EXPECT_EQ(plain.pixels, untouched.pixels) << "a page without margins is left alone";
 
-    Result withLid = Identify(lidded);
+    Result withLid = Identify(*models, lidded);
     EXPECT_EQ(withLid.status, 0);
     EXPECT_EQ(withLid.id, 20);
     EXPECT_EQ(withLid.confidence, withoutLid.confidence);

@@ -1,36 +1,18 @@
-// A currency's model file made from clean synthetic bills in a private temporary
-// folder, loaded into the engine for the life of the object.
+// A currency made in memory from clean synthetic bills.
 #pragma once
 
-#include <string>
+#include <optional>
 
-#include "engine/ModelMaking.h"
+#include "engine/Currency.h"
 #include "synth/Currency.h"
 
 namespace e2e {
 
-class LoadedModels {
-public:
-    // Records of every denomination in all four placements (two faces, two ways round),
-    // rendered on clean default pages in colour or 1-bit.
-    LoadedModels(const synth::Currency& currency, bool colour, ModelHeader header);
-    ~LoadedModels();
-    LoadedModels(const LoadedModels&) = delete;
-    LoadedModels& operator=(const LoadedModels&) = delete;
+// Records of every denomination in all four placements (two faces, two ways round),
+// rendered on clean default pages in colour or 1-bit; nothing when they make no currency.
+std::optional<engine::Currency> MakeModels(const synth::Currency& currency, bool colour, engine::ModelHeader header);
 
-    int status() const { return status_; }
-    int colourOut() const { return colourOut_; }
-    int heightOut() const { return heightOut_; }
-    int widthOut() const { return widthOut_; }
-    std::size_t records() const { return records_; }
-
-private:
-    std::string folder_, path_;
-    int status_ = -2, colourOut_ = -1, heightOut_ = -1, widthOut_ = -1;
-    std::size_t records_ = 0;
-};
-
-// The header the currency's models are written with.
-ModelHeader HeaderFor(const synth::Currency& currency, bool colour);
+// The header the currency's models are made with.
+engine::ModelHeader HeaderFor(const synth::Currency& currency, bool colour);
 
 }  // namespace e2e

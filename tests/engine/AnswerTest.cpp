@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace engine {
 namespace {
 
 struct AnswerCase {
@@ -28,3 +29,4 @@ TEST(AnswerSentence, FollowsStatusAndConfidence) {
 }
 
 }  // namespace
+}  // namespace engine

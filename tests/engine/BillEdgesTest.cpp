@@ -5,6 +5,7 @@
 #include "engine/BillEdges.h"
 #include "tests/engine/TestPages.h"
 
+namespace engine {
 namespace {
 
 const DarkPixelCount kDark = MakeDarkPixelCount();
@@ -150,7 +151,7 @@ TEST(Refine, ColumnSpansBelowAShortPageStayInside) {
 }
 
 TEST(CheckBillSize, ToleranceIsOneInchEachWay) {
-    EngineParams p;
+    Params p;
     p.sizecheck = 1;
     p.billwidth = 582;   // 582 px at 100 dpi
     p.billheight = 232;  // 232 px
@@ -173,3 +174,4 @@ TEST(CheckBillSize, ToleranceIsOneInchEachWay) {
 }
 
 }  // namespace
+}  // namespace engine

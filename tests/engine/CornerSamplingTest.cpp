@@ -6,6 +6,7 @@
 #include "engine/CornerSampling.h"
 #include "tests/engine/TestPages.h"
 
+namespace engine {
 namespace {
 
 const DarkPixelCount kDark = MakeDarkPixelCount();
@@ -106,19 +107,17 @@ BillRegion Box(int left, int top, int right, int bottom) {
 struct Samples {
     Samples() {
         for (int k = 0; k < 4; ++k) {
-            s[k].grid = grids[k].data();
             s[k].id = 77;
             s[k].side = s[k].orient = 9;
             s[k].red = 5;
         }
     }
-    std::array<std::array<std::uint8_t, kMaxGridCells>, 4> grids{};
-    std::array<CornerSample, 4> s{};
+    std::array<Record, 4> s{};
 };
 
 TEST(SampleCornerGrids, GridsSitInsideTheBoxCorners) {
     // 100 dpi: cell 10. A 2 x 2 grid is 20 pixels square. Box columns 5..65, rows 3..43.
-    EngineParams p;
+    Params p;
     p.gridwidth = 2;
     p.gridheight = 2;
     TestPage page = BlankPage(80, 50);
@@ -132,7 +131,7 @@ TEST(SampleCornerGrids, GridsSitInsideTheBoxCorners) {
     SampleCornerGrids(Box(5, 3, 65, 43), page.View(), 100, samples.s.data(), p, kDark);
     const std::array<std::vector<std::uint8_t>, 4> expected{{{255, 0, 0, 0}, {0, 255, 0, 0}, {0, 0, 0, 255}, {255, 0, 0, 0}}};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(std::vector<std::uint8_t>(samples.s[k].grid, samples.s[k].grid + 4), expected[k]) << "corner " << k;
+        EXPECT_EQ(samples.s[k].grid, expected[k]) << "corner " << k;
         EXPECT_EQ(samples.s[k].corner, k);
         EXPECT_EQ(samples.s[k].id, 0);
         EXPECT_EQ(samples.s[k].side, 0);
@@ -142,7 +141,7 @@ TEST(SampleCornerGrids, GridsSitInsideTheBoxCorners) {
 }
 
 TEST(SampleCornerGrids, ThreeHundredDpiUsesThirtyPixelCells) {
-    EngineParams p;
+    Params p;
     p.gridwidth = 10;
     p.gridheight = 10;
     TestPage page = BlankPage(640, 400);
@@ -151,7 +150,7 @@ TEST(SampleCornerGrids, ThreeHundredDpiUsesThirtyPixelCells) {
     SampleCornerGrids(Box(0, 0, 600, 380), page.View(), 300, samples.s.data(), p, kDark);
     std::vector<std::uint8_t> want(100, 0);
     want[3 * 10 + 2] = 255;
-    EXPECT_EQ(std::vector<std::uint8_t>(samples.s[0].grid, samples.s[0].grid + 100), want);
+    EXPECT_EQ(samples.s[0].grid, want);
 }
 
 // A 100 dpi colour image (s = 10) filled with one colour.
@@ -172,7 +171,7 @@ TEST(MeanColour, SquareIsSRowsOfSPlusOnePixelsRoundedHalfUp) {
     TestRgb image(40, 40, 0, 200, 7);
     // The square for corner point (0,0) at 100 dpi: columns 10..20, rows 10..19.
     for (int i = 0; i < 55; ++i) image.Paint(10 + i % 11, 10 + i / 11, 1, 200, 7);
-    CornerSample sample;
+    Record sample;
     MeanColour(image.View(), 10, 10, 10, Point16{0, 0}, sample);
     EXPECT_EQ(sample.red, 1) << "55 / 110 rounds up";
     EXPECT_EQ(sample.green, 200);
@@ -203,7 +202,7 @@ TEST(MeanColour, SquaresCrossingTheImageEdgeAreNotMeasured) {
         {0, 5, 5, false},     // an empty square has no mean
     };
     for (const Case& c : cases) {
-        CornerSample sample;
+        Record sample;
         sample.red = sample.green = sample.blue = 3;
         MeanColour(image.View(), c.s, c.x, c.y, Point16{0, 0}, sample);
         const int expect = c.measured ? 9 : -1;
@@ -237,7 +236,8 @@ TEST(SampleCornerColours, EachCornerReadsItsOwnSquare) {
         EXPECT_EQ(samples.s[k].blue, 10 * (k + 1) + 2);
     }
     ClearCornerColours(samples.s.data());
-    for (const CornerSample& s : samples.s) EXPECT_EQ(s.red + s.green + s.blue, -3);
+    for (const Record& s : samples.s) EXPECT_EQ(s.red + s.green + s.blue, -3);
 }
 
 }  // namespace
+}  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/PagePreparation.h"
 #include "tests/engine/TestPages.h"
 
+namespace engine {
 namespace {
 
 const DarkPixelCount kDark = MakeDarkPixelCount();
@@ -231,3 +232,4 @@ TEST(CountingPaths, DarkBandBytesAgreeWithByteByByteCounts) {
 }
 
 }  // namespace
+}  // namespace engine

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Identify.h"
+#include "engine/ModelFile.h"
 #include "engine/ModelMaking.h"
 #include "tests/engine/SyntheticBill.h"
 #include "tests/engine/TestPages.h"
 
+namespace engine {
 namespace {
 
 // 100 dpi throughout: a 3.00 x 1.50 inch bill is 300 x 150 pixels, and a grid cell 10.
@@ -18,7 +22,8 @@ class IdentifyBillTest : public ::testing::Test {
 protected:
     void TearDown() override { FreeModels(); }
 
-    // Loads a file of this header line and these records.
+    // Loads a file of this header line and these records, as a value and into the
+    // process-wide currency; an invalid header gives the defaults and no records.
     void Load(const std::string& header, const std::vector<std::vector<std::uint8_t>>& records = {}) {
         FreeModels();
         std::vector<std::uint8_t> file = TextBytes(header + "\r\n");
@@ -26,30 +31,38 @@ protected:
         dir_.Write("m.ezm", file);
         int colour, height, width;
         LoadModels(dir_.Path().c_str(), "m.ezm", &colour, &height, &width);
+        LoadedCurrency loaded = LoadCurrency((dir_.Path() / "m.ezm").string());
+        currency_ = loaded.currency ? std::move(*loaded.currency) : Currency{DefaultParams(), MakeDarkPixelCount(), {}};
     }
 
     struct Result {
         int status;
         std::int32_t id = -7, side = -8, orient = -9, confidence = 1234;
-        IdentifyTrace trace;
+        Identification trace;
     };
 
     Result Identify(std::vector<std::uint8_t>& image, int isColour, int resolution, int width, int height) {
         Result r;
         std::vector<std::uint8_t> copy = image;
-        r.status = IdentifyBill(image.data(), isColour, resolution, width, height, &r.id, &r.side, &r.orient,
-                                &r.confidence, &r.trace);
-        // The plain entry gives the same answer.
+        r.trace = engine::Identify(currency_, {image.data(), isColour != 0, resolution, width, height});
+        r.status = static_cast<int>(r.trace.status);
+        r.confidence = r.trace.confidence;
+        if (r.trace.chosen) r.id = r.trace.id, r.side = r.trace.side, r.orient = r.trace.orient;
+        // The dialog's entry gives the same answer.
         Result plain;
         plain.status = IdentifyBill(copy.data(), isColour, resolution, width, height, &plain.id, &plain.side,
                                     &plain.orient, &plain.confidence);
         EXPECT_EQ(plain.status, r.status);
         EXPECT_EQ(plain.confidence, r.confidence);
         EXPECT_EQ(plain.id, r.id);
+        EXPECT_EQ(plain.side, r.side);
+        EXPECT_EQ(plain.orient, r.orient);
+        EXPECT_EQ(copy, image) << "both clear the same margins";
         return r;
     }
 
     ScratchDir dir_;
+    Currency currency_;
 };
 
 std::vector<std::uint8_t> FlatGrid(int cells, std::uint8_t v) { return std::vector<std::uint8_t>(cells, v); }
@@ -61,7 +74,7 @@ TEST_F(IdentifyBillTest, EdgesAreFoundAndTheGridsSampled) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.confidence, 0) << "no models, so nothing is named";
     EXPECT_EQ(r.id, -7);
-    EXPECT_TRUE(r.trace.sampled);
+    EXPECT_TRUE(r.trace.Sampled());
     EXPECT_EQ(r.trace.region.topleft, (Point16{5, 4}));
     EXPECT_EQ(r.trace.region.botright, (Point16{294, 143}));
     EXPECT_EQ(r.trace.region.leftmost, 5);
@@ -93,7 +106,7 @@ TEST_F(IdentifyBillTest, WithoutTheSizeCheckTheDefaultBoxIsUsed) {
     TestPage page = DrawBill(kBill);
     Result r = Identify(page.bits, 0, kDpi, page.width, page.height);
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(r.trace.sampled);
+    EXPECT_TRUE(r.trace.Sampled());
     EXPECT_EQ(r.trace.region.topleft, (Point16{0, 0}));
     EXPECT_EQ(r.trace.region.botright, (Point16{300, 150}));
     EXPECT_EQ(r.trace.region.rightmost, 300);
@@ -120,7 +133,7 @@ TEST_F(IdentifyBillTest, ABillTooSmallFailsTheSizeCheck) {
             EXPECT_EQ(r.id, -7);
             EXPECT_EQ(r.side, -8);
             EXPECT_EQ(r.orient, -9);
-            EXPECT_FALSE(r.trace.sampled);
+            EXPECT_FALSE(r.trace.Sampled());
             EXPECT_TRUE(r.trace.samples[0].grid.empty());
         }
     }
@@ -144,7 +157,7 @@ TEST_F(IdentifyBillTest, CornerColoursOnlyForColourScansOfColourCurrencies) {
         std::vector<std::uint8_t> image = c.isColour ? rgb : page.bits;
         Result r = Identify(image, c.isColour, kDpi, page.width, page.height);
         EXPECT_EQ(r.status, 0) << c.header;
-        for (const SampleTrace& s : r.trace.samples) {
+        for (const Record& s : r.trace.samples) {
             EXPECT_EQ(s.red != -1, c.measured) << c.header << " colour " << c.isColour;
             EXPECT_EQ(s.green != -1, c.measured);
             EXPECT_EQ(s.blue != -1, c.measured);
@@ -180,13 +193,11 @@ TEST_F(IdentifyBillTest, AnyInputGivesZeroOrMinusOneAndStaysInsideTheImage) {
                 for (int isColour : {0, 1}) {
                     TestPage page = DrawBill({w, h, 1, 1, w - 2, h - 2, 7});
                     std::vector<std::uint8_t> image = isColour ? ToRgb(page, 1) : page.bits;
-                    std::int32_t id = 0, side = 0, orient = 0, confidence = 0;
-                    IdentifyTrace trace;
-                    const int status = IdentifyBill(image.empty() ? nullptr : image.data(), isColour, resolution, w,
-                                                    h, &id, &side, &orient, &confidence, &trace);
-                    EXPECT_TRUE(status == 0 || status == -1)
+                    const Identification r = engine::Identify(
+                        currency_, {image.empty() ? nullptr : image.data(), isColour != 0, resolution, w, h});
+                    EXPECT_TRUE(r.status == Status::Matched || r.status == Status::FailedSizeCheck)
                         << header << " at " << resolution << " dpi, " << w << " x " << h;
-                    EXPECT_LE(confidence, 100);
+                    EXPECT_LE(r.confidence, 100);
                 }
     }
 }
@@ -195,10 +206,10 @@ TEST_F(IdentifyBillTest, TheSamePageIsNamedWithFullConfidence) {
     ModelHeader header;
     header.billwidth = 300;
     header.billheight = 150;
-    std::vector<ModelRecord> records;
+    std::vector<Record> records;
     for (auto [seed, id] : {std::pair{1u, 20}, std::pair{2u, 10}}) {
         TestPage page = DrawBill({400, 200, 5, 4, 290, 140, seed});
-        auto made = MakeModelRecords(header, page.bits.data(), 0, kDpi, page.width, page.height, id, 1, 2);
+        auto made = MakeModelRecords(header, {page.bits.data(), false, kDpi, page.width, page.height}, id, 1, 2);
         ASSERT_TRUE(made);
         records.insert(records.end(), made->begin(), made->end());
     }
@@ -206,6 +217,9 @@ TEST_F(IdentifyBillTest, TheSamePageIsNamedWithFullConfidence) {
     ASSERT_TRUE(WriteModelFile(path, header, records));
     int colour, height, width;
     ASSERT_EQ(LoadModels(dir_.Path().c_str(), "two.ezm", &colour, &height, &width), 0);
+    std::optional<Currency> made = MakeCurrency(header, records);
+    ASSERT_TRUE(made);
+    currency_ = std::move(*made);
 
     for (auto [seed, id] : {std::pair{1u, 20}, std::pair{2u, 10}}) {
         TestPage page = DrawBill({400, 200, 5, 4, 290, 140, seed});
@@ -224,3 +238,4 @@ TEST_F(IdentifyBillTest, TheSamePageIsNamedWithFullConfidence) {
 }
 
 }  // namespace
+}  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/Matching.h"
 
+namespace engine {
 namespace {
 
 constexpr int kCells = 100;
@@ -30,11 +31,9 @@ struct Rec {
 
 class MatchingTest : public ::testing::Test {
 protected:
-    MatchingTest() {
-        ApplyDefaultParams(params_);
-        params_.maxmismatch = ComputeMaxMismatch(params_);
+    MatchingTest() : params_(DefaultParams()) {
         for (int k = 0; k < 4; ++k) {
-            samples_[k].grid = grids_[k].data();
+            samples_[k].grid.assign(kCells, 0);
             samples_[k].corner = static_cast<std::uint8_t>(k);
         }
     }
@@ -42,9 +41,9 @@ protected:
     // Runs the matcher over records given in file order; returns the confidence and
     // leaves id, side and orient in the members (preset to markers).
     std::int32_t Match(const std::vector<Rec>& records) {
-        ModelList list;
+        std::vector<Record> list;
         for (const Rec& r : records) {
-            BillModel m;
+            Record m;
             m.id = r.id;
             m.corner = static_cast<std::uint8_t>(r.corner);
             m.side = r.side;
@@ -52,13 +51,13 @@ protected:
             m.red = r.red;
             m.green = r.green;
             m.blue = r.blue;
-            list.Append(m, GridAt(r.mismatch));
+            m.grid = GridAt(r.mismatch);
+            list.push_back(std::move(m));
         }
-        list.Seal();
         id_ = -7, side_ = -8, orient_ = -9;
-        std::int32_t confidence = 1234;
-        MatchCorners(samples_.data(), list.Head(), params_, &id_, &side_, &orient_, &confidence);
-        return confidence;
+        const engine::Match match = MatchCorners(samples_, list, params_);
+        if (match.chosen) id_ = match.id, side_ = match.side, orient_ = match.orient;
+        return match.confidence;
     }
 
     void ExpectUntouched() {
@@ -67,9 +66,8 @@ protected:
         EXPECT_EQ(orient_, -9);
     }
 
-    EngineParams params_;
-    std::array<std::array<std::uint8_t, 1000>, 4> grids_{};
-    std::array<CornerSample, 4> samples_{};
+    Params params_;
+    std::array<Record, 4> samples_{};
     std::int32_t id_ = 0, side_ = 0, orient_ = 0;
 };
 
@@ -203,3 +201,4 @@ TEST_F(MatchingTest, ParameterSetsOutsideTheUsualRange) {
 }
 
 }  // namespace
+}  // namespace engine

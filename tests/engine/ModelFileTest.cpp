@@ -22,8 +22,8 @@ protected:
         return LoadModels(dir_.Path().c_str(), "cur.ezm", &out.colour, &out.height, &out.width);
     }
 
-    const EngineParams& Params() const { return CurrentEngineState().params; }
-    const ModelList& Models() const { return CurrentEngineState().models; }
+    const engine::Params& Params() const { return CurrentCurrency().params; }
+    const std::vector<engine::Record>& Models() const { return CurrentCurrency().records; }
 
     void ExpectDefaults(const Outputs& out) {
         EXPECT_EQ(Params().billwidth, 582);
@@ -80,7 +80,7 @@ TEST_F(ModelFileTest, InvalidHeadersGiveTheDefaults) {
         Append(file, RecordBytes(20, -1, -1, -1, 0, 0, 0, Grid(1040, 0)));
         EXPECT_EQ(Load(file, out), -1);
         ExpectDefaults(out);
-        EXPECT_TRUE(Models().Empty());
+        EXPECT_TRUE(Models().empty());
         // The defaults stand for a header with a positive width.
         EXPECT_EQ(Params().sizecheck, 1);
         FreeModels();
@@ -92,8 +92,8 @@ TEST_F(ModelFileTest, LargestGridIsAccepted) {
     std::vector<std::uint8_t> file = TextBytes("9354 582 232 4 40 25 0 33\r\n");
     Append(file, RecordBytes(20, -1, -1, -1, 0, 0, 0, Grid(1000, 3)));
     EXPECT_EQ(Load(file, out), 0);
-    ASSERT_EQ(Models().Size(), 1u);
-    EXPECT_EQ(Models().Head()->grid[999], static_cast<std::uint8_t>(3 + 999));
+    ASSERT_EQ(Models().size(), 1u);
+    EXPECT_EQ(Models()[0].grid[999], static_cast<std::uint8_t>(3 + 999));
     EXPECT_EQ(Params().maxmismatch, 33000u);
 }
 
@@ -107,7 +107,7 @@ TEST_F(ModelFileTest, HeaderAloneSetsParametersButNoModels) {
     EXPECT_EQ(out.height, 200);
     // -1 is read as 65535.
     EXPECT_EQ(Params().maxmismatch, 65535u * 5 * 4);
-    EXPECT_TRUE(Models().Empty());
+    EXPECT_TRUE(Models().empty());
 }
 
 TEST_F(ModelFileTest, RecordsLoadInFileOrderAndACutRecordIsDropped) {
@@ -120,9 +120,9 @@ TEST_F(ModelFileTest, RecordsLoadInFileOrderAndACutRecordIsDropped) {
     Append(file, cut);
     Outputs out;
     ASSERT_EQ(Load(file, out), 0);
-    ASSERT_EQ(Models().Size(), 3u);
+    ASSERT_EQ(Models().size(), 3u);
 
-    const BillModel* m = Models().Head();
+    const engine::Record* m = &Models()[0];
     EXPECT_EQ(m->id, 20);
     EXPECT_EQ(m->red, 10);
     EXPECT_EQ(m->green, -1);
@@ -130,17 +130,16 @@ TEST_F(ModelFileTest, RecordsLoadInFileOrderAndACutRecordIsDropped) {
     EXPECT_EQ(m->corner, 0);
     EXPECT_EQ(m->side, 1);
     EXPECT_EQ(m->orient, 2);
-    EXPECT_EQ(std::vector<std::uint8_t>(m->grid, m->grid + 6), Grid(6, 1));
-    m = m->next;
+    EXPECT_EQ(m->grid, Grid(6, 1));
+    m = &Models()[1];
     EXPECT_EQ(m->id, -5);
     EXPECT_EQ(m->corner, 3);
     EXPECT_EQ(m->side, 255);
-    EXPECT_EQ(std::vector<std::uint8_t>(m->grid, m->grid + 6), Grid(6, 100));
-    m = m->next;
+    EXPECT_EQ(m->grid, Grid(6, 100));
+    m = &Models()[2];
     EXPECT_EQ(m->id, 100000);
     EXPECT_EQ(m->orient, 7);
-    EXPECT_EQ(std::vector<std::uint8_t>(m->grid, m->grid + 6), Grid(6, 250));
-    EXPECT_EQ(m->next, nullptr);
+    EXPECT_EQ(m->grid, Grid(6, 250));
 }
 
 TEST_F(ModelFileTest, ExactlyTwoBytesFollowTheHeader) {
@@ -151,14 +150,14 @@ TEST_F(ModelFileTest, ExactlyTwoBytesFollowTheHeader) {
     Append(file, RecordBytes(9, 0, 0, 0, 0, 0, 0, {7}));
     Outputs out;
     ASSERT_EQ(Load(file, out), 0);
-    EXPECT_NE(Models().Head()->id, 0x01020304);
+    EXPECT_NE(Models()[0].id, 0x01020304);
 
     // Line breaks between the numbers are white space like any other.
     FreeModels();
     file = TextBytes("9354\n582\t232 4\r\n1 1 0 33\r\n");
     Append(file, RecordBytes(20, 0, 0, 0, 0, 0, 0, {7}));
     ASSERT_EQ(Load(file, out), 0);
-    EXPECT_EQ(Models().Head()->id, 20);
+    EXPECT_EQ(Models()[0].id, 20);
 }
 
 TEST_F(ModelFileTest, FolderWithOrWithoutSlashGivesTheSamePath) {
@@ -199,17 +198,17 @@ TEST_F(ModelFileTest, FreeThenLoadRestoresTheSameState) {
     Append(file, RecordBytes(10, 4, 5, 6, 1, 1, 1, Grid(4, 2)));
     FreeModels();  // harmless on an empty list
     FreeModels();
-    EXPECT_TRUE(Models().Empty());
+    EXPECT_TRUE(Models().empty());
     Outputs out;
     ASSERT_EQ(Load(file, out), 0);
-    const EngineParams first = Params();
-    const std::size_t count = Models().Size();
+    const engine::Params first = Params();
+    const std::size_t count = Models().size();
     FreeModels();
-    EXPECT_TRUE(Models().Empty());
+    EXPECT_TRUE(Models().empty());
     ASSERT_EQ(Load(file, out), 0);
     EXPECT_EQ(Params(), first);
-    EXPECT_EQ(Models().Size(), count);
-    EXPECT_EQ(Models().Head()->next->id, 10);
+    EXPECT_EQ(Models().size(), count);
+    EXPECT_EQ(Models()[1].id, 10);
 }
 
 TEST_F(ModelFileTest, LoadingWithoutFreeingReplacesTheRecords) {
@@ -221,23 +220,52 @@ TEST_F(ModelFileTest, LoadingWithoutFreeingReplacesTheRecords) {
     Outputs out;
     ASSERT_EQ(Load(a, out), 0);
     ASSERT_EQ(Load(b, out), 0);
-    ASSERT_EQ(Models().Size(), 1u);
-    EXPECT_EQ(Models().Head()->id, 5);
+    ASSERT_EQ(Models().size(), 1u);
+    EXPECT_EQ(Models()[0].id, 5);
     // An unreadable file leaves what is loaded alone, with the defaults in force.
     EXPECT_EQ(Load(TextBytes("junk"), out), 0);
-    EXPECT_EQ(Models().Head()->id, 5);
+    EXPECT_EQ(Models()[0].id, 5);
     ExpectDefaults(out);
 }
 
 TEST_F(ModelFileTest, BitTableCountsOneBits) {
     Outputs out;
     Load(TextBytes(""), out);
-    const DarkPixelCount& table = CurrentEngineState().darkPixelCount;
+    const engine::DarkPixelCount& table = CurrentCurrency().darkPixelCount;
     EXPECT_EQ(table[0], 0);
     EXPECT_EQ(table[0x80], 1);
     EXPECT_EQ(table[0xFE], 7);
     EXPECT_EQ(table[0xFF], 8);
     EXPECT_EQ(table[0xA5], 4);
+}
+
+// The value loader reports why it gave no currency; a header alone is a currency.
+TEST_F(ModelFileTest, LoadCurrencyNamesEachFailure) {
+    dir_.Write("header.ezm", TextBytes("9354 582 232 4 10 10 0 33\r\n"));
+    dir_.Write("junk.ezm", TextBytes("junk"));
+    dir_.Write("big-grid.ezm", TextBytes("9354 582 232 4 40 26 0 33\r\n"));
+    const std::string base = dir_.Path().string() + "/";
+    struct Case {
+        std::string path;
+        engine::LoadFailure failure;
+    };
+    const Case cases[] = {
+        {base + "header.ezm", engine::LoadFailure::None},
+        {base + "junk.ezm", engine::LoadFailure::BadHeader},
+        {base + "big-grid.ezm", engine::LoadFailure::BadHeader},
+        {base + "missing.ezm", engine::LoadFailure::CannotOpen},
+        {base + std::string(260, 'a'), engine::LoadFailure::PathTooLong},
+    };
+    for (const Case& c : cases) {
+        const engine::LoadedCurrency loaded = engine::LoadCurrency(c.path);
+        EXPECT_EQ(loaded.failure, c.failure) << c.path;
+        EXPECT_EQ(loaded.currency.has_value(), c.failure == engine::LoadFailure::None) << c.path;
+    }
+    const engine::LoadedCurrency header = engine::LoadCurrency(base + "header.ezm");
+    ASSERT_TRUE(header.currency);
+    EXPECT_TRUE(header.currency->records.empty());
+    EXPECT_EQ(header.currency->params, engine::DefaultParams());
+    EXPECT_EQ(header.currency->darkPixelCount, engine::MakeDarkPixelCount());
 }
 
 using FatalExitDeathTest = ModelFileTest;

@@ -5,6 +5,7 @@
 #include "engine/PagePreparation.h"
 #include "tests/engine/TestPages.h"
 
+namespace engine {
 namespace {
 
 const DarkPixelCount kDark = MakeDarkPixelCount();
@@ -160,3 +161,4 @@ TEST(ClearDarkMargins, RowsShorterThanTheEndsStayInside) {
 }
 
 }  // namespace
+}  // namespace engine

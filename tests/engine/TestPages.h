@@ -18,7 +18,7 @@ struct TestPage {
     std::vector<std::uint8_t> bits;
 
     int BytesPerRow() const { return (width + 7) / 8; }
-    PageView View() { return PageView{bits.data(), BytesPerRow(), height}; }
+    engine::PageView View() { return engine::PageView{bits.data(), BytesPerRow(), height}; }
     bool Dark(int x, int y) const { return bits[y * BytesPerRow() + x / 8] >> (7 - x % 8) & 1; }
     void Set(int x, int y, bool dark = true);
     void Fill(int x0, int y0, int x1, int y1, bool dark = true);  // x1, y1 excluded; clipped to the page

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Answer.h"
-#include "engine/Engine.h"
-#include "engine/ModelMaking.h"
+#include "engine/Identify.h"
+#include "engine/ModelFile.h"
 #include "imagefile/ScanFile.h"
 #include "tools/ReplacementFile.h"
 #include "RunTool.h"
@@ -259,7 +259,7 @@ TEST_F(ToolsTest, UnreadableScansAreReportedAfterTheOthers)
 TEST_F(ToolsTest, ModelsWithoutRecordsAreRefused)
 {
     const fs::path headerOnly = root_ / "Empty.ezm";
-    ASSERT_TRUE(WriteModelFile(headerOnly.string(), ModelHeader{}, {}));
+    ASSERT_TRUE(engine::WriteModelFile(headerOnly.string(), engine::ModelHeader{}, {}));
     const fs::path garbage = root_ / "Garbage.ezm";
     std::ofstream(garbage) << "hello";
     const std::string scan = HeldOut(currencies_[false], 0).string();
@@ -458,26 +458,26 @@ std::string Hex(const std::string& bytes)
     return out;
 }
 
-std::string LibraryLine(const std::string& file)
+std::string LibraryLine(const engine::Currency& currency, const std::string& file)
 {
     std::optional<ScanImageData> scan = LoadScanFile(file.c_str());
     EXPECT_TRUE(scan) << file;
     if (!scan)
         return "";
-    std::int32_t id = 0, side = 0, orient = 0, confidence = 0;
-    IdentifyTrace trace;
-    const int status = IdentifyBill(scan->buffer.get(), scan->depth == 24, scan->resolution, scan->width,
-                                    scan->height, &id, &side, &orient, &confidence, &trace);
+    const engine::Identification result = engine::Identify(
+        currency, {scan->buffer.get(), scan->depth == 24, scan->resolution, scan->width, scan->height});
+    const int status = static_cast<int>(result.status);
+    const std::int32_t id = result.id, side = result.side, orient = result.orient, confidence = result.confidence;
     std::ostringstream out;
-    const BillRegion& r = trace.region;
+    const engine::BillRegion& r = result.region;
     out << Hex(file) << ' ' << status << ' ' << id << ' ' << side << ' ' << orient << ' ' << confidence << ' '
-        << Hex(AnswerSentence(status, id, confidence));
-    for (const Point16& p : {r.topleft, r.topright, r.botright, r.botleft})
+        << Hex(engine::AnswerSentence(status, id, confidence));
+    for (const engine::Point16& p : {r.topleft, r.topright, r.botright, r.botleft})
         out << ' ' << p.x << ' ' << p.y;
     out << ' ' << r.leftmost << ' ' << r.rightmost << ' ' << r.topmost << ' ' << r.botmost;
-    if (trace.sampled)
-        for (const SampleTrace& s : trace.samples) {
-            out << " S " << s.corner << ' ' << s.red << ' ' << s.green << ' ' << s.blue;
+    if (result.Sampled())
+        for (const engine::Record& s : result.samples) {
+            out << " S " << static_cast<int>(s.corner) << ' ' << s.red << ' ' << s.green << ' ' << s.blue;
             for (int cell : s.grid)
                 out << ' ' << cell;
         }
@@ -509,14 +509,12 @@ TEST_F(ToolsTest, JsonParsesAndMatchesTheLibrary)
         const fs::path jsonLines = c.folder / "identify.jsonl";
         std::ofstream(jsonLines, std::ios::binary) << result.out;
 
-        int ignored = 0;
-        ASSERT_EQ(LoadModels(c.folder.string().c_str(), c.models.filename().string().c_str(), &ignored,
-                             &ignored, &ignored),
-                  0);
+        const engine::LoadedCurrency loaded = engine::LoadCurrency(c.models.string());
+        ASSERT_TRUE(loaded.currency);
+        ASSERT_FALSE(loaded.currency->records.empty());
         std::string expected;
         for (const std::string& file : files)
-            expected += LibraryLine(file);
-        FreeModels();
+            expected += LibraryLine(*loaded.currency, file);
         EXPECT_EQ(FlattenJson(jsonLines), expected) << result.out;
     }
 }

@@ -1,0 +1,59 @@
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "engine/Engine.h"
+#include "engine/Identify.h"
+#include "engine/ModelFile.h"
+
+namespace {
+
+engine::Currency& Loaded() {
+    static engine::Currency currency;
+    return currency;
+}
+
+}  // namespace
+
+int LoadModels(const char* folder, const char* fileName, int* colourOut, int* heightOut, int* widthOut) {
+    engine::Currency& current = Loaded();
+    engine::LoadedCurrency loaded = engine::LoadCurrency(engine::ModelPath(folder, fileName));
+    if (loaded.currency) {
+        current = std::move(*loaded.currency);
+    } else if (loaded.failure == engine::LoadFailure::OutOfMemory) {
+        FatalExit(kLoadOutOfMemory, "Sorry, there is not enough memory to load models.");
+    } else {
+        current.params = engine::DefaultParams();
+        current.darkPixelCount = engine::MakeDarkPixelCount();
+    }
+    if (colourOut) *colourOut = current.params.colour != 0 ? 1 : 0;
+    if (heightOut) *heightOut = current.params.billheight;
+    if (widthOut) *widthOut = current.params.billwidth;
+    return current.records.empty() ? -1 : 0;
+}
+
+void FreeModels() { Loaded().records = {}; }
+
+int IdentifyBill(std::uint8_t* image, int isColour, int resolution, int width, int height, std::int32_t* id,
+                 std::int32_t* side, std::int32_t* orient, std::int32_t* confidence) {
+    engine::Identification result;
+    try {
+        result = engine::Identify(Loaded(), {image, isColour != 0, resolution, width, height});
+    } catch (const std::bad_alloc&) {
+        FatalExit(kPageOutOfMemory, "Sorry, there is not enough memory to process the page.");
+    }
+    *confidence = result.confidence;
+    if (result.chosen) {
+        *id = result.id;
+        *side = result.side;
+        *orient = result.orient;
+    }
+    return static_cast<int>(result.status);
+}
+
+void FatalExit(int status, const char* message) {
+    if (message) std::fprintf(stderr, "%s\n", message);
+    std::exit(status);
+}
+
+const engine::Currency& CurrentCurrency() { return Loaded(); }

@@ -12,7 +12,7 @@ SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/tsan.supp
 # The tests that run code on more than one thread (labels "threads" and "threads-dialog"), and
 # only what they need.
-TSAN_TARGETS = scanner_sane_tests test_app imagefile_thread_tests
+TSAN_TARGETS = scanner_sane_tests test_app imagefile_thread_tests engine_thread_tests
 
 .PHONY: all deps build run test test-plain test-asan test-tsan test-fuzz bench clean
 

@@ -16,7 +16,6 @@ Usage: focus_paths_test.py --program NOTARO --synth NOTARO_SYNTH --sane-template
 import argparse
 import os
 import re
-import shutil
 import subprocess
 import sys
 
@@ -24,8 +23,9 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import orca_session  # noqa: E402
 import pages  # noqa: E402
+import reader_setup  # noqa: E402
 
-PNM_SOURCE = "Noname PNM file reader (1)"
+PNM_SOURCE = reader_setup.PNM_SOURCE
 READY = "Press enter to identify a bill."
 NOT_IDENTIFIED = "Sorry, the bill could not be identified."
 REFUSED = "The scanner is not ready: it refused the setting read-only."
@@ -44,13 +44,6 @@ def parse_args():
     parser.add_argument("--currency", required=True, help="a 1-bit model file beside the program")
     parser.add_argument("--window-manager")
     return parser.parse_args()
-
-
-def write_presets(sane_dir, lines):
-    path = os.path.join(sane_dir, "notaro-presets.conf")
-    with open(path + ".new", "w") as out:
-        out.write("[pnm]\n" + "".join(line + "\n" for line in lines))
-    os.replace(path + ".new", path)
 
 
 class Row:
@@ -163,17 +156,8 @@ def run():
     with orca_session.DesktopSession(window_manager=args.window_manager) as desk:
         bills, plain = make_pages(args.synth, desk.root)
         rows = table(bills, plain)
-        sane_dir = os.path.join(desk.root, "sane")
-        shutil.copytree(args.sane_template, sane_dir)
-        settings_dir = os.path.join(desk.env["XDG_CONFIG_HOME"], "ORVA")
-        os.makedirs(settings_dir)
-        with open(os.path.join(settings_dir, "Notaro.conf"), "w") as out:
-            out.write("[General]\nCurrency=%s\nScanSource=%s\n" % (args.currency, PNM_SOURCE))
-        scratch = os.path.join(desk.root, "tmp")
-        os.makedirs(scratch)
-
-        program = desk.start_program([args.program], {"SANE_CONFIG_DIR": sane_dir,
-                                                      "TMPDIR": scratch})
+        reader = reader_setup.Reader(desk, args.program, args.sane_template, args.currency)
+        program = reader.process
         desk.focus_window_of(program, timeout=60)
         desk.wait_for_list_rows(program, SCANNER_LIST, timeout=60)
         desk.wait_for_box_text(program, "Result", READY)
@@ -182,7 +166,7 @@ def run():
 
         for row in rows:
             if row.serve:
-                write_presets(sane_dir, [row.serve])
+                reader.presets([row.serve])
             mark = desk.press(row.key)
             live_wait(desk, row, mark)
 
@@ -199,8 +183,8 @@ def run():
         bounds = [when for _, when, _ in desk.presses[first:]]
         report = check(orca, rows, bounds)
         check_noise(orca, bounds[0])
-        if os.listdir(scratch):
-            raise orca_session.Failure("scan files left in TMPDIR: %s" % os.listdir(scratch))
+        if reader.files_left():
+            raise orca_session.Failure("scan files left in TMPDIR: %s" % reader.files_left())
         orca_session.log("window manager: %s" % (args.window_manager or "none"))
         orca_session.log("path, what Orca said, and how long after the event it spoke:\n" +
                          "\n".join(report))

@@ -16,7 +16,6 @@ Usage: reader_speech_test.py --program NOTARO --synth NOTARO_SYNTH --sane-templa
 import argparse
 import os
 import re
-import shutil
 import subprocess
 import sys
 
@@ -24,8 +23,9 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import orca_session  # noqa: E402
 import pages  # noqa: E402
+import reader_setup  # noqa: E402
 
-PNM_SOURCE = "Noname PNM file reader (1)"
+PNM_SOURCE = reader_setup.PNM_SOURCE
 # The result box while the scanner list fills, and once it is ready for Enter. Orca
 # reads whichever the box holds when the focus arrives, and not the change after it.
 START = ("Looking for scanners...", "Press enter to identify a bill.")
@@ -46,19 +46,6 @@ def parse_args():
     parser.add_argument("--currency", required=True, help="a model file beside the program")
     parser.add_argument("--colour", action="store_true", help="the currency scans in colour")
     return parser.parse_args()
-
-
-def write_presets(sane_dir, lines):
-    path = os.path.join(sane_dir, "notaro-presets.conf")
-    with open(path + ".new", "w") as out:
-        out.write("[pnm]\n" + "".join(line + "\n" for line in lines))
-    # The control reads the presets each time it opens the scanner: replace, never
-    # let it see half a file.
-    os.replace(path + ".new", path)
-
-
-def serve(sane_dir, page):
-    write_presets(sane_dir, ["filename = " + page])
 
 
 def make_pages(args, folder):
@@ -91,18 +78,9 @@ def run():
         raise orca_session.Failure("the demo currency's model file %s is missing" % model)
     with orca_session.DesktopSession() as desk:
         scans = make_pages(args, desk.root)
-        sane_dir = os.path.join(desk.root, "sane")
-        shutil.copytree(args.sane_template, sane_dir)
-        settings_dir = os.path.join(desk.env["XDG_CONFIG_HOME"], "ORVA")
-        os.makedirs(settings_dir)
-        with open(os.path.join(settings_dir, "Notaro.conf"), "w") as out:
-            out.write("[General]\nCurrency=%s\nScanSource=%s\n" % (args.currency, PNM_SOURCE))
-        scratch = os.path.join(desk.root, "tmp")
-        os.makedirs(scratch)
-        serve(sane_dir, scans[0][0])
-
-        program = desk.start_program([args.program], {"SANE_CONFIG_DIR": sane_dir,
-                                                      "TMPDIR": scratch})
+        reader = reader_setup.Reader(desk, args.program, args.sane_template, args.currency,
+                                     ["filename = " + scans[0][0]])
+        program = reader.process
         desk.focus_window_of(program, timeout=60)
         desk.wait_for_speech(START, timeout=60)
         sources = desk.wait_for_list_rows(program, "Scanner Source", timeout=60)
@@ -113,14 +91,14 @@ def run():
 
         expected = []
         for page, answer in scans:
-            serve(sane_dir, page)
+            reader.serve(page)
             mark = desk.press("Return")
             desk.wait_for_answer(answer, since=mark, timeout=ANSWER_SECONDS)
             desk.wait_for_quiet()
             expected.append(answer)
 
         # A setting the scanner refuses: opening it fails, so it is not ready.
-        write_presets(sane_dir, ["read-only = 1"])
+        reader.presets(["read-only = 1"])
         mark = desk.press("Return")
         desk.wait_for_answer(NOT_READY, since=mark, timeout=ANSWER_SECONDS)
         desk.wait_for_quiet()
@@ -148,7 +126,7 @@ def run():
             raise orca_session.Failure("the program ended with status %s:\n%s"
                                        % (code, output[-4000:]))
         spoken = desk.check_spoken_after_presses(expected, sources={box: ("alert", None)})
-        left = os.listdir(scratch)
+        left = reader.files_left()
         if left:
             raise orca_session.Failure("scan files left behind in TMPDIR: %s" % left)
         orca_session.log("Orca spoke:\n" + spoken)

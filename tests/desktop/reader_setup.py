@@ -1,0 +1,46 @@
+"""The real reader program started the way the speech tests need it: a private SANE
+folder whose file-reader backend serves the pages a test chooses, remembered settings
+that pick a currency and that scanner, and a private temporary folder that must be empty
+again at the end."""
+
+import os
+import shutil
+
+PNM_SOURCE = "Noname PNM file reader (1)"
+
+
+def write_presets(sane_dir, lines):
+    """The file-reader's settings; `filename = PAGE` chooses the page it serves."""
+    path = os.path.join(sane_dir, "notaro-presets.conf")
+    with open(path + ".new", "w") as out:
+        out.write("[pnm]\n" + "".join(line + "\n" for line in lines))
+    # The control reads the presets each time it opens the scanner: replace, never
+    # let it see half a file.
+    os.replace(path + ".new", path)
+
+
+class Reader:
+    """The program, its SANE folder and its temporary folder, in a DesktopSession."""
+
+    def __init__(self, desk, program, sane_template, currency, first_presets=()):
+        self.sane_dir = os.path.join(desk.root, "sane")
+        shutil.copytree(sane_template, self.sane_dir)
+        settings_dir = os.path.join(desk.env["XDG_CONFIG_HOME"], "ORVA")
+        os.makedirs(settings_dir, exist_ok=True)
+        with open(os.path.join(settings_dir, "Notaro.conf"), "w") as out:
+            out.write("[General]\nCurrency=%s\nScanSource=%s\n" % (currency, PNM_SOURCE))
+        self.scratch = os.path.join(desk.root, "tmp")
+        os.makedirs(self.scratch, exist_ok=True)
+        if first_presets:
+            self.presets(first_presets)
+        self.process = desk.start_program([program], {"SANE_CONFIG_DIR": self.sane_dir,
+                                                      "TMPDIR": self.scratch})
+
+    def presets(self, lines):
+        write_presets(self.sane_dir, lines)
+
+    def serve(self, page):
+        self.presets(["filename = " + page])
+
+    def files_left(self):
+        return os.listdir(self.scratch)

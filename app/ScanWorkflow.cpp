@@ -135,7 +135,7 @@ void CReaderDlg::OnImageAcquired()
 bool CReaderDlg::LoadScanImage(const std::string& path)
 {
     m_image.release();
-    if (std::optional<ScanImageData> scan = LoadScanFile(path.c_str())) {
+    if (std::optional<imagefile::ScanImageData> scan = imagefile::LoadScanFile(path.c_str())) {
         m_image = std::move(*scan);
         m_saveImageButton->setEnabled(true);
         return true;

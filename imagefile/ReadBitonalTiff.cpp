@@ -4,6 +4,7 @@
 #include "imagefile/TiffReadSupport.h"
 #include "imagefile/TiffStream.h"
 
+namespace imagefile {
 namespace {
 
 int readBitonal(const char* path, int directory, std::int16_t* width, std::int16_t* height,
@@ -54,6 +55,7 @@ int readBitonal(const char* path, int directory, std::int16_t* width, std::int16
 }
 
 }  // namespace
+}  // namespace imagefile
 
 int ReadBitonalTiff(const char* path, int directory, std::int16_t* width, std::int16_t* height,
                     std::int16_t* xResolution, std::int16_t* yResolution, int* minIsBlack,
@@ -61,7 +63,7 @@ int ReadBitonalTiff(const char* path, int directory, std::int16_t* width, std::i
 {
     // A file failure is a failed read like any other; a buffer already handed out stays the caller's.
     try {
-        return readBitonal(path, directory, width, height, xResolution, yResolution, minIsBlack, buffer,
+        return imagefile::readBitonal(path, directory, width, height, xResolution, yResolution, minIsBlack, buffer,
                            rowAlignment, allocate);
     } catch (const platform::FileException&) {
         return 0;

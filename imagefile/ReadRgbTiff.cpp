@@ -6,6 +6,7 @@
 #include "imagefile/TiffReadSupport.h"
 #include "imagefile/TiffStream.h"
 
+namespace imagefile {
 namespace {
 
 enum class RgbLayout { Contiguous, SeparatePlanes, Palette, Converted, Unsupported };
@@ -191,6 +192,7 @@ int readRgb(const char* path, int directory, std::int16_t* width, std::int16_t* 
 }
 
 }  // namespace
+}  // namespace imagefile
 
 int ReadRgbTiff(const char* path, int directory, std::int16_t* width, std::int16_t* height,
                 std::int16_t* xResolution, std::int16_t* yResolution,
@@ -198,7 +200,7 @@ int ReadRgbTiff(const char* path, int directory, std::int16_t* width, std::int16
 {
     // A file failure is a failed read like any other; a buffer already handed out stays the caller's.
     try {
-        return readRgb(path, directory, width, height, xResolution, yResolution, buffer, rowAlignment, allocate);
+        return imagefile::readRgb(path, directory, width, height, xResolution, yResolution, buffer, rowAlignment, allocate);
     } catch (const platform::FileException&) {
         return 0;
     }

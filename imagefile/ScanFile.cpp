@@ -4,6 +4,8 @@
 
 #include "imagefile/TiffRead.h"
 
+namespace imagefile {
+
 std::optional<ScanImageData> LoadScanFile(const char* path)
 {
     int depth = GetTiffBitsPerPixel(path, 0);
@@ -33,3 +35,5 @@ std::optional<ScanImageData> LoadScanFile(const char* path)
     }
     return scan;
 }
+
+}  // namespace imagefile

@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace imagefile {
+
 namespace {
 
 // Every four-digit name is drawn well over once before giving up.
@@ -57,3 +59,5 @@ std::string MakeTempFileName(TempNameNumbers& numbers)
     }
     return {};
 }
+
+}  // namespace imagefile

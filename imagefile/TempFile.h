@@ -4,6 +4,8 @@
 #include <random>
 #include <string>
 
+namespace imagefile {
+
 // The numbers of temporary names. Each thread draws from its own, seeded from the system's random
 // source, so that threads neither share state nor offer one another the same sequence.
 class TempNameNumbers {
@@ -20,3 +22,5 @@ private:
 std::string MakeTempFileName();
 // The same with the given numbers.
 std::string MakeTempFileName(TempNameNumbers& numbers);
+
+}  // namespace imagefile

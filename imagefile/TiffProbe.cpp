@@ -3,7 +3,7 @@
 
 int GetTiffBitsPerPixel(const char* path, int directory)
 {
-    TiffQuiet quiet;
+    imagefile::TiffQuiet quiet;
     if (!quiet.options()) return 0;
     TIFF* tiff = TIFFOpenExt(path, "r", quiet.options());
     if (!tiff) return 0;

@@ -1,5 +1,7 @@
 #include "imagefile/TiffQuiet.h"
 
+namespace imagefile {
+
 TiffQuiet::TiffQuiet() : options_(TIFFOpenOptionsAlloc())
 {
     if (!options_) return;
@@ -18,3 +20,5 @@ int TiffQuiet::ignoreWarning(TIFF*, void*, const char*, const char*, va_list)
 {
     return 1;
 }
+
+}  // namespace imagefile

@@ -5,6 +5,8 @@
 
 #include <tiffio.h>
 
+namespace imagefile {
+
 // Keeps libtiff quiet on the handles opened with its options: their errors and warnings come here
 // instead of libtiff's process-wide handlers, which are never touched, so operations on several
 // threads cannot disturb one another or a handler the program installed. Errors are not shown but
@@ -36,3 +38,5 @@ private:
     std::unique_ptr<TIFFOpenOptions, OptionsRelease> options_;
     unsigned errors_ = 0;
 };
+
+}  // namespace imagefile

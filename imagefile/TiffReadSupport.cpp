@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+namespace imagefile {
+
 namespace {
 
 constexpr std::uint32_t kMaxSide = 32767;
@@ -77,3 +79,5 @@ bool StartReading(TiffStreamSession& session, const char* path, int directory)
     const auto wanted = static_cast<tdir_t>(directory);
     return TIFFCurrentDirectory(session.tiff()) == wanted || TIFFSetDirectory(session.tiff(), wanted) == 1;
 }
+
+}  // namespace imagefile

@@ -104,7 +104,7 @@ void StreamUnmap(thandle_t, void*, toff_t)
 TIFF* OpenTiffStream(platform::File& file, const char* mode, TIFFOpenOptions* options, TiffStreamHandle& handle,
                      std::string& name)
 {
-    name = MakeTempFileName();
+    name = imagefile::MakeTempFileName();
     // The name already stands for a new empty private file; it is not opened again.
     if (name.empty()) throw platform::FileException(name, "create temporary file", errno ? errno : EEXIST);
     handle.file = &file;
@@ -114,6 +114,8 @@ TIFF* OpenTiffStream(platform::File& file, const char* mode, TIFFOpenOptions* op
     if (!tiff && handle.error) std::rethrow_exception(handle.error);
     return tiff;
 }
+
+namespace imagefile {
 
 TempFileRemover::~TempFileRemover()
 {
@@ -139,3 +141,5 @@ void TiffStreamSession::finish()
     if (tiff_) TIFFClose(std::exchange(tiff_, nullptr));
     if (handle_.error) std::rethrow_exception(handle_.error);
 }
+
+}  // namespace imagefile

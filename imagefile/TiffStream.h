@@ -32,6 +32,8 @@ void StreamUnmap(thandle_t handle, void* address, toff_t size);
 TIFF* OpenTiffStream(platform::File& file, const char* mode, TIFFOpenOptions* options, TiffStreamHandle& handle,
                      std::string& name);
 
+namespace imagefile {
+
 // Deletes a temporary file by name when it goes out of scope.
 class TempFileRemover {
 public:
@@ -69,3 +71,5 @@ private:
     TiffStreamHandle handle_;
     TIFF* tiff_ = nullptr;
 };
+
+}  // namespace imagefile

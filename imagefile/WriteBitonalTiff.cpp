@@ -8,6 +8,8 @@
 #include "imagefile/TiffWrite.h"
 #include "imagefile/WriteSupport.h"
 
+namespace imagefile {
+
 void RemoveFileIfPresent(const char* path)
 {
     if (path) ::unlink(path);
@@ -48,6 +50,7 @@ int writeBitonal(platform::File file, std::uint16_t width, std::uint16_t height,
 }
 
 }  // namespace
+}  // namespace imagefile
 
 int WriteBitonalTiff(const char* path, std::uint16_t width, std::uint16_t height, std::uint16_t xResolution,
                      std::uint16_t yResolution, int photometric, const std::uint8_t* data, int rowAlignment, bool bottomUp,
@@ -55,16 +58,16 @@ int WriteBitonalTiff(const char* path, std::uint16_t width, std::uint16_t height
 {
     if (fileError) *fileError = 0;
     if (width == 0 || height == 0 || !data) {
-        RemoveFileIfPresent(path);
+        imagefile::RemoveFileIfPresent(path);
         return 1;
     }
     std::optional<platform::File> file = platform::File::tryOpen(path, platform::OpenMode::CreateReadWrite);
     if (!file) return 0;
 
     // Checked before libtiff has a handle, which would write a directory on closing.
-    if (!IsSupportedAlignment(rowAlignment)) return 0;
+    if (!imagefile::IsSupportedAlignment(rowAlignment)) return 0;
     try {
-        return writeBitonal(std::move(*file), width, height, xResolution, yResolution, photometric, data,
+        return imagefile::writeBitonal(std::move(*file), width, height, xResolution, yResolution, photometric, data,
                             rowAlignment, bottomUp);
     } catch (const platform::FileException& e) {
         if (fileError) *fileError = e.error();

@@ -6,6 +6,7 @@
 #include "imagefile/WriteSupport.h"
 #include "platform/File.h"
 
+namespace imagefile {
 namespace {
 
 constexpr std::uint32_t kStripBytes = 8192;
@@ -125,10 +126,8 @@ void writeStrips(platform::File& file, const StripLayout& layout, const std::uin
     for (std::uint32_t y = 0; y < height; ++y) file.write(source.row(y), layout.rowBytes);
 }
 
-}  // namespace
-
-int WriteRgbTiff(const char* path, std::uint16_t width, std::uint16_t height, std::uint16_t xResolution,
-                 std::uint16_t yResolution, const std::uint8_t* data, int rowAlignment, bool bottomUp)
+int writeRgb(const char* path, std::uint16_t width, std::uint16_t height, std::uint16_t xResolution,
+             std::uint16_t yResolution, const std::uint8_t* data, int rowAlignment, bool bottomUp)
 {
     if (width == 0 || height == 0 || !data) {
         RemoveFileIfPresent(path);
@@ -154,4 +153,13 @@ int WriteRgbTiff(const char* path, std::uint16_t width, std::uint16_t height, st
         return 0;
     }
     return 1;
+}
+
+}  // namespace
+}  // namespace imagefile
+
+int WriteRgbTiff(const char* path, std::uint16_t width, std::uint16_t height, std::uint16_t xResolution,
+                 std::uint16_t yResolution, const std::uint8_t* data, int rowAlignment, bool bottomUp)
+{
+    return imagefile::writeRgb(path, width, height, xResolution, yResolution, data, rowAlignment, bottomUp);
 }

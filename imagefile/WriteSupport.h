@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace imagefile {
+
 // The source rows of a writer: height rows stride bytes apart, taken last row first when bottomUp.
 struct SourceRows {
     const std::uint8_t* first;
@@ -19,3 +21,5 @@ struct SourceRows {
 
 // An empty image leaves no file behind.
 void RemoveFileIfPresent(const char* path);
+
+}  // namespace imagefile

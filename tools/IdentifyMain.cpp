@@ -138,7 +138,7 @@ int Run(const Options& options)
     const engine::Currency& currency = *loaded.currency;
     int exitStatus = tools::kExitOk;
     for (const std::string& file : options.scans) {
-        std::optional<ScanImageData> scan = LoadScanFile(file.c_str());
+        std::optional<imagefile::ScanImageData> scan = imagefile::LoadScanFile(file.c_str());
         if (!scan) {
             std::fprintf(stderr, "%s: %s\n", file.c_str(), kUnreadable);
             exitStatus = tools::kExitFileError;

@@ -117,7 +117,7 @@ bool MeasureScans(const Options& options, std::vector<tools::ReferenceScan>& sca
 {
     const int depthNeeded = options.header.colour ? 24 : 1;
     for (const tools::ScanLabel& label : options.scans) {
-        std::optional<ScanImageData> image = LoadScanFile(label.path.c_str());
+        std::optional<imagefile::ScanImageData> image = imagefile::LoadScanFile(label.path.c_str());
         if (!image) {
             std::fprintf(stderr, "%s: %s: The generated TIFF file could not be read!\n", kProgram,
                          label.path.c_str());

@@ -31,7 +31,7 @@ ScanLabel ParseScanLabel(std::string_view text)
     return label;
 }
 
-std::size_t ImageBytes(const ScanImageData& image)
+std::size_t ImageBytes(const imagefile::ScanImageData& image)
 {
     const std::size_t rows = image.height > 0 ? static_cast<std::size_t>(image.height) : 0;
     if (image.width <= 0)
@@ -41,9 +41,9 @@ std::size_t ImageBytes(const ScanImageData& image)
     return rowBytes * rows;
 }
 
-ScanImageData CopyScan(const ScanImageData& image)
+imagefile::ScanImageData CopyScan(const imagefile::ScanImageData& image)
 {
-    ScanImageData copy;
+    imagefile::ScanImageData copy;
     copy.width = image.width;
     copy.height = image.height;
     copy.resolution = image.resolution;
@@ -61,7 +61,7 @@ ScanImageData CopyScan(const ScanImageData& image)
 
 std::optional<CornerRecords> MakeRecordsFor(const engine::ModelHeader& header, const ReferenceScan& scan)
 {
-    ScanImageData page = CopyScan(scan.image);
+    imagefile::ScanImageData page = CopyScan(scan.image);
     return engine::MakeModelRecords(header,
                                     {page.buffer.get(), page.depth == 24, page.resolution, page.width, page.height},
                                     scan.label.id, scan.label.side, scan.label.orient);

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <sys/stat.h>
 
+namespace scanner {
+
 namespace {
 
 std::string_view trim(std::string_view s) {
@@ -91,3 +93,5 @@ PresetsForDevice LoadPresets(const std::string& deviceName, const std::string& h
     for (std::string& e : presets.errors) e = path + ": " + e;
     return presets;
 }
+
+}  // namespace scanner

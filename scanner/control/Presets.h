@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+namespace scanner {
+
 struct PresetsForDevice {
     std::vector<PresetOption> options;  // in file order
     std::vector<std::string> errors;    // malformed lines in this device's sections
@@ -34,3 +36,5 @@ std::string FindPresetFile();
 
 // Reads and parses the preset file afresh; no file means no presets.
 PresetsForDevice LoadPresets(const std::string& deviceName, const std::string& humanName);
+
+}  // namespace scanner

@@ -14,6 +14,8 @@
 
 namespace D = TwainDispId;
 
+namespace scanner {
+
 namespace {
 
 struct PropertySpec {
@@ -275,3 +277,5 @@ void SaneScannerControl::onScanFailed(const QString& reason) {
     openChosenAhead();
     fire(D::ScanFailedEvent);
 }
+
+}  // namespace scanner

@@ -9,6 +9,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace scanner {
+
 namespace {
 
 constexpr std::uint16_t Short = 3, Long = 4, Rational = 5;
@@ -101,3 +103,5 @@ bool WriteBitonalScanTiff(const std::string& path, std::uint16_t width, std::uin
     }
     return true;
 }
+
+}  // namespace scanner

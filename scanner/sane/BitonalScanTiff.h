@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace scanner {
+
 // Opens the empty file that MakeTempFileName made, for writing under an exclusive
 // lock; throws platform::FileException.
 platform::File OpenNewScanFile(const std::string& path);
@@ -20,3 +22,5 @@ std::vector<std::uint8_t> BitonalScanTiffHeader(std::uint16_t width, std::uint16
 // in error, when the file cannot be written.
 bool WriteBitonalScanTiff(const std::string& path, std::uint16_t width, std::uint16_t height,
                           std::uint16_t dpi, const std::uint8_t* rows, std::string& error);
+
+}  // namespace scanner

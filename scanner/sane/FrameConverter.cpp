@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace scanner {
+
 namespace {
 
 std::size_t bitonalRowBytes(int width) { return (static_cast<std::size_t>(width) + 7) / 8; }
@@ -102,3 +104,5 @@ std::optional<std::vector<std::uint8_t>> ToRgbRows(const FrameLayout& l,
     }
     return out;
 }
+
+}  // namespace scanner

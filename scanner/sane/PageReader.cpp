@@ -8,6 +8,8 @@
 #include <chrono>
 #include <thread>
 
+namespace scanner {
+
 namespace {
 
 // The TIFF writers take 16-bit sizes.
@@ -122,3 +124,5 @@ bool ReadPage(SaneDevice& device, ScanCanceller& canceller, ScannedPage& page, c
     page.data.resize(static_cast<std::size_t>(page.layout.lines) * lineBytes);
     return true;
 }
+
+}  // namespace scanner

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <strings.h>
 
+namespace scanner {
+
 namespace {
 
 SaneDevice::Type typeOf(SANE_Value_Type t) {
@@ -268,3 +270,5 @@ std::ptrdiff_t SaneDevice::read(std::uint8_t* data, std::size_t size, std::strin
 }
 
 void SaneDevice::cancel() { sane_cancel(m_handle); }
+
+}  // namespace scanner

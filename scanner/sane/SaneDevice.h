@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace scanner {
+
 class SaneDevice {
 public:
     enum class Type { Bool, Int, Fixed, String, Button, Group };
@@ -81,3 +83,5 @@ private:
 
 // SANE status text for the diagnostic output.
 std::string SaneStatusText(int status);
+
+}  // namespace scanner

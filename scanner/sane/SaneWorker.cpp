@@ -10,6 +10,8 @@
 
 #include <QThread>
 
+namespace scanner {
+
 SaneWorker::SaneWorker(std::shared_ptr<ScanCanceller> canceller) : m_canceller(std::move(canceller)) {}
 
 // shutdown() has run on the SANE thread by now; nothing here may call SANE.
@@ -100,3 +102,5 @@ void SaneWorker::shutdown() {
     m_initialised = false;
     QThread::currentThread()->quit();
 }
+
+}  // namespace scanner

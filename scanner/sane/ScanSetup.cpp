@@ -9,6 +9,8 @@
 #include <cmath>
 #include <strings.h>
 
+namespace scanner {
+
 namespace {
 
 constexpr double MmPerInch = 25.4;
@@ -125,3 +127,5 @@ bool ConfigureScan(SaneDevice& device, const ScanRequest& request, int& usedReso
            setPosition(device, SANE_NAME_SCAN_BR_X, area.width - request.right, usedResolution, error) &&
            setPosition(device, SANE_NAME_SCAN_BR_Y, area.length - request.bottom, usedResolution, error);
 }
+
+}  // namespace scanner

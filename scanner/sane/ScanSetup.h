@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace scanner {
+
 class SaneDevice;
 
 struct ScanRequest {
@@ -24,3 +26,5 @@ ScanArea DeviceScanArea(SaneDevice& device);
 // change the other options' ranges. Gives back the resolution the device took.
 bool ConfigureScan(SaneDevice& device, const ScanRequest& request, int& usedResolution,
                    std::string& error);
+
+}  // namespace scanner

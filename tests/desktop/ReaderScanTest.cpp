@@ -164,11 +164,11 @@ std::unique_ptr<CReaderDlg> ReaderScanTest::OpenDialog(const QString& currency)
         settings.setValue(QStringLiteral("Currency"), currency);
         settings.setValue(QStringLiteral("ScanSource"), kPnmSource);
     }
-    auto control = std::make_unique<SaneScannerControl>();
-    SaneScannerControl* scanner = control.get();
+    auto control = std::make_unique<scanner::SaneScannerControl>();
+    scanner::SaneScannerControl* sane = control.get();
     auto dialog = std::make_unique<CReaderDlg>(std::move(control),
                                                QStringLiteral(NOTARO_MODELS_DIR "/"));
-    scanner->Start();
+    sane->Start();
     dialog->show();
     return dialog;
 }

@@ -159,7 +159,7 @@ TEST_F(ReaderTest, ResolutionRule)
         {-5.5f, 0.0f, 2, -5, 0},
     };
     for (const Case& c : cases) {
-        ReportedResolution r = ResolutionInDpi(c.x, c.y, c.unit);
+        imagefile::ReportedResolution r = imagefile::ResolutionInDpi(c.x, c.y, c.unit);
         EXPECT_EQ(r.x, c.xDpi) << c.x.value_or(-1) << " unit " << c.unit;
         EXPECT_EQ(r.y, c.yDpi) << c.y.value_or(-1) << " unit " << c.unit;
     }
@@ -241,18 +241,18 @@ TEST_F(ReaderTest, AFileHeldByAWriterIsNotRead)
 
 TEST_F(ReaderTest, SizesThatDoNotFitAreRefused)
 {
-    TiffImageTags tags;
+    imagefile::TiffImageTags tags;
     tags.width = 32767;
     tags.height = 32767;
-    EXPECT_EQ(BufferBytes(tags, 4096), 4096 * 32767);
-    EXPECT_FALSE(BufferBytes(tags, 32767 * 3)) << "stride x height past 2^31";
+    EXPECT_EQ(imagefile::BufferBytes(tags, 4096), 4096 * 32767);
+    EXPECT_FALSE(imagefile::BufferBytes(tags, 32767 * 3)) << "stride x height past 2^31";
     tags.width = 32768;
-    EXPECT_FALSE(BufferBytes(tags, 4096));
+    EXPECT_FALSE(imagefile::BufferBytes(tags, 4096));
     tags.width = 1;
     tags.height = 32768;
-    EXPECT_FALSE(BufferBytes(tags, 4));
+    EXPECT_FALSE(imagefile::BufferBytes(tags, 4));
     tags.height = 0;
-    EXPECT_FALSE(BufferBytes(tags, 4));
+    EXPECT_FALSE(imagefile::BufferBytes(tags, 4));
 }
 
 TEST_F(ReaderTest, AFailedAllocationSetsOnlyTheBuffer)
@@ -331,7 +331,7 @@ TEST_F(ReaderTest, OperationsAreSilentAndRestoreTheHandlers)
 
 TEST_F(ReaderTest, QuietHandlesCountOnlyTheirOwnErrors)
 {
-    TiffQuiet first, second;
+    imagefile::TiffQuiet first, second;
     const auto file = kCorpus / "lept_miniswhite.tif";
     TIFF* a = TIFFOpenExt(file.c_str(), "r", first.options());
     TIFF* b = TIFFOpenExt(file.c_str(), "r", second.options());

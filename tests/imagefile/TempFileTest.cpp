@@ -13,7 +13,7 @@ namespace {
 class TempFileTest : public PrivateTmpDir {
 protected:
     // The names numbers will offer next, without consuming them.
-    static std::vector<std::string> nextCandidates(TempNameNumbers numbers, int count, const std::string& folder)
+    static std::vector<std::string> nextCandidates(imagefile::TempNameNumbers numbers, int count, const std::string& folder)
     {
         std::vector<std::string> names;
         for (int i = 0; i < count; ++i) {
@@ -30,9 +30,9 @@ TEST_F(TempFileTest, CreatesAnEmptyPrivateFileNamedAfterTheNextNumber)
 {
     for (std::string folder : {tmp_.string(), tmp_.string() + "/"}) {
         ::setenv("TMPDIR", folder.c_str(), 1);
-        TempNameNumbers numbers(11);
+        imagefile::TempNameNumbers numbers(11);
         const auto expected = nextCandidates(numbers, 1, tmp_.string() + "/");
-        const std::string name = MakeTempFileName(numbers);
+        const std::string name = imagefile::MakeTempFileName(numbers);
         EXPECT_EQ(name, expected[0]) << "TMPDIR " << folder;
         struct stat status {};
         ASSERT_EQ(::lstat(name.c_str(), &status), 0);
@@ -45,10 +45,10 @@ TEST_F(TempFileTest, CreatesAnEmptyPrivateFileNamedAfterTheNextNumber)
 
 TEST_F(TempFileTest, AnExistingNameIsSkippedAndLeftAlone)
 {
-    TempNameNumbers numbers(12);
+    imagefile::TempNameNumbers numbers(12);
     const auto names = nextCandidates(numbers, 2, tmp_.string() + "/");
     std::ofstream(names[0]) << "keep";
-    const std::string name = MakeTempFileName(numbers);
+    const std::string name = imagefile::MakeTempFileName(numbers);
     EXPECT_EQ(name, names[1]);
     std::ifstream kept(names[0]);
     std::string contents;
@@ -60,11 +60,11 @@ TEST_F(TempFileTest, AnExistingNameIsSkippedAndLeftAlone)
 
 TEST_F(TempFileTest, APlantedLinkIsNeitherFollowedNorChanged)
 {
-    TempNameNumbers numbers(13);
+    imagefile::TempNameNumbers numbers(13);
     const auto names = nextCandidates(numbers, 2, tmp_.string() + "/");
     const std::string target = path("target").string();
     ASSERT_EQ(::symlink(target.c_str(), names[0].c_str()), 0);
-    const std::string name = MakeTempFileName(numbers);
+    const std::string name = imagefile::MakeTempFileName(numbers);
     EXPECT_EQ(name, names[1]);
     EXPECT_FALSE(std::filesystem::exists(target)) << "the link was followed";
     EXPECT_EQ(std::filesystem::read_symlink(names[0]), target);
@@ -75,13 +75,13 @@ TEST_F(TempFileTest, APlantedLinkIsNeitherFollowedNorChanged)
 TEST_F(TempFileTest, AFolderThatCannotTakeFilesGivesNoName)
 {
     ::setenv("TMPDIR", path("missing").c_str(), 1);
-    EXPECT_EQ(MakeTempFileName(), "");
+    EXPECT_EQ(imagefile::MakeTempFileName(), "");
 }
 
 TEST_F(TempFileTest, WithoutTmpdirTheSystemFolderIsUsed)
 {
     ::unsetenv("TMPDIR");
-    const std::string name = MakeTempFileName();
+    const std::string name = imagefile::MakeTempFileName();
     ASSERT_FALSE(name.empty());
     EXPECT_TRUE(name.starts_with("/tmp/QVR")) << name;
     removeMade(name);

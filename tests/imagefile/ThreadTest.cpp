@@ -48,13 +48,13 @@ int Write(const std::string& path, const Picture& p)
 // description of the first thing that went wrong, or "".
 std::string RoundTrip(const Picture& picture)
 {
-    const std::string path = MakeTempFileName();
+    const std::string path = imagefile::MakeTempFileName();
     if (path.empty()) return "no temporary name";
     std::string problem;
     if (Write(path, picture) != 1) {
         problem = "not written";
     } else {
-        std::optional<ScanImageData> scan = LoadScanFile(path.c_str());
+        std::optional<imagefile::ScanImageData> scan = imagefile::LoadScanFile(path.c_str());
         if (!scan) problem = "not read";
         else if (scan->width != picture.width || scan->height != picture.height) problem = "another size";
         else if (scan->isColour() != picture.colour) problem = "another depth";
@@ -141,8 +141,8 @@ TEST_F(ThreadTest, DamagedFilesOnTwoThreadsLeaveLibtiffsOwnHandlersInPlaceAndUnh
     ASSERT_EQ(globalMessages.exchange(0), 2) << "both the plain and the extended handler";
 
     const auto readDamaged = [&]() -> std::string {
-        if (LoadScanFile(damaged.c_str())) return "garbled rows read";
-        if (LoadScanFile(truncated.c_str())) return "cut file read";
+        if (imagefile::LoadScanFile(damaged.c_str())) return "garbled rows read";
+        if (imagefile::LoadScanFile(truncated.c_str())) return "cut file read";
         if (GetTiffBitsPerPixel(missing.c_str(), 0) != 0) return "missing file probed";
         return "";
     };

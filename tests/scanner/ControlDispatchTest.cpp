@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+namespace scanner {
 namespace {
 
 namespace D = TwainDispId;
@@ -60,6 +61,7 @@ TEST(ControlDispatch, WrittenValuesReadBackAndNothingIsReadyBeforeTheSourceList)
 }
 
 }  // namespace
+}  // namespace scanner
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+namespace scanner {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -59,3 +60,4 @@ TEST(FrameConverter, RefusesShortDataAndLayoutsThatDoNotFit) {
 }
 
 }  // namespace
+}  // namespace scanner

@@ -21,6 +21,7 @@
 
 namespace fs = std::filesystem;
 
+namespace scanner {
 namespace {
 
 SaneTestConfig* g_config = nullptr;
@@ -410,11 +411,12 @@ TEST_F(SaneControlTest, DestroyingTheControlBeforeTheHostHearsOfTheScanLeavesNoF
 }
 
 }  // namespace
+}  // namespace scanner
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     SaneTestConfig config({"test", "pnm"}, 2);
-    g_config = &config;
+    scanner::g_config = &config;
     return RUN_ALL_TESTS();
 }

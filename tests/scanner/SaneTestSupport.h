@@ -52,7 +52,7 @@ std::optional<TiffPage> ReadTiffPage(const std::string& path);
 class ControlHost {
 public:
     ControlHost();
-    SaneScannerControl& control() { return m_control; }
+    scanner::SaneScannerControl& control() { return m_control; }
     CTWAINInterface& wrapper() { return m_wrapper; }
 
     // Waits for SourceListReady; the shown names in order.
@@ -74,6 +74,6 @@ public:
     int failedEvents = 0;
 
 private:
-    SaneScannerControl m_control;
+    scanner::SaneScannerControl m_control;
     CTWAINInterface m_wrapper{&m_control};
 };

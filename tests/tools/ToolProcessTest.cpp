@@ -460,7 +460,7 @@ std::string Hex(const std::string& bytes)
 
 std::string LibraryLine(const engine::Currency& currency, const std::string& file)
 {
-    std::optional<ScanImageData> scan = LoadScanFile(file.c_str());
+    std::optional<imagefile::ScanImageData> scan = imagefile::LoadScanFile(file.c_str());
     EXPECT_TRUE(scan) << file;
     if (!scan)
         return "";
@@ -560,7 +560,7 @@ TEST_F(ToolsTest, SynthFilesAreValidAndBothFormatsHoldTheSamePixels)
         EXPECT_EQ(info.exitStatus, 0) << info.err;
         EXPECT_EQ(info.err, "");
 
-        std::optional<ScanImageData> scan = LoadScanFile(tiff.string().c_str());
+        std::optional<imagefile::ScanImageData> scan = imagefile::LoadScanFile(tiff.string().c_str());
         ASSERT_TRUE(scan);
         EXPECT_EQ(scan->depth, c.colour ? 24 : 1);
         EXPECT_EQ(scan->resolution, c.colour ? 100 : 300);

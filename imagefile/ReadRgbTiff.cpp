@@ -40,18 +40,18 @@ void padRow(const RgbTarget& target, std::uint8_t* row)
 
 class RowReader {
 public:
-    explicit RowReader(const TiffStreamSession& session) : session_(session), errorsBefore_(session.errorCount()) {}
+    explicit RowReader(const TiffStreamSession& session) : m_session(session), m_errorsBefore(session.errorCount()) {}
 
     // 1 for a decoded row; -1 also when libtiff reported an error while decoding it.
     int read(void* row, std::uint32_t y, std::uint16_t sample) const
     {
-        int status = TIFFReadScanline(session_.tiff(), row, y, sample);
-        return status == 1 && session_.errorCount() == errorsBefore_ ? 1 : -1;
+        int status = TIFFReadScanline(m_session.tiff(), row, y, sample);
+        return status == 1 && m_session.errorCount() == m_errorsBefore ? 1 : -1;
     }
 
 private:
-    const TiffStreamSession& session_;
-    unsigned errorsBefore_;
+    const TiffStreamSession& m_session;
+    unsigned m_errorsBefore;
 };
 
 int readContiguous(const TiffStreamSession& session, const RgbTarget& target)

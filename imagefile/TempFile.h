@@ -10,11 +10,11 @@ namespace imagefile {
 // source, so that threads neither share state nor offer one another the same sequence.
 class TempNameNumbers {
 public:
-    explicit TempNameNumbers(std::uint32_t seed) : engine_(seed) {}
-    std::uint16_t next() { return static_cast<std::uint16_t>(engine_() >> 16); }
+    explicit TempNameNumbers(std::uint32_t seed) : m_engine(seed) {}
+    std::uint16_t next() { return static_cast<std::uint16_t>(m_engine() >> 16); }
 
 private:
-    std::mt19937 engine_;
+    std::mt19937 m_engine;
 };
 
 // Creates a new empty file (mode 0600) in the temporary folder and returns its path;

@@ -2,11 +2,11 @@
 
 namespace imagefile {
 
-TiffQuiet::TiffQuiet() : options_(TIFFOpenOptionsAlloc())
+TiffQuiet::TiffQuiet() : m_options(TIFFOpenOptionsAlloc())
 {
-    if (!options_) return;
-    TIFFOpenOptionsSetErrorHandlerExtR(options_.get(), &TiffQuiet::recordError, &errors_);
-    TIFFOpenOptionsSetWarningHandlerExtR(options_.get(), &TiffQuiet::ignoreWarning, nullptr);
+    if (!m_options) return;
+    TIFFOpenOptionsSetErrorHandlerExtR(m_options.get(), &TiffQuiet::recordError, &m_errors);
+    TIFFOpenOptionsSetWarningHandlerExtR(m_options.get(), &TiffQuiet::ignoreWarning, nullptr);
 }
 
 // A non-zero answer tells libtiff the message is dealt with, so the global handlers never see it.

@@ -119,27 +119,27 @@ namespace imagefile {
 
 TempFileRemover::~TempFileRemover()
 {
-    if (!name_.empty()) ::unlink(name_.c_str());
+    if (!m_name.empty()) ::unlink(m_name.c_str());
 }
 
 TiffStreamSession::~TiffStreamSession()
 {
-    if (tiff_) TIFFClose(tiff_);
+    if (m_tiff) TIFFClose(m_tiff);
 }
 
 bool TiffStreamSession::start(platform::File file, const char* mode)
 {
-    file_ = std::move(file);
+    m_file = std::move(file);
     // Without options libtiff would speak through its global handlers.
-    if (!quiet_.options()) return false;
-    tiff_ = OpenTiffStream(file_, mode, quiet_.options(), handle_, name_);
-    return tiff_ != nullptr;
+    if (!m_quiet.options()) return false;
+    m_tiff = OpenTiffStream(m_file, mode, m_quiet.options(), m_handle, m_name);
+    return m_tiff != nullptr;
 }
 
 void TiffStreamSession::finish()
 {
-    if (tiff_) TIFFClose(std::exchange(tiff_, nullptr));
-    if (handle_.error) std::rethrow_exception(handle_.error);
+    if (m_tiff) TIFFClose(std::exchange(m_tiff, nullptr));
+    if (m_handle.error) std::rethrow_exception(m_handle.error);
 }
 
 }  // namespace imagefile

@@ -37,11 +37,11 @@ StripLayout layoutFor(std::uint16_t width, std::uint16_t height)
 
 class LittleEndianWriter {
 public:
-    explicit LittleEndianWriter(std::uint8_t* out) : out_(out) {}
+    explicit LittleEndianWriter(std::uint8_t* out) : m_out(out) {}
     void u16(std::uint16_t value)
     {
-        *out_++ = static_cast<std::uint8_t>(value);
-        *out_++ = static_cast<std::uint8_t>(value >> 8);
+        *m_out++ = static_cast<std::uint8_t>(value);
+        *m_out++ = static_cast<std::uint8_t>(value >> 8);
     }
     void u32(std::uint32_t value)
     {
@@ -62,7 +62,7 @@ public:
     }
 
 private:
-    std::uint8_t* out_;
+    std::uint8_t* m_out;
 };
 
 std::array<std::uint8_t, kHeaderBytes> headerFor(const StripLayout& layout, std::uint16_t width, std::uint16_t height,

@@ -25,24 +25,24 @@ struct UsageError : std::runtime_error {
 // "--" ends the options so that file names may start with a dash.
 class ArgumentCursor {
 public:
-    ArgumentCursor(int argc, char** argv) : argc_(argc), argv_(argv) {}
+    ArgumentCursor(int argc, char** argv) : m_argc(argc), m_argv(argv) {}
 
-    bool AtEnd() const { return index_ >= argc_; }
+    bool AtEnd() const { return m_index >= m_argc; }
     // The current argument, and moves past it.
-    std::string_view Take() { return argv_[index_++]; }
+    std::string_view Take() { return m_argv[m_index++]; }
     // True once "--" has been passed; everything after it is an operand.
-    bool OptionsEnded() const { return optionsEnded_; }
-    void EndOptions() { optionsEnded_ = true; }
+    bool OptionsEnded() const { return m_optionsEnded; }
+    void EndOptions() { m_optionsEnded = true; }
 
     // If arg is the option `name` (alone or as name=value), takes its value
     // into `value` and returns true. A missing value is a usage error.
     bool Value(std::string_view arg, std::string_view name, std::string& value);
 
 private:
-    int argc_;
-    char** argv_;
-    int index_ = 1;
-    bool optionsEnded_ = false;
+    int m_argc;
+    char** m_argv;
+    int m_index = 1;
+    bool m_optionsEnded = false;
 };
 
 // The whole of `text` as a decimal integer within [min, max]; `what` names

@@ -28,11 +28,11 @@ protected:
         FreeModels();
         std::vector<std::uint8_t> file = TextBytes(header + "\r\n");
         for (const auto& r : records) Append(file, r);
-        dir_.Write("m.ezm", file);
+        m_dir.Write("m.ezm", file);
         int colour, height, width;
-        LoadModels(dir_.Path().c_str(), "m.ezm", &colour, &height, &width);
-        LoadedCurrency loaded = LoadCurrency((dir_.Path() / "m.ezm").string());
-        currency_ = loaded.currency ? std::move(*loaded.currency) : Currency{DefaultParams(), MakeDarkPixelCount(), {}};
+        LoadModels(m_dir.Path().c_str(), "m.ezm", &colour, &height, &width);
+        LoadedCurrency loaded = LoadCurrency((m_dir.Path() / "m.ezm").string());
+        m_currency = loaded.currency ? std::move(*loaded.currency) : Currency{DefaultParams(), MakeDarkPixelCount(), {}};
     }
 
     struct Result {
@@ -44,7 +44,7 @@ protected:
     Result Identify(std::vector<std::uint8_t>& image, int isColour, int resolution, int width, int height) {
         Result r;
         std::vector<std::uint8_t> copy = image;
-        r.trace = engine::Identify(currency_, {image.data(), isColour != 0, resolution, width, height});
+        r.trace = engine::Identify(m_currency, {image.data(), isColour != 0, resolution, width, height});
         r.status = static_cast<int>(r.trace.status);
         r.confidence = r.trace.confidence;
         if (r.trace.chosen) r.id = r.trace.id, r.side = r.trace.side, r.orient = r.trace.orient;
@@ -61,8 +61,8 @@ protected:
         return r;
     }
 
-    ScratchDir dir_;
-    Currency currency_;
+    ScratchDir m_dir;
+    Currency m_currency;
 };
 
 std::vector<std::uint8_t> FlatGrid(int cells, std::uint8_t v) { return std::vector<std::uint8_t>(cells, v); }
@@ -194,7 +194,7 @@ TEST_F(IdentifyBillTest, AnyInputGivesZeroOrMinusOneAndStaysInsideTheImage) {
                     TestPage page = DrawBill({w, h, 1, 1, w - 2, h - 2, 7});
                     std::vector<std::uint8_t> image = isColour ? ToRgb(page, 1) : page.bits;
                     const Identification r = engine::Identify(
-                        currency_, {image.empty() ? nullptr : image.data(), isColour != 0, resolution, w, h});
+                        m_currency, {image.empty() ? nullptr : image.data(), isColour != 0, resolution, w, h});
                     EXPECT_TRUE(r.status == Status::Matched || r.status == Status::FailedSizeCheck)
                         << header << " at " << resolution << " dpi, " << w << " x " << h;
                     EXPECT_LE(r.confidence, 100);
@@ -213,13 +213,13 @@ TEST_F(IdentifyBillTest, TheSamePageIsNamedWithFullConfidence) {
         ASSERT_TRUE(made);
         records.insert(records.end(), made->begin(), made->end());
     }
-    const std::string path = (dir_.Path() / "two.ezm").string();
+    const std::string path = (m_dir.Path() / "two.ezm").string();
     ASSERT_TRUE(WriteModelFile(path, header, records));
     int colour, height, width;
-    ASSERT_EQ(LoadModels(dir_.Path().c_str(), "two.ezm", &colour, &height, &width), 0);
+    ASSERT_EQ(LoadModels(m_dir.Path().c_str(), "two.ezm", &colour, &height, &width), 0);
     std::optional<Currency> made = MakeCurrency(header, records);
     ASSERT_TRUE(made);
-    currency_ = std::move(*made);
+    m_currency = std::move(*made);
 
     for (auto [seed, id] : {std::pair{1u, 20}, std::pair{2u, 10}}) {
         TestPage page = DrawBill({400, 200, 5, 4, 290, 140, seed});

@@ -16,7 +16,7 @@ namespace {
 
 class ModelMakingTest : public ::testing::Test {
 protected:
-    ScratchDir dir_;
+    ScratchDir m_dir;
 };
 
 std::vector<std::uint8_t> ReadAll(const std::string& path) {
@@ -36,7 +36,7 @@ TEST_F(ModelMakingTest, WrittenFileLoadsBackToTheSameState) {
         EXPECT_NE((*made)[k].red, -1) << "colour currencies measure the corners";
     }
 
-    const std::string path = (dir_.Path() / "c.ezm").string();
+    const std::string path = (m_dir.Path() / "c.ezm").string();
     ASSERT_TRUE(WriteModelFile(path, header, *made));
     const std::vector<std::uint8_t> bytes = ReadAll(path);
     const std::string headerLine = "9354 -300 150 3 5 4 1 40\r\n";
@@ -96,13 +96,13 @@ TEST_F(ModelMakingTest, RefusesWhatIdentificationCouldNotUse) {
 
     Record wrongSize;
     wrongSize.grid.assign(99, 0);
-    EXPECT_FALSE(WriteModelFile((dir_.Path() / "x.ezm").string(), ModelHeader{}, std::span(&wrongSize, 1)));
+    EXPECT_FALSE(WriteModelFile((m_dir.Path() / "x.ezm").string(), ModelHeader{}, std::span(&wrongSize, 1)));
     EXPECT_FALSE(MakeCurrency(ModelHeader{}, {wrongSize}));
     EXPECT_FALSE(MakeCurrency(ModelHeader{300, 150, 4, 40, 26}, {}));
-    EXPECT_FALSE(WriteModelFile((dir_.Path() / "no-such-folder" / "x.ezm").string(), ModelHeader{}, {}));
+    EXPECT_FALSE(WriteModelFile((m_dir.Path() / "no-such-folder" / "x.ezm").string(), ModelHeader{}, {}));
     // A header alone is a valid, if empty, currency.
-    EXPECT_TRUE(WriteModelFile((dir_.Path() / "empty.ezm").string(), ModelHeader{}, {}));
-    LoadedCurrency empty = LoadCurrency((dir_.Path() / "empty.ezm").string());
+    EXPECT_TRUE(WriteModelFile((m_dir.Path() / "empty.ezm").string(), ModelHeader{}, {}));
+    LoadedCurrency empty = LoadCurrency((m_dir.Path() / "empty.ezm").string());
     ASSERT_TRUE(empty.currency);
     EXPECT_TRUE(empty.currency->records.empty());
     EXPECT_EQ(empty.currency->params.sizecheck, 1);

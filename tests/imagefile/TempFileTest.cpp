@@ -28,10 +28,10 @@ protected:
 
 TEST_F(TempFileTest, CreatesAnEmptyPrivateFileNamedAfterTheNextNumber)
 {
-    for (std::string folder : {tmp_.string(), tmp_.string() + "/"}) {
+    for (std::string folder : {m_tmp.string(), m_tmp.string() + "/"}) {
         ::setenv("TMPDIR", folder.c_str(), 1);
         imagefile::TempNameNumbers numbers(11);
-        const auto expected = nextCandidates(numbers, 1, tmp_.string() + "/");
+        const auto expected = nextCandidates(numbers, 1, m_tmp.string() + "/");
         const std::string name = imagefile::MakeTempFileName(numbers);
         EXPECT_EQ(name, expected[0]) << "TMPDIR " << folder;
         struct stat status {};
@@ -46,7 +46,7 @@ TEST_F(TempFileTest, CreatesAnEmptyPrivateFileNamedAfterTheNextNumber)
 TEST_F(TempFileTest, AnExistingNameIsSkippedAndLeftAlone)
 {
     imagefile::TempNameNumbers numbers(12);
-    const auto names = nextCandidates(numbers, 2, tmp_.string() + "/");
+    const auto names = nextCandidates(numbers, 2, m_tmp.string() + "/");
     std::ofstream(names[0]) << "keep";
     const std::string name = imagefile::MakeTempFileName(numbers);
     EXPECT_EQ(name, names[1]);
@@ -61,7 +61,7 @@ TEST_F(TempFileTest, AnExistingNameIsSkippedAndLeftAlone)
 TEST_F(TempFileTest, APlantedLinkIsNeitherFollowedNorChanged)
 {
     imagefile::TempNameNumbers numbers(13);
-    const auto names = nextCandidates(numbers, 2, tmp_.string() + "/");
+    const auto names = nextCandidates(numbers, 2, m_tmp.string() + "/");
     const std::string target = path("target").string();
     ASSERT_EQ(::symlink(target.c_str(), names[0].c_str()), 0);
     const std::string name = imagefile::MakeTempFileName(numbers);

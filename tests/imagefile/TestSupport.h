@@ -15,16 +15,16 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    std::filesystem::path path(const std::string& leaf) const { return work_ / leaf; }
+    std::filesystem::path path(const std::string& leaf) const { return m_work / leaf; }
     // Entries of TMPDIR other than the test's own work folder.
     std::vector<std::string> leftovers() const;
 
-    std::filesystem::path tmp_;
-    std::filesystem::path work_;
+    std::filesystem::path m_tmp;
+    std::filesystem::path m_work;
 
 private:
-    std::string previous_;
-    bool hadPrevious_ = false;
+    std::string m_previous;
+    bool m_hadPrevious = false;
 };
 
 std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);

@@ -23,12 +23,12 @@ protected:
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "platform-test-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        m_dir = pattern;
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string path(const char* leaf) const { return (dir_ / leaf).string(); }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    std::string path(const char* leaf) const { return (m_dir / leaf).string(); }
 
-    std::filesystem::path dir_;
+    std::filesystem::path m_dir;
 };
 
 // Runs an operation that must fail and returns what it threw.

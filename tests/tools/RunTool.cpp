@@ -25,10 +25,10 @@ public:
         std::FILE* file = std::tmpfile();
         if (!file)
             throw std::runtime_error("tmpfile failed");
-        file_ = file;
+        m_file = file;
     }
-    ~CaptureFile() { std::fclose(file_); }
-    int Fd() const { return fileno(file_); }
+    ~CaptureFile() { std::fclose(m_file); }
+    int Fd() const { return fileno(m_file); }
     std::string Contents() const
     {
         std::string text;
@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    std::FILE* file_ = nullptr;
+    std::FILE* m_file = nullptr;
 };
 
 }  // namespace

@@ -80,13 +80,13 @@ protected:
     // end of the run (see ScratchCleanup).
     static void SetUpTestSuite()
     {
-        if (scratch_)
+        if (m_scratch)
             return;
         std::string error;
         auto folder = tools::ScratchFolder::Create(error);
         ASSERT_TRUE(folder) << error;
-        scratch_ = new tools::ScratchFolder(std::move(*folder));
-        root_ = scratch_->Path();
+        m_scratch = new tools::ScratchFolder(std::move(*folder));
+        m_root = m_scratch->Path();
 
         const ToolResult described = RunTool({kSynth, "--describe"});
         ASSERT_EQ(described.exitStatus, 0) << described.err;
@@ -95,24 +95,24 @@ protected:
             std::string key;
             in >> key;
             if (key == "name")
-                std::getline(in >> std::ws, info_.name);
+                std::getline(in >> std::ws, m_info.name);
             else if (key == "bill-width")
-                in >> info_.billWidth;
+                in >> m_info.billWidth;
             else if (key == "bill-height")
-                in >> info_.billHeight;
+                in >> m_info.billHeight;
             else if (key == "denominations")
                 for (int d; in >> d;)
-                    info_.denominations.push_back(d);
+                    m_info.denominations.push_back(d);
         }
-        ASSERT_GE(info_.denominations.size(), 5u) << described.out;
-        ASSERT_GT(info_.billWidth, 0);
+        ASSERT_GE(m_info.denominations.size(), 5u) << described.out;
+        ASSERT_GT(m_info.billWidth, 0);
 
         for (bool colour : {false, true}) {
-            Currency& c = currencies_[colour];
+            Currency& c = m_currencies[colour];
             c.colour = colour;
-            c.folder = root_ / (colour ? "colour" : "bitonal");
+            c.folder = m_root / (colour ? "colour" : "bitonal");
             fs::create_directories(c.folder);
-            for (int d : info_.denominations)
+            for (int d : m_info.denominations)
                 for (int side : {0, 1})
                     for (int orient : {0, 1}) {
                         const fs::path scan = c.folder / ("ref-" + std::to_string(d) + "-" +
@@ -121,7 +121,7 @@ protected:
                         c.referenceArgs.push_back(std::to_string(d) + ":" + std::to_string(side) + ":" +
                                                   std::to_string(orient) + ":" + scan.string());
                     }
-            c.models = c.folder / (info_.name + (colour ? " Colour" : "") + ".ezm");
+            c.models = c.folder / (m_info.name + (colour ? " Colour" : "") + ".ezm");
             std::vector<std::string> args = MakeModelArgs(c, c.models);
             const ToolResult made = RunTool(args);
             ASSERT_EQ(made.exitStatus, 0) << made.err;
@@ -131,8 +131,8 @@ protected:
 public:
     static void RemoveScratch()
     {
-        delete scratch_;
-        scratch_ = nullptr;
+        delete m_scratch;
+        m_scratch = nullptr;
     }
 
 protected:
@@ -141,8 +141,8 @@ protected:
     static std::vector<std::string> MakeModelArgs(const Currency& c, const fs::path& out)
     {
         std::vector<std::string> args = {kMakeModel, "--out", out.string(), "--bill-width",
-                                         std::to_string(info_.billWidth + NOTARO_DEMO_ALLOWANCE),
-                                         "--bill-height", std::to_string(info_.billHeight + NOTARO_DEMO_ALLOWANCE)};
+                                         std::to_string(m_info.billWidth + NOTARO_DEMO_ALLOWANCE),
+                                         "--bill-height", std::to_string(m_info.billHeight + NOTARO_DEMO_ALLOWANCE)};
         if (c.colour)
             args.push_back("--colour");
         args.insert(args.end(), c.referenceArgs.begin(), c.referenceArgs.end());
@@ -181,7 +181,7 @@ protected:
 
     static View HeldOutView(std::size_t index)
     {
-        const int d = info_.denominations[index % info_.denominations.size()];
+        const int d = m_info.denominations[index % m_info.denominations.size()];
         return {d, static_cast<int>(index % 2), static_cast<int>((index / 2) % 2)};
     }
 
@@ -190,10 +190,10 @@ protected:
         return {kIdentify, "--models", c.models.string()};
     }
 
-    static inline tools::ScratchFolder* scratch_ = nullptr;
-    static inline fs::path root_;
-    static inline CurrencyInfo info_;
-    static inline std::map<bool, Currency> currencies_;
+    static inline tools::ScratchFolder* m_scratch = nullptr;
+    static inline fs::path m_root;
+    static inline CurrencyInfo m_info;
+    static inline std::map<bool, Currency> m_currencies;
 };
 
 class ScratchCleanup : public ::testing::Environment {
@@ -205,10 +205,10 @@ const auto* const kCleanup = ::testing::AddGlobalTestEnvironment(new ScratchClea
 TEST_F(ToolsTest, HeldOutScansAreNamedWithTheirDenomination)
 {
     for (bool colour : {false, true}) {
-        const Currency& c = currencies_[colour];
+        const Currency& c = m_currencies[colour];
         std::vector<std::string> args = IdentifyArgs(c);
         std::vector<View> expected;
-        for (std::size_t i = 0; i < 2 * info_.denominations.size(); ++i) {
+        for (std::size_t i = 0; i < 2 * m_info.denominations.size(); ++i) {
             args.push_back(HeldOut(c, i).string());
             expected.push_back(HeldOutView(i));
         }
@@ -227,7 +227,7 @@ TEST_F(ToolsTest, HeldOutScansAreNamedWithTheirDenomination)
 
 TEST_F(ToolsTest, FolderAndCurrencyNameTheSameModelsAsTheFile)
 {
-    const Currency& c = currencies_[false];
+    const Currency& c = m_currencies[false];
     const std::string scan = HeldOut(c, 0).string();
     const ToolResult byFile = RunTool({kIdentify, "--models", c.models.string(), scan});
     // "--" ends the options, as scripts put it before file names.
@@ -239,10 +239,10 @@ TEST_F(ToolsTest, FolderAndCurrencyNameTheSameModelsAsTheFile)
 
 TEST_F(ToolsTest, UnreadableScansAreReportedAfterTheOthers)
 {
-    const Currency& c = currencies_[false];
-    const fs::path text = root_ / "notes.tif";
+    const Currency& c = m_currencies[false];
+    const fs::path text = m_root / "notes.tif";
     std::ofstream(text) << "not a picture";
-    const fs::path missing = root_ / "missing.tif";
+    const fs::path missing = m_root / "missing.tif";
     const std::string good = HeldOut(c, 1).string();
 
     std::vector<std::string> args = IdentifyArgs(c);
@@ -258,12 +258,12 @@ TEST_F(ToolsTest, UnreadableScansAreReportedAfterTheOthers)
 
 TEST_F(ToolsTest, ModelsWithoutRecordsAreRefused)
 {
-    const fs::path headerOnly = root_ / "Empty.ezm";
+    const fs::path headerOnly = m_root / "Empty.ezm";
     ASSERT_TRUE(engine::WriteModelFile(headerOnly.string(), engine::ModelHeader{}, {}));
-    const fs::path garbage = root_ / "Garbage.ezm";
+    const fs::path garbage = m_root / "Garbage.ezm";
     std::ofstream(garbage) << "hello";
-    const std::string scan = HeldOut(currencies_[false], 0).string();
-    for (const fs::path& models : {headerOnly, garbage, root_ / "Missing.ezm"}) {
+    const std::string scan = HeldOut(m_currencies[false], 0).string();
+    for (const fs::path& models : {headerOnly, garbage, m_root / "Missing.ezm"}) {
         const ToolResult result = RunTool({kIdentify, "--models", models.string(), scan});
         EXPECT_EQ(result.exitStatus, 1) << models;
         EXPECT_NE(result.err.find("no model record"), std::string::npos) << result.err;
@@ -273,8 +273,8 @@ TEST_F(ToolsTest, ModelsWithoutRecordsAreRefused)
 
 TEST_F(ToolsTest, BadUsageExitsWithTwo)
 {
-    const std::string models = currencies_[false].models.string();
-    const std::string scan = HeldOut(currencies_[false], 0).string();
+    const std::string models = m_currencies[false].models.string();
+    const std::string scan = HeldOut(m_currencies[false], 0).string();
     const std::vector<std::vector<std::string>> cases = {
         {kIdentify},
         {kIdentify, "--models", models},
@@ -307,7 +307,7 @@ TEST_F(ToolsTest, BadUsageExitsWithTwo)
         {kSynth, "--denomination", "20", "--seed", "-1", "--effects", "--out", "x.tif"},
     };
     const fs::path before = fs::current_path();
-    fs::current_path(root_);  // any file a broken parser might write lands in the scratch folder
+    fs::current_path(m_root);  // any file a broken parser might write lands in the scratch folder
     for (const auto& args : cases) {
         const ToolResult result = RunTool(args);
         std::string shown;
@@ -316,8 +316,8 @@ TEST_F(ToolsTest, BadUsageExitsWithTwo)
         EXPECT_EQ(result.exitStatus, 2) << shown << "\n" << result.err;
         EXPECT_NE(result.err.find("--help"), std::string::npos) << shown << result.err;
     }
-    EXPECT_FALSE(fs::exists(root_ / "x.ezm"));
-    EXPECT_FALSE(fs::exists(root_ / "x.tif"));
+    EXPECT_FALSE(fs::exists(m_root / "x.ezm"));
+    EXPECT_FALSE(fs::exists(m_root / "x.tif"));
     fs::current_path(before);
 
     for (const std::string& tool : {kIdentify, kMakeModel, kSynth}) {
@@ -331,27 +331,27 @@ class MakeModelRefusalTest : public ToolsTest {
 protected:
     void SetUp() override
     {
-        target_ = root_ / "refusals" / "Target.ezm";
-        fs::create_directories(target_.parent_path());
-        std::ofstream(target_) << "the model file that was there before";
-        before_ = Listing(target_.parent_path());
+        m_target = m_root / "refusals" / "Target.ezm";
+        fs::create_directories(m_target.parent_path());
+        std::ofstream(m_target) << "the model file that was there before";
+        m_before = Listing(m_target.parent_path());
     }
     void ExpectTargetUntouched()
     {
-        EXPECT_EQ(ReadFile(target_), "the model file that was there before");
-        EXPECT_EQ(Listing(target_.parent_path()), before_) << "a temporary file was left behind";
+        EXPECT_EQ(ReadFile(m_target), "the model file that was there before");
+        EXPECT_EQ(Listing(m_target.parent_path()), m_before) << "a temporary file was left behind";
     }
-    fs::path target_;
-    std::vector<std::string> before_;
+    fs::path m_target;
+    std::vector<std::string> m_before;
 };
 
 TEST_F(MakeModelRefusalTest, SizeCheckFailureWritesNothing)
 {
-    Currency wrongSize = currencies_[false];
-    std::vector<std::string> args = MakeModelArgs(wrongSize, target_);
+    Currency wrongSize = m_currencies[false];
+    std::vector<std::string> args = MakeModelArgs(wrongSize, m_target);
     // Edges are only looked for within an inch inside the expected box, so a
     // bill far smaller than the currency's is what the check can catch.
-    args[4] = std::to_string(info_.billWidth * 2);  // --bill-width
+    args[4] = std::to_string(m_info.billWidth * 2);  // --bill-width
     const ToolResult result = RunTool(args);
     EXPECT_EQ(result.exitStatus, 1);
     const std::string firstScan = wrongSize.referenceArgs[0].substr(wrongSize.referenceArgs[0].find('/'));
@@ -362,24 +362,24 @@ TEST_F(MakeModelRefusalTest, SizeCheckFailureWritesNothing)
 
 TEST_F(MakeModelRefusalTest, WithoutTheSizeCheckAnySizeIsTaken)
 {
-    std::vector<std::string> args = MakeModelArgs(currencies_[false], target_);
-    args[4] = std::to_string(info_.billWidth * 2);
+    std::vector<std::string> args = MakeModelArgs(m_currencies[false], m_target);
+    args[4] = std::to_string(m_info.billWidth * 2);
     args.push_back("--no-size-check");
     const ToolResult result = RunTool(args);
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    std::istringstream header(ReadFile(target_));
+    std::istringstream header(ReadFile(m_target));
     int tag = 0, width = 0;
     header >> tag >> width;
     EXPECT_EQ(tag, 9354);
-    EXPECT_EQ(width, -info_.billWidth * 2) << "a negative width turns the size check off";
+    EXPECT_EQ(width, -m_info.billWidth * 2) << "a negative width turns the size check off";
 }
 
 TEST_F(MakeModelRefusalTest, DepthThatDoesNotFitTheCurrencyIsRefused)
 {
     for (bool colour : {false, true}) {
-        Currency mismatched = currencies_[!colour];  // scans of the other kind
+        Currency mismatched = m_currencies[!colour];  // scans of the other kind
         mismatched.colour = colour;
-        const ToolResult result = RunTool(MakeModelArgs(mismatched, target_));
+        const ToolResult result = RunTool(MakeModelArgs(mismatched, m_target));
         EXPECT_EQ(result.exitStatus, 1);
         EXPECT_NE(result.err.find("refused"), std::string::npos) << result.err;
         ExpectTargetUntouched();
@@ -388,11 +388,11 @@ TEST_F(MakeModelRefusalTest, DepthThatDoesNotFitTheCurrencyIsRefused)
 
 TEST_F(MakeModelRefusalTest, UnreadableReferenceWritesNothing)
 {
-    Currency c = currencies_[false];
-    c.referenceArgs.push_back("20:0:0:" + (root_ / "missing.tif").string());
-    const ToolResult result = RunTool(MakeModelArgs(c, target_));
+    Currency c = m_currencies[false];
+    c.referenceArgs.push_back("20:0:0:" + (m_root / "missing.tif").string());
+    const ToolResult result = RunTool(MakeModelArgs(c, m_target));
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_NE(result.err.find((root_ / "missing.tif").string() + ": " + kUnreadable), std::string::npos)
+    EXPECT_NE(result.err.find((m_root / "missing.tif").string() + ": " + kUnreadable), std::string::npos)
         << result.err;
     ExpectTargetUntouched();
 }
@@ -400,23 +400,23 @@ TEST_F(MakeModelRefusalTest, UnreadableReferenceWritesNothing)
 TEST_F(MakeModelRefusalTest, UnwritableTargetIsReported)
 {
     const ToolResult result =
-        RunTool(MakeModelArgs(currencies_[false], root_ / "no-such-folder" / "Target.ezm"));
+        RunTool(MakeModelArgs(m_currencies[false], m_root / "no-such-folder" / "Target.ezm"));
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.err.find("no-such-folder"), std::string::npos) << result.err;
 }
 
 TEST_F(ToolsTest, ReferencePathsMayHoldColons)
 {
-    const Currency& c = currencies_[false];
-    const fs::path odd = root_ / "with:colon" / "ref:1.tif";
+    const Currency& c = m_currencies[false];
+    const fs::path odd = m_root / "with:colon" / "ref:1.tif";
     fs::create_directories(odd.parent_path());
     const std::string& first = c.referenceArgs[0];
     const std::size_t third = first.find(':', first.find(':', first.find(':') + 1) + 1);
     fs::copy_file(first.substr(third + 1), odd);
-    const fs::path out = root_ / "with:colon" / "Colon.ezm";
+    const fs::path out = m_root / "with:colon" / "Colon.ezm";
     const ToolResult made =
-        RunTool({kMakeModel, "--out", out.string(), "--bill-width", std::to_string(info_.billWidth),
-                 "--bill-height", std::to_string(info_.billHeight), first.substr(0, third + 1) + odd.string()});
+        RunTool({kMakeModel, "--out", out.string(), "--bill-width", std::to_string(m_info.billWidth),
+                 "--bill-height", std::to_string(m_info.billHeight), first.substr(0, third + 1) + odd.string()});
     EXPECT_EQ(made.exitStatus, 0) << made.err;
     const ToolResult named = RunTool({kIdentify, "--models", out.string(), odd.string()});
     EXPECT_EQ(named.exitStatus, 0) << named.err;
@@ -490,7 +490,7 @@ TEST_F(ToolsTest, JsonParsesAndMatchesTheLibrary)
     if (kPython.empty())
         GTEST_SKIP() << "python3 not found";
     for (bool colour : {false, true}) {
-        const Currency& c = currencies_[colour];
+        const Currency& c = m_currencies[colour];
         // A name that needs every kind of escape, a blank page and a bill.
         const fs::path odd = c.folder / "quote\" back\\slash\nline\x01\x7f caf\xc3\xa9.tif";
         fs::copy_file(HeldOut(c, 2), odd, fs::copy_options::overwrite_existing);
@@ -535,7 +535,7 @@ TEST_F(ToolsTest, SynthFilesAreValidAndBothFormatsHoldTheSamePixels)
         {"bitonal-blank", false, false, true},
         {"colour-blank", true, false, true},
     };
-    const fs::path folder = root_ / "synth";
+    const fs::path folder = m_root / "synth";
     fs::create_directories(folder);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -546,7 +546,7 @@ TEST_F(ToolsTest, SynthFilesAreValidAndBothFormatsHoldTheSamePixels)
             if (c.blank)
                 args.push_back("--blank");
             else
-                args.insert(args.end(), {"--denomination", std::to_string(info_.denominations[1]), "--side",
+                args.insert(args.end(), {"--denomination", std::to_string(m_info.denominations[1]), "--side",
                                          "1", "--orient", "1"});
             if (c.colour)
                 args.push_back("--colour");
@@ -577,21 +577,21 @@ TEST_F(ToolsTest, SynthFilesAreValidAndBothFormatsHoldTheSamePixels)
 
 TEST_F(ToolsTest, SynthReportsAnUnwritableOutput)
 {
-    const ToolResult result = RunTool({kSynth, "--denomination", std::to_string(info_.denominations[0]),
-                                       "--out", (root_ / "no-such-folder" / "x.tif").string()});
+    const ToolResult result = RunTool({kSynth, "--denomination", std::to_string(m_info.denominations[0]),
+                                       "--out", (m_root / "no-such-folder" / "x.tif").string()});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.err.find("no-such-folder"), std::string::npos) << result.err;
 }
 
 TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold)
 {
-    const Currency& c = currencies_[false];
-    const fs::path out = root_ / "Calibrated.ezm";
+    const Currency& c = m_currencies[false];
+    const fs::path out = m_root / "Calibrated.ezm";
     std::vector<std::string> args = MakeModelArgs(c, out);
     args.push_back("--calibrate");
     // Held-out scans join the references, so leaving one out still leaves
     // a view of its own kind behind.
-    for (std::size_t i = 0; i < info_.denominations.size(); ++i) {
+    for (std::size_t i = 0; i < m_info.denominations.size(); ++i) {
         const View v = HeldOutView(i);
         args.push_back(std::to_string(v.denomination) + ":" + std::to_string(v.side) + ":" +
                        std::to_string(v.orient) + ":" + HeldOut(c, i).string());
@@ -605,7 +605,7 @@ TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold)
     int chosen = -1;
     ASSERT_EQ(std::sscanf(lines.back().c_str(), "threshold %d chosen", &chosen), 1) << lines.back();
 
-    const std::size_t scans = c.referenceArgs.size() + info_.denominations.size();
+    const std::size_t scans = c.referenceArgs.size() + m_info.denominations.size();
     bool chosenRowSeen = false;
     int expected = -1, bestRight = -1;
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) {

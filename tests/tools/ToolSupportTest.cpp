@@ -105,8 +105,8 @@ protected:
         std::string error;
         auto folder = tools::ScratchFolder::Create(error);
         ASSERT_TRUE(folder) << error;
-        folder_.emplace(std::move(*folder));
-        target_ = folder_->Path() + "/model.ezm";
+        m_folder.emplace(std::move(*folder));
+        m_target = m_folder->Path() + "/model.ezm";
     }
     static std::string Read(const std::string& path)
     {
@@ -115,53 +115,53 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    std::optional<tools::ScratchFolder> folder_;
-    std::string target_;
+    std::optional<tools::ScratchFolder> m_folder;
+    std::string m_target;
 };
 
 TEST_F(ReplacementFileTest, TargetChangesOnlyOnCommit)
 {
-    std::ofstream(target_) << "old";
+    std::ofstream(m_target) << "old";
     std::string error;
     {
-        auto file = tools::ReplacementFile::Create(target_, error);
+        auto file = tools::ReplacementFile::Create(m_target, error);
         ASSERT_TRUE(file) << error;
-        EXPECT_NE(file->TempPath(), target_);
+        EXPECT_NE(file->TempPath(), m_target);
         ASSERT_TRUE(file->Write("new content", error)) << error;
-        EXPECT_EQ(Read(target_), "old");
+        EXPECT_EQ(Read(m_target), "old");
         ASSERT_TRUE(file->Commit(error)) << error;
         EXPECT_FALSE(std::filesystem::exists(file->TempPath()));
     }
-    EXPECT_EQ(Read(target_), "new content");
+    EXPECT_EQ(Read(m_target), "new content");
     // The result gets what creat() would give, not mkstemp's 0600.
     const mode_t mask = umask(0);
     umask(mask);
     struct stat info {};
-    ASSERT_EQ(stat(target_.c_str(), &info), 0);
+    ASSERT_EQ(stat(m_target.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
 }
 
 TEST_F(ReplacementFileTest, AbandonedFileLeavesNothingBehind)
 {
-    std::ofstream(target_) << "old";
+    std::ofstream(m_target) << "old";
     std::string error, tempPath;
     {
-        auto file = tools::ReplacementFile::Create(target_, error);
+        auto file = tools::ReplacementFile::Create(m_target, error);
         ASSERT_TRUE(file) << error;
         tempPath = file->TempPath();
         ASSERT_TRUE(file->Write("half", error));
     }
     EXPECT_FALSE(std::filesystem::exists(tempPath));
-    EXPECT_EQ(Read(target_), "old");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_->Path()),
+    EXPECT_EQ(Read(m_target), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder->Path()),
                             std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(ReplacementFileTest, TwoWritersGetDistinctTemporaryFiles)
 {
     std::string error;
-    auto first = tools::ReplacementFile::Create(target_, error);
-    auto second = tools::ReplacementFile::Create(target_, error);
+    auto first = tools::ReplacementFile::Create(m_target, error);
+    auto second = tools::ReplacementFile::Create(m_target, error);
     ASSERT_TRUE(first && second) << error;
     EXPECT_NE(first->TempPath(), second->TempPath());
 }

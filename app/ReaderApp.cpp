@@ -7,8 +7,7 @@
 #include "app/ReaderDlg.h"
 #include "scanner/control/SaneScannerControl.h"
 
-int CReaderApp::Run(int argc, char** argv)
-{
+int CReaderApp::Run(int argc, char** argv) {
     QApplication application(argc, argv);
 
     auto control = std::make_unique<scanner::SaneScannerControl>();

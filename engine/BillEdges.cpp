@@ -18,13 +18,12 @@ std::int16_t To16(int v) { return static_cast<std::int16_t>(v); }
 // first), so adding spreads counts eight columns at once. The multiplication places
 // copies of v nine bits apart, which never overlap, and bit 7 - k of copy k lands on the
 // top bit of byte k.
-inline std::uint64_t Spread(std::uint8_t v) {
-    return ((v * 0x8040201008040201ULL) >> 7) & 0x0101010101010101ULL;
-}
+inline std::uint64_t Spread(std::uint8_t v) { return ((v * 0x8040201008040201ULL) >> 7) & 0x0101010101010101ULL; }
 
 // Adds, for each of the 32 columns of four neighbouring page bytes, its pixels in `rows`
 // rows (at most 255) into byte lanes: lane 8i + k is column k of byte i.
-void AddColumns(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int bytes, std::array<std::uint8_t, 32>& lanes) {
+void AddColumns(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int bytes,
+                std::array<std::uint8_t, 32>& lanes) {
     if (bytes == 4 && HaveAvx2()) return AddColumnCounts32(p, stride, rows, lanes.data());
     for (int b = 0; b < bytes; ++b) {
         std::uint64_t sum = 0;
@@ -41,7 +40,9 @@ void AddColumns(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int byte
 class ColumnCounts {
 public:
     ColumnCounts(const PageView& page, int firstRow, int lastRow)
-        : m_page(page), m_firstRow(std::max(firstRow, 0)), m_lastRow(std::min(lastRow, page.height - 1)) {}
+        : m_page(page),
+          m_firstRow(std::max(firstRow, 0)),
+          m_lastRow(std::min(lastRow, page.height - 1)) {}
 
     int Count(int column, Direction direction) {
         if (column < 0 || column >= m_page.PixelWidth() || m_lastRow < m_firstRow) return 0;
@@ -59,10 +60,10 @@ private:
         const int rows = m_lastRow - m_firstRow + 1;
         const bool first = !m_gathered;
         m_gathered = true;
-        const int window = !HaveAvx2()                                 ? 0
+        const int window = !HaveAvx2()                                  ? 0
                            : m_page.bytesPerRow >= kWideBytes && !first ? kWideBytes
                            : m_page.bytesPerRow >= kNarrowBytes         ? kNarrowBytes
-                                                                       : 0;
+                                                                        : 0;
         if (window > 0) {
             const int byte = column >> 3;
             const int ahead = direction == Direction::Increasing ? byte : byte - (window - 1);
@@ -183,9 +184,8 @@ inline std::int16_t FindBand(const Search& s, Meets meets) {
 
 // Rows under the plain bit-count table: the span's bytes are the same on every row, and
 // a row's count stops once it reaches the threshold.
-__attribute__((target_clones("popcnt", "default"))) std::int16_t FindRowBand(const PageView& page,
-                                                                              const RowSpan& span, int threshold,
-                                                                              const Search& s) {
+__attribute__((target_clones("popcnt", "default"))) std::int16_t FindRowBand(const PageView& page, const RowSpan& span,
+                                                                             int threshold, const Search& s) {
     const int middle = span.lastByte - span.firstByte - 1;
     return FindBand(s, [&](int row) {
         if (span.Empty() || row < 0 || row >= page.height) return 0 >= threshold;
@@ -249,8 +249,7 @@ void RefineCorners(BillRegion& r, const PageView& page, const DarkPixelCount& da
     r.botleft.y = FindEdge(page, dark, range, r.botleft.y, r.botleft.x, To16(r.botleft.x + range), Lines::Rows, up);
     r.botleft.x =
         FindEdge(page, dark, range, r.botleft.x, To16(r.botleft.y - range), r.botleft.y, Lines::Columns, right);
-    r.botright.y =
-        FindEdge(page, dark, range, r.botright.y, To16(r.botright.x - range), r.botright.x, Lines::Rows, up);
+    r.botright.y = FindEdge(page, dark, range, r.botright.y, To16(r.botright.x - range), r.botright.x, Lines::Rows, up);
     r.botright.x =
         FindEdge(page, dark, range, r.botright.x, To16(r.botright.y - range), r.botright.y, Lines::Columns, left);
 }
@@ -259,10 +258,8 @@ void RefineSides(BillRegion& r, const PageView& page, const DarkPixelCount& dark
     if (BoxSmallerThan(r, range)) return;
     r.topmost = FindEdge(page, dark, range, r.topmost, r.leftmost, r.rightmost, Lines::Rows, Direction::Increasing);
     r.botmost = FindEdge(page, dark, range, r.botmost, r.leftmost, r.rightmost, Lines::Rows, Direction::Decreasing);
-    r.leftmost =
-        FindEdge(page, dark, range, r.leftmost, r.topmost, r.botmost, Lines::Columns, Direction::Increasing);
-    r.rightmost =
-        FindEdge(page, dark, range, r.rightmost, r.topmost, r.botmost, Lines::Columns, Direction::Decreasing);
+    r.leftmost = FindEdge(page, dark, range, r.leftmost, r.topmost, r.botmost, Lines::Columns, Direction::Increasing);
+    r.rightmost = FindEdge(page, dark, range, r.rightmost, r.topmost, r.botmost, Lines::Columns, Direction::Decreasing);
 }
 
 int CheckBillSize(const BillRegion& r, const Params& params, int resolution) {

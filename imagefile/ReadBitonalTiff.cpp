@@ -7,10 +7,9 @@
 namespace imagefile {
 namespace {
 
-int readBitonal(const char* path, int directory, std::int16_t* width, std::int16_t* height,
-                std::int16_t* xResolution, std::int16_t* yResolution, int* minIsBlack,
-                std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate)
-{
+int readBitonal(const char* path, int directory, std::int16_t* width, std::int16_t* height, std::int16_t* xResolution,
+                std::int16_t* yResolution, int* minIsBlack, std::uint8_t** buffer, int rowAlignment,
+                ImageAllocator allocate) {
     if (!IsSupportedAlignment(rowAlignment)) return 0;
     TiffStreamSession session;
     if (!StartReading(session, path, directory)) return 0;
@@ -58,13 +57,12 @@ int readBitonal(const char* path, int directory, std::int16_t* width, std::int16
 }  // namespace imagefile
 
 int ReadBitonalTiff(const char* path, int directory, std::int16_t* width, std::int16_t* height,
-                    std::int16_t* xResolution, std::int16_t* yResolution, int* minIsBlack,
-                    std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate)
-{
+                    std::int16_t* xResolution, std::int16_t* yResolution, int* minIsBlack, std::uint8_t** buffer,
+                    int rowAlignment, ImageAllocator allocate) {
     // A file failure is a failed read like any other; a buffer already handed out stays the caller's.
     try {
         return imagefile::readBitonal(path, directory, width, height, xResolution, yResolution, minIsBlack, buffer,
-                           rowAlignment, allocate);
+                                      rowAlignment, allocate);
     } catch (const platform::FileException&) {
         return 0;
     }

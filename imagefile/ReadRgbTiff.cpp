@@ -11,8 +11,7 @@ namespace {
 
 enum class RgbLayout { Contiguous, SeparatePlanes, Palette, Converted, Unsupported };
 
-RgbLayout layoutOf(const TiffImageTags& tags, TIFF* tiff)
-{
+RgbLayout layoutOf(const TiffImageTags& tags, TIFF* tiff) {
     if (!tags.tiled && tags.bitsPerSample == 8) {
         if (tags.photometric == PHOTOMETRIC_RGB && tags.samplesPerPixel == 3)
             return tags.planar == PLANARCONFIG_SEPARATE ? RgbLayout::SeparatePlanes : RgbLayout::Contiguous;
@@ -33,8 +32,7 @@ struct RgbTarget {
     std::uint32_t stride;
 };
 
-void padRow(const RgbTarget& target, std::uint8_t* row)
-{
+void padRow(const RgbTarget& target, std::uint8_t* row) {
     std::memset(row + target.width * 3, 0xFF, target.stride - target.width * 3);
 }
 
@@ -43,8 +41,7 @@ public:
     explicit RowReader(const TiffStreamSession& session) : m_session(session), m_errorsBefore(session.errorCount()) {}
 
     // 1 for a decoded row; -1 also when libtiff reported an error while decoding it.
-    int read(void* row, std::uint32_t y, std::uint16_t sample) const
-    {
+    int read(void* row, std::uint32_t y, std::uint16_t sample) const {
         int status = TIFFReadScanline(m_session.tiff(), row, y, sample);
         return status == 1 && m_session.errorCount() == m_errorsBefore ? 1 : -1;
     }
@@ -54,8 +51,7 @@ private:
     unsigned m_errorsBefore;
 };
 
-int readContiguous(const TiffStreamSession& session, const RgbTarget& target)
-{
+int readContiguous(const TiffStreamSession& session, const RgbTarget& target) {
     RowReader reader(session);
     int status = 1;
     std::uint8_t* row = target.rows;
@@ -67,8 +63,7 @@ int readContiguous(const TiffStreamSession& session, const RgbTarget& target)
 }
 
 void expandPalette(std::uint8_t* row, std::uint32_t width, const std::uint16_t* red, const std::uint16_t* green,
-                   const std::uint16_t* blue)
-{
+                   const std::uint16_t* blue) {
     // From the end, so that every index is used before its bytes are overwritten.
     for (std::uint32_t i = width; i-- > 0;) {
         std::uint8_t index = row[i];
@@ -79,8 +74,7 @@ void expandPalette(std::uint8_t* row, std::uint32_t width, const std::uint16_t* 
 }
 
 int readPalette(const TiffStreamSession& session, const RgbTarget& target, const std::uint16_t* red,
-                const std::uint16_t* green, const std::uint16_t* blue)
-{
+                const std::uint16_t* green, const std::uint16_t* blue) {
     RowReader reader(session);
     int status = 1;
     std::uint8_t* row = target.rows;
@@ -93,8 +87,7 @@ int readPalette(const TiffStreamSession& session, const RgbTarget& target, const
 }
 
 // One plane after the other, so that libtiff decodes each strip once.
-int readSeparatePlanes(const TiffStreamSession& session, const RgbTarget& target)
-{
+int readSeparatePlanes(const TiffStreamSession& session, const RgbTarget& target) {
     RowReader reader(session);
     std::vector<std::uint8_t> plane(target.width);
     for (std::uint16_t sample = 0; sample < 3; ++sample) {
@@ -109,8 +102,7 @@ int readSeparatePlanes(const TiffStreamSession& session, const RgbTarget& target
     return 1;
 }
 
-int readConverted(const TiffStreamSession& session, const RgbTarget& target)
-{
+int readConverted(const TiffStreamSession& session, const RgbTarget& target) {
     TIFF* tiff = session.tiff();
     const unsigned errorsBefore = session.errorCount();
     char message[1024];
@@ -143,10 +135,8 @@ int readConverted(const TiffStreamSession& session, const RgbTarget& target)
     return status;
 }
 
-int readRgb(const char* path, int directory, std::int16_t* width, std::int16_t* height,
-            std::int16_t* xResolution, std::int16_t* yResolution,
-            std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate)
-{
+int readRgb(const char* path, int directory, std::int16_t* width, std::int16_t* height, std::int16_t* xResolution,
+            std::int16_t* yResolution, std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate) {
     if (!IsSupportedAlignment(rowAlignment)) return 0;
     TiffStreamSession session;
     if (!StartReading(session, path, directory)) return 0;
@@ -194,13 +184,12 @@ int readRgb(const char* path, int directory, std::int16_t* width, std::int16_t* 
 }  // namespace
 }  // namespace imagefile
 
-int ReadRgbTiff(const char* path, int directory, std::int16_t* width, std::int16_t* height,
-                std::int16_t* xResolution, std::int16_t* yResolution,
-                std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate)
-{
+int ReadRgbTiff(const char* path, int directory, std::int16_t* width, std::int16_t* height, std::int16_t* xResolution,
+                std::int16_t* yResolution, std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate) {
     // A file failure is a failed read like any other; a buffer already handed out stays the caller's.
     try {
-        return imagefile::readRgb(path, directory, width, height, xResolution, yResolution, buffer, rowAlignment, allocate);
+        return imagefile::readRgb(path, directory, width, height, xResolution, yResolution, buffer, rowAlignment,
+                                  allocate);
     } catch (const platform::FileException&) {
         return 0;
     }

@@ -1,8 +1,7 @@
 #include "imagefile/TiffQuiet.h"
 #include "imagefile/TiffRead.h"
 
-int GetTiffBitsPerPixel(const char* path, int directory)
-{
+int GetTiffBitsPerPixel(const char* path, int directory) {
     imagefile::TiffQuiet quiet;
     if (!quiet.options()) return 0;
     TIFF* tiff = TIFFOpenExt(path, "r", quiet.options());

@@ -55,8 +55,8 @@ public:
     TiffStreamSession(const TiffStreamSession&) = delete;
     TiffStreamSession& operator=(const TiffStreamSession&) = delete;
 
-    // False when libtiff refuses the stream or has no memory for its options. Throws platform::FileException when the temporary
-    // file cannot be made or the file fails while libtiff opens it.
+    // False when libtiff refuses the stream or has no memory for its options. Throws platform::FileException when the
+    // temporary file cannot be made or the file fails while libtiff opens it.
     bool start(platform::File file, const char* mode);
     TIFF* tiff() const noexcept { return m_tiff; }
     unsigned errorCount() const noexcept { return m_quiet.errorCount(); }

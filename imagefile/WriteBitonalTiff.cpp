@@ -10,16 +10,15 @@
 
 namespace imagefile {
 
-void RemoveFileIfPresent(const char* path)
-{
+void RemoveFileIfPresent(const char* path) {
     if (path) ::unlink(path);
 }
 
 namespace {
 
 int writeBitonal(platform::File file, std::uint16_t width, std::uint16_t height, std::uint16_t xResolution,
-                 std::uint16_t yResolution, int photometric, const std::uint8_t* data, int rowAlignment, bool bottomUp)
-{
+                 std::uint16_t yResolution, int photometric, const std::uint8_t* data, int rowAlignment,
+                 bool bottomUp) {
     TiffStreamSession session;
     if (!session.start(std::move(file), "wm")) return 0;
     TIFF* tiff = session.tiff();
@@ -53,9 +52,8 @@ int writeBitonal(platform::File file, std::uint16_t width, std::uint16_t height,
 }  // namespace imagefile
 
 int WriteBitonalTiff(const char* path, std::uint16_t width, std::uint16_t height, std::uint16_t xResolution,
-                     std::uint16_t yResolution, int photometric, const std::uint8_t* data, int rowAlignment, bool bottomUp,
-                     int* fileError)
-{
+                     std::uint16_t yResolution, int photometric, const std::uint8_t* data, int rowAlignment,
+                     bool bottomUp, int* fileError) {
     if (fileError) *fileError = 0;
     if (width == 0 || height == 0 || !data) {
         imagefile::RemoveFileIfPresent(path);
@@ -68,7 +66,7 @@ int WriteBitonalTiff(const char* path, std::uint16_t width, std::uint16_t height
     if (!imagefile::IsSupportedAlignment(rowAlignment)) return 0;
     try {
         return imagefile::writeBitonal(std::move(*file), width, height, xResolution, yResolution, photometric, data,
-                            rowAlignment, bottomUp);
+                                       rowAlignment, bottomUp);
     } catch (const platform::FileException& e) {
         if (fileError) *fileError = e.error();
         return 0;

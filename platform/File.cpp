@@ -13,13 +13,11 @@ namespace platform {
 
 namespace {
 
-std::string describe(const std::string& path, const std::string& operation, int error)
-{
+std::string describe(const std::string& path, const std::string& operation, int error) {
     return operation + " failed on \"" + path + "\": " + std::strerror(error);
 }
 
-int openFlags(OpenMode mode)
-{
+int openFlags(OpenMode mode) {
     switch (mode) {
     case OpenMode::ReadDenyWrite: return O_RDONLY;
     case OpenMode::CreateWrite: return O_WRONLY | O_CREAT;
@@ -34,12 +32,9 @@ FileException::FileException(std::string path, std::string operation, int error)
     : std::runtime_error(describe(path, operation, error)),
       m_path(std::move(path)),
       m_operation(std::move(operation)),
-      m_error(error)
-{
-}
+      m_error(error) {}
 
-File::File(const std::string& path, OpenMode mode) : m_path(path)
-{
+File::File(const std::string& path, OpenMode mode) : m_path(path) {
     int descriptor = ::open(path.c_str(), openFlags(mode) | O_CLOEXEC, 0644);
     if (descriptor < 0) throw FileException(path, "open", errno);
     // Advisory locks only keep out programs that ask for them too; that is what Linux offers.
@@ -54,15 +49,13 @@ File::File(const std::string& path, OpenMode mode) : m_path(path)
     }
 }
 
-void File::fail(const char* operation)
-{
+void File::fail(const char* operation) {
     int error = errno;
     ::close(std::exchange(m_fd, -1));
     throw FileException(m_path, operation, error);
 }
 
-std::optional<File> File::tryOpen(const std::string& path, OpenMode mode)
-{
+std::optional<File> File::tryOpen(const std::string& path, OpenMode mode) {
     try {
         return File(path, mode);
     } catch (const FileException&) {
@@ -72,18 +65,13 @@ std::optional<File> File::tryOpen(const std::string& path, OpenMode mode)
 
 File::File(int descriptor, std::string path) : m_fd(descriptor), m_path(std::move(path)) {}
 
-File::~File()
-{
+File::~File() {
     if (m_fd >= 0) ::close(m_fd);
 }
 
-File::File(File&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path))
-{
-}
+File::File(File&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path)) {}
 
-File& File::operator=(File&& other) noexcept
-{
+File& File::operator=(File&& other) noexcept {
     if (this != &other) {
         if (m_fd >= 0) ::close(m_fd);
         m_fd = std::exchange(other.m_fd, -1);
@@ -92,8 +80,7 @@ File& File::operator=(File&& other) noexcept
     return *this;
 }
 
-std::size_t File::read(void* buffer, std::size_t count)
-{
+std::size_t File::read(void* buffer, std::size_t count) {
     auto* bytes = static_cast<char*>(buffer);
     std::size_t done = 0;
     while (done < count) {
@@ -108,8 +95,7 @@ std::size_t File::read(void* buffer, std::size_t count)
     return done;
 }
 
-void File::write(const void* buffer, std::size_t count)
-{
+void File::write(const void* buffer, std::size_t count) {
     const auto* bytes = static_cast<const char*>(buffer);
     std::size_t done = 0;
     while (done < count) {
@@ -123,28 +109,22 @@ void File::write(const void* buffer, std::size_t count)
     }
 }
 
-std::int64_t File::seek(std::int64_t offset, SeekFrom from)
-{
+std::int64_t File::seek(std::int64_t offset, SeekFrom from) {
     int whence = from == SeekFrom::Begin ? SEEK_SET : from == SeekFrom::Current ? SEEK_CUR : SEEK_END;
     off_t result = ::lseek(m_fd, static_cast<off_t>(offset), whence);
     if (result < 0) throw FileException(m_path, "seek", errno);
     return result;
 }
 
-std::int64_t File::position()
-{
-    return seek(0, SeekFrom::Current);
-}
+std::int64_t File::position() { return seek(0, SeekFrom::Current); }
 
-std::int64_t File::length()
-{
+std::int64_t File::length() {
     struct stat status {};
     if (::fstat(m_fd, &status) != 0) throw FileException(m_path, "length", errno);
     return status.st_size;
 }
 
-void File::close()
-{
+void File::close() {
     if (m_fd < 0) return;
     int descriptor = std::exchange(m_fd, -1);
     if (::close(descriptor) != 0 && errno != EINTR) throw FileException(m_path, "close", errno);

@@ -9,12 +9,24 @@ namespace {
 // Inks add up to well below the 1-bit conversion's threshold of 574 and papers well
 // above it, so a colour scan reduces to the same page as a 1-bit one.
 constexpr std::array<Rgb, 8> kInks{{
-    {40, 60, 150}, {150, 40, 40}, {30, 120, 60}, {110, 50, 140},
-    {160, 100, 20}, {20, 110, 130}, {80, 80, 80}, {140, 40, 110},
+    {40, 60, 150},
+    {150, 40, 40},
+    {30, 120, 60},
+    {110, 50, 140},
+    {160, 100, 20},
+    {20, 110, 130},
+    {80, 80, 80},
+    {140, 40, 110},
 }};
 constexpr std::array<Rgb, 8> kPapers{{
-    {255, 236, 236}, {236, 255, 236}, {236, 236, 255}, {255, 250, 214},
-    {214, 246, 255}, {250, 226, 250}, {242, 242, 242}, {255, 240, 220},
+    {255, 236, 236},
+    {236, 255, 236},
+    {236, 236, 255},
+    {255, 250, 214},
+    {214, 246, 255},
+    {250, 226, 250},
+    {242, 242, 242},
+    {255, 240, 220},
 }};
 
 int Pixels(int hundredths, int resolution) { return hundredths * resolution / 100; }
@@ -54,10 +66,14 @@ BillPixel BillDesign::At(int u, int v) const {
     bool left = u < m_field, right = u >= m_width - m_field;
     bool top = v < m_field, bottom = v >= m_height - m_field;
     int corner = -1;
-    if (top && left) corner = 0;
-    else if (top && right) corner = 1;
-    else if (bottom && right) corner = 2;
-    else if (bottom && left) corner = 3;
+    if (top && left)
+        corner = 0;
+    else if (top && right)
+        corner = 1;
+    else if (bottom && right)
+        corner = 2;
+    else if (bottom && left)
+        corner = 3;
 
     int level = Level(u, v, corner);
     bool dark = level == 2 || (level == 1 && ((u + v) & 1) == 0);

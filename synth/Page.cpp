@@ -15,10 +15,12 @@ constexpr Rgb kLid{24, 24, 28};
 constexpr std::int64_t kOne = 1 << 16;  // fixed point, so skewed pages agree bit for bit everywhere
 
 void CheckOptions(const PageOptions& o) {
-    if (o.resolution <= 0 || o.pageWidth <= 0 || o.pageHeight <= 0) throw std::invalid_argument("page size must be positive");
+    if (o.resolution <= 0 || o.pageWidth <= 0 || o.pageHeight <= 0)
+        throw std::invalid_argument("page size must be positive");
     if (!(o.noise >= 0 && o.noise <= 1)) throw std::invalid_argument("noise must lie in 0..1");
     if (o.orient != 0 && o.orient != 1) throw std::invalid_argument("orient is 0 or 1");
-    if (!std::isfinite(o.skewDegrees) || std::fabs(o.skewDegrees) > 45) throw std::invalid_argument("skew out of range");
+    if (!std::isfinite(o.skewDegrees) || std::fabs(o.skewDegrees) > 45)
+        throw std::invalid_argument("skew out of range");
 }
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
@@ -90,7 +92,8 @@ private:
 
     BillPixel RandomPixel() {
         std::uint64_t bits = m_rng.Next();
-        Rgb c{static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8), static_cast<std::uint8_t>(bits >> 16)};
+        Rgb c{static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+              static_cast<std::uint8_t>(bits >> 16)};
         // On a 1-bit page the replacement is dark or light at even odds.
         return BillPixel{((bits >> 24) & 1) != 0, c};
     }

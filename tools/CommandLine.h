@@ -47,8 +47,7 @@ private:
 
 // The whole of `text` as a decimal integer within [min, max]; `what` names
 // the value in the message of the UsageError thrown otherwise.
-std::int64_t ParseInteger(std::string_view text, std::int64_t min, std::int64_t max,
-                          std::string_view what);
+std::int64_t ParseInteger(std::string_view text, std::int64_t min, std::int64_t max, std::string_view what);
 
 // The whole of `text` as a decimal number within [min, max].
 double ParseDecimal(std::string_view text, double min, double max, std::string_view what);
@@ -68,8 +67,7 @@ void ReportUsageError(std::string_view program, std::string_view message);
 // for --help; a UsageError becomes status 2; `run` does the work and gives
 // the exit status.
 template <class Parse, class Run>
-int ToolMain(std::string_view program, const char* help, Parse parse, Run run)
-{
+int ToolMain(std::string_view program, const char* help, Parse parse, Run run) {
     decltype(parse()) options;
     try {
         options = parse();

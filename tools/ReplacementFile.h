@@ -29,7 +29,9 @@ public:
 
 private:
     ReplacementFile(std::string target, std::string tempPath, int fd)
-        : m_target(std::move(target)), m_tempPath(std::move(tempPath)), m_fd(fd) {}
+        : m_target(std::move(target)),
+          m_tempPath(std::move(tempPath)),
+          m_fd(fd) {}
 
     std::string m_target;
     std::string m_tempPath;

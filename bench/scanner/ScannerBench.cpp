@@ -116,9 +116,18 @@ void BM_ControlAcquireToImageAcquired(benchmark::State& state) {
     QEventLoop loop;
     bool listed = false, failed = false;
     std::string path;
-    control.ConnectEvent(TwainDispId::SourceListReadyEvent, [&] { listed = true; loop.quit(); });
-    control.ConnectEvent(TwainDispId::ImageAcquiredEvent, [&] { path = w.GetImageFileName(); loop.quit(); });
-    control.ConnectEvent(TwainDispId::ScanFailedEvent, [&] { failed = true; loop.quit(); });
+    control.ConnectEvent(TwainDispId::SourceListReadyEvent, [&] {
+        listed = true;
+        loop.quit();
+    });
+    control.ConnectEvent(TwainDispId::ImageAcquiredEvent, [&] {
+        path = w.GetImageFileName();
+        loop.quit();
+    });
+    control.ConnectEvent(TwainDispId::ScanFailedEvent, [&] {
+        failed = true;
+        loop.quit();
+    });
     control.Start();
     if (!listed) loop.exec();
     w.SetSourceIndex(1);

@@ -26,8 +26,7 @@ struct PresetsForDevice {
 };
 
 // deviceName is SANE's name, humanName the vendor-and-model name.
-PresetsForDevice ParsePresets(std::string_view text, const std::string& deviceName,
-                              const std::string& humanName);
+PresetsForDevice ParsePresets(std::string_view text, const std::string& deviceName, const std::string& humanName);
 
 // The preset file: notaro-presets.conf in the first SANE_CONFIG_DIR folder when it
 // exists there, else $XDG_CONFIG_HOME/notaro/scanner-presets.conf (~/.config when

@@ -27,9 +27,7 @@ void ClearPaddingBits(const FrameLayout& layout, std::span<std::uint8_t> data);
 
 // Each returns nullopt when the layout is unsupported or data is shorter than
 // lines * bytesPerLine. Grey or colour pages are thresholded at half brightness.
-std::optional<std::vector<std::uint8_t>> ToBitonalRows(const FrameLayout& layout,
-                                                       std::span<const std::uint8_t> data);
-std::optional<std::vector<std::uint8_t>> ToRgbRows(const FrameLayout& layout,
-                                                   std::span<const std::uint8_t> data);
+std::optional<std::vector<std::uint8_t>> ToBitonalRows(const FrameLayout& layout, std::span<const std::uint8_t> data);
+std::optional<std::vector<std::uint8_t>> ToRgbRows(const FrameLayout& layout, std::span<const std::uint8_t> data);
 
 }  // namespace scanner

@@ -32,7 +32,7 @@ public:
     };
 
     struct Frame {
-        bool colour = false;  // RGB frame, else grey
+        bool colour = false;     // RGB frame, else grey
         bool supported = false;  // false for separate red, green or blue frames
         bool lastFrame = true;
         int depth = 0;

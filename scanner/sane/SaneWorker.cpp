@@ -53,8 +53,8 @@ bool SaneWorker::applyPresets(const OpenRequest& request, OpenReply& reply) {
     for (const PresetOption& p : request.presets) {
         std::string error;
         if (!m_device->setFromText(p.option, p.value, error)) {
-            reply.reason = "preset for " + request.deviceName + " refused (line " + std::to_string(p.line) +
-                           "): " + error;
+            reply.reason =
+                "preset for " + request.deviceName + " refused (line " + std::to_string(p.line) + "): " + error;
             reply.refusedSetting = p.option;
             return false;
         }

@@ -32,7 +32,8 @@ protected:
         int colour, height, width;
         LoadModels(m_dir.Path().c_str(), "m.ezm", &colour, &height, &width);
         LoadedCurrency loaded = LoadCurrency((m_dir.Path() / "m.ezm").string());
-        m_currency = loaded.currency ? std::move(*loaded.currency) : Currency{DefaultParams(), MakeDarkPixelCount(), {}};
+        m_currency =
+            loaded.currency ? std::move(*loaded.currency) : Currency{DefaultParams(), MakeDarkPixelCount(), {}};
     }
 
     struct Result {
@@ -177,16 +178,18 @@ TEST_F(IdentifyBillTest, AnyInputGivesZeroOrMinusOneAndStaysInsideTheImage) {
     // Headers inside and outside the usual range; the sanitizer build catches any stray
     // read or write, as every image is exactly as large as its pixels.
     const char* headers[] = {
-        "9354 300 150 4 10 10 0 33",  "9354 -300 150 4 10 10 1 33",  "9354 -582 232 1 40 25 1 -1",
-        "9354 -32768 32767 0 1 1 1 0", "9354 0 0 4 10 10 0 33",       "9354 -1000 1000 4 3 7 1 5",
-        "9354 32767 -5 -2 10 10 1 1",  "bad header",
+        "9354 300 150 4 10 10 0 33",  "9354 -300 150 4 10 10 1 33",
+        "9354 -582 232 1 40 25 1 -1", "9354 -32768 32767 0 1 1 1 0",
+        "9354 0 0 4 10 10 0 33",      "9354 -1000 1000 4 3 7 1 5",
+        "9354 32767 -5 -2 10 10 1 1", "bad header",
     };
     const int resolutions[] = {-50, 0, 1, 4, 5, 7, 9, 10, 15, 95, 100, 300, 1000, 32767};
-    const std::pair<int, int> sizes[] = {{0, 0}, {0, 5}, {5, 0}, {1, 1}, {7, 3}, {13, 13}, {64, 40},
-                                         {200, 250}, {300, 150}, {600, 20}, {20, 400}};
+    const std::pair<int, int> sizes[] = {{0, 0},   {0, 5},     {5, 0},     {1, 1},    {7, 3},   {13, 13},
+                                         {64, 40}, {200, 250}, {300, 150}, {600, 20}, {20, 400}};
     for (const char* header : headers) {
         std::vector<std::vector<std::uint8_t>> records;
-        for (int k = 0; k < 8; ++k) records.push_back(RecordBytes(k % 3, -1, 7, 300, k % 4, 0, 0, FlatGrid(1000, k * 30)));
+        for (int k = 0; k < 8; ++k)
+            records.push_back(RecordBytes(k % 3, -1, 7, 300, k % 4, 0, 0, FlatGrid(1000, k * 30)));
         Load(header, records);
         for (int resolution : resolutions)
             for (auto [w, h] : sizes)

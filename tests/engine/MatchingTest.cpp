@@ -114,7 +114,7 @@ TEST_F(MatchingTest, RunnerUpOfAnotherIdWithinAQuarterRejectsTheCorner) {
     const Case cases[] = {
         {2825, 10, false},  // exactly the margin behind still counts as close
         {2826, 10, true},
-        {2000, 20, true},   // close runners-up of the same id do no harm
+        {2000, 20, true},  // close runners-up of the same id do no harm
         {2100, 20, true},
     };
     for (const Case& c : cases) {

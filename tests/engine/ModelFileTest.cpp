@@ -64,14 +64,14 @@ TEST_F(ModelFileTest, NegativeWidthTurnsTheSizeCheckOff) {
 
 TEST_F(ModelFileTest, InvalidHeadersGiveTheDefaults) {
     const char* headers[] = {
-        "9353 -700 300 1 5 5 1 20\r\n",  // wrong tag
-        "9354 -700 300 1 5 5 1\r\n",     // seven numbers
-        "9354 -700 300 1 5 x5 1 20\r\n", // not a number
-        "",                              // empty file
-        "9354 700 300 1 0 5 1 20\r\n",   // no cells across
-        "9354 700 300 1 5 -5 1 20\r\n",  // negative height
-        "9354 700 300 1 -5 -5 1 20\r\n", // positive product of negative sizes
-        "9354 700 300 1 40 26 1 20\r\n", // 1040 cells, more than any buffer holds
+        "9353 -700 300 1 5 5 1 20\r\n",   // wrong tag
+        "9354 -700 300 1 5 5 1\r\n",      // seven numbers
+        "9354 -700 300 1 5 x5 1 20\r\n",  // not a number
+        "",                               // empty file
+        "9354 700 300 1 0 5 1 20\r\n",    // no cells across
+        "9354 700 300 1 5 -5 1 20\r\n",   // negative height
+        "9354 700 300 1 -5 -5 1 20\r\n",  // positive product of negative sizes
+        "9354 700 300 1 40 26 1 20\r\n",  // 1040 cells, more than any buffer holds
     };
     for (const char* header : headers) {
         SCOPED_TRACE(header);
@@ -179,7 +179,7 @@ TEST_F(ModelFileTest, OverlongPathIsRefused) {
     Append(file, RecordBytes(20, 0, 0, 0, 0, 0, 0, {7}));
     const std::string base = m_dir.Path().string() + "/";
     // The joined path with its terminating zero must fit in 260 bytes.
-    const std::string fits(259 - base.size() , 'a');
+    const std::string fits(259 - base.size(), 'a');
     const std::string tooLong(260 - base.size(), 'a');
     Outputs out;
     m_dir.Write(fits, file);

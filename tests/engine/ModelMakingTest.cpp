@@ -80,7 +80,8 @@ TEST_F(ModelMakingTest, WrittenFileLoadsBackToTheSameState) {
 
 TEST_F(ModelMakingTest, OneBitPagesHaveNoCornerColours) {
     TestPage page = DrawBill({400, 200, 5, 4, 290, 140, 3});
-    auto made = MakeModelRecords(ModelHeader{300, 150}, {page.bits.data(), false, 100, page.width, page.height}, 20, 0, 0);
+    auto made =
+        MakeModelRecords(ModelHeader{300, 150}, {page.bits.data(), false, 100, page.width, page.height}, 20, 0, 0);
     ASSERT_TRUE(made);
     EXPECT_EQ((*made)[0].grid.size(), 100u);
     EXPECT_EQ((*made)[0].red, -1);
@@ -92,7 +93,8 @@ TEST_F(ModelMakingTest, RefusesWhatIdentificationCouldNotUse) {
     EXPECT_FALSE(MakeModelRecords(ModelHeader{582, 232}, {page.bits.data(), false, 100, 400, 200}, 20, 0, 0));
     // Grids of no cells or of more than 1000.
     EXPECT_FALSE(MakeModelRecords(ModelHeader{300, 150, 4, 0, 10}, {page.bits.data(), false, 100, 400, 200}, 20, 0, 0));
-    EXPECT_FALSE(MakeModelRecords(ModelHeader{300, 150, 4, 40, 26}, {page.bits.data(), false, 100, 400, 200}, 20, 0, 0));
+    EXPECT_FALSE(
+        MakeModelRecords(ModelHeader{300, 150, 4, 40, 26}, {page.bits.data(), false, 100, 400, 200}, 20, 0, 0));
 
     Record wrongSize;
     wrongSize.grid.assign(99, 0);

@@ -9,8 +9,7 @@ namespace {
 // A 100-byte file whose stream starts at byte 10.
 class StreamTest : public PrivateTmpDir {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PrivateTmpDir::SetUp();
         m_file = platform::File(path("stream").string(), platform::OpenMode::CreateReadWrite);
         std::vector<char> bytes(100);
@@ -27,8 +26,7 @@ protected:
     TiffStreamHandle m_stream;
 };
 
-TEST_F(StreamTest, SeekResultsAndSizeAreRelativeToBase)
-{
+TEST_F(StreamTest, SeekResultsAndSizeAreRelativeToBase) {
     struct Case {
         std::int64_t from;  // file position before the seek
         std::int32_t offset;
@@ -55,16 +53,14 @@ TEST_F(StreamTest, SeekResultsAndSizeAreRelativeToBase)
     EXPECT_EQ(StreamSize(&m_stream), 90u);
 }
 
-TEST_F(StreamTest, WithBaseZeroEveryNegativeOffsetFromTheEndIsTheEnd)
-{
+TEST_F(StreamTest, WithBaseZeroEveryNegativeOffsetFromTheEndIsTheEnd) {
     m_stream.base = 0;
     EXPECT_EQ(StreamSeek(&m_stream, offset(-30), SEEK_END), 100u);
     EXPECT_EQ(StreamSeek(&m_stream, offset(-30), SEEK_CUR), 70u);
     EXPECT_EQ(StreamSeek(&m_stream, offset(-300), SEEK_CUR), 0u);
 }
 
-TEST_F(StreamTest, ReadsStopQuietlyAtTheEndAndOnAWriteOnlyFile)
-{
+TEST_F(StreamTest, ReadsStopQuietlyAtTheEndAndOnAWriteOnlyFile) {
     char bytes[8];
     m_file.seek(96, platform::SeekFrom::Begin);
     EXPECT_EQ(StreamRead(&m_stream, bytes, 8), 4);
@@ -76,8 +72,7 @@ TEST_F(StreamTest, ReadsStopQuietlyAtTheEndAndOnAWriteOnlyFile)
     EXPECT_FALSE(other.error) << "a read failure is not passed on";
 }
 
-TEST_F(StreamTest, CloseLeavesTheFileOpenAndMappingIsRefused)
-{
+TEST_F(StreamTest, CloseLeavesTheFileOpenAndMappingIsRefused) {
     EXPECT_EQ(StreamClose(&m_stream), 0);
     EXPECT_TRUE(m_file.isOpen());
     void* address = nullptr;
@@ -89,8 +84,7 @@ TEST_F(StreamTest, CloseLeavesTheFileOpenAndMappingIsRefused)
     EXPECT_EQ(address, nullptr);
 }
 
-TEST_F(StreamTest, AFileErrorIsKeptAndEndsEveryLaterCall)
-{
+TEST_F(StreamTest, AFileErrorIsKeptAndEndsEveryLaterCall) {
     { std::ofstream(path("ro")) << "x"; }
     platform::File readOnly(path("ro").string(), platform::OpenMode::ReadDenyWrite);
     TiffStreamHandle stream{&readOnly, 0, {}};

@@ -13,8 +13,8 @@ namespace {
 class TempFileTest : public PrivateTmpDir {
 protected:
     // The names numbers will offer next, without consuming them.
-    static std::vector<std::string> nextCandidates(imagefile::TempNameNumbers numbers, int count, const std::string& folder)
-    {
+    static std::vector<std::string> nextCandidates(imagefile::TempNameNumbers numbers, int count,
+                                                   const std::string& folder) {
         std::vector<std::string> names;
         for (int i = 0; i < count; ++i) {
             char leaf[16];
@@ -26,8 +26,7 @@ protected:
     void removeMade(const std::string& name) { ::unlink(name.c_str()); }
 };
 
-TEST_F(TempFileTest, CreatesAnEmptyPrivateFileNamedAfterTheNextNumber)
-{
+TEST_F(TempFileTest, CreatesAnEmptyPrivateFileNamedAfterTheNextNumber) {
     for (std::string folder : {m_tmp.string(), m_tmp.string() + "/"}) {
         ::setenv("TMPDIR", folder.c_str(), 1);
         imagefile::TempNameNumbers numbers(11);
@@ -43,8 +42,7 @@ TEST_F(TempFileTest, CreatesAnEmptyPrivateFileNamedAfterTheNextNumber)
     }
 }
 
-TEST_F(TempFileTest, AnExistingNameIsSkippedAndLeftAlone)
-{
+TEST_F(TempFileTest, AnExistingNameIsSkippedAndLeftAlone) {
     imagefile::TempNameNumbers numbers(12);
     const auto names = nextCandidates(numbers, 2, m_tmp.string() + "/");
     std::ofstream(names[0]) << "keep";
@@ -58,8 +56,7 @@ TEST_F(TempFileTest, AnExistingNameIsSkippedAndLeftAlone)
     removeMade(names[0]);
 }
 
-TEST_F(TempFileTest, APlantedLinkIsNeitherFollowedNorChanged)
-{
+TEST_F(TempFileTest, APlantedLinkIsNeitherFollowedNorChanged) {
     imagefile::TempNameNumbers numbers(13);
     const auto names = nextCandidates(numbers, 2, m_tmp.string() + "/");
     const std::string target = path("target").string();
@@ -72,14 +69,12 @@ TEST_F(TempFileTest, APlantedLinkIsNeitherFollowedNorChanged)
     removeMade(names[0]);
 }
 
-TEST_F(TempFileTest, AFolderThatCannotTakeFilesGivesNoName)
-{
+TEST_F(TempFileTest, AFolderThatCannotTakeFilesGivesNoName) {
     ::setenv("TMPDIR", path("missing").c_str(), 1);
     EXPECT_EQ(imagefile::MakeTempFileName(), "");
 }
 
-TEST_F(TempFileTest, WithoutTmpdirTheSystemFolderIsUsed)
-{
+TEST_F(TempFileTest, WithoutTmpdirTheSystemFolderIsUsed) {
     ::unsetenv("TMPDIR");
     const std::string name = imagefile::MakeTempFileName();
     ASSERT_FALSE(name.empty());

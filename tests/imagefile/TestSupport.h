@@ -29,7 +29,6 @@ private:
 
 std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
 
-
 // A small TIFF made with libtiff for cases the corpus does not show.
 struct TiffFixture {
     std::uint32_t width = 8;
@@ -39,8 +38,8 @@ struct TiffFixture {
     int photometric = 0;
     int planar = 1;
     int compression = 1;
-    int unit = 2;            // 0: no ResolutionUnit tag
-    float xResolution = 300; // negative: no tag
+    int unit = 2;             // 0: no ResolutionUnit tag
+    float xResolution = 300;  // negative: no tag
     float yResolution = 300;
     std::vector<std::uint16_t> red, green, blue;  // colour map when photometric is 3
     std::vector<std::uint8_t> rows;               // height rows of the file's scanline size

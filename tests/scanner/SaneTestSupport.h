@@ -42,7 +42,7 @@ struct TiffPage {
     int depth = 0;  // 1 or 24
     int width = 0, height = 0, xResolution = 0, yResolution = 0;
     bool minIsBlack = false;
-    int compression = 0;  // the TIFF tag's value; 1 is none
+    int compression = 0;               // the TIFF tag's value; 1 is none
     std::vector<std::uint8_t> pixels;  // unpadded rows
 };
 std::optional<TiffPage> ReadTiffPage(const std::string& path);

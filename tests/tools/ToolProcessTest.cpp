@@ -29,28 +29,23 @@ const std::string kPython = NOTARO_PYTHON;
 const std::string kTiffinfo = NOTARO_TIFFINFO;
 constexpr const char* kUnreadable = "The generated TIFF file could not be read!";
 
-std::string ReadFile(const fs::path& path)
-{
+std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
+std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 
-std::vector<std::string> Listing(const fs::path& folder)
-{
+std::vector<std::string> Listing(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -78,10 +73,8 @@ class ToolsTest : public ::testing::Test {
 protected:
     // Both suites share what this makes; it is made once and removed at the
     // end of the run (see ScratchCleanup).
-    static void SetUpTestSuite()
-    {
-        if (m_scratch)
-            return;
+    static void SetUpTestSuite() {
+        if (m_scratch) return;
         std::string error;
         auto folder = tools::ScratchFolder::Create(error);
         ASSERT_TRUE(folder) << error;
@@ -101,8 +94,7 @@ protected:
             else if (key == "bill-height")
                 in >> m_info.billHeight;
             else if (key == "denominations")
-                for (int d; in >> d;)
-                    m_info.denominations.push_back(d);
+                for (int d; in >> d;) m_info.denominations.push_back(d);
         }
         ASSERT_GE(m_info.denominations.size(), 5u) << described.out;
         ASSERT_GT(m_info.billWidth, 0);
@@ -115,8 +107,8 @@ protected:
             for (int d : m_info.denominations)
                 for (int side : {0, 1})
                     for (int orient : {0, 1}) {
-                        const fs::path scan = c.folder / ("ref-" + std::to_string(d) + "-" +
-                                                          std::to_string(side) + std::to_string(orient) + ".tif");
+                        const fs::path scan = c.folder / ("ref-" + std::to_string(d) + "-" + std::to_string(side) +
+                                                          std::to_string(orient) + ".tif");
                         ASSERT_EQ(Render({d, side, orient}, colour, false, 0, scan).exitStatus, 0);
                         c.referenceArgs.push_back(std::to_string(d) + ":" + std::to_string(side) + ":" +
                                                   std::to_string(orient) + ":" + scan.string());
@@ -129,8 +121,7 @@ protected:
     }
 
 public:
-    static void RemoveScratch()
-    {
+    static void RemoveScratch() {
         delete m_scratch;
         m_scratch = nullptr;
     }
@@ -138,25 +129,33 @@ public:
 protected:
     // The model states the bill's size with the demo's placement allowance,
     // so the effects' offsets keep the bill inside the box the engine searches.
-    static std::vector<std::string> MakeModelArgs(const Currency& c, const fs::path& out)
-    {
-        std::vector<std::string> args = {kMakeModel, "--out", out.string(), "--bill-width",
+    static std::vector<std::string> MakeModelArgs(const Currency& c, const fs::path& out) {
+        std::vector<std::string> args = {kMakeModel,
+                                         "--out",
+                                         out.string(),
+                                         "--bill-width",
                                          std::to_string(m_info.billWidth + NOTARO_DEMO_ALLOWANCE),
-                                         "--bill-height", std::to_string(m_info.billHeight + NOTARO_DEMO_ALLOWANCE)};
-        if (c.colour)
-            args.push_back("--colour");
+                                         "--bill-height",
+                                         std::to_string(m_info.billHeight + NOTARO_DEMO_ALLOWANCE)};
+        if (c.colour) args.push_back("--colour");
         args.insert(args.end(), c.referenceArgs.begin(), c.referenceArgs.end());
         return args;
     }
 
     static ToolResult Render(View view, bool colour, bool effects, int seed, const fs::path& out,
-                             const char* format = "tiff")
-    {
-        std::vector<std::string> args = {kSynth, "--denomination", std::to_string(view.denomination),
-                                         "--side", std::to_string(view.side), "--orient",
-                                         std::to_string(view.orient), "--format", format, "--out", out.string()};
-        if (colour)
-            args.push_back("--colour");
+                             const char* format = "tiff") {
+        std::vector<std::string> args = {kSynth,
+                                         "--denomination",
+                                         std::to_string(view.denomination),
+                                         "--side",
+                                         std::to_string(view.side),
+                                         "--orient",
+                                         std::to_string(view.orient),
+                                         "--format",
+                                         format,
+                                         "--out",
+                                         out.string()};
+        if (colour) args.push_back("--colour");
         if (effects) {
             args.push_back("--effects");
             args.push_back("--seed");
@@ -169,8 +168,7 @@ protected:
     }
 
     // A bill as a user's scanner would give it: with effects, a seed of its own.
-    static fs::path HeldOut(const Currency& c, std::size_t index)
-    {
+    static fs::path HeldOut(const Currency& c, std::size_t index) {
         const View view = HeldOutView(index);
         const fs::path path = c.folder / ("scan-" + std::to_string(index) + ".tif");
         if (!fs::exists(path)) {
@@ -179,14 +177,12 @@ protected:
         return path;
     }
 
-    static View HeldOutView(std::size_t index)
-    {
+    static View HeldOutView(std::size_t index) {
         const int d = m_info.denominations[index % m_info.denominations.size()];
         return {d, static_cast<int>(index % 2), static_cast<int>((index / 2) % 2)};
     }
 
-    static std::vector<std::string> IdentifyArgs(const Currency& c)
-    {
+    static std::vector<std::string> IdentifyArgs(const Currency& c) {
         return {kIdentify, "--models", c.models.string()};
     }
 
@@ -202,8 +198,7 @@ public:
 };
 const auto* const kCleanup = ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
 
-TEST_F(ToolsTest, HeldOutScansAreNamedWithTheirDenomination)
-{
+TEST_F(ToolsTest, HeldOutScansAreNamedWithTheirDenomination) {
     for (bool colour : {false, true}) {
         const Currency& c = m_currencies[colour];
         std::vector<std::string> args = IdentifyArgs(c);
@@ -225,20 +220,18 @@ TEST_F(ToolsTest, HeldOutScansAreNamedWithTheirDenomination)
     }
 }
 
-TEST_F(ToolsTest, FolderAndCurrencyNameTheSameModelsAsTheFile)
-{
+TEST_F(ToolsTest, FolderAndCurrencyNameTheSameModelsAsTheFile) {
     const Currency& c = m_currencies[false];
     const std::string scan = HeldOut(c, 0).string();
     const ToolResult byFile = RunTool({kIdentify, "--models", c.models.string(), scan});
     // "--" ends the options, as scripts put it before file names.
-    const ToolResult byName = RunTool({kIdentify, "--folder", c.folder.string(), "--currency",
-                                       c.models.stem().string(), "--", scan});
+    const ToolResult byName =
+        RunTool({kIdentify, "--folder", c.folder.string(), "--currency", c.models.stem().string(), "--", scan});
     EXPECT_EQ(byName.exitStatus, 0) << byName.err;
     EXPECT_EQ(byName.out, byFile.out);
 }
 
-TEST_F(ToolsTest, UnreadableScansAreReportedAfterTheOthers)
-{
+TEST_F(ToolsTest, UnreadableScansAreReportedAfterTheOthers) {
     const Currency& c = m_currencies[false];
     const fs::path text = m_root / "notes.tif";
     std::ofstream(text) << "not a picture";
@@ -256,8 +249,7 @@ TEST_F(ToolsTest, UnreadableScansAreReportedAfterTheOthers)
         EXPECT_NE(result.err.find(bad.string() + ": " + kUnreadable), std::string::npos) << result.err;
 }
 
-TEST_F(ToolsTest, ModelsWithoutRecordsAreRefused)
-{
+TEST_F(ToolsTest, ModelsWithoutRecordsAreRefused) {
     const fs::path headerOnly = m_root / "Empty.ezm";
     ASSERT_TRUE(engine::WriteModelFile(headerOnly.string(), engine::ModelHeader{}, {}));
     const fs::path garbage = m_root / "Garbage.ezm";
@@ -271,8 +263,7 @@ TEST_F(ToolsTest, ModelsWithoutRecordsAreRefused)
     }
 }
 
-TEST_F(ToolsTest, BadUsageExitsWithTwo)
-{
+TEST_F(ToolsTest, BadUsageExitsWithTwo) {
     const std::string models = m_currencies[false].models.string();
     const std::string scan = HeldOut(m_currencies[false], 0).string();
     const std::vector<std::vector<std::string>> cases = {
@@ -294,10 +285,9 @@ TEST_F(ToolsTest, BadUsageExitsWithTwo)
          "20:0:0:" + scan},
         {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250", "--corners", "5",
          "20:0:0:" + scan},
-        {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250", "--threshold", "9",
-         "--calibrate", "20:0:0:" + scan, "20:0:0:" + scan},
-        {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250", "--calibrate",
-         "20:0:0:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250", "--threshold", "9", "--calibrate",
+         "20:0:0:" + scan, "20:0:0:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250", "--calibrate", "20:0:0:" + scan},
         {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250"},
         {kSynth},
         {kSynth, "--denomination", "20", "--format", "gif", "--out", "x.tif"},
@@ -311,8 +301,7 @@ TEST_F(ToolsTest, BadUsageExitsWithTwo)
     for (const auto& args : cases) {
         const ToolResult result = RunTool(args);
         std::string shown;
-        for (const auto& a : args)
-            shown += fs::path(a).filename().string() + " ";
+        for (const auto& a : args) shown += fs::path(a).filename().string() + " ";
         EXPECT_EQ(result.exitStatus, 2) << shown << "\n" << result.err;
         EXPECT_NE(result.err.find("--help"), std::string::npos) << shown << result.err;
     }
@@ -329,15 +318,13 @@ TEST_F(ToolsTest, BadUsageExitsWithTwo)
 
 class MakeModelRefusalTest : public ToolsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         m_target = m_root / "refusals" / "Target.ezm";
         fs::create_directories(m_target.parent_path());
         std::ofstream(m_target) << "the model file that was there before";
         m_before = Listing(m_target.parent_path());
     }
-    void ExpectTargetUntouched()
-    {
+    void ExpectTargetUntouched() {
         EXPECT_EQ(ReadFile(m_target), "the model file that was there before");
         EXPECT_EQ(Listing(m_target.parent_path()), m_before) << "a temporary file was left behind";
     }
@@ -345,8 +332,7 @@ protected:
     std::vector<std::string> m_before;
 };
 
-TEST_F(MakeModelRefusalTest, SizeCheckFailureWritesNothing)
-{
+TEST_F(MakeModelRefusalTest, SizeCheckFailureWritesNothing) {
     Currency wrongSize = m_currencies[false];
     std::vector<std::string> args = MakeModelArgs(wrongSize, m_target);
     // Edges are only looked for within an inch inside the expected box, so a
@@ -360,8 +346,7 @@ TEST_F(MakeModelRefusalTest, SizeCheckFailureWritesNothing)
     ExpectTargetUntouched();
 }
 
-TEST_F(MakeModelRefusalTest, WithoutTheSizeCheckAnySizeIsTaken)
-{
+TEST_F(MakeModelRefusalTest, WithoutTheSizeCheckAnySizeIsTaken) {
     std::vector<std::string> args = MakeModelArgs(m_currencies[false], m_target);
     args[4] = std::to_string(m_info.billWidth * 2);
     args.push_back("--no-size-check");
@@ -374,8 +359,7 @@ TEST_F(MakeModelRefusalTest, WithoutTheSizeCheckAnySizeIsTaken)
     EXPECT_EQ(width, -m_info.billWidth * 2) << "a negative width turns the size check off";
 }
 
-TEST_F(MakeModelRefusalTest, DepthThatDoesNotFitTheCurrencyIsRefused)
-{
+TEST_F(MakeModelRefusalTest, DepthThatDoesNotFitTheCurrencyIsRefused) {
     for (bool colour : {false, true}) {
         Currency mismatched = m_currencies[!colour];  // scans of the other kind
         mismatched.colour = colour;
@@ -386,27 +370,22 @@ TEST_F(MakeModelRefusalTest, DepthThatDoesNotFitTheCurrencyIsRefused)
     }
 }
 
-TEST_F(MakeModelRefusalTest, UnreadableReferenceWritesNothing)
-{
+TEST_F(MakeModelRefusalTest, UnreadableReferenceWritesNothing) {
     Currency c = m_currencies[false];
     c.referenceArgs.push_back("20:0:0:" + (m_root / "missing.tif").string());
     const ToolResult result = RunTool(MakeModelArgs(c, m_target));
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_NE(result.err.find((m_root / "missing.tif").string() + ": " + kUnreadable), std::string::npos)
-        << result.err;
+    EXPECT_NE(result.err.find((m_root / "missing.tif").string() + ": " + kUnreadable), std::string::npos) << result.err;
     ExpectTargetUntouched();
 }
 
-TEST_F(MakeModelRefusalTest, UnwritableTargetIsReported)
-{
-    const ToolResult result =
-        RunTool(MakeModelArgs(m_currencies[false], m_root / "no-such-folder" / "Target.ezm"));
+TEST_F(MakeModelRefusalTest, UnwritableTargetIsReported) {
+    const ToolResult result = RunTool(MakeModelArgs(m_currencies[false], m_root / "no-such-folder" / "Target.ezm"));
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.err.find("no-such-folder"), std::string::npos) << result.err;
 }
 
-TEST_F(ToolsTest, ReferencePathsMayHoldColons)
-{
+TEST_F(ToolsTest, ReferencePathsMayHoldColons) {
     const Currency& c = m_currencies[false];
     const fs::path odd = m_root / "with:colon" / "ref:1.tif";
     fs::create_directories(odd.parent_path());
@@ -415,8 +394,8 @@ TEST_F(ToolsTest, ReferencePathsMayHoldColons)
     fs::copy_file(first.substr(third + 1), odd);
     const fs::path out = m_root / "with:colon" / "Colon.ezm";
     const ToolResult made =
-        RunTool({kMakeModel, "--out", out.string(), "--bill-width", std::to_string(m_info.billWidth),
-                 "--bill-height", std::to_string(m_info.billHeight), first.substr(0, third + 1) + odd.string()});
+        RunTool({kMakeModel, "--out", out.string(), "--bill-width", std::to_string(m_info.billWidth), "--bill-height",
+                 std::to_string(m_info.billHeight), first.substr(0, third + 1) + odd.string()});
     EXPECT_EQ(made.exitStatus, 0) << made.err;
     const ToolResult named = RunTool({kIdentify, "--models", out.string(), odd.string()});
     EXPECT_EQ(named.exitStatus, 0) << named.err;
@@ -425,8 +404,7 @@ TEST_F(ToolsTest, ReferencePathsMayHoldColons)
 
 // Flattens identify's JSON (parsed by Python's json module) and the
 // library's own results into the same text, so the two compare line by line.
-std::string FlattenJson(const fs::path& jsonLines)
-{
+std::string FlattenJson(const fs::path& jsonLines) {
     const fs::path script = jsonLines.string() + ".py";
     std::ofstream(script) << R"(import json, sys
 for line in open(sys.argv[1], encoding="utf-8"):
@@ -447,8 +425,7 @@ for line in open(sys.argv[1], encoding="utf-8"):
     return parsed.out;
 }
 
-std::string Hex(const std::string& bytes)
-{
+std::string Hex(const std::string& bytes) {
     std::string out;
     char two[3];
     for (unsigned char c : bytes) {
@@ -458,12 +435,10 @@ std::string Hex(const std::string& bytes)
     return out;
 }
 
-std::string LibraryLine(const engine::Currency& currency, const std::string& file)
-{
+std::string LibraryLine(const engine::Currency& currency, const std::string& file) {
     std::optional<imagefile::ScanImageData> scan = imagefile::LoadScanFile(file.c_str());
     EXPECT_TRUE(scan) << file;
-    if (!scan)
-        return "";
+    if (!scan) return "";
     const engine::Identification result = engine::Identify(
         currency, {scan->buffer.get(), scan->depth == 24, scan->resolution, scan->width, scan->height});
     const int status = static_cast<int>(result.status);
@@ -472,23 +447,19 @@ std::string LibraryLine(const engine::Currency& currency, const std::string& fil
     const engine::BillRegion& r = result.region;
     out << Hex(file) << ' ' << status << ' ' << id << ' ' << side << ' ' << orient << ' ' << confidence << ' '
         << Hex(engine::AnswerSentence(status, id, confidence));
-    for (const engine::Point16& p : {r.topleft, r.topright, r.botright, r.botleft})
-        out << ' ' << p.x << ' ' << p.y;
+    for (const engine::Point16& p : {r.topleft, r.topright, r.botright, r.botleft}) out << ' ' << p.x << ' ' << p.y;
     out << ' ' << r.leftmost << ' ' << r.rightmost << ' ' << r.topmost << ' ' << r.botmost;
     if (result.Sampled())
         for (const engine::Record& s : result.samples) {
             out << " S " << static_cast<int>(s.corner) << ' ' << s.red << ' ' << s.green << ' ' << s.blue;
-            for (int cell : s.grid)
-                out << ' ' << cell;
+            for (int cell : s.grid) out << ' ' << cell;
         }
     out << '\n';
     return out.str();
 }
 
-TEST_F(ToolsTest, JsonParsesAndMatchesTheLibrary)
-{
-    if (kPython.empty())
-        GTEST_SKIP() << "python3 not found";
+TEST_F(ToolsTest, JsonParsesAndMatchesTheLibrary) {
+    if (kPython.empty()) GTEST_SKIP() << "python3 not found";
     for (bool colour : {false, true}) {
         const Currency& c = m_currencies[colour];
         // A name that needs every kind of escape, a blank page and a bill.
@@ -496,8 +467,7 @@ TEST_F(ToolsTest, JsonParsesAndMatchesTheLibrary)
         fs::copy_file(HeldOut(c, 2), odd, fs::copy_options::overwrite_existing);
         const fs::path blank = c.folder / "blank.tif";
         std::vector<std::string> blankArgs = {kSynth, "--blank", "--out", blank.string()};
-        if (colour)
-            blankArgs.push_back("--colour");
+        if (colour) blankArgs.push_back("--colour");
         ASSERT_EQ(RunTool(blankArgs).exitStatus, 0);
         const std::vector<std::string> files = {odd.string(), blank.string(), HeldOut(c, 3).string()};
 
@@ -513,27 +483,21 @@ TEST_F(ToolsTest, JsonParsesAndMatchesTheLibrary)
         ASSERT_TRUE(loaded.currency);
         ASSERT_FALSE(loaded.currency->records.empty());
         std::string expected;
-        for (const std::string& file : files)
-            expected += LibraryLine(*loaded.currency, file);
+        for (const std::string& file : files) expected += LibraryLine(*loaded.currency, file);
         EXPECT_EQ(FlattenJson(jsonLines), expected) << result.out;
     }
 }
 
-TEST_F(ToolsTest, SynthFilesAreValidAndBothFormatsHoldTheSamePixels)
-{
-    if (kTiffinfo.empty())
-        GTEST_SKIP() << "tiffinfo not found";
+TEST_F(ToolsTest, SynthFilesAreValidAndBothFormatsHoldTheSamePixels) {
+    if (kTiffinfo.empty()) GTEST_SKIP() << "tiffinfo not found";
     struct Case {
         const char* name;
         bool colour, effects, blank;
     };
     const Case cases[] = {
-        {"bitonal-clean", false, false, false},
-        {"bitonal-effects", false, true, false},
-        {"colour-clean", true, false, false},
-        {"colour-effects", true, true, false},
-        {"bitonal-blank", false, false, true},
-        {"colour-blank", true, false, true},
+        {"bitonal-clean", false, false, false}, {"bitonal-effects", false, true, false},
+        {"colour-clean", true, false, false},   {"colour-effects", true, true, false},
+        {"bitonal-blank", false, false, true},  {"colour-blank", true, false, true},
     };
     const fs::path folder = m_root / "synth";
     fs::create_directories(folder);
@@ -546,12 +510,10 @@ TEST_F(ToolsTest, SynthFilesAreValidAndBothFormatsHoldTheSamePixels)
             if (c.blank)
                 args.push_back("--blank");
             else
-                args.insert(args.end(), {"--denomination", std::to_string(m_info.denominations[1]), "--side",
-                                         "1", "--orient", "1"});
-            if (c.colour)
-                args.push_back("--colour");
-            if (c.effects)
-                args.insert(args.end(), {"--effects", "--seed", "42"});
+                args.insert(args.end(), {"--denomination", std::to_string(m_info.denominations[1]), "--side", "1",
+                                         "--orient", "1"});
+            if (c.colour) args.push_back("--colour");
+            if (c.effects) args.insert(args.end(), {"--effects", "--seed", "42"});
             const ToolResult made = RunTool(args);
             ASSERT_EQ(made.exitStatus, 0) << made.err;
         }
@@ -575,16 +537,14 @@ TEST_F(ToolsTest, SynthFilesAreValidAndBothFormatsHoldTheSamePixels)
     }
 }
 
-TEST_F(ToolsTest, SynthReportsAnUnwritableOutput)
-{
-    const ToolResult result = RunTool({kSynth, "--denomination", std::to_string(m_info.denominations[0]),
-                                       "--out", (m_root / "no-such-folder" / "x.tif").string()});
+TEST_F(ToolsTest, SynthReportsAnUnwritableOutput) {
+    const ToolResult result = RunTool({kSynth, "--denomination", std::to_string(m_info.denominations[0]), "--out",
+                                       (m_root / "no-such-folder" / "x.tif").string()});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.err.find("no-such-folder"), std::string::npos) << result.err;
 }
 
-TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold)
-{
+TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold) {
     const Currency& c = m_currencies[false];
     const fs::path out = m_root / "Calibrated.ezm";
     std::vector<std::string> args = MakeModelArgs(c, out);
@@ -593,8 +553,8 @@ TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold)
     // a view of its own kind behind.
     for (std::size_t i = 0; i < m_info.denominations.size(); ++i) {
         const View v = HeldOutView(i);
-        args.push_back(std::to_string(v.denomination) + ":" + std::to_string(v.side) + ":" +
-                       std::to_string(v.orient) + ":" + HeldOut(c, i).string());
+        args.push_back(std::to_string(v.denomination) + ":" + std::to_string(v.side) + ":" + std::to_string(v.orient) +
+                       ":" + HeldOut(c, i).string());
     }
     const ToolResult result = RunTool(args);
     ASSERT_EQ(result.exitStatus, 0) << result.err;
@@ -627,8 +587,7 @@ TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold)
 
     std::istringstream header(ReadFile(out));
     int values[8] = {};
-    for (int& v : values)
-        header >> v;
+    for (int& v : values) header >> v;
     EXPECT_EQ(values[0], 9354);
     EXPECT_EQ(values[7], chosen);
 }

@@ -5,8 +5,7 @@
 
 #include "ui_AboutDlg.h"
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::AboutDlg>())
-{
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::AboutDlg>()) {
     m_ui->setupUi(this);
     const int side = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
     m_ui->iconLabel->setPixmap(windowIcon().pixmap(side, side));

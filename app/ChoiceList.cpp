@@ -6,21 +6,18 @@
 #include <QPointer>
 #include <QTimer>
 
-ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent)
-{
+ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     ShowOneRow();
 }
 
-void ChoiceList::ShowOneRow()
-{
+void ChoiceList::ShowOneRow() {
     const int row = count() > 0 ? sizeHintForRow(0) : fontMetrics().height() + 2;
     setFixedHeight(row + 2 * frameWidth());
 }
 
-void ChoiceList::focusInEvent(QFocusEvent* event)
-{
+void ChoiceList::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
     // Qt tells the screen reader that the list itself got the focus, after this event;
     // the reader then names the list but not its chosen row, and the only way to hear
@@ -31,16 +28,14 @@ void ChoiceList::focusInEvent(QFocusEvent* event)
     });
 }
 
-void ChoiceList::AnnounceCurrentRow()
-{
+void ChoiceList::AnnounceCurrentRow() {
     if (!hasFocus() || currentRow() < 0) return;
     QAccessibleEvent event(this, QAccessible::Focus);
     event.setChild(currentRow());
     QAccessible::updateAccessibility(&event);
 }
 
-void ChoiceList::keyPressEvent(QKeyEvent* event)
-{
+void ChoiceList::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
         emit escapePressed();

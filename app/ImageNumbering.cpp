@@ -6,8 +6,7 @@
 #include <QDir>
 #include <QFile>
 
-int LeadingNumber(std::string_view name)
-{
+int LeadingNumber(std::string_view name) {
     std::size_t i = 0;
     while (i < name.size() && (name[i] == ' ' || (name[i] >= '\t' && name[i] <= '\r'))) ++i;
     bool negative = false;
@@ -23,12 +22,11 @@ int LeadingNumber(std::string_view name)
     return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
 }
 
-std::int64_t NextImageNumber(const QString& folder)
-{
+std::int64_t NextImageNumber(const QString& folder) {
     const QDir dir(folder);
-    const QStringList names = dir.entryList(QStringList{QStringLiteral("*.tif")},
-                                            QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                QDir::NoDotAndDotDot | QDir::CaseSensitive);
+    const QStringList names =
+        dir.entryList(QStringList{QStringLiteral("*.tif")},
+                      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive);
     int largest = 0;
     for (const QString& name : names) {
         largest = std::max(largest, LeadingNumber(QFile::encodeName(name).toStdString()));

@@ -42,14 +42,10 @@ constexpr int IDM_ABOUTBOX = 0x0010;
 // How long the focus rests on the window before it comes back to the result box.
 constexpr int kRefocusDelay = 150;
 
-QString ProgramFolder()
-{
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
-}
+QString ProgramFolder() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
 
 // The first row whose text begins with prefix, ignoring case; -1 when none does.
-int FindPrefixRow(const QListWidget* list, const QString& prefix)
-{
+int FindPrefixRow(const QListWidget* list, const QString& prefix) {
     for (int row = 0; row < list->count(); ++row) {
         if (list->item(row)->text().startsWith(prefix, Qt::CaseInsensitive)) return row;
     }
@@ -61,8 +57,7 @@ int FindPrefixRow(const QListWidget* list, const QString& prefix)
 // the reader's attention away from the result box and the next answer would go unspoken.
 // Without the focus, the row is therefore made current and selected with the selection
 // model's signals held back, and the view is only told to show it.
-void SelectRow(QListWidget* list, int row)
-{
+void SelectRow(QListWidget* list, int row) {
     if (list->hasFocus()) {
         list->setCurrentRow(row);
         return;
@@ -84,8 +79,7 @@ CReaderDlg::CReaderDlg(std::unique_ptr<IDispatchTarget> control, QString folder,
       m_ui(std::make_unique<Ui::ReaderDlg>()),
       m_control(std::move(control)),
       m_scanner(m_control.get()),
-      m_folder(folder.isEmpty() ? ProgramFolder() : std::move(folder))
-{
+      m_folder(folder.isEmpty() ? ProgramFolder() : std::move(folder)) {
     m_ui->setupUi(this);
     m_saveImageButton = m_ui->saveImageButton;
     m_scannerList = m_ui->scannerList;
@@ -104,8 +98,7 @@ CReaderDlg::CReaderDlg(std::unique_ptr<IDispatchTarget> control, QString folder,
     OnInitDialog();
 }
 
-CReaderDlg::~CReaderDlg()
-{
+CReaderDlg::~CReaderDlg() {
     // The control goes first, so no event of it reaches a dialog being taken apart.
     m_control.reset();
     m_scanner.Attach(nullptr);
@@ -117,15 +110,13 @@ QLineEdit* CReaderDlg::resultEdit() const { return m_resultEdit; }
 
 QString CReaderDlg::ApplicationName() { return QStringLiteral("Notaro"); }
 
-void CReaderDlg::ConnectHandlers()
-{
+void CReaderDlg::ConnectHandlers() {
     // Control events may be raised on the control's own thread; the handlers always run
     // on the dialog's.
     const auto onEvent = [this](void (CReaderDlg::*handler)()) {
         return [this, handler] {
             QMetaObject::invokeMethod(
-                this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); },
-                Qt::AutoConnection);
+                this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); }, Qt::AutoConnection);
         };
     };
     if (m_control) {
@@ -170,8 +161,7 @@ void CReaderDlg::ConnectHandlers()
             [this](const QPoint& pos) { ShowContextMenu(m_resultEdit, m_resultEdit->mapToGlobal(pos)); });
 }
 
-void CReaderDlg::Guarded(const std::function<void()>& handler)
-{
+void CReaderDlg::Guarded(const std::function<void()>& handler) {
     QString problem;
     try {
         handler();
@@ -192,16 +182,14 @@ void CReaderDlg::Guarded(const std::function<void()>& handler)
     ShowMessage(problem);
 }
 
-void CReaderDlg::ShowMessage(const QString& text)
-{
+void CReaderDlg::ShowMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, ApplicationName(), text, QMessageBox::Ok, this);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     RunModal(box);
 }
 
-void CReaderDlg::RunModal(QDialog& box)
-{
+void CReaderDlg::RunModal(QDialog& box) {
     // The focus goes back where it was, so the user is not left on nothing; from the
     // window itself (the focus resting there a moment) it goes to the result box.
     QPointer<QWidget> focused = QApplication::focusWidget();
@@ -211,8 +199,7 @@ void CReaderDlg::RunModal(QDialog& box)
     if (focused) focused->setFocus();
 }
 
-void CReaderDlg::OnInitDialog()
-{
+void CReaderDlg::OnInitDialog() {
     // Discovery begins once the dialog is built; the control's source list ends it.
     ShowStatus(DialogText::LookingForScanners());
 
@@ -245,8 +232,7 @@ void CReaderDlg::OnInitDialog()
     m_saveImageButton->setEnabled(false);
 }
 
-void CReaderDlg::LoadCurrencyModels(const QString& currency)
-{
+void CReaderDlg::LoadCurrencyModels(const QString& currency) {
     const QByteArray folder = QFile::encodeName(m_folder);
     const QByteArray fileName = QFile::encodeName(currency + QStringLiteral(".ezm"));
     int colour = 0;
@@ -257,14 +243,12 @@ void CReaderDlg::LoadCurrencyModels(const QString& currency)
     m_billHeight = height * 0.01;
 }
 
-void CReaderDlg::ShowStatus(const QString& text)
-{
+void CReaderDlg::ShowStatus(const QString& text) {
     m_showingStatus = true;
     m_resultEdit->setText(text);
 }
 
-void CReaderDlg::OnSourceListReady()
-{
+void CReaderDlg::OnSourceListReady() {
     m_okButton->setEnabled(true);
     m_scannerList->clear();
     const std::int16_t count = m_scanner.GetSourceCount();
@@ -289,8 +273,8 @@ void CReaderDlg::OnSourceListReady()
     }
     if (count <= 0) return;
 
-    QString remembered = ReaderSettings::ReadOrRemember(ReaderSettings::kScanSource,
-                                                        QString::fromStdString(m_scanner.SourceName(1)));
+    QString remembered =
+        ReaderSettings::ReadOrRemember(ReaderSettings::kScanSource, QString::fromStdString(m_scanner.SourceName(1)));
     int row = FindPrefixRow(m_scannerList, remembered);
     if (row < 0) {
         row = 0;
@@ -302,12 +286,13 @@ void CReaderDlg::OnSourceListReady()
     m_scannerList->setEnabled(true);
 }
 
-void CReaderDlg::accept() { Guarded([this] { OnOK(); }); }
+void CReaderDlg::accept() {
+    Guarded([this] { OnOK(); });
+}
 
 void CReaderDlg::reject() { OnCancel(); }
 
-void CReaderDlg::OnCancel()
-{
+void CReaderDlg::OnCancel() {
     m_waitCursor.restore();
     m_image.release();
     FreeModels();
@@ -316,8 +301,7 @@ void CReaderDlg::OnCancel()
 
 void CReaderDlg::closeEvent(QCloseEvent* event) { OnClose(event); }
 
-void CReaderDlg::changeEvent(QEvent* event)
-{
+void CReaderDlg::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     // When the window comes back (a box closed), Qt tells the screen reader of the
     // focused box and of the window in an order the reader does not always take: it may
@@ -330,20 +314,17 @@ void CReaderDlg::changeEvent(QEvent* event)
     }
 }
 
-void CReaderDlg::AnnounceResultFocus()
-{
+void CReaderDlg::AnnounceResultFocus() {
     QAccessibleEvent focus(m_resultEdit, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
 
-void CReaderDlg::OnClose(QCloseEvent* event)
-{
+void CReaderDlg::OnClose(QCloseEvent* event) {
     // Closing the window is pressing Cancel.
     QDialog::closeEvent(event);
 }
 
-void CReaderDlg::OnSysCommand(int command)
-{
+void CReaderDlg::OnSysCommand(int command) {
     if ((command & ~0xF) == IDM_ABOUTBOX) {
         CAboutDlg about(this);
         RunModal(about);
@@ -352,8 +333,7 @@ void CReaderDlg::OnSysCommand(int command)
 
 void CReaderDlg::OnHelp() { ShowMessage(DialogText::Help()); }
 
-void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos)
-{
+void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos) {
     QMenu menu(this);
     QAction* copy = nullptr;
     if (widget == m_resultEdit) {

@@ -98,7 +98,7 @@ private:
     ResultBox* m_resultEdit = nullptr;
     FocusFrame* m_focusFrame = nullptr;  // a child of the dialog
     CTWAINInterface m_scanner;
-    ScanImageData m_image;
+    imagefile::ScanImageData m_image;
     bool m_colour = false;
     double m_billHeight = 0.0;
     QString m_currency;

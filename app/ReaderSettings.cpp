@@ -4,8 +4,7 @@
 
 namespace ReaderSettings {
 
-QString ReadOrRemember(const char* key, const QString& fallback)
-{
+QString ReadOrRemember(const char* key, const QString& fallback) {
     QSettings settings(QStringLiteral("ORVA"), QStringLiteral("Notaro"));
     if (settings.status() != QSettings::NoError) return fallback;
     const QVariant stored = settings.value(QLatin1String(key));
@@ -14,8 +13,7 @@ QString ReadOrRemember(const char* key, const QString& fallback)
     return fallback;
 }
 
-void Store(const char* key, const QString& value)
-{
+void Store(const char* key, const QString& value) {
     QSettings settings(QStringLiteral("ORVA"), QStringLiteral("Notaro"));
     if (settings.status() != QSettings::NoError) return;
     settings.setValue(QLatin1String(key), value);

@@ -9,8 +9,7 @@
 
 #include "app/ResultBoxAccessible.h"
 
-ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent)
-{
+ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent) {
     // Before anything asks for this box's accessible interface.
     InstallResultBoxAccessible();
     setReadOnly(true);
@@ -18,8 +17,7 @@ ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent)
     WatchWindow();
 }
 
-void ResultBox::WatchWindow()
-{
+void ResultBox::WatchWindow() {
     // A widget with a font of its own is not always told of a new desktop font; its
     // window is.
     if (m_window) m_window->removeEventFilter(this);
@@ -27,20 +25,17 @@ void ResultBox::WatchWindow()
     if (m_window && m_window != this) m_window->installEventFilter(this);
 }
 
-bool ResultBox::eventFilter(QObject* watched, QEvent* event)
-{
+bool ResultBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window && event->type() == QEvent::ApplicationFontChange) FollowBodyFont();
     return QLineEdit::eventFilter(watched, event);
 }
 
-void ResultBox::FitWidthTo(const QStringList& texts)
-{
+void ResultBox::FitWidthTo(const QStringList& texts) {
     m_fitted = texts;
     updateGeometry();
 }
 
-int ResultBox::FittedWidth() const
-{
+int ResultBox::FittedWidth() const {
     int widest = 0;
     for (const QString& text : m_fitted) widest = std::max(widest, fontMetrics().horizontalAdvance(text));
     // The frame and the line edit's own inner margins, as its size hint counts them.
@@ -49,20 +44,17 @@ int ResultBox::FittedWidth() const
            2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
 }
 
-QSize ResultBox::sizeHint() const
-{
+QSize ResultBox::sizeHint() const {
     const QSize base = QLineEdit::sizeHint();
     return {std::max(base.width(), FittedWidth()), base.height()};
 }
 
-QSize ResultBox::minimumSizeHint() const
-{
+QSize ResultBox::minimumSizeHint() const {
     const QSize base = QLineEdit::minimumSizeHint();
     return {std::max(base.width(), FittedWidth()), base.height()};
 }
 
-void ResultBox::focusInEvent(QFocusEvent* event)
-{
+void ResultBox::focusInEvent(QFocusEvent* event) {
     // A line edit selects its whole text when Tab or a mnemonic brings the focus; the
     // screen reader then says "selected" and reads the answer twice. Taken as any other
     // focus change, nothing is selected and the caret stays where it was.
@@ -70,15 +62,13 @@ void ResultBox::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(&plain);
 }
 
-void ResultBox::changeEvent(QEvent* event)
-{
+void ResultBox::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::ApplicationFontChange) FollowBodyFont();
     if (event->type() == QEvent::ParentChange) WatchWindow();
 }
 
-void ResultBox::FollowBodyFont()
-{
+void ResultBox::FollowBodyFont() {
     if (m_settingFont) return;
     m_settingFont = true;
     // The body text is the desktop's font for this kind of control; the answer is a

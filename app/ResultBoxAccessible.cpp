@@ -37,9 +37,7 @@ public:
     bool isValid() const override { return m_qt->isValid(); }
     QObject* object() const override { return m_qt->object(); }
     QWindow* window() const override { return m_qt->window(); }
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation match) const override
-    {
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
         return m_qt->relations(match);
     }
     QAccessibleInterface* focusChild() const override { return m_qt->focusChild(); }
@@ -57,16 +55,13 @@ public:
     QColor backgroundColor() const override { return m_qt->backgroundColor(); }
     void virtual_hook(int id, void* data) override { m_qt->virtual_hook(id, data); }
 
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return m_text ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return m_text ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
         return m_qt->interface_cast(type);
     }
 
     // The text interface: Qt's, but one attribute run over the whole text.
-    QString attributes(int, int* startOffset, int* endOffset) const override
-    {
+    QString attributes(int, int* startOffset, int* endOffset) const override {
         *startOffset = 0;
         *endOffset = m_text->characterCount();
         return QString();
@@ -79,18 +74,13 @@ public:
     int cursorPosition() const override { return m_text->cursorPosition(); }
     void setCursorPosition(int position) override { m_text->setCursorPosition(position); }
     QString text(int start, int end) const override { return m_text->text(start, end); }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
-                             int* end) const override
-    {
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
         return m_text->textBeforeOffset(offset, type, start, end);
     }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start,
-                            int* end) const override
-    {
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
         return m_text->textAfterOffset(offset, type, start, end);
     }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
-    {
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
         return m_text->textAtOffset(offset, type, start, end);
     }
     int characterCount() const override { return m_text->characterCount(); }
@@ -106,8 +96,7 @@ private:
 // Set while the factory asks Qt for its own interface of a box.
 thread_local bool t_askingQt = false;
 
-QAccessibleInterface* ResultBoxFactory(const QString& className, QObject* object)
-{
+QAccessibleInterface* ResultBoxFactory(const QString& className, QObject* object) {
     if (t_askingQt || className != QLatin1String(ResultBox::staticMetaObject.className())) return nullptr;
     t_askingQt = true;
     QAccessibleInterface* qtOwn = QAccessible::queryAccessibleInterface(object);
@@ -120,8 +109,7 @@ QAccessibleInterface* ResultBoxFactory(const QString& className, QObject* object
 
 }  // namespace
 
-void InstallResultBoxAccessible()
-{
+void InstallResultBoxAccessible() {
     static std::once_flag installed;
     std::call_once(installed, [] { QAccessible::installFactory(ResultBoxFactory); });
 }

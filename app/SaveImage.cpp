@@ -19,8 +19,7 @@ QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(er
 
 }  // namespace
 
-void CReaderDlg::OnSaveImage()
-{
+void CReaderDlg::OnSaveImage() {
     if (!m_image.held()) return;
     QString reason;
     // The path is the program's folder and a number, nothing taken from outside.
@@ -41,8 +40,7 @@ void CReaderDlg::OnSaveImage()
     ShowMessage(reason.isEmpty() ? DialogText::Saved() : DialogText::NotSaved(reason));
 }
 
-bool CReaderDlg::SaveHeldImage(const QString& path, QString* reason)
-{
+bool CReaderDlg::SaveHeldImage(const QString& path, QString* reason) {
     const QFileInfo target(path);
     if (target.exists() || target.isSymLink()) {
         *reason = DialogText::AlreadyExists(path);
@@ -54,14 +52,12 @@ bool CReaderDlg::SaveHeldImage(const QString& path, QString* reason)
     const auto resolution = static_cast<std::uint16_t>(m_image.resolution);
     int fileError = 0;
     // The writer follows the depth the scan was read with.
-    const int written = m_image.isColour()
-                            ? WriteRgbTiff(name.constData(), width, height, resolution, resolution,
-                                           m_image.buffer.get(), 1, false)
-                            : WriteBitonalTiff(name.constData(), width, height, resolution, resolution, 0,
-                                               m_image.buffer.get(), 1, false, &fileError);
+    const int written = m_image.isColour() ? WriteRgbTiff(name.constData(), width, height, resolution, resolution,
+                                                          m_image.buffer.get(), 1, false)
+                                           : WriteBitonalTiff(name.constData(), width, height, resolution, resolution,
+                                                              0, m_image.buffer.get(), 1, false, &fileError);
     if (written) return true;
-    *reason = fileError ? DialogText::NotWrittenBecause(path, SystemReason(fileError))
-                        : DialogText::NotWritten(path);
+    *reason = fileError ? DialogText::NotWrittenBecause(path, SystemReason(fileError)) : DialogText::NotWritten(path);
     // The file was new, so a half-written one is ours to take away.
     QFile::remove(path);
     return false;

@@ -24,16 +24,14 @@ constexpr std::int16_t kBitonalResolution = 300;
 // The strip scanned below the bill's height, in inches.
 constexpr double kStripAllowance = 0.5;
 
-const QListWidgetItem* SelectedItem(const QListWidget* list)
-{
+const QListWidgetItem* SelectedItem(const QListWidget* list) {
     const QList<QListWidgetItem*> selected = list->selectedItems();
     return selected.isEmpty() ? nullptr : selected.front();
 }
 
 }  // namespace
 
-void CReaderDlg::OnOK()
-{
+void CReaderDlg::OnOK() {
     if (m_scanRunning) return;
     if (const QListWidgetItem* item = SelectedItem(m_currencyList)) {
         const QString text = item->text();
@@ -93,37 +91,28 @@ void CReaderDlg::OnOK()
     m_scanner.Acquire();
 }
 
-bool CReaderDlg::ScannerListed()
-{
+bool CReaderDlg::ScannerListed() {
     // Said in the box, where the answer would have been, so the screen reader reads it
     // as it reads an answer.
     switch (m_discovery) {
-    case Discovery::Running:
-        ShowStatus(DialogText::StillLooking());
-        return false;
-    case Discovery::NoneFound:
-        ShowStatus(DialogText::NoScannerFound());
-        return false;
-    case Discovery::Listed:
-        break;
+    case Discovery::Running: ShowStatus(DialogText::StillLooking()); return false;
+    case Discovery::NoneFound: ShowStatus(DialogText::NoScannerFound()); return false;
+    case Discovery::Listed: break;
     }
     return true;
 }
 
-void CReaderDlg::TellNotReady()
-{
+void CReaderDlg::TellNotReady() {
     std::string refused;
     try {
         refused = m_scanner.GetRefusedSetting();
     } catch (const DispatchException&) {
         // A control that cannot say why is only not ready.
     }
-    ShowMessage(refused.empty() ? DialogText::NotReady()
-                                : DialogText::RefusedSetting(QString::fromStdString(refused)));
+    ShowMessage(refused.empty() ? DialogText::NotReady() : DialogText::RefusedSetting(QString::fromStdString(refused)));
 }
 
-void CReaderDlg::OnImageAcquired()
-{
+void CReaderDlg::OnImageAcquired() {
     m_scanRunning = false;
     const std::string path = m_scanner.GetImageFileName();
     if (LoadScanImage(path)) {
@@ -132,10 +121,9 @@ void CReaderDlg::OnImageAcquired()
     }
 }
 
-bool CReaderDlg::LoadScanImage(const std::string& path)
-{
+bool CReaderDlg::LoadScanImage(const std::string& path) {
     m_image.release();
-    if (std::optional<ScanImageData> scan = LoadScanFile(path.c_str())) {
+    if (std::optional<imagefile::ScanImageData> scan = imagefile::LoadScanFile(path.c_str())) {
         m_image = std::move(*scan);
         m_saveImageButton->setEnabled(true);
         return true;
@@ -146,14 +134,13 @@ bool CReaderDlg::LoadScanImage(const std::string& path)
     return false;
 }
 
-void CReaderDlg::IdentifyScan()
-{
+void CReaderDlg::IdentifyScan() {
     std::int32_t id = 0;
     std::int32_t side = 0;
     std::int32_t orient = 0;
     std::int32_t confidence = 0;
-    const int status = IdentifyBill(m_image.buffer.get(), m_image.isColour() ? 1 : 0, m_image.resolution,
-                                    m_image.width, m_image.height, &id, &side, &orient, &confidence);
+    const int status = IdentifyBill(m_image.buffer.get(), m_image.isColour() ? 1 : 0, m_image.resolution, m_image.width,
+                                    m_image.height, &id, &side, &orient, &confidence);
     // Replacing the whole text is what makes the screen reader speak it, a repeated
     // answer too.
     m_showingStatus = false;
@@ -162,8 +149,7 @@ void CReaderDlg::IdentifyScan()
     m_resultEdit->setFocus();
 }
 
-void CReaderDlg::OnScanFailed()
-{
+void CReaderDlg::OnScanFailed() {
     m_scanRunning = false;
     m_saveImageButton->setEnabled(false);
     m_waitCursor.restore();

@@ -3,15 +3,13 @@
 #include <QApplication>
 #include <QCursor>
 
-void WaitCursor::show()
-{
+void WaitCursor::show() {
     if (m_shown) return;
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     m_shown = true;
 }
 
-void WaitCursor::restore()
-{
+void WaitCursor::restore() {
     if (!m_shown) return;
     QApplication::restoreOverrideCursor();
     m_shown = false;

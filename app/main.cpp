@@ -1,7 +1,6 @@
 #include "app/ReaderApp.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     CReaderApp app;
     return app.Run(argc, argv);
 }

@@ -18,13 +18,12 @@ std::int16_t To16(int v) { return static_cast<std::int16_t>(v); }
 // first), so adding spreads counts eight columns at once. The multiplication places
 // copies of v nine bits apart, which never overlap, and bit 7 - k of copy k lands on the
 // top bit of byte k.
-inline std::uint64_t Spread(std::uint8_t v) {
-    return ((v * 0x8040201008040201ULL) >> 7) & 0x0101010101010101ULL;
-}
+inline std::uint64_t Spread(std::uint8_t v) { return ((v * 0x8040201008040201ULL) >> 7) & 0x0101010101010101ULL; }
 
 // Adds, for each of the 32 columns of four neighbouring page bytes, its pixels in `rows`
 // rows (at most 255) into byte lanes: lane 8i + k is column k of byte i.
-void AddColumns(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int bytes, std::array<std::uint8_t, 32>& lanes) {
+void AddColumns(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int bytes,
+                std::array<std::uint8_t, 32>& lanes) {
     if (bytes == 4 && HaveAvx2()) return AddColumnCounts32(p, stride, rows, lanes.data());
     for (int b = 0; b < bytes; ++b) {
         std::uint64_t sum = 0;
@@ -41,13 +40,15 @@ void AddColumns(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int byte
 class ColumnCounts {
 public:
     ColumnCounts(const PageView& page, int firstRow, int lastRow)
-        : page_(page), firstRow_(std::max(firstRow, 0)), lastRow_(std::min(lastRow, page.height - 1)) {}
+        : m_page(page),
+          m_firstRow(std::max(firstRow, 0)),
+          m_lastRow(std::min(lastRow, page.height - 1)) {}
 
     int Count(int column, Direction direction) {
-        if (column < 0 || column >= page_.PixelWidth() || lastRow_ < firstRow_) return 0;
-        if (column < windowFirst_ || column >= windowFirst_ + windowColumns_) Gather(column, direction);
-        const int c = column - windowFirst_;
-        return counts_[transposed_ ? 32 * (c & 7) + (c >> 3) : c];
+        if (column < 0 || column >= m_page.PixelWidth() || m_lastRow < m_firstRow) return 0;
+        if (column < m_windowFirst || column >= m_windowFirst + m_windowColumns) Gather(column, direction);
+        const int c = column - m_windowFirst;
+        return m_counts[m_transposed ? 32 * (c & 7) + (c >> 3) : c];
     }
 
 private:
@@ -55,53 +56,53 @@ private:
     static constexpr int kWideBytes = 32;
 
     void Gather(int column, Direction direction) {
-        counts_.fill(0);
-        const int rows = lastRow_ - firstRow_ + 1;
-        const bool first = !gathered_;
-        gathered_ = true;
-        const int window = !HaveAvx2()                                 ? 0
-                           : page_.bytesPerRow >= kWideBytes && !first ? kWideBytes
-                           : page_.bytesPerRow >= kNarrowBytes         ? kNarrowBytes
-                                                                       : 0;
+        m_counts.fill(0);
+        const int rows = m_lastRow - m_firstRow + 1;
+        const bool first = !m_gathered;
+        m_gathered = true;
+        const int window = !HaveAvx2()                                  ? 0
+                           : m_page.bytesPerRow >= kWideBytes && !first ? kWideBytes
+                           : m_page.bytesPerRow >= kNarrowBytes         ? kNarrowBytes
+                                                                        : 0;
         if (window > 0) {
             const int byte = column >> 3;
             const int ahead = direction == Direction::Increasing ? byte : byte - (window - 1);
-            const int firstByte = std::clamp(ahead, 0, page_.bytesPerRow - window);
-            const std::uint8_t* p = page_.Row(firstRow_) + firstByte;
+            const int firstByte = std::clamp(ahead, 0, m_page.bytesPerRow - window);
+            const std::uint8_t* p = m_page.Row(m_firstRow) + firstByte;
             if (window == kWideBytes)
-                AddColumnCounts256(p, page_.bytesPerRow, rows, counts_.data());
+                AddColumnCounts256(p, m_page.bytesPerRow, rows, m_counts.data());
             else
-                AddColumnCounts64(p, page_.bytesPerRow, rows, counts_.data());
-            windowFirst_ = firstByte * 8;
-            windowColumns_ = window * 8;
-            transposed_ = window == kWideBytes;
+                AddColumnCounts64(p, m_page.bytesPerRow, rows, m_counts.data());
+            m_windowFirst = firstByte * 8;
+            m_windowColumns = window * 8;
+            m_transposed = window == kWideBytes;
             return;
         }
-        transposed_ = false;
+        m_transposed = false;
         const int group = column >> 5;
         const int firstByte = group * 4;
-        const int bytes = std::min(4, page_.bytesPerRow - firstByte);
-        const std::uint8_t* p = page_.Row(firstRow_) + firstByte;
+        const int bytes = std::min(4, m_page.bytesPerRow - firstByte);
+        const std::uint8_t* p = m_page.Row(m_firstRow) + firstByte;
         for (int left = rows; left > 0;) {
             const int chunk = std::min(left, 255);  // one byte lane holds up to 255
             std::array<std::uint8_t, 32> lanes{};
-            AddColumns(p, page_.bytesPerRow, chunk, bytes, lanes);
-            for (int i = 0; i < 8 * bytes; ++i) counts_[i] += lanes[i];
-            p += static_cast<std::ptrdiff_t>(chunk) * page_.bytesPerRow;
+            AddColumns(p, m_page.bytesPerRow, chunk, bytes, lanes);
+            for (int i = 0; i < 8 * bytes; ++i) m_counts[i] += lanes[i];
+            p += static_cast<std::ptrdiff_t>(chunk) * m_page.bytesPerRow;
             left -= chunk;
         }
-        windowFirst_ = group * 32;
-        windowColumns_ = 32;
+        m_windowFirst = group * 32;
+        m_windowColumns = 32;
     }
 
-    const PageView& page_;
-    int firstRow_;
-    int lastRow_;
-    int windowFirst_ = 0;
-    int windowColumns_ = 0;
-    bool transposed_ = false;  // counts in the order AddColumnCounts256 leaves them
-    bool gathered_ = false;
-    std::array<int, kWideBytes * 8> counts_{};
+    const PageView& m_page;
+    int m_firstRow;
+    int m_lastRow;
+    int m_windowFirst = 0;
+    int m_windowColumns = 0;
+    bool m_transposed = false;  // counts in the order AddColumnCounts256 leaves them
+    bool m_gathered = false;
+    std::array<int, kWideBytes * 8> m_counts{};
 };
 
 // The bytes of one row's span and the masks of its partial end bytes; empty when the
@@ -183,9 +184,8 @@ inline std::int16_t FindBand(const Search& s, Meets meets) {
 
 // Rows under the plain bit-count table: the span's bytes are the same on every row, and
 // a row's count stops once it reaches the threshold.
-__attribute__((target_clones("popcnt", "default"))) std::int16_t FindRowBand(const PageView& page,
-                                                                              const RowSpan& span, int threshold,
-                                                                              const Search& s) {
+__attribute__((target_clones("popcnt", "default"))) std::int16_t FindRowBand(const PageView& page, const RowSpan& span,
+                                                                             int threshold, const Search& s) {
     const int middle = span.lastByte - span.firstByte - 1;
     return FindBand(s, [&](int row) {
         if (span.Empty() || row < 0 || row >= page.height) return 0 >= threshold;
@@ -249,8 +249,7 @@ void RefineCorners(BillRegion& r, const PageView& page, const DarkPixelCount& da
     r.botleft.y = FindEdge(page, dark, range, r.botleft.y, r.botleft.x, To16(r.botleft.x + range), Lines::Rows, up);
     r.botleft.x =
         FindEdge(page, dark, range, r.botleft.x, To16(r.botleft.y - range), r.botleft.y, Lines::Columns, right);
-    r.botright.y =
-        FindEdge(page, dark, range, r.botright.y, To16(r.botright.x - range), r.botright.x, Lines::Rows, up);
+    r.botright.y = FindEdge(page, dark, range, r.botright.y, To16(r.botright.x - range), r.botright.x, Lines::Rows, up);
     r.botright.x =
         FindEdge(page, dark, range, r.botright.x, To16(r.botright.y - range), r.botright.y, Lines::Columns, left);
 }
@@ -259,10 +258,8 @@ void RefineSides(BillRegion& r, const PageView& page, const DarkPixelCount& dark
     if (BoxSmallerThan(r, range)) return;
     r.topmost = FindEdge(page, dark, range, r.topmost, r.leftmost, r.rightmost, Lines::Rows, Direction::Increasing);
     r.botmost = FindEdge(page, dark, range, r.botmost, r.leftmost, r.rightmost, Lines::Rows, Direction::Decreasing);
-    r.leftmost =
-        FindEdge(page, dark, range, r.leftmost, r.topmost, r.botmost, Lines::Columns, Direction::Increasing);
-    r.rightmost =
-        FindEdge(page, dark, range, r.rightmost, r.topmost, r.botmost, Lines::Columns, Direction::Decreasing);
+    r.leftmost = FindEdge(page, dark, range, r.leftmost, r.topmost, r.botmost, Lines::Columns, Direction::Increasing);
+    r.rightmost = FindEdge(page, dark, range, r.rightmost, r.topmost, r.botmost, Lines::Columns, Direction::Decreasing);
 }
 
 int CheckBillSize(const BillRegion& r, const Params& params, int resolution) {

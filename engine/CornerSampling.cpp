@@ -46,8 +46,8 @@ bool BuildMaskList(MaskList& list, int d, int cell, int gridwidth) {
 
 using Counters = std::array<std::uint16_t, kMaxGridCells>;
 
-void CountWithMasks(const PageView& page, const MaskList& list, int x, int y, int cell, int gridwidth,
-                    int gridheight, const DarkPixelCount& dark, Counters& counts) {
+void CountWithMasks(const PageView& page, const MaskList& list, int x, int y, int cell, int gridwidth, int gridheight,
+                    const DarkPixelCount& dark, Counters& counts) {
     const int firstByte = x >> 3;
     for (int gy = 0; gy < gridheight; ++gy) {
         std::uint16_t* rowCounters = counts.data() + gy * gridwidth;
@@ -122,8 +122,8 @@ bool GridInsidePage(const PageView& page, int x, int y, int cell, int gridwidth,
 
 }  // namespace
 
-void BuildCornerGrid(const PageView& page, Point16 origin, std::uint8_t* grid, int cell, int gridwidth,
-                     int gridheight, const DarkPixelCount& dark) {
+void BuildCornerGrid(const PageView& page, Point16 origin, std::uint8_t* grid, int cell, int gridwidth, int gridheight,
+                     const DarkPixelCount& dark) {
     if (gridwidth <= 0 || gridheight <= 0 || gridwidth * gridheight > kMaxGridCells) return;
     const int cells = gridwidth * gridheight;
     Counters counts;  // only the grid's cells are used
@@ -177,7 +177,8 @@ void MeanColour(const RgbView& image, int s, int dx, int dy, Point16 corner, Rec
     std::array<unsigned long long, 3> sums{};
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 3;
     for (long long row = y0; row < y0 + s; ++row) {
-        const std::uint8_t* px = image.pixels + static_cast<std::size_t>(row) * rowBytes + static_cast<std::size_t>(x0) * 3;
+        const std::uint8_t* px =
+            image.pixels + static_cast<std::size_t>(row) * rowBytes + static_cast<std::size_t>(x0) * 3;
         for (int i = 0; i <= s; ++i, px += 3) {
             sums[0] += px[0];
             sums[1] += px[1];

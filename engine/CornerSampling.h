@@ -15,8 +15,8 @@ void SampleCornerGrids(const BillRegion& region, const PageView& page, int resol
 
 // Fills gridwidth * gridheight cells whose top-left pixel is origin; pixels outside the
 // page count as light.
-void BuildCornerGrid(const PageView& page, Point16 origin, std::uint8_t* grid, int cell, int gridwidth,
-                     int gridheight, const DarkPixelCount& dark);
+void BuildCornerGrid(const PageView& page, Point16 origin, std::uint8_t* grid, int cell, int gridwidth, int gridheight,
+                     const DarkPixelCount& dark);
 
 void SampleCornerColours(const BillRegion& region, const RgbView& image, Record* samples, int resolution);
 // A square that does not lie wholly inside the image, or is empty, is not measured (-1).

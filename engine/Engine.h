@@ -20,8 +20,8 @@ void FreeModels();
 // means not identified) or -1 (the bill box failed the size check); id, side and orient
 // are written only when a record was chosen. A 1-bit image comes back with its dark
 // margins cleared.
-int IdentifyBill(std::uint8_t* image, int isColour, int resolution, int width, int height,
-                 std::int32_t* id, std::int32_t* side, std::int32_t* orient, std::int32_t* confidence);
+int IdentifyBill(std::uint8_t* image, int isColour, int resolution, int width, int height, std::int32_t* id,
+                 std::int32_t* side, std::int32_t* orient, std::int32_t* confidence);
 
 // Writes the message, if any, and a line feed to standard error and ends the process.
 [[noreturn]] void FatalExit(int status, const char* message);

@@ -30,7 +30,9 @@ struct PageView {
     int bytesPerRow = 0;
     int height = 0;
 
-    std::uint8_t* Row(int y) const { return bits + static_cast<std::size_t>(y) * static_cast<std::size_t>(bytesPerRow); }
+    std::uint8_t* Row(int y) const {
+        return bits + static_cast<std::size_t>(y) * static_cast<std::size_t>(bytesPerRow);
+    }
     int PixelWidth() const { return bytesPerRow * 8; }
 };
 

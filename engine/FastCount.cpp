@@ -60,7 +60,7 @@ namespace {
 // Each 64-bit lane of a register repeats one of the bytes and keeps one pixel per byte,
 // so comparing with the pixel's bit and subtracting counts it; byte lanes hold 255 rows.
 __attribute__((target("avx2"))) void AddColumnCounts64Avx2(const std::uint8_t* p, std::ptrdiff_t stride, int rows,
-                                                            int* counts) {
+                                                           int* counts) {
     const __m256i pickLow = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,  //
                                              2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
     const __m256i pickHigh = _mm256_add_epi8(pickLow, _mm256_set1_epi8(4));
@@ -73,7 +73,8 @@ __attribute__((target("avx2"))) void AddColumnCounts64Avx2(const std::uint8_t* p
             std::memcpy(&w, p, 8);
             const __m256i v = _mm256_set1_epi64x(w);
             low = _mm256_sub_epi8(low, _mm256_cmpeq_epi8(_mm256_and_si256(_mm256_shuffle_epi8(v, pickLow), bit), bit));
-            high = _mm256_sub_epi8(high, _mm256_cmpeq_epi8(_mm256_and_si256(_mm256_shuffle_epi8(v, pickHigh), bit), bit));
+            high =
+                _mm256_sub_epi8(high, _mm256_cmpeq_epi8(_mm256_and_si256(_mm256_shuffle_epi8(v, pickHigh), bit), bit));
         }
         std::array<std::uint8_t, 64> lanes;
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes.data()), low);
@@ -86,7 +87,7 @@ __attribute__((target("avx2"))) void AddColumnCounts64Avx2(const std::uint8_t* p
 // Four nibble-wide counters per byte take bits k and k + 4 of every byte for 15 rows;
 // they are then added into eight byte-wide counters, which hold up to 255 rows.
 __attribute__((target("avx2"))) void AddColumnCountsAvx2(const std::uint8_t* p, std::ptrdiff_t stride, int rows,
-                                                          int* counts) {
+                                                         int* counts) {
     const __m256i pair = _mm256_set1_epi8(0x11);
     const __m256i low = _mm256_set1_epi8(0x0F);
     while (rows > 0) {
@@ -211,8 +212,7 @@ std::uint32_t CountDarkBandBytesPlain(const std::uint8_t* bits, int bytesPerRow,
 
 }  // namespace
 
-std::uint32_t CountDarkBandBytes(const std::uint8_t* bits, int bytesPerRow, int height, int leftStart,
-                                 int rightStart) {
+std::uint32_t CountDarkBandBytes(const std::uint8_t* bits, int bytesPerRow, int height, int leftStart, int rightStart) {
 #if defined(__x86_64__)
     if (HaveAvx2()) return CountDarkBandBytesAvx2(bits, bytesPerRow, height, leftStart, rightStart);
 #endif
@@ -230,15 +230,16 @@ inline std::uint64_t CellMask(int cell, int offset) {
 }
 
 __attribute__((target_clones("popcnt", "default"))) void CountGridCellsByWords(const std::uint8_t* bits,
-                                                                                int bytesPerRow, int height, int x,
-                                                                                int y, int cell, int gridwidth,
-                                                                                int gridheight, std::uint16_t* counts) {
+                                                                               int bytesPerRow, int height, int x,
+                                                                               int y, int cell, int gridwidth,
+                                                                               int gridheight, std::uint16_t* counts) {
     const std::uint8_t* end = bits + static_cast<std::size_t>(bytesPerRow) * static_cast<std::size_t>(height);
     const std::ptrdiff_t stride = bytesPerRow;
     // One cell at a time, down its rows, so its count stays in a register. The counters
     // are 16 bits wide; a sum taken wider and then cut wraps the same way.
     for (int gy = 0; gy < gridheight; ++gy) {
-        const std::uint8_t* top = bits + static_cast<std::size_t>(y + gy * cell) * static_cast<std::size_t>(bytesPerRow);
+        const std::uint8_t* top =
+            bits + static_cast<std::size_t>(y + gy * cell) * static_cast<std::size_t>(bytesPerRow);
         for (int gx = 0; gx < gridwidth; ++gx) {
             const int bit = x + gx * cell;
             // The cell's pixels as a mask over eight bytes read in memory order, so each
@@ -278,8 +279,8 @@ __attribute__((target_clones("popcnt", "default"))) void CountGridCellsByWords(c
 // One band of cells at a time: each pixel column's dark count down the band's rows is
 // kept in binary, one bit plane per register, by a carry-save addition of two rows at a
 // time; then each cell's count is its masked planes' bit counts, weighted by place.
-constexpr int kPlanes = 6;           // counts up to 63 rows
-constexpr int kSlicedVectors = 2;    // 512 pixel columns
+constexpr int kPlanes = 6;                            // counts up to 63 rows
+constexpr int kSlicedVectors = 2;                     // 512 pixel columns
 constexpr int kPlaneBytes = 32 * kSlicedVectors + 8;  // a cell's eight-byte read may pass the last vector
 
 struct Planes {
@@ -293,8 +294,8 @@ __attribute__((target("avx2,popcnt"))) void CountGridCellsSliced(const std::uint
     const int offset = x & 7;
     Planes planes;
     for (int gy = 0; gy < gridheight; ++gy) {
-        const std::uint8_t* top = bits + static_cast<std::size_t>(y + gy * cell) * static_cast<std::size_t>(bytesPerRow) +
-                                  (x >> 3);
+        const std::uint8_t* top =
+            bits + static_cast<std::size_t>(y + gy * cell) * static_cast<std::size_t>(bytesPerRow) + (x >> 3);
         for (int v = 0; v < vectors; ++v) {
             __m256i p[kPlanes];
             for (__m256i& plane : p) plane = _mm256_setzero_si256();
@@ -347,7 +348,8 @@ void CountGridCells(const std::uint8_t* bits, int bytesPerRow, int height, int x
     const int vectors = static_cast<int>((spanBits + 255) / 256);
     // Every row's vectors must lie inside the page, so pages too narrow or grids too near
     // the page's end take the word-at-a-time counts.
-    const long long lastRead = static_cast<long long>(y + gridheight * cell - 1) * bytesPerRow + (x >> 3) + 32LL * vectors;
+    const long long lastRead =
+        static_cast<long long>(y + gridheight * cell - 1) * bytesPerRow + (x >> 3) + 32LL * vectors;
     if (HaveAvx2() && cell < (1 << kPlanes) && vectors <= kSlicedVectors &&
         lastRead <= static_cast<long long>(bytesPerRow) * height)
         return CountGridCellsSliced(bits, bytesPerRow, x, y, cell, gridwidth, gridheight, vectors, counts);
@@ -359,7 +361,7 @@ namespace {
 
 #if defined(__x86_64__)
 __attribute__((target("avx2"))) void AddColumnCounts32Avx2(const std::uint8_t* p, std::ptrdiff_t stride, int rows,
-                                                            std::uint8_t* lanes) {
+                                                           std::uint8_t* lanes) {
     // Each 64-bit lane repeats one of the four bytes and keeps one pixel per byte.
     const __m256i pick = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,  //
                                           2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
@@ -427,10 +429,12 @@ __attribute__((target("avx2"))) int ConvertBlocksAvx2(const std::uint8_t* px, in
         const __m256i r = Channel(kChannelMasks[0], a, b, c);
         const __m256i g = Channel(kChannelMasks[1], a, b, c);
         const __m256i bl = Channel(kChannelMasks[2], a, b, c);
-        const __m256i sumLo = _mm256_add_epi16(_mm256_add_epi16(_mm256_unpacklo_epi8(r, zero), _mm256_unpacklo_epi8(g, zero)),
-                                               _mm256_unpacklo_epi8(bl, zero));
-        const __m256i sumHi = _mm256_add_epi16(_mm256_add_epi16(_mm256_unpackhi_epi8(r, zero), _mm256_unpackhi_epi8(g, zero)),
-                                               _mm256_unpackhi_epi8(bl, zero));
+        const __m256i sumLo =
+            _mm256_add_epi16(_mm256_add_epi16(_mm256_unpacklo_epi8(r, zero), _mm256_unpacklo_epi8(g, zero)),
+                             _mm256_unpacklo_epi8(bl, zero));
+        const __m256i sumHi =
+            _mm256_add_epi16(_mm256_add_epi16(_mm256_unpackhi_epi8(r, zero), _mm256_unpackhi_epi8(g, zero)),
+                             _mm256_unpackhi_epi8(bl, zero));
         const __m256i dark = _mm256_packs_epi16(_mm256_cmpgt_epi16(limit, sumLo), _mm256_cmpgt_epi16(limit, sumHi));
         const auto bits = static_cast<std::uint32_t>(_mm256_movemask_epi8(dark));
         std::memcpy(out, &bits, 4);

@@ -43,8 +43,7 @@ void AddColumnCounts256(const std::uint8_t* p, std::ptrdiff_t stride, int rows, 
 // Dark bytes (7 or 8 one bits) among the 30 bytes from leftStart and the 30 from
 // rightStart of every row of a page. Reads two bytes past the left band and two before
 // the right one, so rows must hold leftStart + 32 bytes and rightStart must be 2 or more.
-std::uint32_t CountDarkBandBytes(const std::uint8_t* bits, int bytesPerRow, int height, int leftStart,
-                                 int rightStart);
+std::uint32_t CountDarkBandBytes(const std::uint8_t* bits, int bytesPerRow, int height, int leftStart, int rightStart);
 
 // Dark pixels of each cell of a grid of cells of `cell` pixels (1 to 57) whose top-left
 // pixel is (x, y), for a grid wholly inside the page; 16-bit counters, as the grid's.

@@ -16,9 +16,7 @@ std::int16_t PixelsFor(int resolution, std::int16_t hundredths) {
     return static_cast<std::int16_t>(product / 100);
 }
 
-std::int16_t CapTo(std::int16_t value, int limit) {
-    return value > limit ? static_cast<std::int16_t>(limit) : value;
-}
+std::int16_t CapTo(std::int16_t value, int limit) { return value > limit ? static_cast<std::int16_t>(limit) : value; }
 
 }  // namespace
 

@@ -39,8 +39,8 @@ void Put32(std::uint8_t* p, std::int32_t v) {
 std::optional<ModelHeader> ReadModelHeader(std::FILE* file) {
     short tag = 0;
     ModelHeader h;
-    const int got = std::fscanf(file, "%hd %hd %hd %hd %hd %hd %hd %hd", &tag, &h.billwidth, &h.billheight,
-                                &h.corners, &h.gridwidth, &h.gridheight, &h.colour, &h.threshold);
+    const int got = std::fscanf(file, "%hd %hd %hd %hd %hd %hd %hd %hd", &tag, &h.billwidth, &h.billheight, &h.corners,
+                                &h.gridwidth, &h.gridheight, &h.colour, &h.threshold);
     if (got != 8 || tag != kModelTag) return std::nullopt;
     // The line ends in CR LF; both bytes are skipped whatever they are.
     std::fgetc(file);
@@ -59,7 +59,8 @@ std::vector<Record> ReadModelRecords(std::FILE* file, int gridCells) {
         const long end = std::ftell(file);
         if (std::fseek(file, here, SEEK_SET) != 0) return records;
         if (end > here)
-            records.reserve(static_cast<std::size_t>(end - here) / (kRecordHeadSize + static_cast<std::size_t>(gridCells)));
+            records.reserve(static_cast<std::size_t>(end - here) /
+                            (kRecordHeadSize + static_cast<std::size_t>(gridCells)));
     }
     std::array<std::uint8_t, kRecordHeadSize> head{};
     std::array<std::uint8_t, kMaxGridCells> grid{};
@@ -83,11 +84,11 @@ std::vector<Record> ReadModelRecords(std::FILE* file, int gridCells) {
 
 const char* Describe(LoadFailure failure) {
     switch (failure) {
-        case LoadFailure::None: return "loaded";
-        case LoadFailure::PathTooLong: return "the path is too long";
-        case LoadFailure::CannotOpen: return "the file could not be opened";
-        case LoadFailure::BadHeader: return "the file has no valid model header";
-        case LoadFailure::OutOfMemory: return "there is not enough memory to load models";
+    case LoadFailure::None: return "loaded";
+    case LoadFailure::PathTooLong: return "the path is too long";
+    case LoadFailure::CannotOpen: return "the file could not be opened";
+    case LoadFailure::BadHeader: return "the file has no valid model header";
+    case LoadFailure::OutOfMemory: return "there is not enough memory to load models";
     }
     return "";
 }

@@ -16,7 +16,7 @@ enum class LoadFailure {
     None,
     PathTooLong,  // 260 bytes or more with the terminating zero
     CannotOpen,
-    BadHeader,    // not eight numbers, the wrong tag, or a grid outside 1..kMaxGridCells cells
+    BadHeader,  // not eight numbers, the wrong tag, or a grid outside 1..kMaxGridCells cells
     OutOfMemory,
 };
 

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-std::optional<std::array<Record, 4>> MakeModelRecords(const ModelHeader& header, const ScanView& scan,
-                                                      std::int32_t id, std::uint8_t side, std::uint8_t orient) {
+std::optional<std::array<Record, 4>> MakeModelRecords(const ModelHeader& header, const ScanView& scan, std::int32_t id,
+                                                      std::uint8_t side, std::uint8_t orient) {
     const Params params = ParamsFrom(header);
     if (GridCells(params) == 0) return std::nullopt;
     BillMeasurement measured = MeasureBill(params, MakeDarkPixelCount(), scan);

@@ -14,7 +14,7 @@ namespace engine {
 // this header's parameters, and labels them. Empty when the bill box fails the size check
 // or the header's grid is outside 1..kMaxGridCells cells. A 1-bit scan has its dark
 // margins cleared. Throws std::bad_alloc.
-std::optional<std::array<Record, 4>> MakeModelRecords(const ModelHeader& header, const ScanView& scan,
-                                                      std::int32_t id, std::uint8_t side, std::uint8_t orient);
+std::optional<std::array<Record, 4>> MakeModelRecords(const ModelHeader& header, const ScanView& scan, std::int32_t id,
+                                                      std::uint8_t side, std::uint8_t orient);
 
 }  // namespace engine

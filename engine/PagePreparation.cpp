@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-constexpr int kMinMarginRow = 66;   // narrower pages are never cleared
-constexpr int kBandStart = 3;       // the three bytes at each row end are never judged
+constexpr int kMinMarginRow = 66;  // narrower pages are never cleared
+constexpr int kBandStart = 3;      // the three bytes at each row end are never judged
 constexpr int kBandBytes = 30;
 
 bool IsDarkByte(std::uint8_t v, const DarkPixelCount& dark) { return dark[v] >= 7; }

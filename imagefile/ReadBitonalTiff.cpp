@@ -4,12 +4,12 @@
 #include "imagefile/TiffReadSupport.h"
 #include "imagefile/TiffStream.h"
 
+namespace imagefile {
 namespace {
 
-int readBitonal(const char* path, int directory, std::int16_t* width, std::int16_t* height,
-                std::int16_t* xResolution, std::int16_t* yResolution, int* minIsBlack,
-                std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate)
-{
+int readBitonal(const char* path, int directory, std::int16_t* width, std::int16_t* height, std::int16_t* xResolution,
+                std::int16_t* yResolution, int* minIsBlack, std::uint8_t** buffer, int rowAlignment,
+                ImageAllocator allocate) {
     if (!IsSupportedAlignment(rowAlignment)) return 0;
     TiffStreamSession session;
     if (!StartReading(session, path, directory)) return 0;
@@ -54,15 +54,15 @@ int readBitonal(const char* path, int directory, std::int16_t* width, std::int16
 }
 
 }  // namespace
+}  // namespace imagefile
 
 int ReadBitonalTiff(const char* path, int directory, std::int16_t* width, std::int16_t* height,
-                    std::int16_t* xResolution, std::int16_t* yResolution, int* minIsBlack,
-                    std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate)
-{
+                    std::int16_t* xResolution, std::int16_t* yResolution, int* minIsBlack, std::uint8_t** buffer,
+                    int rowAlignment, ImageAllocator allocate) {
     // A file failure is a failed read like any other; a buffer already handed out stays the caller's.
     try {
-        return readBitonal(path, directory, width, height, xResolution, yResolution, minIsBlack, buffer,
-                           rowAlignment, allocate);
+        return imagefile::readBitonal(path, directory, width, height, xResolution, yResolution, minIsBlack, buffer,
+                                      rowAlignment, allocate);
     } catch (const platform::FileException&) {
         return 0;
     }

@@ -6,12 +6,12 @@
 #include "imagefile/TiffReadSupport.h"
 #include "imagefile/TiffStream.h"
 
+namespace imagefile {
 namespace {
 
 enum class RgbLayout { Contiguous, SeparatePlanes, Palette, Converted, Unsupported };
 
-RgbLayout layoutOf(const TiffImageTags& tags, TIFF* tiff)
-{
+RgbLayout layoutOf(const TiffImageTags& tags, TIFF* tiff) {
     if (!tags.tiled && tags.bitsPerSample == 8) {
         if (tags.photometric == PHOTOMETRIC_RGB && tags.samplesPerPixel == 3)
             return tags.planar == PLANARCONFIG_SEPARATE ? RgbLayout::SeparatePlanes : RgbLayout::Contiguous;
@@ -32,29 +32,26 @@ struct RgbTarget {
     std::uint32_t stride;
 };
 
-void padRow(const RgbTarget& target, std::uint8_t* row)
-{
+void padRow(const RgbTarget& target, std::uint8_t* row) {
     std::memset(row + target.width * 3, 0xFF, target.stride - target.width * 3);
 }
 
 class RowReader {
 public:
-    explicit RowReader(const TiffStreamSession& session) : session_(session), errorsBefore_(session.errorCount()) {}
+    explicit RowReader(const TiffStreamSession& session) : m_session(session), m_errorsBefore(session.errorCount()) {}
 
     // 1 for a decoded row; -1 also when libtiff reported an error while decoding it.
-    int read(void* row, std::uint32_t y, std::uint16_t sample) const
-    {
-        int status = TIFFReadScanline(session_.tiff(), row, y, sample);
-        return status == 1 && session_.errorCount() == errorsBefore_ ? 1 : -1;
+    int read(void* row, std::uint32_t y, std::uint16_t sample) const {
+        int status = TIFFReadScanline(m_session.tiff(), row, y, sample);
+        return status == 1 && m_session.errorCount() == m_errorsBefore ? 1 : -1;
     }
 
 private:
-    const TiffStreamSession& session_;
-    unsigned errorsBefore_;
+    const TiffStreamSession& m_session;
+    unsigned m_errorsBefore;
 };
 
-int readContiguous(const TiffStreamSession& session, const RgbTarget& target)
-{
+int readContiguous(const TiffStreamSession& session, const RgbTarget& target) {
     RowReader reader(session);
     int status = 1;
     std::uint8_t* row = target.rows;
@@ -66,8 +63,7 @@ int readContiguous(const TiffStreamSession& session, const RgbTarget& target)
 }
 
 void expandPalette(std::uint8_t* row, std::uint32_t width, const std::uint16_t* red, const std::uint16_t* green,
-                   const std::uint16_t* blue)
-{
+                   const std::uint16_t* blue) {
     // From the end, so that every index is used before its bytes are overwritten.
     for (std::uint32_t i = width; i-- > 0;) {
         std::uint8_t index = row[i];
@@ -78,8 +74,7 @@ void expandPalette(std::uint8_t* row, std::uint32_t width, const std::uint16_t* 
 }
 
 int readPalette(const TiffStreamSession& session, const RgbTarget& target, const std::uint16_t* red,
-                const std::uint16_t* green, const std::uint16_t* blue)
-{
+                const std::uint16_t* green, const std::uint16_t* blue) {
     RowReader reader(session);
     int status = 1;
     std::uint8_t* row = target.rows;
@@ -92,8 +87,7 @@ int readPalette(const TiffStreamSession& session, const RgbTarget& target, const
 }
 
 // One plane after the other, so that libtiff decodes each strip once.
-int readSeparatePlanes(const TiffStreamSession& session, const RgbTarget& target)
-{
+int readSeparatePlanes(const TiffStreamSession& session, const RgbTarget& target) {
     RowReader reader(session);
     std::vector<std::uint8_t> plane(target.width);
     for (std::uint16_t sample = 0; sample < 3; ++sample) {
@@ -108,8 +102,7 @@ int readSeparatePlanes(const TiffStreamSession& session, const RgbTarget& target
     return 1;
 }
 
-int readConverted(const TiffStreamSession& session, const RgbTarget& target)
-{
+int readConverted(const TiffStreamSession& session, const RgbTarget& target) {
     TIFF* tiff = session.tiff();
     const unsigned errorsBefore = session.errorCount();
     char message[1024];
@@ -142,10 +135,8 @@ int readConverted(const TiffStreamSession& session, const RgbTarget& target)
     return status;
 }
 
-int readRgb(const char* path, int directory, std::int16_t* width, std::int16_t* height,
-            std::int16_t* xResolution, std::int16_t* yResolution,
-            std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate)
-{
+int readRgb(const char* path, int directory, std::int16_t* width, std::int16_t* height, std::int16_t* xResolution,
+            std::int16_t* yResolution, std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate) {
     if (!IsSupportedAlignment(rowAlignment)) return 0;
     TiffStreamSession session;
     if (!StartReading(session, path, directory)) return 0;
@@ -191,14 +182,14 @@ int readRgb(const char* path, int directory, std::int16_t* width, std::int16_t* 
 }
 
 }  // namespace
+}  // namespace imagefile
 
-int ReadRgbTiff(const char* path, int directory, std::int16_t* width, std::int16_t* height,
-                std::int16_t* xResolution, std::int16_t* yResolution,
-                std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate)
-{
+int ReadRgbTiff(const char* path, int directory, std::int16_t* width, std::int16_t* height, std::int16_t* xResolution,
+                std::int16_t* yResolution, std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate) {
     // A file failure is a failed read like any other; a buffer already handed out stays the caller's.
     try {
-        return readRgb(path, directory, width, height, xResolution, yResolution, buffer, rowAlignment, allocate);
+        return imagefile::readRgb(path, directory, width, height, xResolution, yResolution, buffer, rowAlignment,
+                                  allocate);
     } catch (const platform::FileException&) {
         return 0;
     }

@@ -4,8 +4,9 @@
 
 #include "imagefile/TiffRead.h"
 
-std::optional<ScanImageData> LoadScanFile(const char* path)
-{
+namespace imagefile {
+
+std::optional<ScanImageData> LoadScanFile(const char* path) {
     int depth = GetTiffBitsPerPixel(path, 0);
     if (depth != 1 && depth != 24) return std::nullopt;
 
@@ -16,11 +17,11 @@ std::optional<ScanImageData> LoadScanFile(const char* path)
     int result = 0;
     int minIsBlack = 0;
     if (depth == 1)
-        result = ReadBitonalTiff(path, 0, &scan.width, &scan.height, &scan.resolution, &yResolution, &minIsBlack,
-                                 &raw, 1, AllocImageBuffer);
+        result = ReadBitonalTiff(path, 0, &scan.width, &scan.height, &scan.resolution, &yResolution, &minIsBlack, &raw,
+                                 1, AllocImageBuffer);
     else
-        result = ReadRgbTiff(path, 0, &scan.width, &scan.height, &scan.resolution, &yResolution, &raw, 1,
-                             AllocImageBuffer);
+        result =
+            ReadRgbTiff(path, 0, &scan.width, &scan.height, &scan.resolution, &yResolution, &raw, 1, AllocImageBuffer);
     // The buffer is ours as soon as the reader has it, also when the read then failed.
     scan.buffer.reset(raw);
     if (result != 1 || !scan.buffer) return std::nullopt;
@@ -33,3 +34,5 @@ std::optional<ScanImageData> LoadScanFile(const char* path)
     }
     return scan;
 }
+
+}  // namespace imagefile

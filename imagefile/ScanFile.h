@@ -6,6 +6,8 @@
 
 #include "imagefile/ImageBuffer.h"
 
+namespace imagefile {
+
 struct ImageBufferDeleter {
     void operator()(std::uint8_t* buffer) const noexcept { FreeImageBuffer(buffer); }
 };
@@ -27,3 +29,5 @@ struct ScanImageData {
 // Reads directory 0 of a scanner's TIFF file; nothing for another depth or a failed read, a failed
 // file operation included.
 std::optional<ScanImageData> LoadScanFile(const char* path);
+
+}  // namespace imagefile

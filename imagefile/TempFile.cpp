@@ -8,21 +8,21 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace imagefile {
+
 namespace {
 
 // Every four-digit name is drawn well over once before giving up.
 constexpr int kMaxAttempts = 1 << 17;
 
-std::string temporaryFolder()
-{
+std::string temporaryFolder() {
     const char* folder = std::getenv("TMPDIR");
     std::string path = folder && *folder ? folder : "/tmp";
     if (path.back() != '/') path += '/';
     return path;
 }
 
-std::uint32_t systemSeed()
-{
+std::uint32_t systemSeed() {
     try {
         return std::random_device{}();
     } catch (const std::exception&) {
@@ -34,14 +34,12 @@ std::uint32_t systemSeed()
 
 }  // namespace
 
-std::string MakeTempFileName()
-{
+std::string MakeTempFileName() {
     thread_local TempNameNumbers numbers(systemSeed());
     return MakeTempFileName(numbers);
 }
 
-std::string MakeTempFileName(TempNameNumbers& numbers)
-{
+std::string MakeTempFileName(TempNameNumbers& numbers) {
     const std::string folder = temporaryFolder();
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         char leaf[16];
@@ -57,3 +55,5 @@ std::string MakeTempFileName(TempNameNumbers& numbers)
     }
     return {};
 }
+
+}  // namespace imagefile

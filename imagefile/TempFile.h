@@ -4,15 +4,17 @@
 #include <random>
 #include <string>
 
+namespace imagefile {
+
 // The numbers of temporary names. Each thread draws from its own, seeded from the system's random
 // source, so that threads neither share state nor offer one another the same sequence.
 class TempNameNumbers {
 public:
-    explicit TempNameNumbers(std::uint32_t seed) : engine_(seed) {}
-    std::uint16_t next() { return static_cast<std::uint16_t>(engine_() >> 16); }
+    explicit TempNameNumbers(std::uint32_t seed) : m_engine(seed) {}
+    std::uint16_t next() { return static_cast<std::uint16_t>(m_engine() >> 16); }
 
 private:
-    std::mt19937 engine_;
+    std::mt19937 m_engine;
 };
 
 // Creates a new empty file (mode 0600) in the temporary folder and returns its path;
@@ -20,3 +22,5 @@ private:
 std::string MakeTempFileName();
 // The same with the given numbers.
 std::string MakeTempFileName(TempNameNumbers& numbers);
+
+}  // namespace imagefile

@@ -1,9 +1,8 @@
 #include "imagefile/TiffQuiet.h"
 #include "imagefile/TiffRead.h"
 
-int GetTiffBitsPerPixel(const char* path, int directory)
-{
-    TiffQuiet quiet;
+int GetTiffBitsPerPixel(const char* path, int directory) {
+    imagefile::TiffQuiet quiet;
     if (!quiet.options()) return 0;
     TIFF* tiff = TIFFOpenExt(path, "r", quiet.options());
     if (!tiff) return 0;

@@ -1,20 +1,19 @@
 #include "imagefile/TiffQuiet.h"
 
-TiffQuiet::TiffQuiet() : options_(TIFFOpenOptionsAlloc())
-{
-    if (!options_) return;
-    TIFFOpenOptionsSetErrorHandlerExtR(options_.get(), &TiffQuiet::recordError, &errors_);
-    TIFFOpenOptionsSetWarningHandlerExtR(options_.get(), &TiffQuiet::ignoreWarning, nullptr);
+namespace imagefile {
+
+TiffQuiet::TiffQuiet() : m_options(TIFFOpenOptionsAlloc()) {
+    if (!m_options) return;
+    TIFFOpenOptionsSetErrorHandlerExtR(m_options.get(), &TiffQuiet::recordError, &m_errors);
+    TIFFOpenOptionsSetWarningHandlerExtR(m_options.get(), &TiffQuiet::ignoreWarning, nullptr);
 }
 
 // A non-zero answer tells libtiff the message is dealt with, so the global handlers never see it.
-int TiffQuiet::recordError(TIFF*, void* counter, const char*, const char*, va_list)
-{
+int TiffQuiet::recordError(TIFF*, void* counter, const char*, const char*, va_list) {
     ++*static_cast<unsigned*>(counter);
     return 1;
 }
 
-int TiffQuiet::ignoreWarning(TIFF*, void*, const char*, const char*, va_list)
-{
-    return 1;
-}
+int TiffQuiet::ignoreWarning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+}  // namespace imagefile

@@ -5,6 +5,8 @@
 
 #include <tiffio.h>
 
+namespace imagefile {
+
 // Keeps libtiff quiet on the handles opened with its options: their errors and warnings come here
 // instead of libtiff's process-wide handlers, which are never touched, so operations on several
 // threads cannot disturb one another or a handler the program installed. Errors are not shown but
@@ -22,9 +24,9 @@ public:
     TiffQuiet& operator=(const TiffQuiet&) = delete;
 
     // Null when libtiff could not allocate them; nothing may then be opened quietly.
-    TIFFOpenOptions* options() const noexcept { return options_.get(); }
+    TIFFOpenOptions* options() const noexcept { return m_options.get(); }
     // Errors libtiff reported on the handles opened with these options.
-    unsigned errorCount() const noexcept { return errors_; }
+    unsigned errorCount() const noexcept { return m_errors; }
 
 private:
     static int recordError(TIFF*, void* counter, const char*, const char*, va_list);
@@ -33,6 +35,8 @@ private:
     struct OptionsRelease {
         void operator()(TIFFOpenOptions* options) const noexcept { TIFFOpenOptionsFree(options); }
     };
-    std::unique_ptr<TIFFOpenOptions, OptionsRelease> options_;
-    unsigned errors_ = 0;
+    std::unique_ptr<TIFFOpenOptions, OptionsRelease> m_options;
+    unsigned m_errors = 0;
 };
+
+}  // namespace imagefile

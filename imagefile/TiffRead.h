@@ -11,8 +11,7 @@ int GetTiffBitsPerPixel(const char* path, int directory);
 // exception leaves them. The buffer comes from allocate and
 // belongs to the caller, also after a failure that got as far as allocating it.
 int ReadBitonalTiff(const char* path, int directory, std::int16_t* width, std::int16_t* height,
-                    std::int16_t* xResolution, std::int16_t* yResolution, int* minIsBlack,
-                    std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate);
-int ReadRgbTiff(const char* path, int directory, std::int16_t* width, std::int16_t* height,
-                std::int16_t* xResolution, std::int16_t* yResolution,
-                std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate);
+                    std::int16_t* xResolution, std::int16_t* yResolution, int* minIsBlack, std::uint8_t** buffer,
+                    int rowAlignment, ImageAllocator allocate);
+int ReadRgbTiff(const char* path, int directory, std::int16_t* width, std::int16_t* height, std::int16_t* xResolution,
+                std::int16_t* yResolution, std::uint8_t** buffer, int rowAlignment, ImageAllocator allocate);

@@ -3,12 +3,13 @@
 #include <climits>
 #include <cmath>
 
+namespace imagefile {
+
 namespace {
 
 constexpr std::uint32_t kMaxSide = 32767;
 
-std::int16_t dotsPerInch(float value, std::uint16_t unit)
-{
+std::int16_t dotsPerInch(float value, std::uint16_t unit) {
     double dpi = unit == RESUNIT_CENTIMETER ? static_cast<double>(value) * 2.54 + 0.9 : static_cast<double>(value);
     if (!std::isfinite(dpi)) return 0;
     // Truncated toward zero; only the low 16 bits are kept, for any magnitude.
@@ -18,19 +19,14 @@ std::int16_t dotsPerInch(float value, std::uint16_t unit)
 
 }  // namespace
 
-bool IsSupportedAlignment(int rowAlignment)
-{
-    return rowAlignment == 1 || rowAlignment == 2 || rowAlignment == 4;
-}
+bool IsSupportedAlignment(int rowAlignment) { return rowAlignment == 1 || rowAlignment == 2 || rowAlignment == 4; }
 
-std::uint32_t StrideFor(std::uint32_t bytesPerRow, int rowAlignment)
-{
+std::uint32_t StrideFor(std::uint32_t bytesPerRow, int rowAlignment) {
     std::uint32_t align = static_cast<std::uint32_t>(rowAlignment);
     return (bytesPerRow + align - 1) / align * align;
 }
 
-ReportedResolution ResolutionInDpi(std::optional<float> x, std::optional<float> y, std::uint16_t unit)
-{
+ReportedResolution ResolutionInDpi(std::optional<float> x, std::optional<float> y, std::uint16_t unit) {
     // Without a usable unit or any resolution the scanner most likely meant its usual 300.
     if ((unit != RESUNIT_INCH && unit != RESUNIT_CENTIMETER) || (!x && !y)) return {300, 300};
     // One tag alone stands for both: square pixels are what a flatbed scanner gives.
@@ -39,8 +35,7 @@ ReportedResolution ResolutionInDpi(std::optional<float> x, std::optional<float> 
     return {dotsPerInch(xValue, unit), dotsPerInch(yValue, unit)};
 }
 
-TiffImageTags ReadImageTags(TIFF* tiff)
-{
+TiffImageTags ReadImageTags(TIFF* tiff) {
     TiffImageTags tags;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_IMAGEWIDTH, &tags.width);
     TIFFGetFieldDefaulted(tiff, TIFFTAG_IMAGELENGTH, &tags.height);
@@ -59,16 +54,14 @@ TiffImageTags ReadImageTags(TIFF* tiff)
     return tags;
 }
 
-std::optional<int> BufferBytes(const TiffImageTags& tags, std::uint32_t stride)
-{
+std::optional<int> BufferBytes(const TiffImageTags& tags, std::uint32_t stride) {
     if (tags.width == 0 || tags.height == 0 || tags.width > kMaxSide || tags.height > kMaxSide) return std::nullopt;
     std::uint64_t bytes = static_cast<std::uint64_t>(stride) * tags.height;
     if (bytes > static_cast<std::uint64_t>(INT_MAX)) return std::nullopt;
     return static_cast<int>(bytes);
 }
 
-bool StartReading(TiffStreamSession& session, const char* path, int directory)
-{
+bool StartReading(TiffStreamSession& session, const char* path, int directory) {
     if (directory < 0) return false;
     std::optional<platform::File> file = platform::File::tryOpen(path, platform::OpenMode::ReadDenyWrite);
     if (!file || !session.start(std::move(*file), "rm")) return false;
@@ -77,3 +70,5 @@ bool StartReading(TiffStreamSession& session, const char* path, int directory)
     const auto wanted = static_cast<tdir_t>(directory);
     return TIFFCurrentDirectory(session.tiff()) == wanted || TIFFSetDirectory(session.tiff(), wanted) == 1;
 }
+
+}  // namespace imagefile

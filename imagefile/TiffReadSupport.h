@@ -7,6 +7,8 @@
 
 #include "imagefile/TiffStream.h"
 
+namespace imagefile {
+
 // Row layout and tag rules shared by the two readers.
 
 bool IsSupportedAlignment(int rowAlignment);
@@ -41,3 +43,5 @@ std::optional<int> BufferBytes(const TiffImageTags& tags, std::uint32_t stride);
 // Opens path for reading, starts libtiff on it and selects the directory. False when the file
 // cannot be opened, libtiff refuses it or the directory is not there.
 bool StartReading(TiffStreamSession& session, const char* path, int directory);
+
+}  // namespace imagefile

@@ -10,15 +10,11 @@
 
 namespace {
 
-TiffStreamHandle& streamOf(thandle_t handle)
-{
-    return *static_cast<TiffStreamHandle*>(handle);
-}
+TiffStreamHandle& streamOf(thandle_t handle) { return *static_cast<TiffStreamHandle*>(handle); }
 
 // Runs a file operation; a file error is kept for the caller and libtiff gets the failure value.
 template <typename Result, typename Operation>
-Result guarded(TiffStreamHandle& stream, Result failure, Operation operation)
-{
+Result guarded(TiffStreamHandle& stream, Result failure, Operation operation) {
     if (stream.error) return failure;
     try {
         return operation();
@@ -32,8 +28,7 @@ constexpr toff_t kSeekFailed = static_cast<toff_t>(-1);
 
 }  // namespace
 
-tmsize_t StreamRead(thandle_t handle, void* buffer, tmsize_t size)
-{
+tmsize_t StreamRead(thandle_t handle, void* buffer, tmsize_t size) {
     TiffStreamHandle& stream = streamOf(handle);
     if (stream.error || size <= 0) return 0;
     // A read error looks like the end of the file to libtiff, which then fails in its own way.
@@ -44,8 +39,7 @@ tmsize_t StreamRead(thandle_t handle, void* buffer, tmsize_t size)
     }
 }
 
-tmsize_t StreamWrite(thandle_t handle, void* buffer, tmsize_t size)
-{
+tmsize_t StreamWrite(thandle_t handle, void* buffer, tmsize_t size) {
     TiffStreamHandle& stream = streamOf(handle);
     if (size <= 0) return 0;
     return guarded<tmsize_t>(stream, -1, [&] {
@@ -54,8 +48,7 @@ tmsize_t StreamWrite(thandle_t handle, void* buffer, tmsize_t size)
     });
 }
 
-toff_t StreamSeek(thandle_t handle, toff_t offset, int whence)
-{
+toff_t StreamSeek(thandle_t handle, toff_t offset, int whence) {
     TiffStreamHandle& stream = streamOf(handle);
     return guarded<toff_t>(stream, kSeekFailed, [&] {
         platform::File& file = *stream.file;
@@ -77,34 +70,25 @@ toff_t StreamSeek(thandle_t handle, toff_t offset, int whence)
     });
 }
 
-int StreamClose(thandle_t)
-{
-    return 0;
-}
+int StreamClose(thandle_t) { return 0; }
 
-toff_t StreamSize(thandle_t handle)
-{
+toff_t StreamSize(thandle_t handle) {
     TiffStreamHandle& stream = streamOf(handle);
     return guarded<toff_t>(stream, 0, [&] { return static_cast<toff_t>(stream.file->length() - stream.base); });
 }
 
 // The mode strings forbid mapping; a call here is a fault worth seeing. There is no window to show
 // it in, so it goes to the standard error stream and mapping is refused.
-int StreamMap(thandle_t, void**, toff_t*)
-{
+int StreamMap(thandle_t, void**, toff_t*) {
     std::fputs("Don't call me\n", stderr);
     return 0;
 }
 
-void StreamUnmap(thandle_t, void*, toff_t)
-{
-    std::fputs("Don't call me\n", stderr);
-}
+void StreamUnmap(thandle_t, void*, toff_t) { std::fputs("Don't call me\n", stderr); }
 
 TIFF* OpenTiffStream(platform::File& file, const char* mode, TIFFOpenOptions* options, TiffStreamHandle& handle,
-                     std::string& name)
-{
-    name = MakeTempFileName();
+                     std::string& name) {
+    name = imagefile::MakeTempFileName();
     // The name already stands for a new empty private file; it is not opened again.
     if (name.empty()) throw platform::FileException(name, "create temporary file", errno ? errno : EEXIST);
     handle.file = &file;
@@ -115,27 +99,27 @@ TIFF* OpenTiffStream(platform::File& file, const char* mode, TIFFOpenOptions* op
     return tiff;
 }
 
-TempFileRemover::~TempFileRemover()
-{
-    if (!name_.empty()) ::unlink(name_.c_str());
+namespace imagefile {
+
+TempFileRemover::~TempFileRemover() {
+    if (!m_name.empty()) ::unlink(m_name.c_str());
 }
 
-TiffStreamSession::~TiffStreamSession()
-{
-    if (tiff_) TIFFClose(tiff_);
+TiffStreamSession::~TiffStreamSession() {
+    if (m_tiff) TIFFClose(m_tiff);
 }
 
-bool TiffStreamSession::start(platform::File file, const char* mode)
-{
-    file_ = std::move(file);
+bool TiffStreamSession::start(platform::File file, const char* mode) {
+    m_file = std::move(file);
     // Without options libtiff would speak through its global handlers.
-    if (!quiet_.options()) return false;
-    tiff_ = OpenTiffStream(file_, mode, quiet_.options(), handle_, name_);
-    return tiff_ != nullptr;
+    if (!m_quiet.options()) return false;
+    m_tiff = OpenTiffStream(m_file, mode, m_quiet.options(), m_handle, m_name);
+    return m_tiff != nullptr;
 }
 
-void TiffStreamSession::finish()
-{
-    if (tiff_) TIFFClose(std::exchange(tiff_, nullptr));
-    if (handle_.error) std::rethrow_exception(handle_.error);
+void TiffStreamSession::finish() {
+    if (m_tiff) TIFFClose(std::exchange(m_tiff, nullptr));
+    if (m_handle.error) std::rethrow_exception(m_handle.error);
 }
+
+}  // namespace imagefile

@@ -32,16 +32,18 @@ void StreamUnmap(thandle_t handle, void* address, toff_t size);
 TIFF* OpenTiffStream(platform::File& file, const char* mode, TIFFOpenOptions* options, TiffStreamHandle& handle,
                      std::string& name);
 
+namespace imagefile {
+
 // Deletes a temporary file by name when it goes out of scope.
 class TempFileRemover {
 public:
-    explicit TempFileRemover(const std::string& name) : name_(name) {}
+    explicit TempFileRemover(const std::string& name) : m_name(name) {}
     ~TempFileRemover();
     TempFileRemover(const TempFileRemover&) = delete;
     TempFileRemover& operator=(const TempFileRemover&) = delete;
 
 private:
-    const std::string& name_;
+    const std::string& m_name;
 };
 
 // One libtiff operation over an open file: a quiet handle, the temporary name, the stream and
@@ -53,19 +55,21 @@ public:
     TiffStreamSession(const TiffStreamSession&) = delete;
     TiffStreamSession& operator=(const TiffStreamSession&) = delete;
 
-    // False when libtiff refuses the stream or has no memory for its options. Throws platform::FileException when the temporary
-    // file cannot be made or the file fails while libtiff opens it.
+    // False when libtiff refuses the stream or has no memory for its options. Throws platform::FileException when the
+    // temporary file cannot be made or the file fails while libtiff opens it.
     bool start(platform::File file, const char* mode);
-    TIFF* tiff() const noexcept { return tiff_; }
-    unsigned errorCount() const noexcept { return quiet_.errorCount(); }
+    TIFF* tiff() const noexcept { return m_tiff; }
+    unsigned errorCount() const noexcept { return m_quiet.errorCount(); }
     // Closes the TIFF handle, then throws the file error the stream kept, if any.
     void finish();
 
 private:
-    platform::File file_;
-    TiffQuiet quiet_;
-    std::string name_;
-    TempFileRemover remover_{name_};
-    TiffStreamHandle handle_;
-    TIFF* tiff_ = nullptr;
+    platform::File m_file;
+    TiffQuiet m_quiet;
+    std::string m_name;
+    TempFileRemover m_remover{m_name};
+    TiffStreamHandle m_handle;
+    TIFF* m_tiff = nullptr;
 };
+
+}  // namespace imagefile

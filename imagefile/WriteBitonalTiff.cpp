@@ -8,16 +8,17 @@
 #include "imagefile/TiffWrite.h"
 #include "imagefile/WriteSupport.h"
 
-void RemoveFileIfPresent(const char* path)
-{
+namespace imagefile {
+
+void RemoveFileIfPresent(const char* path) {
     if (path) ::unlink(path);
 }
 
 namespace {
 
 int writeBitonal(platform::File file, std::uint16_t width, std::uint16_t height, std::uint16_t xResolution,
-                 std::uint16_t yResolution, int photometric, const std::uint8_t* data, int rowAlignment, bool bottomUp)
-{
+                 std::uint16_t yResolution, int photometric, const std::uint8_t* data, int rowAlignment,
+                 bool bottomUp) {
     TiffStreamSession session;
     if (!session.start(std::move(file), "wm")) return 0;
     TIFF* tiff = session.tiff();
@@ -48,24 +49,24 @@ int writeBitonal(platform::File file, std::uint16_t width, std::uint16_t height,
 }
 
 }  // namespace
+}  // namespace imagefile
 
 int WriteBitonalTiff(const char* path, std::uint16_t width, std::uint16_t height, std::uint16_t xResolution,
-                     std::uint16_t yResolution, int photometric, const std::uint8_t* data, int rowAlignment, bool bottomUp,
-                     int* fileError)
-{
+                     std::uint16_t yResolution, int photometric, const std::uint8_t* data, int rowAlignment,
+                     bool bottomUp, int* fileError) {
     if (fileError) *fileError = 0;
     if (width == 0 || height == 0 || !data) {
-        RemoveFileIfPresent(path);
+        imagefile::RemoveFileIfPresent(path);
         return 1;
     }
     std::optional<platform::File> file = platform::File::tryOpen(path, platform::OpenMode::CreateReadWrite);
     if (!file) return 0;
 
     // Checked before libtiff has a handle, which would write a directory on closing.
-    if (!IsSupportedAlignment(rowAlignment)) return 0;
+    if (!imagefile::IsSupportedAlignment(rowAlignment)) return 0;
     try {
-        return writeBitonal(std::move(*file), width, height, xResolution, yResolution, photometric, data,
-                            rowAlignment, bottomUp);
+        return imagefile::writeBitonal(std::move(*file), width, height, xResolution, yResolution, photometric, data,
+                                       rowAlignment, bottomUp);
     } catch (const platform::FileException& e) {
         if (fileError) *fileError = e.error();
         return 0;

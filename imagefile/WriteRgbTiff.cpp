@@ -6,6 +6,7 @@
 #include "imagefile/WriteSupport.h"
 #include "platform/File.h"
 
+namespace imagefile {
 namespace {
 
 constexpr std::uint32_t kStripBytes = 8192;
@@ -15,15 +16,14 @@ constexpr std::uint64_t kMaxFileBytes = 2147483647;
 constexpr std::uint16_t kShort = 3, kLong = 4, kRational = 5;
 
 struct StripLayout {
-    std::uint32_t rowBytes;       // w3
-    std::uint32_t rowsPerStrip;   // R
-    std::uint32_t strips;         // S
-    std::uint32_t dataOffset;     // D
+    std::uint32_t rowBytes;      // w3
+    std::uint32_t rowsPerStrip;  // R
+    std::uint32_t strips;        // S
+    std::uint32_t dataOffset;    // D
     std::uint64_t fileBytes;
 };
 
-StripLayout layoutFor(std::uint16_t width, std::uint16_t height)
-{
+StripLayout layoutFor(std::uint16_t width, std::uint16_t height) {
     StripLayout layout{};
     layout.rowBytes = width * 3u;
     layout.rowsPerStrip = layout.rowBytes <= kStripBytes ? kStripBytes / layout.rowBytes : 1;
@@ -36,19 +36,16 @@ StripLayout layoutFor(std::uint16_t width, std::uint16_t height)
 
 class LittleEndianWriter {
 public:
-    explicit LittleEndianWriter(std::uint8_t* out) : out_(out) {}
-    void u16(std::uint16_t value)
-    {
-        *out_++ = static_cast<std::uint8_t>(value);
-        *out_++ = static_cast<std::uint8_t>(value >> 8);
+    explicit LittleEndianWriter(std::uint8_t* out) : m_out(out) {}
+    void u16(std::uint16_t value) {
+        *m_out++ = static_cast<std::uint8_t>(value);
+        *m_out++ = static_cast<std::uint8_t>(value >> 8);
     }
-    void u32(std::uint32_t value)
-    {
+    void u32(std::uint32_t value) {
         u16(static_cast<std::uint16_t>(value));
         u16(static_cast<std::uint16_t>(value >> 16));
     }
-    void entry(std::uint16_t tag, std::uint16_t type, std::uint32_t count, std::uint32_t value)
-    {
+    void entry(std::uint16_t tag, std::uint16_t type, std::uint32_t count, std::uint32_t value) {
         u16(tag);
         u16(type);
         u32(count);
@@ -61,12 +58,11 @@ public:
     }
 
 private:
-    std::uint8_t* out_;
+    std::uint8_t* m_out;
 };
 
 std::array<std::uint8_t, kHeaderBytes> headerFor(const StripLayout& layout, std::uint16_t width, std::uint16_t height,
-                                                 std::uint16_t xResolution, std::uint16_t yResolution)
-{
+                                                 std::uint16_t xResolution, std::uint16_t yResolution) {
     const bool single = layout.strips == 1;
     std::array<std::uint8_t, kHeaderBytes> header{};
     LittleEndianWriter out(header.data());
@@ -98,8 +94,7 @@ std::array<std::uint8_t, kHeaderBytes> headerFor(const StripLayout& layout, std:
 }
 
 // Offsets then byte counts, each S little-endian 32-bit values; none for a single strip.
-std::vector<std::uint8_t> stripTablesFor(const StripLayout& layout, std::uint16_t height)
-{
+std::vector<std::uint8_t> stripTablesFor(const StripLayout& layout, std::uint16_t height) {
     if (layout.strips == 1) return {};
     std::vector<std::uint8_t> tables(8ull * layout.strips);
     LittleEndianWriter offsets(tables.data());
@@ -114,8 +109,7 @@ std::vector<std::uint8_t> stripTablesFor(const StripLayout& layout, std::uint16_
 }
 
 void writeStrips(platform::File& file, const StripLayout& layout, const std::uint8_t* data, std::uint16_t height,
-                 std::uint32_t stride, bool bottomUp)
-{
+                 std::uint32_t stride, bool bottomUp) {
     // Strips follow one another without gaps, so unpadded top-down rows go out in one write.
     if (stride == layout.rowBytes && !bottomUp) {
         file.write(data, static_cast<std::size_t>(height) * layout.rowBytes);
@@ -125,11 +119,8 @@ void writeStrips(platform::File& file, const StripLayout& layout, const std::uin
     for (std::uint32_t y = 0; y < height; ++y) file.write(source.row(y), layout.rowBytes);
 }
 
-}  // namespace
-
-int WriteRgbTiff(const char* path, std::uint16_t width, std::uint16_t height, std::uint16_t xResolution,
-                 std::uint16_t yResolution, const std::uint8_t* data, int rowAlignment, bool bottomUp)
-{
+int writeRgb(const char* path, std::uint16_t width, std::uint16_t height, std::uint16_t xResolution,
+             std::uint16_t yResolution, const std::uint8_t* data, int rowAlignment, bool bottomUp) {
     if (width == 0 || height == 0 || !data) {
         RemoveFileIfPresent(path);
         return 1;
@@ -154,4 +145,12 @@ int WriteRgbTiff(const char* path, std::uint16_t width, std::uint16_t height, st
         return 0;
     }
     return 1;
+}
+
+}  // namespace
+}  // namespace imagefile
+
+int WriteRgbTiff(const char* path, std::uint16_t width, std::uint16_t height, std::uint16_t xResolution,
+                 std::uint16_t yResolution, const std::uint8_t* data, int rowAlignment, bool bottomUp) {
+    return imagefile::writeRgb(path, width, height, xResolution, yResolution, data, rowAlignment, bottomUp);
 }

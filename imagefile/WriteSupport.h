@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace imagefile {
+
 // The source rows of a writer: height rows stride bytes apart, taken last row first when bottomUp.
 struct SourceRows {
     const std::uint8_t* first;
@@ -9,9 +11,7 @@ struct SourceRows {
 
     SourceRows(const std::uint8_t* data, std::uint32_t height, std::uint32_t stride, bool bottomUp)
         : first(bottomUp ? data + static_cast<std::int64_t>(height - 1) * stride : data),
-          step(bottomUp ? -static_cast<std::int64_t>(stride) : static_cast<std::int64_t>(stride))
-    {
-    }
+          step(bottomUp ? -static_cast<std::int64_t>(stride) : static_cast<std::int64_t>(stride)) {}
 
     // The image's row y, counted from the top.
     const std::uint8_t* row(std::uint32_t y) const { return first + step * static_cast<std::int64_t>(y); }
@@ -19,3 +19,5 @@ struct SourceRows {
 
 // An empty image leaves no file behind.
 void RemoveFileIfPresent(const char* path);
+
+}  // namespace imagefile

@@ -13,14 +13,14 @@ class FileException : public std::runtime_error {
 public:
     FileException(std::string path, std::string operation, int error);
 
-    const std::string& path() const noexcept { return path_; }
-    const std::string& operation() const noexcept { return operation_; }
-    int error() const noexcept { return error_; }
+    const std::string& path() const noexcept { return m_path; }
+    const std::string& operation() const noexcept { return m_operation; }
+    int error() const noexcept { return m_error; }
 
 private:
-    std::string path_;
-    std::string operation_;
-    int error_;
+    std::string m_path;
+    std::string m_operation;
+    int m_error;
 };
 
 enum class OpenMode {
@@ -51,9 +51,9 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    bool isOpen() const noexcept { return fd_ >= 0; }
-    int descriptor() const noexcept { return fd_; }
-    const std::string& path() const noexcept { return path_; }
+    bool isOpen() const noexcept { return m_fd >= 0; }
+    int descriptor() const noexcept { return m_fd; }
+    const std::string& path() const noexcept { return m_path; }
 
     // Returns the bytes read; fewer than asked only at the end of the file.
     std::size_t read(void* buffer, std::size_t count);
@@ -68,8 +68,8 @@ public:
 private:
     [[noreturn]] void fail(const char* operation);
 
-    int fd_ = -1;
-    std::string path_;
+    int m_fd = -1;
+    std::string m_path;
 };
 
 }  // namespace platform

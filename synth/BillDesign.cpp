@@ -9,12 +9,24 @@ namespace {
 // Inks add up to well below the 1-bit conversion's threshold of 574 and papers well
 // above it, so a colour scan reduces to the same page as a 1-bit one.
 constexpr std::array<Rgb, 8> kInks{{
-    {40, 60, 150}, {150, 40, 40}, {30, 120, 60}, {110, 50, 140},
-    {160, 100, 20}, {20, 110, 130}, {80, 80, 80}, {140, 40, 110},
+    {40, 60, 150},
+    {150, 40, 40},
+    {30, 120, 60},
+    {110, 50, 140},
+    {160, 100, 20},
+    {20, 110, 130},
+    {80, 80, 80},
+    {140, 40, 110},
 }};
 constexpr std::array<Rgb, 8> kPapers{{
-    {255, 236, 236}, {236, 255, 236}, {236, 236, 255}, {255, 250, 214},
-    {214, 246, 255}, {250, 226, 250}, {242, 242, 242}, {255, 240, 220},
+    {255, 236, 236},
+    {236, 255, 236},
+    {236, 236, 255},
+    {255, 250, 214},
+    {214, 246, 255},
+    {250, 226, 250},
+    {242, 242, 242},
+    {255, 240, 220},
 }};
 
 int Pixels(int hundredths, int resolution) { return hundredths * resolution / 100; }
@@ -22,42 +34,46 @@ int Pixels(int hundredths, int resolution) { return hundredths * resolution / 10
 }  // namespace
 
 BillDesign::BillDesign(const Currency& currency, std::int32_t denomination, int side, int resolution)
-    : width_(Pixels(currency.billWidth - currency.slack, resolution)),
-      height_(Pixels(currency.billHeight - currency.slack, resolution)),
-      resolution_(resolution),
-      side_(side) {
+    : m_width(Pixels(currency.billWidth - currency.slack, resolution)),
+      m_height(Pixels(currency.billHeight - currency.slack, resolution)),
+      m_resolution(resolution),
+      m_side(side) {
     auto found = std::find(currency.denominations.begin(), currency.denominations.end(), denomination);
     if (found == currency.denominations.end()) throw std::invalid_argument("the currency has no such denomination");
     if (side != 0 && side != 1) throw std::invalid_argument("a bill has sides 0 and 1");
-    if (resolution < 10 || width_ < 4 || height_ < 4) {
+    if (resolution < 10 || m_width < 4 || m_height < 4) {
         throw std::invalid_argument("resolution or bill too small to draw");
     }
-    index_ = static_cast<int>(found - currency.denominations.begin());
+    m_index = static_cast<int>(found - currency.denominations.begin());
     int count = static_cast<int>(currency.denominations.size());
 
-    field_ = std::min({resolution, width_ / 2, height_ / 2});
-    frame_ = std::max(1, Pixels(16, resolution));
-    block_ = std::max(1, (field_ - frame_) / kPatternBlocks);
-    bars_ = index_ + 2;
-    ink_ = kInks[static_cast<std::size_t>(index_) % kInks.size()];
-    paper_ = {250, 248, 240};
+    m_field = std::min({resolution, m_width / 2, m_height / 2});
+    m_frame = std::max(1, Pixels(16, resolution));
+    m_block = std::max(1, (m_field - m_frame) / kPatternBlocks);
+    m_bars = m_index + 2;
+    m_ink = kInks[static_cast<std::size_t>(m_index) % kInks.size()];
+    m_paper = {250, 248, 240};
     for (int corner = 0; corner < 4; ++corner) {
         auto c = static_cast<std::size_t>(corner);
-        patterns_[c] = FaceCornerPattern(count, index_, side, corner);
+        m_patterns[c] = FaceCornerPattern(count, m_index, side, corner);
         // Four different tints on one face (corner and 3 * corner are distinct mod 8).
-        cornerInk_[c] = kInks[static_cast<std::size_t>(index_ * 3 + side * 5 + corner + 1) % kInks.size()];
-        cornerPaper_[c] = kPapers[static_cast<std::size_t>(index_ * 5 + side * 3 + corner * 3) % kPapers.size()];
+        m_cornerInk[c] = kInks[static_cast<std::size_t>(m_index * 3 + side * 5 + corner + 1) % kInks.size()];
+        m_cornerPaper[c] = kPapers[static_cast<std::size_t>(m_index * 5 + side * 3 + corner * 3) % kPapers.size()];
     }
 }
 
 BillPixel BillDesign::At(int u, int v) const {
-    bool left = u < field_, right = u >= width_ - field_;
-    bool top = v < field_, bottom = v >= height_ - field_;
+    bool left = u < m_field, right = u >= m_width - m_field;
+    bool top = v < m_field, bottom = v >= m_height - m_field;
     int corner = -1;
-    if (top && left) corner = 0;
-    else if (top && right) corner = 1;
-    else if (bottom && right) corner = 2;
-    else if (bottom && left) corner = 3;
+    if (top && left)
+        corner = 0;
+    else if (top && right)
+        corner = 1;
+    else if (bottom && right)
+        corner = 2;
+    else if (bottom && left)
+        corner = 3;
 
     int level = Level(u, v, corner);
     bool dark = level == 2 || (level == 1 && ((u + v) & 1) == 0);
@@ -65,39 +81,39 @@ BillPixel BillDesign::At(int u, int v) const {
     pixel.dark = dark;
     if (corner >= 0) {
         auto c = static_cast<std::size_t>(corner);
-        pixel.colour = dark ? cornerInk_[c] : cornerPaper_[c];
+        pixel.colour = dark ? m_cornerInk[c] : m_cornerPaper[c];
     } else {
-        pixel.colour = dark ? ink_ : paper_;
+        pixel.colour = dark ? m_ink : m_paper;
     }
     return pixel;
 }
 
 int BillDesign::Level(int u, int v, int corner) const {
-    if (u < frame_ || v < frame_ || u >= width_ - frame_ || v >= height_ - frame_) return 1;
+    if (u < m_frame || v < m_frame || u >= m_width - m_frame || v >= m_height - m_frame) return 1;
     if (corner < 0) return MedallionLevel(u, v);
     // Block coordinates counted from the field's inner side of the frame.
-    int pu = (corner == 0 || corner == 3) ? u - frame_ : u - (width_ - field_);
-    int pv = (corner == 0 || corner == 1) ? v - frame_ : v - (height_ - field_);
-    int column = std::clamp(pu / block_, 0, kPatternBlocks - 1);
-    int row = std::clamp(pv / block_, 0, kPatternBlocks - 1);
-    return patterns_[static_cast<std::size_t>(corner)][static_cast<std::size_t>(row * kPatternBlocks + column)];
+    int pu = (corner == 0 || corner == 3) ? u - m_frame : u - (m_width - m_field);
+    int pv = (corner == 0 || corner == 1) ? v - m_frame : v - (m_height - m_field);
+    int column = std::clamp(pu / m_block, 0, kPatternBlocks - 1);
+    int row = std::clamp(pv / m_block, 0, kPatternBlocks - 1);
+    return m_patterns[static_cast<std::size_t>(corner)][static_cast<std::size_t>(row * kPatternBlocks + column)];
 }
 
 // An outlined panel with the denomination's number of bars: upright on side 0, lying
 // on side 1. It lies between the corner fields and is never sampled.
 int BillDesign::MedallionLevel(int u, int v) const {
-    int x0 = field_ + Pixels(25, resolution_), x1 = width_ - field_ - Pixels(25, resolution_);
-    int y0 = Pixels(35, resolution_), y1 = height_ - Pixels(35, resolution_);
+    int x0 = m_field + Pixels(25, m_resolution), x1 = m_width - m_field - Pixels(25, m_resolution);
+    int y0 = Pixels(35, m_resolution), y1 = m_height - Pixels(35, m_resolution);
     if (x1 - x0 < 8 || y1 - y0 < 8 || u < x0 || u >= x1 || v < y0 || v >= y1) return 0;
-    int line = std::max(1, Pixels(5, resolution_));
+    int line = std::max(1, Pixels(5, m_resolution));
     if (u < x0 + line || u >= x1 - line || v < y0 + line || v >= y1 - line) return 2;
-    int along = side_ == 0 ? u - x0 : v - y0;
-    int span = side_ == 0 ? x1 - x0 : y1 - y0;
-    int pitch = span / (bars_ + 1);
+    int along = m_side == 0 ? u - x0 : v - y0;
+    int span = m_side == 0 ? x1 - x0 : y1 - y0;
+    int pitch = span / (m_bars + 1);
     if (pitch < 2) return 0;
     int offset = along % pitch;
     int index = along / pitch;
-    bool bar = index >= 1 && index <= bars_ && offset < pitch / 2;
+    bool bar = index >= 1 && index <= m_bars && offset < pitch / 2;
     return bar ? 2 : 0;
 }
 

@@ -33,8 +33,8 @@ public:
     // than 0 or 1, or a bill too small to draw at that resolution.
     BillDesign(const Currency& currency, std::int32_t denomination, int side, int resolution);
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
 
     // The pixel at column u and row v of the upright face, 0 <= u < Width(), 0 <= v < Height().
     BillPixel At(int u, int v) const;
@@ -43,14 +43,14 @@ private:
     int Level(int u, int v, int corner) const;
     int MedallionLevel(int u, int v) const;
 
-    int width_, height_;
-    int field_, frame_, block_;  // corner field side, frame depth, pattern block side (pixels)
-    int resolution_;
-    int index_, side_;
-    int bars_;
-    std::array<CornerPattern, 4> patterns_;
-    std::array<Rgb, 4> cornerInk_, cornerPaper_;
-    Rgb ink_, paper_;
+    int m_width, m_height;
+    int m_field, m_frame, m_block;  // corner field side, frame depth, pattern block side (pixels)
+    int m_resolution;
+    int m_index, m_side;
+    int m_bars;
+    std::array<CornerPattern, 4> m_patterns;
+    std::array<Rgb, 4> m_cornerInk, m_cornerPaper;
+    Rgb m_ink, m_paper;
 };
 
 }  // namespace synth

@@ -15,10 +15,12 @@ constexpr Rgb kLid{24, 24, 28};
 constexpr std::int64_t kOne = 1 << 16;  // fixed point, so skewed pages agree bit for bit everywhere
 
 void CheckOptions(const PageOptions& o) {
-    if (o.resolution <= 0 || o.pageWidth <= 0 || o.pageHeight <= 0) throw std::invalid_argument("page size must be positive");
+    if (o.resolution <= 0 || o.pageWidth <= 0 || o.pageHeight <= 0)
+        throw std::invalid_argument("page size must be positive");
     if (!(o.noise >= 0 && o.noise <= 1)) throw std::invalid_argument("noise must lie in 0..1");
     if (o.orient != 0 && o.orient != 1) throw std::invalid_argument("orient is 0 or 1");
-    if (!std::isfinite(o.skewDegrees) || std::fabs(o.skewDegrees) > 45) throw std::invalid_argument("skew out of range");
+    if (!std::isfinite(o.skewDegrees) || std::fabs(o.skewDegrees) > 45)
+        throw std::invalid_argument("skew out of range");
 }
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
@@ -29,88 +31,89 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 // Maps page pixels back onto the face of a bill that was placed and turned.
 class Placement {
 public:
-    Placement(const BillDesign& bill, const PageOptions& o) : bill_(bill), options_(o) {
+    Placement(const BillDesign& bill, const PageOptions& o) : m_bill(bill), m_options(o) {
         constexpr double kPi = 3.14159265358979323846;
         double angle = o.skewDegrees * kPi / 180.0;
-        cos_ = std::llround(std::cos(angle) * kOne);
-        sin_ = std::llround(std::sin(angle) * kOne);
+        m_cos = std::llround(std::cos(angle) * kOne);
+        m_sin = std::llround(std::sin(angle) * kOne);
     }
 
     std::optional<BillPixel> At(int x, int y) const {
-        int w = bill_.Width(), h = bill_.Height();
+        int w = m_bill.Width(), h = m_bill.Height();
         // Half-pixel units about the bill's centre; pixel centres sit at odd values.
-        std::int64_t dx = 2LL * x + 1 - (2LL * options_.offsetX + w);
-        std::int64_t dy = 2LL * y + 1 - (2LL * options_.offsetY + h);
-        std::int64_t u = FloorDiv(cos_ * dx + sin_ * dy + w * kOne, 2 * kOne);
-        std::int64_t v = FloorDiv(-sin_ * dx + cos_ * dy + h * kOne, 2 * kOne);
+        std::int64_t dx = 2LL * x + 1 - (2LL * m_options.offsetX + w);
+        std::int64_t dy = 2LL * y + 1 - (2LL * m_options.offsetY + h);
+        std::int64_t u = FloorDiv(m_cos * dx + m_sin * dy + w * kOne, 2 * kOne);
+        std::int64_t v = FloorDiv(-m_sin * dx + m_cos * dy + h * kOne, 2 * kOne);
         if (u < 0 || v < 0 || u >= w || v >= h) return std::nullopt;
-        if (options_.orient == 1) {
+        if (m_options.orient == 1) {
             u = w - 1 - u;
             v = h - 1 - v;
         }
-        return bill_.At(static_cast<int>(u), static_cast<int>(v));
+        return m_bill.At(static_cast<int>(u), static_cast<int>(v));
     }
 
 private:
-    const BillDesign& bill_;
-    const PageOptions& options_;
-    std::int64_t cos_, sin_;
+    const BillDesign& m_bill;
+    const PageOptions& m_options;
+    std::int64_t m_cos, m_sin;
 };
 
 class PageWriter {
 public:
-    explicit PageWriter(const PageOptions& o) : options_(o), rng_(0x9A6E0000ull ^ o.seed) {
-        page_.width = o.pageWidth;
-        page_.height = o.pageHeight;
-        page_.resolution = o.resolution;
-        page_.colour = o.colour;
-        page_.pixels.assign(page_.BytesPerRow() * static_cast<std::size_t>(o.pageHeight), 0);
+    explicit PageWriter(const PageOptions& o) : m_options(o), m_rng(0x9A6E0000ull ^ o.seed) {
+        m_page.width = o.pageWidth;
+        m_page.height = o.pageHeight;
+        m_page.resolution = o.resolution;
+        m_page.colour = o.colour;
+        m_page.pixels.assign(m_page.BytesPerRow() * static_cast<std::size_t>(o.pageHeight), 0);
         // Compared with the top 32 bits of a draw; 1.0 must replace every pixel.
-        noiseLimit_ = static_cast<std::uint64_t>(std::llround(o.noise * 4294967296.0));
+        m_noiseLimit = static_cast<std::uint64_t>(std::llround(o.noise * 4294967296.0));
     }
 
     template <typename PixelAt>
     Page Render(PixelAt billAt) {
-        for (int y = 0; y < page_.height; ++y) {
-            for (int x = 0; x < page_.width; ++x) {
+        for (int y = 0; y < m_page.height; ++y) {
+            for (int x = 0; x < m_page.width; ++x) {
                 BillPixel pixel = Background(x);
                 if (auto onBill = billAt(x, y)) pixel = *onBill;
-                if (noiseLimit_ > 0 && (rng_.Next() >> 32) < noiseLimit_) pixel = RandomPixel();
+                if (m_noiseLimit > 0 && (m_rng.Next() >> 32) < m_noiseLimit) pixel = RandomPixel();
                 Put(x, y, pixel);
             }
         }
-        return std::move(page_);
+        return std::move(m_page);
     }
 
 private:
     BillPixel Background(int x) const {
-        bool lid = options_.lidMargins && InLidMargin(x, page_.width);
+        bool lid = m_options.lidMargins && InLidMargin(x, m_page.width);
         return lid ? BillPixel{true, kLid} : BillPixel{false, kWhite};
     }
 
     BillPixel RandomPixel() {
-        std::uint64_t bits = rng_.Next();
-        Rgb c{static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8), static_cast<std::uint8_t>(bits >> 16)};
+        std::uint64_t bits = m_rng.Next();
+        Rgb c{static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+              static_cast<std::uint8_t>(bits >> 16)};
         // On a 1-bit page the replacement is dark or light at even odds.
         return BillPixel{((bits >> 24) & 1) != 0, c};
     }
 
     void Put(int x, int y, const BillPixel& pixel) {
-        auto row = static_cast<std::size_t>(y) * page_.BytesPerRow();
-        if (page_.colour) {
-            std::uint8_t* p = &page_.pixels[row + static_cast<std::size_t>(x) * 3];
+        auto row = static_cast<std::size_t>(y) * m_page.BytesPerRow();
+        if (m_page.colour) {
+            std::uint8_t* p = &m_page.pixels[row + static_cast<std::size_t>(x) * 3];
             p[0] = pixel.colour.r;
             p[1] = pixel.colour.g;
             p[2] = pixel.colour.b;
         } else if (pixel.dark) {
-            page_.pixels[row + static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
+            m_page.pixels[row + static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
         }
     }
 
-    const PageOptions& options_;
-    SplitMix64 rng_;
-    std::uint64_t noiseLimit_ = 0;
-    Page page_;
+    const PageOptions& m_options;
+    SplitMix64 m_rng;
+    std::uint64_t m_noiseLimit = 0;
+    Page m_page;
 };
 
 }  // namespace

@@ -29,8 +29,8 @@ struct PageOptions {
     int pageHeight = 846;
     int offsetX = 0;  // the bill's top-left pixel before any skew
     int offsetY = 0;
-    double skewDegrees = 0;  // turns the bill about its centre, clockwise on the page when positive
-    double noise = 0;        // share of pixels replaced at random, 0..1
+    double skewDegrees = 0;   // turns the bill about its centre, clockwise on the page when positive
+    double noise = 0;         // share of pixels replaced at random, 0..1
     bool lidMargins = false;  // dark bands at both ends of every row where the bill does not cover them
     std::uint32_t seed = 1;   // drives the noise only
     std::int32_t denomination = 0;

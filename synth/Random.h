@@ -8,11 +8,11 @@ namespace synth {
 
 class SplitMix64 {
 public:
-    explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
+    explicit SplitMix64(std::uint64_t seed) : m_state(seed) {}
 
     std::uint64_t Next() {
-        state_ += 0x9E3779B97F4A7C15ull;
-        std::uint64_t z = state_;
+        m_state += 0x9E3779B97F4A7C15ull;
+        std::uint64_t z = m_state;
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
@@ -22,7 +22,7 @@ public:
     std::uint32_t Below(std::uint32_t bound) { return static_cast<std::uint32_t>(Next() % bound); }
 
 private:
-    std::uint64_t state_;
+    std::uint64_t m_state;
 };
 
 }  // namespace synth

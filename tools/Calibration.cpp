@@ -6,20 +6,16 @@
 
 namespace tools {
 
-std::vector<int> CalibrationThresholds()
-{
+std::vector<int> CalibrationThresholds() {
     std::vector<int> thresholds;
-    for (int t = 5; t <= 150; t += 5)
-        thresholds.push_back(t);
+    for (int t = 5; t <= 150; t += 5) thresholds.push_back(t);
     return thresholds;
 }
 
 std::optional<Calibration> Calibrate(const engine::ModelHeader& header, std::span<const ReferenceScan> scans,
-                                     std::span<const CornerRecords> records, std::string& error)
-{
+                                     std::span<const CornerRecords> records, std::string& error) {
     Calibration calibration;
-    for (int t : CalibrationThresholds())
-        calibration.rows.push_back({.threshold = t});
+    for (int t : CalibrationThresholds()) calibration.rows.push_back({.threshold = t});
 
     for (std::size_t left = 0; left < scans.size(); ++left) {
         const std::vector<engine::Record> others = Flatten(records, left);
@@ -54,13 +50,12 @@ std::optional<Calibration> Calibrate(const engine::ModelHeader& header, std::spa
     return calibration;
 }
 
-std::string FormatCalibration(const Calibration& calibration)
-{
+std::string FormatCalibration(const Calibration& calibration) {
     std::string out = "threshold  named right  named wrongly  refused\n";
     for (const CalibrationRow& row : calibration.rows) {
         char line[96];
-        std::snprintf(line, sizeof line, "%9d  %11d  %13d  %7d%s\n", row.threshold, row.right, row.wrong,
-                      row.refused, calibration.chosen == row.threshold ? "  <- chosen" : "");
+        std::snprintf(line, sizeof line, "%9d  %11d  %13d  %7d%s\n", row.threshold, row.right, row.wrong, row.refused,
+                      calibration.chosen == row.threshold ? "  <- chosen" : "");
         out += line;
     }
     return out;

@@ -5,72 +5,58 @@
 
 namespace tools {
 
-bool ArgumentCursor::Value(std::string_view arg, std::string_view name, std::string& value)
-{
-    if (!arg.starts_with(name))
-        return false;
+bool ArgumentCursor::Value(std::string_view arg, std::string_view name, std::string& value) {
+    if (!arg.starts_with(name)) return false;
     std::string_view rest = arg.substr(name.size());
     if (rest.empty()) {
-        if (AtEnd())
-            throw UsageError(std::string(name) + " needs a value");
+        if (AtEnd()) throw UsageError(std::string(name) + " needs a value");
         value = Take();
         return true;
     }
-    if (rest.front() != '=')
-        return false;
+    if (rest.front() != '=') return false;
     value = rest.substr(1);
     return true;
 }
 
-std::int64_t ParseInteger(std::string_view text, std::int64_t min, std::int64_t max,
-                          std::string_view what)
-{
+std::int64_t ParseInteger(std::string_view text, std::int64_t min, std::int64_t max, std::string_view what) {
     std::int64_t value = 0;
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end || value < min || value > max) {
-        throw UsageError(std::string(what) + " must be a whole number from " +
-                         std::to_string(min) + " to " + std::to_string(max) + ", not '" +
-                         std::string(text) + "'");
+        throw UsageError(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
+                         std::to_string(max) + ", not '" + std::string(text) + "'");
     }
     return value;
 }
 
-double ParseDecimal(std::string_view text, double min, double max, std::string_view what)
-{
+double ParseDecimal(std::string_view text, double min, double max, std::string_view what) {
     double value = 0;
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
     if (text.empty() || error != std::errc() || stop != end || !(value >= min && value <= max)) {
         char range[64];
         std::snprintf(range, sizeof range, "%g to %g", min, max);
-        throw UsageError(std::string(what) + " must be a number from " + range + ", not '" +
-                         std::string(text) + "'");
+        throw UsageError(std::string(what) + " must be a number from " + range + ", not '" + std::string(text) + "'");
     }
     return value;
 }
 
-GridShape ParseGridShape(std::string_view text, int maxCells)
-{
+GridShape ParseGridShape(std::string_view text, int maxCells) {
     const auto cross = text.find('x');
     if (cross == std::string_view::npos)
-        throw UsageError("--grid must look like WIDTHxHEIGHT, for example 10x10, not '" +
-                         std::string(text) + "'");
+        throw UsageError("--grid must look like WIDTHxHEIGHT, for example 10x10, not '" + std::string(text) + "'");
     GridShape grid;
     grid.width = static_cast<int>(ParseInteger(text.substr(0, cross), 1, maxCells, "the grid width"));
     grid.height = static_cast<int>(ParseInteger(text.substr(cross + 1), 1, maxCells, "the grid height"));
     if (grid.width * grid.height > maxCells)
-        throw UsageError("--grid " + std::string(text) + " has more than " +
-                         std::to_string(maxCells) + " cells");
+        throw UsageError("--grid " + std::string(text) + " has more than " + std::to_string(maxCells) + " cells");
     return grid;
 }
 
-void ReportUsageError(std::string_view program, std::string_view message)
-{
-    std::fprintf(stderr, "%.*s: %.*s\nTry '%.*s --help' for more information.\n",
-                 static_cast<int>(program.size()), program.data(),
-                 static_cast<int>(message.size()), message.data(),
-                 static_cast<int>(program.size()), program.data());
+void ReportUsageError(std::string_view program, std::string_view message) {
+    std::fprintf(stderr, "%.*s: %.*s\nTry '%.*s --help' for more information.\n", static_cast<int>(program.size()),
+                 program.data(), static_cast<int>(message.size()), message.data(), static_cast<int>(program.size()),
+                 program.data());
 }
 
 }  // namespace tools

@@ -25,30 +25,29 @@ struct UsageError : std::runtime_error {
 // "--" ends the options so that file names may start with a dash.
 class ArgumentCursor {
 public:
-    ArgumentCursor(int argc, char** argv) : argc_(argc), argv_(argv) {}
+    ArgumentCursor(int argc, char** argv) : m_argc(argc), m_argv(argv) {}
 
-    bool AtEnd() const { return index_ >= argc_; }
+    bool AtEnd() const { return m_index >= m_argc; }
     // The current argument, and moves past it.
-    std::string_view Take() { return argv_[index_++]; }
+    std::string_view Take() { return m_argv[m_index++]; }
     // True once "--" has been passed; everything after it is an operand.
-    bool OptionsEnded() const { return optionsEnded_; }
-    void EndOptions() { optionsEnded_ = true; }
+    bool OptionsEnded() const { return m_optionsEnded; }
+    void EndOptions() { m_optionsEnded = true; }
 
     // If arg is the option `name` (alone or as name=value), takes its value
     // into `value` and returns true. A missing value is a usage error.
     bool Value(std::string_view arg, std::string_view name, std::string& value);
 
 private:
-    int argc_;
-    char** argv_;
-    int index_ = 1;
-    bool optionsEnded_ = false;
+    int m_argc;
+    char** m_argv;
+    int m_index = 1;
+    bool m_optionsEnded = false;
 };
 
 // The whole of `text` as a decimal integer within [min, max]; `what` names
 // the value in the message of the UsageError thrown otherwise.
-std::int64_t ParseInteger(std::string_view text, std::int64_t min, std::int64_t max,
-                          std::string_view what);
+std::int64_t ParseInteger(std::string_view text, std::int64_t min, std::int64_t max, std::string_view what);
 
 // The whole of `text` as a decimal number within [min, max].
 double ParseDecimal(std::string_view text, double min, double max, std::string_view what);
@@ -68,8 +67,7 @@ void ReportUsageError(std::string_view program, std::string_view message);
 // for --help; a UsageError becomes status 2; `run` does the work and gives
 // the exit status.
 template <class Parse, class Run>
-int ToolMain(std::string_view program, const char* help, Parse parse, Run run)
-{
+int ToolMain(std::string_view program, const char* help, Parse parse, Run run) {
     decltype(parse()) options;
     try {
         options = parse();

@@ -41,8 +41,7 @@ struct Options {
 };
 
 // Returns nothing when --help was asked for.
-std::optional<Options> ParseOptions(int argc, char** argv)
-{
+std::optional<Options> ParseOptions(int argc, char** argv) {
     tools::ArgumentCursor args(argc, argv);
     Options options;
     std::string models, folder, currency;
@@ -68,26 +67,22 @@ std::optional<Options> ParseOptions(int argc, char** argv)
         const std::filesystem::path path(models);
         options.folder = path.has_parent_path() ? path.parent_path().string() : ".";
         options.fileName = path.filename().string();
-        if (options.fileName.empty())
-            throw tools::UsageError("--models needs a file name, not '" + models + "'");
+        if (options.fileName.empty()) throw tools::UsageError("--models needs a file name, not '" + models + "'");
     } else if (!folder.empty() && !currency.empty()) {
         options.folder = folder;
         options.fileName = currency + ".ezm";
     } else {
         throw tools::UsageError("name the models with --models FILE.ezm, or --folder DIR and --currency NAME");
     }
-    if (options.scans.empty())
-        throw tools::UsageError("no scan file given");
+    if (options.scans.empty()) throw tools::UsageError("no scan file given");
     return options;
 }
 
-void AppendPoint(std::string& out, const char* name, const engine::Point16& p)
-{
+void AppendPoint(std::string& out, const char* name, const engine::Point16& p) {
     out += "\"" + std::string(name) + "\": [" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
 }
 
-std::string JsonLine(const std::string& file, const engine::Identification& result, const std::string& answer)
-{
+std::string JsonLine(const std::string& file, const engine::Identification& result, const std::string& answer) {
     const int status = static_cast<int>(result.status);
     const std::int32_t id = result.id, side = result.side, orient = result.orient, confidence = result.confidence;
     std::string out = "{\"file\": ";
@@ -105,9 +100,8 @@ std::string JsonLine(const std::string& file, const engine::Identification& resu
     AppendPoint(out, "botright", r.botright);
     out += ", ";
     AppendPoint(out, "botleft", r.botleft);
-    out += ", \"leftmost\": " + std::to_string(r.leftmost) + ", \"rightmost\": " +
-           std::to_string(r.rightmost) + ", \"topmost\": " + std::to_string(r.topmost) +
-           ", \"botmost\": " + std::to_string(r.botmost) + "}";
+    out += ", \"leftmost\": " + std::to_string(r.leftmost) + ", \"rightmost\": " + std::to_string(r.rightmost) +
+           ", \"topmost\": " + std::to_string(r.topmost) + ", \"botmost\": " + std::to_string(r.botmost) + "}";
     if (result.Sampled()) {
         out += ", \"samples\": [";
         for (std::size_t k = 0; k < result.samples.size(); ++k) {
@@ -116,8 +110,7 @@ std::string JsonLine(const std::string& file, const engine::Identification& resu
             out += "{\"corner\": " + std::to_string(s.corner) + ", \"red\": " + std::to_string(s.red) +
                    ", \"green\": " + std::to_string(s.green) + ", \"blue\": " + std::to_string(s.blue) +
                    ", \"grid\": [";
-            for (std::size_t c = 0; c < s.grid.size(); ++c)
-                out += (c ? ", " : "") + std::to_string(s.grid[c]);
+            for (std::size_t c = 0; c < s.grid.size(); ++c) out += (c ? ", " : "") + std::to_string(s.grid[c]);
             out += "]}";
         }
         out += "]";
@@ -126,19 +119,18 @@ std::string JsonLine(const std::string& file, const engine::Identification& resu
     return out;
 }
 
-int Run(const Options& options)
-{
+int Run(const Options& options) {
     const engine::LoadedCurrency loaded =
         engine::LoadCurrency(engine::ModelPath(options.folder.c_str(), options.fileName.c_str()));
     if (!loaded.currency || loaded.currency->records.empty()) {
-        std::fprintf(stderr, "%s: %s/%s: no model record could be loaded\n", kProgram,
-                     options.folder.c_str(), options.fileName.c_str());
+        std::fprintf(stderr, "%s: %s/%s: no model record could be loaded\n", kProgram, options.folder.c_str(),
+                     options.fileName.c_str());
         return tools::kExitFileError;
     }
     const engine::Currency& currency = *loaded.currency;
     int exitStatus = tools::kExitOk;
     for (const std::string& file : options.scans) {
-        std::optional<ScanImageData> scan = LoadScanFile(file.c_str());
+        std::optional<imagefile::ScanImageData> scan = imagefile::LoadScanFile(file.c_str());
         if (!scan) {
             std::fprintf(stderr, "%s: %s\n", file.c_str(), kUnreadable);
             exitStatus = tools::kExitFileError;
@@ -159,8 +151,7 @@ int Run(const Options& options)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return tools::ToolMain(
         kProgram, kHelp, [&] { return ParseOptions(argc, argv); }, [](Options& options) { return Run(options); });
 }

@@ -7,8 +7,7 @@ namespace tools {
 namespace {
 
 // Length of the well-formed UTF-8 sequence at the start of `s`, or 0.
-std::size_t Utf8SequenceLength(std::string_view s)
-{
+std::size_t Utf8SequenceLength(std::string_view s) {
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
     const std::uint8_t lead = byte(0);
     std::size_t length = 0;
@@ -26,18 +25,15 @@ std::size_t Utf8SequenceLength(std::string_view s)
     } else {
         return 0;
     }
-    if (s.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
+    if (s.size() < length || byte(1) < low || byte(1) > high) return 0;
     for (std::size_t i = 2; i < length; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
     return length;
 }
 
 }  // namespace
 
-void AppendJsonString(std::string& out, std::string_view text)
-{
+void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
     while (!text.empty()) {
         const auto c = static_cast<unsigned char>(text.front());

@@ -53,8 +53,7 @@ struct Options {
     std::vector<tools::ScanLabel> scans;
 };
 
-std::optional<Options> ParseOptions(int argc, char** argv)
-{
+std::optional<Options> ParseOptions(int argc, char** argv) {
     tools::ArgumentCursor args(argc, argv);
     Options options;
     std::string width, height, corners, grid, threshold;
@@ -80,17 +79,13 @@ std::optional<Options> ParseOptions(int argc, char** argv)
             throw tools::UsageError("unknown option '" + std::string(arg) + "'");
         }
     }
-    if (options.out.empty())
-        throw tools::UsageError("--out FILE.ezm is required");
-    if (width.empty() || height.empty())
-        throw tools::UsageError("--bill-width and --bill-height are required");
+    if (options.out.empty()) throw tools::UsageError("--out FILE.ezm is required");
+    if (width.empty() || height.empty()) throw tools::UsageError("--bill-width and --bill-height are required");
     engine::ModelHeader& h = options.header;
     h.billwidth = static_cast<std::int16_t>(tools::ParseInteger(width, 1, INT16_MAX, "--bill-width"));
     h.billheight = static_cast<std::int16_t>(tools::ParseInteger(height, 1, INT16_MAX, "--bill-height"));
-    if (noSizeCheck)
-        h.billwidth = static_cast<std::int16_t>(-h.billwidth);
-    if (!corners.empty())
-        h.corners = static_cast<std::int16_t>(tools::ParseInteger(corners, 1, 4, "--corners"));
+    if (noSizeCheck) h.billwidth = static_cast<std::int16_t>(-h.billwidth);
+    if (!corners.empty()) h.corners = static_cast<std::int16_t>(tools::ParseInteger(corners, 1, 4, "--corners"));
     if (!grid.empty()) {
         const tools::GridShape shape = tools::ParseGridShape(grid, engine::kMaxGridCells);
         h.gridwidth = static_cast<std::int16_t>(shape.width);
@@ -104,8 +99,7 @@ std::optional<Options> ParseOptions(int argc, char** argv)
         const auto t = tools::ParseInteger(threshold, 1, UINT16_MAX, "--threshold");
         h.threshold = static_cast<std::int16_t>(static_cast<std::uint16_t>(t));
     }
-    if (options.scans.empty())
-        throw tools::UsageError("no reference scan given");
+    if (options.scans.empty()) throw tools::UsageError("no reference scan given");
     if (options.calibrate && options.scans.size() < 2)
         throw tools::UsageError("--calibrate needs at least two reference scans");
     return options;
@@ -113,19 +107,17 @@ std::optional<Options> ParseOptions(int argc, char** argv)
 
 // Reads and measures every scan; a message naming the first one refused.
 bool MeasureScans(const Options& options, std::vector<tools::ReferenceScan>& scans,
-                  std::vector<tools::CornerRecords>& records)
-{
+                  std::vector<tools::CornerRecords>& records) {
     const int depthNeeded = options.header.colour ? 24 : 1;
     for (const tools::ScanLabel& label : options.scans) {
-        std::optional<ScanImageData> image = LoadScanFile(label.path.c_str());
+        std::optional<imagefile::ScanImageData> image = imagefile::LoadScanFile(label.path.c_str());
         if (!image) {
-            std::fprintf(stderr, "%s: %s: The generated TIFF file could not be read!\n", kProgram,
-                         label.path.c_str());
+            std::fprintf(stderr, "%s: %s: The generated TIFF file could not be read!\n", kProgram, label.path.c_str());
             return false;
         }
         if (image->depth != depthNeeded) {
-            std::fprintf(stderr, "%s: %s: refused: a %d-bit scan, but this currency needs %d-bit scans%s\n",
-                         kProgram, label.path.c_str(), image->depth, depthNeeded,
+            std::fprintf(stderr, "%s: %s: refused: a %d-bit scan, but this currency needs %d-bit scans%s\n", kProgram,
+                         label.path.c_str(), image->depth, depthNeeded,
                          options.header.colour ? "" : " (or give --colour)");
             return false;
         }
@@ -135,8 +127,7 @@ bool MeasureScans(const Options& options, std::vector<tools::ReferenceScan>& sca
             std::fprintf(stderr,
                          "%s: %s: refused: the bill found on it does not have the size "
                          "%d x %d hundredths of an inch\n",
-                         kProgram, label.path.c_str(), std::abs(options.header.billwidth),
-                         options.header.billheight);
+                         kProgram, label.path.c_str(), std::abs(options.header.billwidth), options.header.billheight);
             return false;
         }
         records.push_back(std::move(*made));
@@ -145,8 +136,7 @@ bool MeasureScans(const Options& options, std::vector<tools::ReferenceScan>& sca
 }
 
 bool ChooseThreshold(Options& options, const std::vector<tools::ReferenceScan>& scans,
-                     const std::vector<tools::CornerRecords>& records)
-{
+                     const std::vector<tools::CornerRecords>& records) {
     std::string error;
     const std::optional<tools::Calibration> calibration = tools::Calibrate(options.header, scans, records, error);
     if (!calibration) {
@@ -155,8 +145,7 @@ bool ChooseThreshold(Options& options, const std::vector<tools::ReferenceScan>& 
     }
     std::fputs(tools::FormatCalibration(*calibration).c_str(), stdout);
     if (!calibration->chosen) {
-        std::fprintf(stderr, "%s: every threshold tried names a reference scan wrongly; no file written\n",
-                     kProgram);
+        std::fprintf(stderr, "%s: every threshold tried names a reference scan wrongly; no file written\n", kProgram);
         return false;
     }
     std::printf("threshold %d chosen\n", *calibration->chosen);
@@ -164,8 +153,7 @@ bool ChooseThreshold(Options& options, const std::vector<tools::ReferenceScan>& 
     return true;
 }
 
-bool WriteAtomically(const Options& options, const std::vector<tools::CornerRecords>& records)
-{
+bool WriteAtomically(const Options& options, const std::vector<tools::CornerRecords>& records) {
     std::string error;
     std::optional<tools::ReplacementFile> file = tools::ReplacementFile::Create(options.out, error);
     if (!file) {
@@ -184,23 +172,18 @@ bool WriteAtomically(const Options& options, const std::vector<tools::CornerReco
     return true;
 }
 
-int Run(Options& options)
-{
+int Run(Options& options) {
     std::vector<tools::ReferenceScan> scans;
     std::vector<tools::CornerRecords> records;
-    if (!MeasureScans(options, scans, records))
-        return tools::kExitFileError;
-    if (options.calibrate && !ChooseThreshold(options, scans, records))
-        return tools::kExitFileError;
-    if (!WriteAtomically(options, records))
-        return tools::kExitFileError;
+    if (!MeasureScans(options, scans, records)) return tools::kExitFileError;
+    if (options.calibrate && !ChooseThreshold(options, scans, records)) return tools::kExitFileError;
+    if (!WriteAtomically(options, records)) return tools::kExitFileError;
     return tools::kExitOk;
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return tools::ToolMain(
         kProgram, kHelp, [&] { return ParseOptions(argc, argv); }, [](Options& options) { return Run(options); });
 }

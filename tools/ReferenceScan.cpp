@@ -9,20 +9,17 @@
 
 namespace tools {
 
-ScanLabel ParseScanLabel(std::string_view text)
-{
+ScanLabel ParseScanLabel(std::string_view text) {
     std::string_view rest = text;
     std::string_view parts[3];
     for (auto& part : parts) {
         const auto colon = rest.find(':');
         if (colon == std::string_view::npos)
-            throw UsageError("reference scans are given as ID:SIDE:ORIENT:SCAN.tif, not '" +
-                             std::string(text) + "'");
+            throw UsageError("reference scans are given as ID:SIDE:ORIENT:SCAN.tif, not '" + std::string(text) + "'");
         part = rest.substr(0, colon);
         rest.remove_prefix(colon + 1);
     }
-    if (rest.empty())
-        throw UsageError("no scan file in '" + std::string(text) + "'");
+    if (rest.empty()) throw UsageError("no scan file in '" + std::string(text) + "'");
     ScanLabel label;
     label.id = static_cast<std::int32_t>(ParseInteger(parts[0], INT32_MIN, INT32_MAX, "the denomination"));
     label.side = static_cast<std::uint8_t>(ParseInteger(parts[1], 0, 255, "the side"));
@@ -31,19 +28,16 @@ ScanLabel ParseScanLabel(std::string_view text)
     return label;
 }
 
-std::size_t ImageBytes(const ScanImageData& image)
-{
+std::size_t ImageBytes(const imagefile::ScanImageData& image) {
     const std::size_t rows = image.height > 0 ? static_cast<std::size_t>(image.height) : 0;
-    if (image.width <= 0)
-        return 0;
+    if (image.width <= 0) return 0;
     const std::size_t rowBytes = image.depth == 24 ? static_cast<std::size_t>(image.width) * 3
                                                    : static_cast<std::size_t>(engine::BytesPerRow(image.width));
     return rowBytes * rows;
 }
 
-ScanImageData CopyScan(const ScanImageData& image)
-{
-    ScanImageData copy;
+imagefile::ScanImageData CopyScan(const imagefile::ScanImageData& image) {
+    imagefile::ScanImageData copy;
     copy.width = image.width;
     copy.height = image.height;
     copy.resolution = image.resolution;
@@ -52,28 +46,23 @@ ScanImageData CopyScan(const ScanImageData& image)
     if (bytes > INT_MAX)  // the allocator takes an int, as the readers' buffers do
         throw std::bad_alloc();
     copy.buffer.reset(static_cast<std::uint8_t*>(AllocImageBuffer(static_cast<int>(bytes ? bytes : 1))));
-    if (!copy.buffer)
-        throw std::bad_alloc();
-    if (bytes)
-        std::memcpy(copy.buffer.get(), image.buffer.get(), bytes);
+    if (!copy.buffer) throw std::bad_alloc();
+    if (bytes) std::memcpy(copy.buffer.get(), image.buffer.get(), bytes);
     return copy;
 }
 
-std::optional<CornerRecords> MakeRecordsFor(const engine::ModelHeader& header, const ReferenceScan& scan)
-{
-    ScanImageData page = CopyScan(scan.image);
+std::optional<CornerRecords> MakeRecordsFor(const engine::ModelHeader& header, const ReferenceScan& scan) {
+    imagefile::ScanImageData page = CopyScan(scan.image);
     return engine::MakeModelRecords(header,
                                     {page.buffer.get(), page.depth == 24, page.resolution, page.width, page.height},
                                     scan.label.id, scan.label.side, scan.label.orient);
 }
 
-std::vector<engine::Record> Flatten(std::span<const CornerRecords> perScan, std::size_t skip)
-{
+std::vector<engine::Record> Flatten(std::span<const CornerRecords> perScan, std::size_t skip) {
     std::vector<engine::Record> records;
     records.reserve(perScan.size() * 4);
     for (std::size_t i = 0; i < perScan.size(); ++i)
-        if (i != skip)
-            records.insert(records.end(), perScan[i].begin(), perScan[i].end());
+        if (i != skip) records.insert(records.end(), perScan[i].begin(), perScan[i].end());
     return records;
 }
 

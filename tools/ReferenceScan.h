@@ -27,13 +27,13 @@ ScanLabel ParseScanLabel(std::string_view text);
 
 struct ReferenceScan {
     ScanLabel label;
-    ScanImageData image;
+    imagefile::ScanImageData image;
 };
 
-std::size_t ImageBytes(const ScanImageData& image);
+std::size_t ImageBytes(const imagefile::ScanImageData& image);
 // A second buffer with the same pixels; identification and model making
 // clear a 1-bit page's dark margins in place, so each use gets its own copy.
-ScanImageData CopyScan(const ScanImageData& image);
+imagefile::ScanImageData CopyScan(const imagefile::ScanImageData& image);
 
 using CornerRecords = std::array<engine::Record, 4>;
 

@@ -13,15 +13,11 @@
 namespace tools {
 namespace {
 
-std::string Describe(const std::string& path, int errorNumber)
-{
-    return path + ": " + std::strerror(errorNumber);
-}
+std::string Describe(const std::string& path, int errorNumber) { return path + ": " + std::strerror(errorNumber); }
 
 }  // namespace
 
-std::optional<ReplacementFile> ReplacementFile::Create(const std::string& target, std::string& error)
-{
+std::optional<ReplacementFile> ReplacementFile::Create(const std::string& target, std::string& error) {
     const std::filesystem::path targetPath(target);
     if (!targetPath.has_filename()) {
         error = target + ": not a file name";
@@ -29,8 +25,7 @@ std::optional<ReplacementFile> ReplacementFile::Create(const std::string& target
     }
     // A hidden name keeps the unfinished file out of listings such as the
     // dialog's *.ezm scan.
-    const std::filesystem::path temp =
-        targetPath.parent_path() / ("." + targetPath.filename().string() + ".XXXXXX");
+    const std::filesystem::path temp = targetPath.parent_path() / ("." + targetPath.filename().string() + ".XXXXXX");
     std::string pattern = temp.string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
@@ -43,29 +38,25 @@ std::optional<ReplacementFile> ReplacementFile::Create(const std::string& target
 }
 
 ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
-    : target_(std::move(other.target_)), tempPath_(std::move(other.tempPath_)),
-      fd_(other.fd_), committed_(other.committed_)
-{
-    other.fd_ = -1;
-    other.committed_ = true;  // the moved-from object owns nothing to remove
+    : m_target(std::move(other.m_target)),
+      m_tempPath(std::move(other.m_tempPath)),
+      m_fd(other.m_fd),
+      m_committed(other.m_committed) {
+    other.m_fd = -1;
+    other.m_committed = true;  // the moved-from object owns nothing to remove
 }
 
-ReplacementFile::~ReplacementFile()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
-    if (!committed_)
-        ::unlink(tempPath_.c_str());
+ReplacementFile::~ReplacementFile() {
+    if (m_fd >= 0) ::close(m_fd);
+    if (!m_committed) ::unlink(m_tempPath.c_str());
 }
 
-bool ReplacementFile::Write(std::string_view bytes, std::string& error)
-{
+bool ReplacementFile::Write(std::string_view bytes, std::string& error) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        const ssize_t written = ::write(m_fd, bytes.data(), bytes.size());
         if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            error = Describe(target_, errno);
+            if (errno == EINTR) continue;
+            error = Describe(m_target, errno);
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -73,32 +64,30 @@ bool ReplacementFile::Write(std::string_view bytes, std::string& error)
     return true;
 }
 
-bool ReplacementFile::Commit(std::string& error)
-{
+bool ReplacementFile::Commit(std::string& error) {
     // mkstemp's 0600 would hide the result from other users; give it what a
     // plain creat() would have.
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    if (::fchmod(fd_, 0666 & ~mask) != 0 || ::fsync(fd_) != 0) {
-        error = Describe(target_, errno);
+    if (::fchmod(m_fd, 0666 & ~mask) != 0 || ::fsync(m_fd) != 0) {
+        error = Describe(m_target, errno);
         return false;
     }
-    const int fd = fd_;
-    fd_ = -1;
+    const int fd = m_fd;
+    m_fd = -1;
     if (::close(fd) != 0) {
-        error = Describe(target_, errno);
+        error = Describe(m_target, errno);
         return false;
     }
-    if (::rename(tempPath_.c_str(), target_.c_str()) != 0) {
-        error = Describe(target_, errno);
+    if (::rename(m_tempPath.c_str(), m_target.c_str()) != 0) {
+        error = Describe(m_target, errno);
         return false;
     }
-    committed_ = true;
+    m_committed = true;
     return true;
 }
 
-std::optional<ScratchFolder> ScratchFolder::Create(std::string& error)
-{
+std::optional<ScratchFolder> ScratchFolder::Create(std::string& error) {
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/notaro-tools.XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
@@ -110,12 +99,10 @@ std::optional<ScratchFolder> ScratchFolder::Create(std::string& error)
     return ScratchFolder(std::string(buffer.data()));
 }
 
-ScratchFolder::~ScratchFolder()
-{
-    if (path_.empty())
-        return;
+ScratchFolder::~ScratchFolder() {
+    if (m_path.empty()) return;
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(m_path, ignored);
 }
 
 }  // namespace tools

@@ -20,7 +20,7 @@ public:
     ReplacementFile(const ReplacementFile&) = delete;
     ~ReplacementFile();  // removes the temporary file unless committed
 
-    const std::string& TempPath() const { return tempPath_; }
+    const std::string& TempPath() const { return m_tempPath; }
     // Appends bytes through the descriptor opened at creation.
     bool Write(std::string_view bytes, std::string& error);
     // Gives the file the usual permissions, flushes it to disk and renames
@@ -29,12 +29,14 @@ public:
 
 private:
     ReplacementFile(std::string target, std::string tempPath, int fd)
-        : target_(std::move(target)), tempPath_(std::move(tempPath)), fd_(fd) {}
+        : m_target(std::move(target)),
+          m_tempPath(std::move(tempPath)),
+          m_fd(fd) {}
 
-    std::string target_;
-    std::string tempPath_;
-    int fd_ = -1;
-    bool committed_ = false;
+    std::string m_target;
+    std::string m_tempPath;
+    int m_fd = -1;
+    bool m_committed = false;
 };
 
 // A private folder (mkdtemp, mode 0700) under $TMPDIR or /tmp, removed with
@@ -42,16 +44,16 @@ private:
 class ScratchFolder {
 public:
     static std::optional<ScratchFolder> Create(std::string& error);
-    ScratchFolder(ScratchFolder&& other) noexcept : path_(std::move(other.path_)) { other.path_.clear(); }
+    ScratchFolder(ScratchFolder&& other) noexcept : m_path(std::move(other.m_path)) { other.m_path.clear(); }
     ScratchFolder& operator=(ScratchFolder&&) = delete;
     ScratchFolder(const ScratchFolder&) = delete;
     ~ScratchFolder();
 
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return m_path; }
 
 private:
-    explicit ScratchFolder(std::string path) : path_(std::move(path)) {}
-    std::string path_;
+    explicit ScratchFolder(std::string path) : m_path(std::move(path)) {}
+    std::string m_path;
 };
 
 }  // namespace tools

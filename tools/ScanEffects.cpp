@@ -9,15 +9,11 @@ namespace tools {
 namespace {
 
 // Uniform in [0, 1], in steps fine enough for every parameter here.
-double Unit(synth::SplitMix64& random)
-{
-    return random.Below(1'000'001) / 1'000'000.0;
-}
+double Unit(synth::SplitMix64& random) { return random.Below(1'000'001) / 1'000'000.0; }
 
 }  // namespace
 
-void ApplyScanEffects(synth::PageOptions& page, std::uint32_t seed)
-{
+void ApplyScanEffects(synth::PageOptions& page, std::uint32_t seed) {
     // A stream of its own, apart from the generator's noise stream that the
     // same seed drives.
     synth::SplitMix64 random(0x5CA77E5ull << 32 | seed);

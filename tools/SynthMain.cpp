@@ -73,15 +73,13 @@ struct Options {
     std::string out;
 };
 
-std::optional<Options> ParseOptions(int argc, char** argv, const synth::Currency& currency)
-{
+std::optional<Options> ParseOptions(int argc, char** argv, const synth::Currency& currency) {
     tools::ArgumentCursor args(argc, argv);
     Options options;
     std::string denomination, side, orient, seed, format, offset, skew, noise;
     while (!args.AtEnd()) {
         const std::string_view arg = args.Take();
-        if (arg == "--help")
-            return std::nullopt;
+        if (arg == "--help") return std::nullopt;
         if (arg == "--describe")
             options.describe = true;
         else if (arg == "--blank")
@@ -100,12 +98,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, const synth::Currency
         } else
             throw tools::UsageError("unexpected argument '" + std::string(arg) + "'");
     }
-    if (options.describe)
-        return options;
-    if (options.out.empty())
-        throw tools::UsageError("--out FILE is required");
-    if (options.blank == !denomination.empty())
-        throw tools::UsageError("give either --denomination N or --blank");
+    if (options.describe) return options;
+    if (options.out.empty()) throw tools::UsageError("--out FILE is required");
+    if (options.blank == !denomination.empty()) throw tools::UsageError("give either --denomination N or --blank");
     if (!denomination.empty()) {
         options.denomination =
             static_cast<int>(tools::ParseInteger(denomination, INT32_MIN, INT32_MAX, "--denomination"));
@@ -113,23 +108,17 @@ std::optional<Options> ParseOptions(int argc, char** argv, const synth::Currency
         if (std::find(known.begin(), known.end(), options.denomination) == known.end())
             throw tools::UsageError("the currency has no bill of " + denomination + " (see --describe)");
     }
-    if (!side.empty())
-        options.side = static_cast<int>(tools::ParseInteger(side, 0, 1, "--side"));
-    if (!orient.empty())
-        options.orient = static_cast<int>(tools::ParseInteger(orient, 0, 1, "--orient"));
-    if (!seed.empty())
-        options.seed = static_cast<std::uint32_t>(tools::ParseInteger(seed, 0, UINT32_MAX, "--seed"));
+    if (!side.empty()) options.side = static_cast<int>(tools::ParseInteger(side, 0, 1, "--side"));
+    if (!orient.empty()) options.orient = static_cast<int>(tools::ParseInteger(orient, 0, 1, "--orient"));
+    if (!seed.empty()) options.seed = static_cast<std::uint32_t>(tools::ParseInteger(seed, 0, UINT32_MAX, "--seed"));
     if (!offset.empty()) {
         const auto comma = offset.find(',');
-        if (comma == std::string::npos)
-            throw tools::UsageError("--offset is X,Y in pixels, not '" + offset + "'");
+        if (comma == std::string::npos) throw tools::UsageError("--offset is X,Y in pixels, not '" + offset + "'");
         options.offset = {static_cast<int>(tools::ParseInteger(offset.substr(0, comma), 0, 10000, "the x offset")),
                           static_cast<int>(tools::ParseInteger(offset.substr(comma + 1), 0, 10000, "the y offset"))};
     }
-    if (!skew.empty())
-        options.skew = tools::ParseDecimal(skew, -45, 45, "--skew");
-    if (!noise.empty())
-        options.noise = tools::ParseDecimal(noise, 0, 1, "--noise");
+    if (!skew.empty()) options.skew = tools::ParseDecimal(skew, -45, 45, "--skew");
+    if (!noise.empty()) options.noise = tools::ParseDecimal(noise, 0, 1, "--noise");
     if (format == "pnm")
         options.format = Format::Pnm;
     else if (!format.empty() && format != "tiff")
@@ -137,24 +126,20 @@ std::optional<Options> ParseOptions(int argc, char** argv, const synth::Currency
     return options;
 }
 
-void Describe(const synth::Currency& currency)
-{
+void Describe(const synth::Currency& currency) {
     std::printf("name %s\n", currency.name.c_str());
     std::printf("bill-width %d\nbill-height %d\n", currency.billWidth, currency.billHeight);
     std::printf("denominations");
-    for (int d : currency.denominations)
-        std::printf(" %d", d);
+    for (int d : currency.denominations) std::printf(" %d", d);
     std::printf("\n");
 }
 
-synth::Page Render(const Options& options, const synth::Currency& currency)
-{
+synth::Page Render(const Options& options, const synth::Currency& currency) {
     synth::PageOptions page = synth::DefaultPageOptions(currency, options.colour);
     page.denomination = options.denomination;
     page.side = options.side;
     page.orient = options.orient;
-    if (options.effects)
-        tools::ApplyScanEffects(page, options.seed);
+    if (options.effects) tools::ApplyScanEffects(page, options.seed);
     page.seed = options.seed;
     if (options.offset) {
         page.offsetX = options.offset->first;
@@ -166,8 +151,7 @@ synth::Page Render(const Options& options, const synth::Currency& currency)
     return options.blank ? synth::BlankPage(page) : synth::RenderBillPage(currency, page);
 }
 
-bool Write(const Options& options, const synth::Page& page)
-{
+bool Write(const Options& options, const synth::Page& page) {
     std::string error;
     std::optional<tools::ReplacementFile> file = tools::ReplacementFile::Create(options.out, error);
     bool written = file.has_value();
@@ -183,18 +167,14 @@ bool Write(const Options& options, const synth::Page& page)
         // Photometric 0 (WhiteIsZero): a set bit is black, as in the page.
         written = page.colour ? WriteRgbTiff(path, width, height, dpi, dpi, page.pixels.data(), 1, false) == 1
                               : WriteBitonalTiff(path, width, height, dpi, dpi, 0, page.pixels.data(), 1, false) == 1;
-        if (!written)
-            error = options.out + ": the TIFF file could not be written";
+        if (!written) error = options.out + ": the TIFF file could not be written";
     }
-    if (written)
-        written = file->Commit(error);
-    if (!written)
-        std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
+    if (written) written = file->Commit(error);
+    if (!written) std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
     return written;
 }
 
-int Run(const Options& options, const synth::Currency& currency)
-{
+int Run(const Options& options, const synth::Currency& currency) {
     if (options.describe) {
         Describe(currency);
         return tools::kExitOk;
@@ -212,9 +192,9 @@ int Run(const Options& options, const synth::Currency& currency)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const synth::Currency& currency = synth::DemoCurrency();
-    return tools::ToolMain(kProgram, kHelp, [&] { return ParseOptions(argc, argv, currency); },
-                           [&](const Options& options) { return Run(options, currency); });
+    return tools::ToolMain(
+        kProgram, kHelp, [&] { return ParseOptions(argc, argv, currency); },
+        [&](const Options& options) { return Run(options, currency); });
 }

@@ -4,11 +4,10 @@
 
 namespace tools {
 
-Identification IdentifyCopy(const engine::Currency& currency, const ScanImageData& image)
-{
-    ScanImageData page = CopyScan(image);
-    const engine::Identification r = engine::Identify(
-        currency, {page.buffer.get(), page.depth == 24, page.resolution, page.width, page.height});
+Identification IdentifyCopy(const engine::Currency& currency, const imagefile::ScanImageData& image) {
+    imagefile::ScanImageData page = CopyScan(image);
+    const engine::Identification r =
+        engine::Identify(currency, {page.buffer.get(), page.depth == 24, page.resolution, page.width, page.height});
     return {static_cast<int>(r.status), r.id, r.side, r.orient, r.confidence};
 }
 

@@ -18,6 +18,6 @@ struct Identification {
 };
 
 // Identifies a copy of the image, so the caller's pixels stay as they are.
-Identification IdentifyCopy(const engine::Currency& currency, const ScanImageData& image);
+Identification IdentifyCopy(const engine::Currency& currency, const imagefile::ScanImageData& image);
 
 }  // namespace tools

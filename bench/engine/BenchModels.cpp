@@ -21,9 +21,9 @@ std::vector<engine::Record> CurrencyRecords(const engine::ModelHeader& header, b
             o.side = view / 2;
             o.orient = view % 2;
             synth::Page page = synth::RenderBillPage(currency, o);
-            auto four = engine::MakeModelRecords(header, {page.pixels.data(), colour, page.resolution, page.width, page.height},
-                                                 denomination, static_cast<std::uint8_t>(o.side),
-                                                 static_cast<std::uint8_t>(o.orient));
+            auto four = engine::MakeModelRecords(
+                header, {page.pixels.data(), colour, page.resolution, page.width, page.height}, denomination,
+                static_cast<std::uint8_t>(o.side), static_cast<std::uint8_t>(o.orient));
             if (four) records.insert(records.end(), four->begin(), four->end());
         }
     }

@@ -7,7 +7,7 @@ namespace bench {
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-        seconds_[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+        m_seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
     }
     ConsoleReporter::ReportRuns(runs);
 }
@@ -15,9 +15,9 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
 void RatioReporter::Finalize() {
     ConsoleReporter::Finalize();
     std::printf("\n%-44s %-28s %8s %8s\n", "measured", "baseline", "ratio", "target");
-    for (const Ratio& r : ratios_) {
-        auto m = seconds_.find(r.measured), b = seconds_.find(r.baseline);
-        if (m == seconds_.end() || b == seconds_.end() || b->second <= 0) continue;
+    for (const Ratio& r : m_ratios) {
+        auto m = m_seconds.find(r.measured), b = m_seconds.find(r.baseline);
+        if (m == m_seconds.end() || b == m_seconds.end() || b->second <= 0) continue;
         double ratio = m->second / b->second;
         if (r.target > 0) {
             std::printf("%-44s %-28s %7.2fx %7.2fx %s\n", r.measured.c_str(), r.baseline.c_str(), ratio, r.target,

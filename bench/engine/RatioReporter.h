@@ -17,13 +17,13 @@ struct Ratio {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    explicit RatioReporter(std::vector<Ratio> ratios) : ratios_(std::move(ratios)) {}
+    explicit RatioReporter(std::vector<Ratio> ratios) : m_ratios(std::move(ratios)) {}
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 
 private:
-    std::vector<Ratio> ratios_;
-    std::map<std::string, double> seconds_;  // per iteration, real time
+    std::vector<Ratio> m_ratios;
+    std::map<std::string, double> m_seconds;  // per iteration, real time
 };
 
 }  // namespace bench

@@ -21,8 +21,7 @@ constexpr std::uint16_t kColourWidth = 850, kColourHeight = 282;
 
 // Like a scan: white glass with a few specks, and a dark bill at the top-left corner with
 // lighter print on it.
-bool darkAt(int x, int y, int scale)
-{
+bool darkAt(int x, int y, int scale) {
     const bool onBill = x >= 20 / scale && x < 1850 / scale && y >= 15 / scale && y < 800 / scale;
     const unsigned hash = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u;
     if (!onBill) return hash % 997 == 0;
@@ -36,8 +35,7 @@ struct Fixtures {
     std::vector<std::uint8_t> colourPixels;
     std::vector<std::uint8_t> colourFileBytes;
 
-    Fixtures()
-    {
+    Fixtures() {
         std::string pattern = (std::filesystem::temp_directory_path() / "imagefile-bench-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         folder = pattern;
@@ -69,14 +67,12 @@ struct Fixtures {
     ~Fixtures() { std::filesystem::remove_all(folder); }
 };
 
-Fixtures& fixtures()
-{
+Fixtures& fixtures() {
     static Fixtures instance;
     return instance;
 }
 
-void BM_ReadBitonalTiff(benchmark::State& state)
-{
+void BM_ReadBitonalTiff(benchmark::State& state) {
     const std::string& path = fixtures().bitonal;
     for (auto _ : state) {
         std::int16_t w, h, x, y;
@@ -90,8 +86,7 @@ void BM_ReadBitonalTiff(benchmark::State& state)
 }
 
 // The bare minimum: open by name, read every scanline into one block, close.
-void bareScanlineRead(const std::string& path, std::size_t rowBytes)
-{
+void bareScanlineRead(const std::string& path, std::size_t rowBytes) {
     TIFFErrorHandler previous = TIFFSetErrorHandler(nullptr);
     TIFF* tiff = TIFFOpen(path.c_str(), "rm");
     std::uint32_t height = 0;
@@ -104,13 +99,11 @@ void bareScanlineRead(const std::string& path, std::size_t rowBytes)
     TIFFSetErrorHandler(previous);
 }
 
-void BM_BareScanlineLoopBitonal(benchmark::State& state)
-{
+void BM_BareScanlineLoopBitonal(benchmark::State& state) {
     for (auto _ : state) bareScanlineRead(fixtures().bitonal, (kBitonalWidth + 7) / 8);
 }
 
-void BM_ReadRgbTiff(benchmark::State& state)
-{
+void BM_ReadRgbTiff(benchmark::State& state) {
     const std::string& path = fixtures().colour;
     for (auto _ : state) {
         std::int16_t w, h, x, y;
@@ -122,13 +115,11 @@ void BM_ReadRgbTiff(benchmark::State& state)
     }
 }
 
-void BM_BareScanlineLoopRgb(benchmark::State& state)
-{
+void BM_BareScanlineLoopRgb(benchmark::State& state) {
     for (auto _ : state) bareScanlineRead(fixtures().colour, kColourWidth * 3u);
 }
 
-void BM_WriteRgbTiff(benchmark::State& state)
-{
+void BM_WriteRgbTiff(benchmark::State& state) {
     const std::string path = (fixtures().folder / "written.tif").string();
     const auto& pixels = fixtures().colourPixels;
     for (auto _ : state)
@@ -137,8 +128,7 @@ void BM_WriteRgbTiff(benchmark::State& state)
 }
 
 // The same file's bytes in one write().
-void BM_PlainWrite(benchmark::State& state)
-{
+void BM_PlainWrite(benchmark::State& state) {
     const std::string path = (fixtures().folder / "plain.tif").string();
     const auto& bytes = fixtures().colourFileBytes;
     for (auto _ : state) {

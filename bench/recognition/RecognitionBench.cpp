@@ -27,8 +27,7 @@ struct Tally {
     int wrong = 0, wrongSure = 0;
     int refusedSize = 0, refusedMatch = 0;
 
-    Tally& operator+=(const Tally& o)
-    {
+    Tally& operator+=(const Tally& o) {
         scans += o.scans;
         right += o.right;
         rightProbably += o.rightProbably;
@@ -54,8 +53,7 @@ struct Failure {
 };
 
 synth::PageOptions ViewOptions(const synth::Currency& currency, bool colour, std::int32_t denomination, int side,
-                               int orient)
-{
+                               int orient) {
     synth::PageOptions page = synth::DefaultPageOptions(currency, colour);
     page.denomination = denomination;
     page.side = side;
@@ -64,8 +62,7 @@ synth::PageOptions ViewOptions(const synth::Currency& currency, bool colour, std
 }
 
 std::vector<engine::Record> CleanReferences(const synth::Currency& currency, const engine::ModelHeader& header,
-                                            bool colour)
-{
+                                            bool colour) {
     std::vector<engine::Record> records;
     for (std::int32_t d : currency.denominations)
         for (int side : {0, 1})
@@ -84,8 +81,7 @@ std::vector<engine::Record> CleanReferences(const synth::Currency& currency, con
     return records;
 }
 
-Tallies Evaluate(const synth::Currency& currency, bool colour, std::vector<Failure>& failures)
-{
+Tallies Evaluate(const synth::Currency& currency, bool colour, std::vector<Failure>& failures) {
     engine::ModelHeader header;
     header.billwidth = static_cast<std::int16_t>(currency.billWidth + NOTARO_DEMO_ALLOWANCE);
     header.billheight = static_cast<std::int16_t>(currency.billHeight + NOTARO_DEMO_ALLOWANCE);
@@ -131,18 +127,14 @@ Tallies Evaluate(const synth::Currency& currency, bool colour, std::vector<Failu
     return tallies;
 }
 
-double Share(int part, int whole)
-{
-    return whole ? 100.0 * part / whole : 0.0;
-}
+double Share(int part, int whole) { return whole ? 100.0 * part / whole : 0.0; }
 
 }  // namespace
 
-int main()
-{
+int main() {
     const synth::Currency& currency = synth::DemoCurrency();
-    std::printf("%-14s %5s  %8s %8s %8s  %9s %11s %12s %13s\n", "currency", "scans", "right", "wrongly",
-                "refused", "probably", "wrong >=70", "size check", "not matched");
+    std::printf("%-14s %5s  %8s %8s %8s  %9s %11s %12s %13s\n", "currency", "scans", "right", "wrongly", "refused",
+                "probably", "wrong >=70", "size check", "not matched");
     bool targetMet = true;
     std::vector<std::pair<std::string, Failure>> allFailures;
     for (bool colour : {false, true}) {
@@ -155,26 +147,25 @@ int main()
                                        std::pair{std::string("  lid margins"), tallies.withLid}}) {
             const int refused = t.refusedSize + t.refusedMatch;
             std::printf("%-14s %5d  %7.1f%% %7.1f%% %7.1f%%  %9d %11d %12d %13d\n", label.c_str(), t.scans,
-                        Share(t.right, t.scans), Share(t.wrong, t.scans), Share(refused, t.scans),
-                        t.rightProbably, t.wrongSure, t.refusedSize, t.refusedMatch);
+                        Share(t.right, t.scans), Share(t.wrong, t.scans), Share(refused, t.scans), t.rightProbably,
+                        t.wrongSure, t.refusedSize, t.refusedMatch);
         }
         targetMet = targetMet && Share(all.right, all.scans) >= 99.0 && all.wrongSure == 0;
-        for (const Failure& f : failures)
-            allFailures.emplace_back(name, f);
+        for (const Failure& f : failures) allFailures.emplace_back(name, f);
     }
-    std::printf("\nright/wrongly/refused: shares of the scans; probably: right but below confidence %d;\n"
-                "wrong >=70: wrong denominations announced without \"Probably\"; refused: failed the size\n"
-                "check or not matched.\n",
-                kSureConfidence);
-    if (!allFailures.empty())
-        std::printf("\nScans not named right:\n");
+    std::printf(
+        "\nright/wrongly/refused: shares of the scans; probably: right but below confidence %d;\n"
+        "wrong >=70: wrong denominations announced without \"Probably\"; refused: failed the size\n"
+        "check or not matched.\n",
+        kSureConfidence);
+    if (!allFailures.empty()) std::printf("\nScans not named right:\n");
     for (const auto& [name, f] : allFailures) {
         const synth::PageOptions& p = f.page;
-        std::printf("  %s seed %u: %d side %d orient %d, offset (%d, %d), skew %+.2f, noise %.4f, lid %s -> %s"
-                    " (confidence %d)\n",
-                    name.c_str(), f.seed, p.denomination, p.side, p.orient, p.offsetX, p.offsetY, p.skewDegrees,
-                    p.noise, p.lidMargins ? "yes" : "no", engine::AnswerSentence(f.status, f.id, f.confidence).c_str(),
-                    f.confidence);
+        std::printf(
+            "  %s seed %u: %d side %d orient %d, offset (%d, %d), skew %+.2f, noise %.4f, lid %s -> %s"
+            " (confidence %d)\n",
+            name.c_str(), f.seed, p.denomination, p.side, p.orient, p.offsetX, p.offsetY, p.skewDegrees, p.noise,
+            p.lidMargins ? "yes" : "no", engine::AnswerSentence(f.status, f.id, f.confidence).c_str(), f.confidence);
     }
     std::printf("\nTarget (at least 99%% right, no wrong answer without \"Probably\"): %s\n",
                 targetMet ? "met" : "MISSED");

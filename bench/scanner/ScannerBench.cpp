@@ -53,7 +53,7 @@ void setWord(SANE_Handle h, const char* name, SANE_Word value) {
 
 // The last page the bare loop read, for the write benchmark.
 struct BarePage {
-    FrameLayout layout;
+    scanner::FrameLayout layout;
     std::vector<SANE_Byte> data;
 };
 BarePage g_page;
@@ -93,7 +93,7 @@ void BM_BareSaneReadLoop(benchmark::State& state) {
 }
 
 void BM_ScanFileWriteOfTheSamePage(benchmark::State& state) {
-    const auto rows = ToBitonalRows(g_page.layout, g_page.data);
+    const auto rows = scanner::ToBitonalRows(g_page.layout, g_page.data);
     if (!rows) {
         state.SkipWithError("no page from the bare loop");
         return;
@@ -102,8 +102,8 @@ void BM_ScanFileWriteOfTheSamePage(benchmark::State& state) {
     const auto h = static_cast<std::uint16_t>(g_page.layout.lines);
     std::string error;
     for (auto _ : state) {
-        const std::string path = MakeTempFileName();
-        if (!WriteBitonalScanTiff(path, w, h, 300, rows->data(), error)) state.SkipWithError(error.c_str());
+        const std::string path = imagefile::MakeTempFileName();
+        if (!scanner::WriteBitonalScanTiff(path, w, h, 300, rows->data(), error)) state.SkipWithError(error.c_str());
         state.PauseTiming();
         ::unlink(path.c_str());
         state.ResumeTiming();
@@ -111,14 +111,23 @@ void BM_ScanFileWriteOfTheSamePage(benchmark::State& state) {
 }
 
 void BM_ControlAcquireToImageAcquired(benchmark::State& state) {
-    SaneScannerControl control;
+    scanner::SaneScannerControl control;
     CTWAINInterface w(&control);
     QEventLoop loop;
     bool listed = false, failed = false;
     std::string path;
-    control.ConnectEvent(TwainDispId::SourceListReadyEvent, [&] { listed = true; loop.quit(); });
-    control.ConnectEvent(TwainDispId::ImageAcquiredEvent, [&] { path = w.GetImageFileName(); loop.quit(); });
-    control.ConnectEvent(TwainDispId::ScanFailedEvent, [&] { failed = true; loop.quit(); });
+    control.ConnectEvent(TwainDispId::SourceListReadyEvent, [&] {
+        listed = true;
+        loop.quit();
+    });
+    control.ConnectEvent(TwainDispId::ImageAcquiredEvent, [&] {
+        path = w.GetImageFileName();
+        loop.quit();
+    });
+    control.ConnectEvent(TwainDispId::ScanFailedEvent, [&] {
+        failed = true;
+        loop.quit();
+    });
     control.Start();
     if (!listed) loop.exec();
     w.SetSourceIndex(1);
@@ -148,7 +157,7 @@ void BM_ControlAcquireToImageAcquired(benchmark::State& state) {
 }
 
 void BM_ReadyOnAnOpenDevice(benchmark::State& state) {
-    SaneScannerControl control;
+    scanner::SaneScannerControl control;
     CTWAINInterface w(&control);
     QEventLoop loop;
     control.ConnectEvent(TwainDispId::SourceListReadyEvent, [&] { loop.quit(); });

@@ -40,14 +40,15 @@ synth::Page Render(bool colour, int resolution, std::int32_t denomination, int s
     return synth::RenderBillPage(synth::StandardCurrency(), o);
 }
 
-std::vector<engine::Record> Records(const engine::ModelHeader& header, bool colour, const std::vector<std::int32_t>& ids,
-                                    int views) {
+std::vector<engine::Record> Records(const engine::ModelHeader& header, bool colour,
+                                    const std::vector<std::int32_t>& ids, int views) {
     std::vector<engine::Record> records;
     for (std::int32_t id : ids) {
         for (int view = 0; view < views; ++view) {
             synth::Page page = Render(colour, 100, id, view / 2, view % 2);
-            auto four = engine::MakeModelRecords(header, {page.pixels.data(), colour, page.resolution, page.width, page.height},
-                                                 id, static_cast<std::uint8_t>(view / 2), static_cast<std::uint8_t>(view % 2));
+            auto four =
+                engine::MakeModelRecords(header, {page.pixels.data(), colour, page.resolution, page.width, page.height},
+                                         id, static_cast<std::uint8_t>(view / 2), static_cast<std::uint8_t>(view % 2));
             if (four) records.insert(records.end(), four->begin(), four->end());
         }
     }
@@ -75,7 +76,8 @@ Bytes IdentifyInput(int width, int height, int resolution, bool colour, std::vec
 // The top-left part of a page, for seeds that stay small.
 Bytes Crop(const synth::Page& page, int width, int height) {
     Bytes out;
-    std::size_t rowBytes = page.colour ? static_cast<std::size_t>(width) * 3 : (static_cast<std::size_t>(width) + 7) / 8;
+    std::size_t rowBytes =
+        page.colour ? static_cast<std::size_t>(width) * 3 : (static_cast<std::size_t>(width) + 7) / 8;
     for (int y = 0; y < height; ++y) {
         auto row = page.pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * page.BytesPerRow());
         out.insert(out.end(), row, row + static_cast<std::ptrdiff_t>(rowBytes));
@@ -109,19 +111,24 @@ int main(int argc, char** argv) {
     Bytes whole = Load(models + "standard.ezm");
     std::size_t headerEnd = 0;
     while (headerEnd < whole.size() && whole[headerEnd] != '\n') ++headerEnd;
-    ok &= Save(models + "header-only.ezm", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(headerEnd + 1)));
-    ok &= Save(models + "cut-in-record.ezm", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(headerEnd + 1 + 3 * 124 + 60)));
+    ok &= Save(models + "header-only.ezm",
+               Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(headerEnd + 1)));
+    ok &= Save(models + "cut-in-record.ezm",
+               Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(headerEnd + 1 + 3 * 124 + 60)));
     std::string lf = "9354 582 232 4 2 2 0 33\n";
     Bytes lone(lf.begin(), lf.end());
     lone.resize(lone.size() + 2 * 28, 0x41);
     ok &= Save(models + "lone-line-feed.ezm", lone);
 
     synth::Page mono = Render(false, 30, 5, 0, 0);
-    ok &= Save(identify + "mono-30dpi", IdentifyInput(mono.width, mono.height, 30, false, {582, 232, 4, 10, 10, 0, 33}, mono.pixels));
+    ok &= Save(identify + "mono-30dpi",
+               IdentifyInput(mono.width, mono.height, 30, false, {582, 232, 4, 10, 10, 0, 33}, mono.pixels));
     synth::Page rgb = Render(true, 10, 10, 1, 1);
-    ok &= Save(identify + "colour-10dpi", IdentifyInput(62, 25, 10, true, {582, 232, 4, 10, 10, 1, 33}, Crop(rgb, 62, 25)));
+    ok &= Save(identify + "colour-10dpi",
+               IdentifyInput(62, 25, 10, true, {582, 232, 4, 10, 10, 1, 33}, Crop(rgb, 62, 25)));
     ok &= Save(identify + "tiny-page", IdentifyInput(13, 5, 300, false, {582, 232, 4, 10, 10, 0, 33}, {}));
-    ok &= Save(identify + "big-grid-no-size-check", IdentifyInput(200, 50, 50, false, {-582, 232, 4, 100, 10, 0, 33}, {0x0F, 0xF0, 0x00}));
+    ok &= Save(identify + "big-grid-no-size-check",
+               IdentifyInput(200, 50, 50, false, {-582, 232, 4, 100, 10, 0, 33}, {0x0F, 0xF0, 0x00}));
     ok &= Save(identify + "dark-margins", IdentifyInput(600, 20, 40, false, {582, 232, 1, 10, 10, 0, 33}, {0xFF}));
     if (!ok) std::fprintf(stderr, "could not write every seed\n");
     return ok ? 0 : 1;

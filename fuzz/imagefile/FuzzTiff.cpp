@@ -13,13 +13,9 @@
 namespace {
 
 // Larger claims are refused as a real allocator under pressure would.
-void* cappedAllocate(int bytes)
-{
-    return bytes <= (64 << 20) ? AllocImageBuffer(bytes) : nullptr;
-}
+void* cappedAllocate(int bytes) { return bytes <= (64 << 20) ? AllocImageBuffer(bytes) : nullptr; }
 
-const std::string& inputPath()
-{
+const std::string& inputPath() {
     static const std::string path = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-tiff-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
@@ -30,8 +26,7 @@ const std::string& inputPath()
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string& path = inputPath();
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd < 0) std::abort();

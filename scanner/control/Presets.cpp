@@ -5,6 +5,8 @@
 #include <sstream>
 #include <sys/stat.h>
 
+namespace scanner {
+
 namespace {
 
 std::string_view trim(std::string_view s) {
@@ -20,8 +22,7 @@ bool isRegularFile(const std::string& path) {
 
 }  // namespace
 
-PresetsForDevice ParsePresets(std::string_view text, const std::string& deviceName,
-                              const std::string& humanName) {
+PresetsForDevice ParsePresets(std::string_view text, const std::string& deviceName, const std::string& humanName) {
     const std::string backend = deviceName.substr(0, deviceName.find(':'));
     PresetsForDevice result;
     bool inMatchingSection = false;
@@ -50,8 +51,7 @@ PresetsForDevice ParsePresets(std::string_view text, const std::string& deviceNa
             continue;
         }
         std::string_view value = trim(line.substr(eq + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-            value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
         result.options.push_back({std::string(option), std::string(value), lineNumber});
     }
     return result;
@@ -91,3 +91,5 @@ PresetsForDevice LoadPresets(const std::string& deviceName, const std::string& h
     for (std::string& e : presets.errors) e = path + ": " + e;
     return presets;
 }
+
+}  // namespace scanner

@@ -18,14 +18,15 @@
 #include <string_view>
 #include <vector>
 
+namespace scanner {
+
 struct PresetsForDevice {
     std::vector<PresetOption> options;  // in file order
     std::vector<std::string> errors;    // malformed lines in this device's sections
 };
 
 // deviceName is SANE's name, humanName the vendor-and-model name.
-PresetsForDevice ParsePresets(std::string_view text, const std::string& deviceName,
-                              const std::string& humanName);
+PresetsForDevice ParsePresets(std::string_view text, const std::string& deviceName, const std::string& humanName);
 
 // The preset file: notaro-presets.conf in the first SANE_CONFIG_DIR folder when it
 // exists there, else $XDG_CONFIG_HOME/notaro/scanner-presets.conf (~/.config when
@@ -34,3 +35,5 @@ std::string FindPresetFile();
 
 // Reads and parses the preset file afresh; no file means no presets.
 PresetsForDevice LoadPresets(const std::string& deviceName, const std::string& humanName);
+
+}  // namespace scanner

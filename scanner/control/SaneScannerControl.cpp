@@ -14,6 +14,8 @@
 
 namespace D = TwainDispId;
 
+namespace scanner {
+
 namespace {
 
 struct PropertySpec {
@@ -42,8 +44,8 @@ const std::map<DispId, PropertySpec>& properties() {
             {D::PageLength, {VT_R8, false, Variant::R8(0)}},
             {D::RefusedSetting, {VT_BSTR, false, Variant::Bstr("")}},
         };
-        for (DispId b : {D::Property3, D::Property6, D::Property18, D::Property19, D::Property20,
-                         D::Property21, D::Property22, D::Property23, D::Property34, D::Property35})
+        for (DispId b : {D::Property3, D::Property6, D::Property18, D::Property19, D::Property20, D::Property21,
+                         D::Property22, D::Property23, D::Property34, D::Property35})
             t[b] = {VT_BOOL, true, Variant::Bool(false)};
         return t;
     }();
@@ -52,8 +54,7 @@ const std::map<DispId, PropertySpec>& properties() {
 
 const PropertySpec& specOf(DispId dispid, VarType type) {
     const auto it = properties().find(dispid);
-    if (it == properties().end())
-        throw DispatchException(dispid, "no property " + std::to_string(dispid));
+    if (it == properties().end()) throw DispatchException(dispid, "no property " + std::to_string(dispid));
     if (it->second.type != type)
         throw DispatchException(dispid, "property " + std::to_string(dispid) + " has another type");
     return it->second;
@@ -79,8 +80,7 @@ SaneScannerControl::SaneScannerControl(QObject* parent)
     connect(m_worker.get(), &SaneWorker::opened, this, &SaneScannerControl::onOpened, Qt::QueuedConnection);
     connect(m_worker.get(), &SaneWorker::scanSucceeded, this, &SaneScannerControl::onScanSucceeded,
             Qt::QueuedConnection);
-    connect(m_worker.get(), &SaneWorker::scanFailed, this, &SaneScannerControl::onScanFailed,
-            Qt::QueuedConnection);
+    connect(m_worker.get(), &SaneWorker::scanFailed, this, &SaneScannerControl::onScanFailed, Qt::QueuedConnection);
     m_thread->setObjectName("SANE");
     m_thread->start();
 }
@@ -89,7 +89,8 @@ SaneScannerControl::~SaneScannerControl() {
     m_closing = true;
     m_canceller->cancelForever();
     SaneWorker* worker = m_worker.get();
-    QMetaObject::invokeMethod(worker, [worker] { worker->shutdown(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker] { worker->shutdown(); }, Qt::QueuedConnection);
     m_thread->wait();
     // Results that were already on their way: their files were never handed over.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
@@ -97,7 +98,8 @@ SaneScannerControl::~SaneScannerControl() {
 
 void SaneScannerControl::Start() {
     SaneWorker* worker = m_worker.get();
-    QMetaObject::invokeMethod(worker, [worker] { worker->discover(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker] { worker->discover(); }, Qt::QueuedConnection);
 }
 
 Variant SaneScannerControl::GetProperty(DispId dispid, VarType type) {
@@ -105,12 +107,9 @@ Variant SaneScannerControl::GetProperty(DispId dispid, VarType type) {
     switch (dispid) {
     case D::SourceCount:
         return Variant::I2(static_cast<std::int16_t>(std::min<std::size_t>(m_sources.size(), INT16_MAX)));
-    case D::Ready:
-        return Variant::Bool(ready());
-    case D::PageLength:
-        return Variant::R8(m_pageLength);
-    default:
-        return m_properties.at(dispid);
+    case D::Ready: return Variant::Bool(ready());
+    case D::PageLength: return Variant::R8(m_pageLength);
+    default: return m_properties.at(dispid);
     }
 }
 
@@ -146,14 +145,11 @@ Variant SaneScannerControl::Invoke(DispId dispid, VarType resultType, std::span<
         expectArgs(dispid, args, {});
         acquire();
         return {};
-    default:
-        throw DispatchException(dispid, "method " + std::to_string(dispid) + " is not supported");
+    default: throw DispatchException(dispid, "method " + std::to_string(dispid) + " is not supported");
     }
 }
 
-void SaneScannerControl::ConnectEvent(DispId event, EventHandler handler) {
-    m_handlers[event] = std::move(handler);
-}
+void SaneScannerControl::ConnectEvent(DispId event, EventHandler handler) { m_handlers[event] = std::move(handler); }
 
 void SaneScannerControl::fire(DispId event) {
     const auto it = m_handlers.find(event);
@@ -174,7 +170,8 @@ void SaneScannerControl::openAhead(const ScanSource& source, const std::vector<P
     m_open = {OpenState::Phase::Opening, ++m_lastOpenId, source, presets, {}};
     SaneWorker* worker = m_worker.get();
     OpenRequest request{m_open.id, source.deviceName, presets};
-    QMetaObject::invokeMethod(worker, [worker, request] { worker->open(request); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker, request] { worker->open(request); }, Qt::QueuedConnection);
 }
 
 // Presets with malformed lines open nothing: Ready reports them when it is asked.
@@ -245,7 +242,8 @@ void SaneScannerControl::acquire() {
     m_properties[D::ImageFileName] = Variant::Bstr("");
     m_scanning = true;
     SaneWorker* worker = m_worker.get();
-    QMetaObject::invokeMethod(worker, [worker, request] { worker->scan(request); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker, request] { worker->scan(request); }, Qt::QueuedConnection);
 }
 
 void SaneScannerControl::onSourcesDiscovered(const std::vector<SaneDeviceInfo>& devices) {
@@ -275,3 +273,5 @@ void SaneScannerControl::onScanFailed(const QString& reason) {
     openChosenAhead();
     fire(D::ScanFailedEvent);
 }
+
+}  // namespace scanner

@@ -24,6 +24,9 @@
 
 class QEventLoop;
 class QThread;
+
+namespace scanner {
+
 class SaneWorker;
 class ScanCanceller;
 
@@ -87,3 +90,5 @@ private:
     bool m_closing = false;
     std::chrono::milliseconds m_readyTimeout{15000};
 };
+
+}  // namespace scanner

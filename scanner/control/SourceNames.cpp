@@ -5,6 +5,8 @@
 #include <map>
 #include <string_view>
 
+namespace scanner {
+
 namespace {
 
 std::string trimmed(std::string_view s) {
@@ -66,3 +68,5 @@ std::vector<ScanSource> MakeScanSources(const std::vector<SaneDeviceInfo>& devic
     }
     return sources;
 }
+
+}  // namespace scanner

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace scanner {
+
 struct ScanSource {
     std::string deviceName;
     std::string displayName;
@@ -17,3 +19,5 @@ struct ScanSource {
 // Flatbed scanners first, other scanners next, cameras and virtual devices last;
 // alphabetical by name within each group.
 std::vector<ScanSource> MakeScanSources(const std::vector<SaneDeviceInfo>& devices);
+
+}  // namespace scanner

@@ -7,26 +7,17 @@ IDispatchTarget& CTWAINInterface::control(DispId dispid) const {
     return *m_control;
 }
 
-Variant CTWAINInterface::get(DispId dispid, VarType type) {
-    return control(dispid).GetProperty(dispid, type);
-}
+Variant CTWAINInterface::get(DispId dispid, VarType type) { return control(dispid).GetProperty(dispid, type); }
 
-void CTWAINInterface::set(DispId dispid, const Variant& value) {
-    control(dispid).SetProperty(dispid, value);
-}
+void CTWAINInterface::set(DispId dispid, const Variant& value) { control(dispid).SetProperty(dispid, value); }
 
-Variant CTWAINInterface::invoke(DispId dispid, VarType resultType,
-                                std::initializer_list<Variant> args) {
+Variant CTWAINInterface::invoke(DispId dispid, VarType resultType, std::initializer_list<Variant> args) {
     return control(dispid).Invoke(dispid, resultType, std::span(args.begin(), args.size()));
 }
 
-CTWAINInterface::BOOL CTWAINInterface::getBool(DispId dispid) {
-    return get(dispid, VT_BOOL).boolean() ? 1 : 0;
-}
+CTWAINInterface::BOOL CTWAINInterface::getBool(DispId dispid) { return get(dispid, VT_BOOL).boolean() ? 1 : 0; }
 
-void CTWAINInterface::setBool(DispId dispid, BOOL value) {
-    set(dispid, Variant::Bool(value != 0));
-}
+void CTWAINInterface::setBool(DispId dispid, BOOL value) { set(dispid, Variant::Bool(value != 0)); }
 
 std::string CTWAINInterface::GetImageFileName() { return get(D::ImageFileName, VT_BSTR).bstr(); }
 void CTWAINInterface::SetImageFileName(const std::string& v) { set(D::ImageFileName, Variant::Bstr(v)); }
@@ -90,9 +81,7 @@ void CTWAINInterface::Acquire() { invoke(D::Acquire, VT_EMPTY); }
 
 void CTWAINInterface::Method13() { invoke(D::Method13, VT_EMPTY); }
 void CTWAINInterface::Method15(IDispatchTarget* v) { invoke(D::Method15, VT_EMPTY, {Variant::Dispatch(v)}); }
-std::string CTWAINInterface::Method17(std::int16_t v) {
-    return invoke(D::Method17, VT_BSTR, {Variant::I2(v)}).bstr();
-}
+std::string CTWAINInterface::Method17(std::int16_t v) { return invoke(D::Method17, VT_BSTR, {Variant::I2(v)}).bstr(); }
 std::int32_t CTWAINInterface::Method30(const std::string& a, const std::string& b, std::int32_t c) {
     return invoke(D::Method30, VT_I4, {Variant::Bstr(a), Variant::Bstr(b), Variant::I4(c)}).i4();
 }

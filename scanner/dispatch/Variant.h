@@ -23,8 +23,7 @@ using DispId = std::int32_t;
 // A failed dispatch call: unknown DISPID, wrong type, or the control refused.
 class DispatchException : public std::runtime_error {
 public:
-    DispatchException(DispId dispid, const std::string& what)
-        : std::runtime_error(what), m_dispid(dispid) {}
+    DispatchException(DispId dispid, const std::string& what) : std::runtime_error(what), m_dispid(dispid) {}
     DispId dispid() const { return m_dispid; }
 
 private:
@@ -54,8 +53,7 @@ public:
     friend bool operator==(const Variant&, const Variant&) = default;
 
 private:
-    using Value = std::variant<std::monostate, std::int16_t, std::int32_t, double, std::string,
-                               IDispatchTarget*, bool>;
+    using Value = std::variant<std::monostate, std::int16_t, std::int32_t, double, std::string, IDispatchTarget*, bool>;
     Variant(VarType t, Value v) : m_type(t), m_value(std::move(v)) {}
 
     template <typename T>

@@ -9,6 +9,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace scanner {
+
 namespace {
 
 constexpr std::uint16_t Short = 3, Long = 4, Rational = 5;
@@ -68,18 +70,18 @@ std::vector<std::uint8_t> BitonalScanTiffHeader(std::uint16_t width, std::uint16
     h.u16(EntryCount);
     h.entry(256, Long, width);
     h.entry(257, Long, height);
-    h.entry(258, Short, 1);      // bits per sample
-    h.entry(259, Short, 1);      // no compression
-    h.entry(262, Short, 0);      // WhiteIsZero: a set bit is black
+    h.entry(258, Short, 1);  // bits per sample
+    h.entry(259, Short, 1);  // no compression
+    h.entry(262, Short, 0);  // WhiteIsZero: a set bit is black
     h.entry(273, Long, DataOffset);
-    h.entry(277, Short, 1);      // samples per pixel
-    h.entry(278, Long, height);  // one strip
+    h.entry(277, Short, 1);                 // samples per pixel
+    h.entry(278, Long, height);             // one strip
     h.entry(279, Long, rowBytes * height);  // at most 8192 * 65535
     h.entry(282, Rational, RationalsOffset);
     h.entry(283, Rational, RationalsOffset + 8);
-    h.entry(284, Short, 1);      // contiguous planes
-    h.entry(296, Short, 2);      // inches
-    h.u32(0);                    // no further directory
+    h.entry(284, Short, 1);  // contiguous planes
+    h.entry(296, Short, 2);  // inches
+    h.u32(0);                // no further directory
     for (int axis = 0; axis < 2; ++axis) {
         h.u32(dpi);
         h.u32(1);
@@ -87,8 +89,8 @@ std::vector<std::uint8_t> BitonalScanTiffHeader(std::uint16_t width, std::uint16
     return {h.bytes().begin(), h.bytes().begin() + static_cast<std::ptrdiff_t>(h.size())};
 }
 
-bool WriteBitonalScanTiff(const std::string& path, std::uint16_t width, std::uint16_t height,
-                          std::uint16_t dpi, const std::uint8_t* rows, std::string& error) {
+bool WriteBitonalScanTiff(const std::string& path, std::uint16_t width, std::uint16_t height, std::uint16_t dpi,
+                          const std::uint8_t* rows, std::string& error) {
     const std::vector<std::uint8_t> header = BitonalScanTiffHeader(width, height, dpi);
     try {
         platform::File file = OpenNewScanFile(path);
@@ -101,3 +103,5 @@ bool WriteBitonalScanTiff(const std::string& path, std::uint16_t width, std::uin
     }
     return true;
 }
+
+}  // namespace scanner

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace scanner {
+
 // Opens the empty file that MakeTempFileName made, for writing under an exclusive
 // lock; throws platform::FileException.
 platform::File OpenNewScanFile(const std::string& path);
@@ -18,5 +20,7 @@ std::vector<std::uint8_t> BitonalScanTiffHeader(std::uint16_t width, std::uint16
 // rows: height packed rows of (width + 7) / 8 bytes, set bit = black, written with
 // photometric WhiteIsZero and the resolution in dots per inch. false, with the reason
 // in error, when the file cannot be written.
-bool WriteBitonalScanTiff(const std::string& path, std::uint16_t width, std::uint16_t height,
-                          std::uint16_t dpi, const std::uint8_t* rows, std::string& error);
+bool WriteBitonalScanTiff(const std::string& path, std::uint16_t width, std::uint16_t height, std::uint16_t dpi,
+                          const std::uint8_t* rows, std::string& error);
+
+}  // namespace scanner

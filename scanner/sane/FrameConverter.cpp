@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace scanner {
+
 namespace {
 
 std::size_t bitonalRowBytes(int width) { return (static_cast<std::size_t>(width) + 7) / 8; }
@@ -13,8 +15,7 @@ std::uint8_t sample8(const std::uint8_t* line, const FrameLayout& l, int index) 
         const bool black = (line[index / 8] >> (7 - index % 8)) & 1;
         return black ? 0 : 255;
     }
-    case 8:
-        return line[index];
+    case 8: return line[index];
     default: {
         std::uint16_t v;
         std::memcpy(&v, line + 2 * static_cast<std::size_t>(index), 2);
@@ -53,8 +54,7 @@ void ClearPaddingBits(const FrameLayout& l, std::span<std::uint8_t> data) {
         data[end - 1] &= keep;
 }
 
-std::optional<std::vector<std::uint8_t>> ToBitonalRows(const FrameLayout& l,
-                                                       std::span<const std::uint8_t> data) {
+std::optional<std::vector<std::uint8_t>> ToBitonalRows(const FrameLayout& l, std::span<const std::uint8_t> data) {
     if (!usable(l, data)) return std::nullopt;
     const std::size_t rowBytes = bitonalRowBytes(l.pixelsPerLine);
     std::vector<std::uint8_t> out(rowBytes * static_cast<std::size_t>(l.lines));
@@ -73,7 +73,8 @@ std::optional<std::vector<std::uint8_t>> ToBitonalRows(const FrameLayout& l,
             if (l.colour) {
                 // Integer luma weights (0.299, 0.587, 0.114) scaled by 1000.
                 brightness = (299 * sample8(line, l, 3 * x) + 587 * sample8(line, l, 3 * x + 1) +
-                              114 * sample8(line, l, 3 * x + 2)) / 1000;
+                              114 * sample8(line, l, 3 * x + 2)) /
+                             1000;
             } else {
                 brightness = sample8(line, l, x);
             }
@@ -83,8 +84,7 @@ std::optional<std::vector<std::uint8_t>> ToBitonalRows(const FrameLayout& l,
     return out;
 }
 
-std::optional<std::vector<std::uint8_t>> ToRgbRows(const FrameLayout& l,
-                                                   std::span<const std::uint8_t> data) {
+std::optional<std::vector<std::uint8_t>> ToRgbRows(const FrameLayout& l, std::span<const std::uint8_t> data) {
     if (!usable(l, data)) return std::nullopt;
     const std::size_t rowBytes = static_cast<std::size_t>(l.pixelsPerLine) * 3;
     std::vector<std::uint8_t> out(rowBytes * static_cast<std::size_t>(l.lines));
@@ -96,9 +96,10 @@ std::optional<std::vector<std::uint8_t>> ToRgbRows(const FrameLayout& l,
             continue;
         }
         for (int x = 0; x < l.pixelsPerLine; ++x) {
-            for (int c = 0; c < 3; ++c)
-                row[3 * x + c] = l.colour ? sample8(line, l, 3 * x + c) : sample8(line, l, x);
+            for (int c = 0; c < 3; ++c) row[3 * x + c] = l.colour ? sample8(line, l, 3 * x + c) : sample8(line, l, x);
         }
     }
     return out;
 }
+
+}  // namespace scanner

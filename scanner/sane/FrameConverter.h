@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+namespace scanner {
+
 struct FrameLayout {
     bool colour = false;  // three samples per pixel, else one
     int depth = 8;        // 1, 8 or 16 bits per sample
@@ -25,7 +27,7 @@ void ClearPaddingBits(const FrameLayout& layout, std::span<std::uint8_t> data);
 
 // Each returns nullopt when the layout is unsupported or data is shorter than
 // lines * bytesPerLine. Grey or colour pages are thresholded at half brightness.
-std::optional<std::vector<std::uint8_t>> ToBitonalRows(const FrameLayout& layout,
-                                                       std::span<const std::uint8_t> data);
-std::optional<std::vector<std::uint8_t>> ToRgbRows(const FrameLayout& layout,
-                                                   std::span<const std::uint8_t> data);
+std::optional<std::vector<std::uint8_t>> ToBitonalRows(const FrameLayout& layout, std::span<const std::uint8_t> data);
+std::optional<std::vector<std::uint8_t>> ToRgbRows(const FrameLayout& layout, std::span<const std::uint8_t> data);
+
+}  // namespace scanner

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <thread>
 
+namespace scanner {
+
 namespace {
 
 // The TIFF writers take 16-bit sizes.
@@ -80,8 +82,8 @@ bool ReadPage(SaneDevice& device, ScanCanceller& canceller, ScannedPage& page, c
     }
     page.layout = {frame->colour, frame->depth, frame->bytesPerLine, frame->pixelsPerLine, 1};
     if (!IsSupportedLayout(page.layout) || frame->pixelsPerLine > MaxPixels || frame->lines > MaxLines) {
-        ScannerLog("unusable frame: %d bits, %d pixels in %d bytes per line, %d lines",
-                   frame->depth, frame->pixelsPerLine, frame->bytesPerLine, frame->lines);
+        ScannerLog("unusable frame: %d bits, %d pixels in %d bytes per line, %d lines", frame->depth,
+                   frame->pixelsPerLine, frame->bytesPerLine, frame->lines);
         error = "the device's page layout is not supported";
         return false;
     }
@@ -99,16 +101,15 @@ bool ReadPage(SaneDevice& device, ScanCanceller& canceller, ScannedPage& page, c
     if (linesKnown) {
         const std::size_t expected = static_cast<std::size_t>(frame->lines) * lineBytes;
         if (page.data.size() < expected) {
-            error = "the device delivered " + std::to_string(page.data.size()) + " of " +
-                    std::to_string(expected) + " bytes";
+            error = "the device delivered " + std::to_string(page.data.size()) + " of " + std::to_string(expected) +
+                    " bytes";
             return false;
         }
         if (page.data.size() > expected)
             ScannerLog("ignoring %zu bytes past the promised page", page.data.size() - expected);
         page.layout.lines = frame->lines;
     } else {
-        if (page.data.size() % lineBytes != 0)
-            ScannerLog("dropping a partial last line");
+        if (page.data.size() % lineBytes != 0) ScannerLog("dropping a partial last line");
         if (fullLines > static_cast<std::size_t>(MaxLines)) {
             error = "the page is too long";
             return false;
@@ -122,3 +123,5 @@ bool ReadPage(SaneDevice& device, ScanCanceller& canceller, ScannedPage& page, c
     page.data.resize(static_cast<std::size_t>(page.layout.lines) * lineBytes);
     return true;
 }
+
+}  // namespace scanner

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace scanner {
+
 class SaneDevice;
 class ScanCanceller;
 
@@ -26,3 +28,5 @@ using PageProgress = std::function<bool(ScannedPage& page, std::string& error)>;
 // (sane_cancel) before it returns.
 bool ReadPage(SaneDevice& device, ScanCanceller& canceller, ScannedPage& page, const PageProgress& progress,
               std::string& error);
+
+}  // namespace scanner

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <strings.h>
 
+namespace scanner {
+
 namespace {
 
 SaneDevice::Type typeOf(SANE_Value_Type t) {
@@ -55,9 +57,7 @@ std::optional<bool> parseBool(const std::string& text) {
 
 }  // namespace
 
-std::string SaneStatusText(int status) {
-    return sane_strstatus(static_cast<SANE_Status>(status));
-}
+std::string SaneStatusText(int status) { return sane_strstatus(static_cast<SANE_Status>(status)); }
 
 std::unique_ptr<SaneDevice> SaneDevice::Open(const std::string& name, std::string& error) {
     SANE_Handle handle = nullptr;
@@ -76,8 +76,7 @@ SaneDevice::~SaneDevice() { sane_close(m_handle); }
 void SaneDevice::loadOptions() {
     m_options.clear();
     SANE_Int count = 0;
-    if (sane_control_option(m_handle, 0, SANE_ACTION_GET_VALUE, &count, nullptr) != SANE_STATUS_GOOD)
-        return;
+    if (sane_control_option(m_handle, 0, SANE_ACTION_GET_VALUE, &count, nullptr) != SANE_STATUS_GOOD) return;
     for (SANE_Int i = 1; i < count; ++i) {
         const SANE_Option_Descriptor* d = sane_get_option_descriptor(m_handle, i);
         if (d == nullptr || d->name == nullptr) continue;
@@ -98,16 +97,14 @@ void SaneDevice::loadOptions() {
             const SANE_Word* list = d->constraint.word_list;
             for (SANE_Word k = 1; k <= list[0]; ++k) o.words.push_back(toDouble(d->type, list[k]));
         } else if (d->constraint_type == SANE_CONSTRAINT_STRING_LIST && d->constraint.string_list != nullptr) {
-            for (const SANE_String_Const* s = d->constraint.string_list; *s != nullptr; ++s)
-                o.strings.emplace_back(*s);
+            for (const SANE_String_Const* s = d->constraint.string_list; *s != nullptr; ++s) o.strings.emplace_back(*s);
         }
         m_options.push_back(std::move(o));
     }
 }
 
 const SaneDevice::Option* SaneDevice::find(const std::string& name) const {
-    const auto it = std::find_if(m_options.begin(), m_options.end(),
-                                 [&](const Option& o) { return o.name == name; });
+    const auto it = std::find_if(m_options.begin(), m_options.end(), [&](const Option& o) { return o.name == name; });
     return it == m_options.end() ? nullptr : &*it;
 }
 
@@ -119,8 +116,7 @@ bool SaneDevice::control(const Option& option, void* value, std::string& error) 
         return false;
     }
     SANE_Int info = 0;
-    const SANE_Status status =
-        sane_control_option(m_handle, option.index, SANE_ACTION_SET_VALUE, value, &info);
+    const SANE_Status status = sane_control_option(m_handle, option.index, SANE_ACTION_SET_VALUE, value, &info);
     if (status != SANE_STATUS_GOOD) {
         error = "option " + name + ": " + sane_strstatus(status);
         return false;
@@ -189,12 +185,9 @@ bool SaneDevice::setFromText(const std::string& name, const std::string& text, s
     case Type::Fixed:
         if (const std::optional<double> v = parseNumber(text)) return setNumber(name, *v, error);
         break;
-    case Type::String:
-        return setString(name, text, error);
-    case Type::Button:
-        return control(*o, nullptr, error);
-    case Type::Group:
-        break;
+    case Type::String: return setString(name, text, error);
+    case Type::Button: return control(*o, nullptr, error);
+    case Type::Group: break;
     }
     error = "option " + name + ": cannot take the value \"" + text + "\"";
     return false;
@@ -207,8 +200,7 @@ std::optional<double> SaneDevice::getNumber(const std::string& name) {
         return std::nullopt;
     std::vector<SANE_Word> buffer(static_cast<std::size_t>(o->size) / sizeof(SANE_Word));
     const SANE_Value_Type type = o->type == Type::Fixed ? SANE_TYPE_FIXED : SANE_TYPE_INT;
-    if (sane_control_option(m_handle, o->index, SANE_ACTION_GET_VALUE, buffer.data(), nullptr) !=
-        SANE_STATUS_GOOD)
+    if (sane_control_option(m_handle, o->index, SANE_ACTION_GET_VALUE, buffer.data(), nullptr) != SANE_STATUS_GOOD)
         return std::nullopt;
     return toDouble(type, buffer[0]);
 }
@@ -217,8 +209,7 @@ std::optional<std::string> SaneDevice::getString(const std::string& name) {
     const Option* o = find(name);
     if (o == nullptr || !o->active || o->type != Type::String || o->size <= 0) return std::nullopt;
     std::vector<char> buffer(static_cast<std::size_t>(o->size) + 1, '\0');
-    if (sane_control_option(m_handle, o->index, SANE_ACTION_GET_VALUE, buffer.data(), nullptr) !=
-        SANE_STATUS_GOOD)
+    if (sane_control_option(m_handle, o->index, SANE_ACTION_GET_VALUE, buffer.data(), nullptr) != SANE_STATUS_GOOD)
         return std::nullopt;
     return std::string(buffer.data());
 }
@@ -268,3 +259,5 @@ std::ptrdiff_t SaneDevice::read(std::uint8_t* data, std::size_t size, std::strin
 }
 
 void SaneDevice::cancel() { sane_cancel(m_handle); }
+
+}  // namespace scanner

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace scanner {
+
 class SaneDevice {
 public:
     enum class Type { Bool, Int, Fixed, String, Button, Group };
@@ -30,7 +32,7 @@ public:
     };
 
     struct Frame {
-        bool colour = false;  // RGB frame, else grey
+        bool colour = false;     // RGB frame, else grey
         bool supported = false;  // false for separate red, green or blue frames
         bool lastFrame = true;
         int depth = 0;
@@ -81,3 +83,5 @@ private:
 
 // SANE status text for the diagnostic output.
 std::string SaneStatusText(int status);
+
+}  // namespace scanner

@@ -10,6 +10,8 @@
 
 #include <QThread>
 
+namespace scanner {
+
 SaneWorker::SaneWorker(std::shared_ptr<ScanCanceller> canceller) : m_canceller(std::move(canceller)) {}
 
 // shutdown() has run on the SANE thread by now; nothing here may call SANE.
@@ -51,8 +53,8 @@ bool SaneWorker::applyPresets(const OpenRequest& request, OpenReply& reply) {
     for (const PresetOption& p : request.presets) {
         std::string error;
         if (!m_device->setFromText(p.option, p.value, error)) {
-            reply.reason = "preset for " + request.deviceName + " refused (line " + std::to_string(p.line) +
-                           "): " + error;
+            reply.reason =
+                "preset for " + request.deviceName + " refused (line " + std::to_string(p.line) + "): " + error;
             reply.refusedSetting = p.option;
             return false;
         }
@@ -100,3 +102,5 @@ void SaneWorker::shutdown() {
     m_initialised = false;
     QThread::currentThread()->quit();
 }
+
+}  // namespace scanner

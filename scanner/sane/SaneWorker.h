@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace scanner {
+
 class SaneDevice;
 class ScanCanceller;
 
@@ -47,3 +49,5 @@ private:
     ScannedPage m_page;  // kept between scans so its buffer is reused
     bool m_initialised = false;
 };
+
+}  // namespace scanner

@@ -2,6 +2,8 @@
 
 #include <sane/sane.h>
 
+namespace scanner {
+
 bool ScanCanceller::arm(void* handle) {
     std::lock_guard lock(m_mutex);
     if (m_cancelled) return false;
@@ -24,3 +26,5 @@ void ScanCanceller::cancelForever() {
     m_cancelled = true;
     if (m_handle != nullptr) sane_cancel(m_handle);
 }
+
+}  // namespace scanner

@@ -5,6 +5,8 @@
 
 #include <mutex>
 
+namespace scanner {
+
 class ScanCanceller {
 public:
     // The SANE thread announces the handle it is about to scan with; false when
@@ -21,3 +23,5 @@ private:
     void* m_handle = nullptr;
     bool m_cancelled = false;
 };
+
+}  // namespace scanner

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <strings.h>
 
+namespace scanner {
+
 namespace {
 
 constexpr double MmPerInch = 25.4;
@@ -52,9 +54,8 @@ bool setMode(SaneDevice& device, std::int32_t pixelType, std::string& error) {
 
 double nearestAllowed(const SaneDevice::Option& o, double v) {
     if (!o.words.empty()) {
-        return *std::min_element(o.words.begin(), o.words.end(), [v](double a, double b) {
-            return std::fabs(a - v) < std::fabs(b - v);
-        });
+        return *std::min_element(o.words.begin(), o.words.end(),
+                                 [v](double a, double b) { return std::fabs(a - v) < std::fabs(b - v); });
     }
     return o.hasRange ? std::clamp(v, o.min, o.max) : v;
 }
@@ -84,9 +85,12 @@ bool setPosition(SaneDevice& device, const char* name, double inches, int resolu
     const SaneDevice::Option* o = device.find(name);
     if (o == nullptr || !o->active || !o->settable) return true;
     double value;
-    if (o->unit == SaneDevice::Unit::Mm) value = inches * MmPerInch;
-    else if (o->unit == SaneDevice::Unit::Pixel) value = inches * resolution;
-    else return true;
+    if (o->unit == SaneDevice::Unit::Mm)
+        value = inches * MmPerInch;
+    else if (o->unit == SaneDevice::Unit::Pixel)
+        value = inches * resolution;
+    else
+        return true;
     return device.setNumber(name, nearestAllowed(*o, value), error);
 }
 
@@ -106,8 +110,7 @@ ScanArea DeviceScanArea(SaneDevice& device) {
     return area;
 }
 
-bool ConfigureScan(SaneDevice& device, const ScanRequest& request, int& usedResolution,
-                   std::string& error) {
+bool ConfigureScan(SaneDevice& device, const ScanRequest& request, int& usedResolution, std::string& error) {
     if (request.pixelType != 0 && request.pixelType != 2) {
         error = "pixel type " + std::to_string(request.pixelType) + " is not supported";
         return false;
@@ -125,3 +128,5 @@ bool ConfigureScan(SaneDevice& device, const ScanRequest& request, int& usedReso
            setPosition(device, SANE_NAME_SCAN_BR_X, area.width - request.right, usedResolution, error) &&
            setPosition(device, SANE_NAME_SCAN_BR_Y, area.length - request.bottom, usedResolution, error);
 }
+
+}  // namespace scanner

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace scanner {
+
 class SaneDevice;
 
 struct ScanRequest {
@@ -14,7 +16,7 @@ struct ScanRequest {
 };
 
 struct ScanArea {
-    double width = 0;   // inches; 0 when the device has no scan-area options
+    double width = 0;  // inches; 0 when the device has no scan-area options
     double length = 0;
 };
 
@@ -22,5 +24,6 @@ ScanArea DeviceScanArea(SaneDevice& device);
 
 // Sets mode, depth, resolution and scan area, in that order, since mode and depth can
 // change the other options' ranges. Gives back the resolution the device took.
-bool ConfigureScan(SaneDevice& device, const ScanRequest& request, int& usedResolution,
-                   std::string& error);
+bool ConfigureScan(SaneDevice& device, const ScanRequest& request, int& usedResolution, std::string& error);
+
+}  // namespace scanner

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+namespace scanner {
+
 void ScannerLog(const char* format, ...) {
     std::va_list args;
     va_start(args, format);
@@ -22,3 +24,5 @@ void ScannerLog(const char* format, ...) {
     line += '\n';
     std::fputs(line.c_str(), stderr);
 }
+
+}  // namespace scanner

@@ -8,4 +8,8 @@
 #define NOTARO_PRINTF_LIKE(f, a)
 #endif
 
+namespace scanner {
+
 void ScannerLog(const char* format, ...) NOTARO_PRINTF_LIKE(1, 2);
+
+}  // namespace scanner

@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+namespace scanner {
+
 namespace {
 
 std::uint16_t u16(int v) { return static_cast<std::uint16_t>(v); }
@@ -23,7 +25,7 @@ ScanFileWriter::~ScanFileWriter() {
 }
 
 bool ScanFileWriter::startStream(const ScannedPage& page, std::string& error) {
-    m_path = MakeTempFileName();
+    m_path = imagefile::MakeTempFileName();
     if (m_path.empty()) {
         error = "no temporary file could be made";
         return false;
@@ -92,7 +94,7 @@ std::string ScanFileWriter::finish(ScannedPage& page, std::string& error) {
         }
         rows = converted->data();
     }
-    m_path = MakeTempFileName();
+    m_path = imagefile::MakeTempFileName();
     if (m_path.empty()) {
         error = "no temporary file could be made";
         return {};
@@ -110,3 +112,5 @@ std::string ScanFileWriter::finish(ScannedPage& page, std::string& error) {
     if (!written) return {};  // the destructor removes the file
     return std::exchange(m_path, {});
 }
+
+}  // namespace scanner

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace scanner {
+
 struct ScannedPage;
 
 // 1-bit for pixel type 0, 24-bit RGB otherwise, with the resolution in its tags. A
@@ -39,3 +41,5 @@ private:
     std::string m_path;
     std::size_t m_rowsWritten = 0;
 };
+
+}  // namespace scanner

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace scanner {
+
 struct SaneDeviceInfo {
     std::string name;  // SANE's device name, e.g. "genesys:libusb:001:004"
     std::string vendor;
@@ -36,3 +38,5 @@ struct OpenReply {
     std::string refusedSetting;
     std::string reason;  // why it did not open; empty when ok
 };
+
+}  // namespace scanner

@@ -26,8 +26,7 @@ class AccessibilityTest : public DialogTest {};
 
 }  // namespace
 
-TEST_F(AccessibilityTest, TheResultBoxReportsItsWholeTextAsOneRun)
-{
+TEST_F(AccessibilityTest, TheResultBoxReportsItsWholeTextAsOneRun) {
     AddModel("USA");
     Open();
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(m_dialog->resultEdit());
@@ -59,8 +58,7 @@ TEST_F(AccessibilityTest, TheResultBoxReportsItsWholeTextAsOneRun)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(m_dialog->resultEdit()), box);
 }
 
-TEST_F(AccessibilityTest, FocusArrivingOnTheBoxSelectsNothing)
-{
+TEST_F(AccessibilityTest, FocusArrivingOnTheBoxSelectsNothing) {
     AddModel("USA");
     Open();
     m_dialog->resultEdit()->setText("20");
@@ -86,8 +84,7 @@ TEST_F(AccessibilityTest, FocusArrivingOnTheBoxSelectsNothing)
     EXPECT_FALSE(m_dialog->resultEdit()->hasSelectedText());
 }
 
-TEST_F(AccessibilityTest, TheContextMenuOpensOnItsFirstEntryAndLeadsBackToTheAnswer)
-{
+TEST_F(AccessibilityTest, TheContextMenuOpensOnItsFirstEntryAndLeadsBackToTheAnswer) {
     AddModel("USA");
     Open();
     m_dialog->resultEdit()->setText("20");
@@ -116,8 +113,7 @@ TEST_F(AccessibilityTest, TheContextMenuOpensOnItsFirstEntryAndLeadsBackToTheAns
     EXPECT_EQ(QApplication::clipboard()->text(), "20");
 }
 
-TEST_F(AccessibilityTest, TheWindowSaysNoCreditAndTheButtonsSayWhatTheyDo)
-{
+TEST_F(AccessibilityTest, TheWindowSaysNoCreditAndTheButtonsSayWhatTheyDo) {
     AddModel("USA");
     Open();
     // The screen reader reads a window's loose labels whenever the window comes back;
@@ -144,8 +140,7 @@ TEST_F(AccessibilityTest, TheWindowSaysNoCreditAndTheButtonsSayWhatTheyDo)
     EXPECT_EQ(about.accessibleDescription(), "");
 }
 
-TEST_F(AccessibilityTest, TheAnswerIsLargeAndFollowsTheDesktopFont)
-{
+TEST_F(AccessibilityTest, TheAnswerIsLargeAndFollowsTheDesktopFont) {
     AddModel("USA");
     Open();
     const QFont body = QApplication::font(m_dialog->resultEdit());
@@ -166,15 +161,14 @@ TEST_F(AccessibilityTest, TheAnswerIsLargeAndFollowsTheDesktopFont)
     EXPECT_NEAR(m_dialog->resultEdit()->font().pointSizeF(), answer.pointSizeF(), 0.01);
 }
 
-TEST_F(AccessibilityTest, AFrameSurroundsWhicheverControlHasTheFocus)
-{
+TEST_F(AccessibilityTest, AFrameSurroundsWhicheverControlHasTheFocus) {
     AddModel("USA");
     Open();
     Button("saveImageButton")->setEnabled(true);
     const FocusFrame* frame = m_dialog->focusFrame();
     ASSERT_NE(frame, nullptr);
-    for (const char* name : {"okButton", "cancelButton", "resultEdit", "currencyList", "scannerList",
-                             "saveImageButton"}) {
+    for (const char* name :
+         {"okButton", "cancelButton", "resultEdit", "currencyList", "scannerList", "saveImageButton"}) {
         QWidget* control = m_dialog->findChild<QWidget*>(QLatin1String(name));
         control->setFocus();
         QApplication::processEvents();
@@ -183,8 +177,8 @@ TEST_F(AccessibilityTest, AFrameSurroundsWhicheverControlHasTheFocus)
         EXPECT_TRUE(frame->isVisible()) << name;
         EXPECT_GE(frame->Thickness(), 3);
         const QRect around(control->mapTo(m_dialog.get(), QPoint(0, 0)), control->size());
-        EXPECT_EQ(frame->geometry(), around.adjusted(-frame->Thickness(), -frame->Thickness(),
-                                                     frame->Thickness(), frame->Thickness()))
+        EXPECT_EQ(frame->geometry(),
+                  around.adjusted(-frame->Thickness(), -frame->Thickness(), frame->Thickness(), frame->Thickness()))
             << name;
         // Only the ring is drawn: the control's own face shows through.
         EXPECT_FALSE(frame->mask().contains(frame->rect().center())) << name;
@@ -192,8 +186,7 @@ TEST_F(AccessibilityTest, AFrameSurroundsWhicheverControlHasTheFocus)
     }
 }
 
-TEST_F(AccessibilityTest, TheHelpNamesWhatTheKeysReallyDo)
-{
+TEST_F(AccessibilityTest, TheHelpNamesWhatTheKeysReallyDo) {
     AddModel("USA");
     Open();
     Press(Qt::Key_F1);

@@ -8,8 +8,7 @@
 
 #include <gtest/gtest.h>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     std::string config = QDir::tempPath().toStdString() + "/notaro-app-test-XXXXXX";
     if (!mkdtemp(config.data())) return 2;

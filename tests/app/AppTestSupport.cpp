@@ -17,15 +17,13 @@
 #include "app/AboutDlg.h"
 #include "scanner/dispatch/TwainInterface.h"
 
-void WriteModelHeader(const QString& path, int billHeight, bool colour)
-{
+void WriteModelHeader(const QString& path, int billHeight, bool colour) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QStringLiteral("9354 582 %1 4 10 10 %2 33\r\n").arg(billHeight).arg(colour ? 1 : 0).toLatin1());
 }
 
-void WriteTiff(const QString& path, const TestTiff& tiff)
-{
+void WriteTiff(const QString& path, const TestTiff& tiff) {
     TIFF* out = TIFFOpen(QFile::encodeName(path).constData(), "w");
     ASSERT_NE(out, nullptr);
     TIFFSetField(out, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(tiff.width));
@@ -52,8 +50,7 @@ void WriteTiff(const QString& path, const TestTiff& tiff)
     TIFFClose(out);
 }
 
-TiffFacts ReadTiff(const QString& path)
-{
+TiffFacts ReadTiff(const QString& path) {
     TiffFacts facts;
     TIFF* in = TIFFOpen(QFile::encodeName(path).constData(), "r");
     if (!in) return facts;
@@ -77,22 +74,19 @@ TiffFacts ReadTiff(const QString& path)
     return facts;
 }
 
-ModalCloser::ModalCloser()
-{
+ModalCloser::ModalCloser() {
     m_timer.setInterval(5);
     connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
     m_timer.start();
 }
 
-QStringList ModalCloser::texts() const
-{
+QStringList ModalCloser::texts() const {
     QStringList all;
     for (const Seen& s : seen) all << s.text;
     return all;
 }
 
-void ModalCloser::poll()
-{
+void ModalCloser::poll() {
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
         // A menu opens with an entry active a moment after it shows; wait for it, so
         // that the entry active first is known.
@@ -110,7 +104,8 @@ void ModalCloser::poll()
         if (chosen) menu->setActiveAction(chosen);
         // Later, not inside this timer's call: the chosen entry may open a box of its own,
         // and a timer is not run again while it is still running.
-        QTimer::singleShot(0, menu, [menu, chosen] { QTest::keyClick(menu, chosen ? Qt::Key_Return : Qt::Key_Escape); });
+        QTimer::singleShot(0, menu,
+                           [menu, chosen] { QTest::keyClick(menu, chosen ? Qt::Key_Return : Qt::Key_Escape); });
         return;
     }
     QWidget* modal = QApplication::activeModalWidget();
@@ -123,33 +118,28 @@ void ModalCloser::poll()
     }
 }
 
-QString StoredSetting(const char* key)
-{
+QString StoredSetting(const char* key) {
     QSettings settings(QStringLiteral("ORVA"), QStringLiteral("Notaro"));
     return settings.value(QLatin1String(key)).toString();
 }
 
-void StoreSetting(const char* key, const QString& value)
-{
+void StoreSetting(const char* key, const QString& value) {
     QSettings settings(QStringLiteral("ORVA"), QStringLiteral("Notaro"));
     settings.setValue(QLatin1String(key), value);
 }
 
-void DialogTest::SetUp()
-{
+void DialogTest::SetUp() {
     ASSERT_TRUE(m_folder.isValid());
     QSettings(QStringLiteral("ORVA"), QStringLiteral("Notaro")).clear();
 }
 
-void DialogTest::TearDown()
-{
+void DialogTest::TearDown() {
     m_dialog.reset();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor outlived the dialog";
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
-void DialogTest::Open(std::vector<std::string> sources, bool fireSourceList)
-{
+void DialogTest::Open(std::vector<std::string> sources, bool fireSourceList) {
     auto control = std::make_unique<FakeScannerControl>();
     control->sources = std::move(sources);
     control->answers[TwainDispId::PageLength] = Variant::R8(11.69);
@@ -168,15 +158,13 @@ void DialogTest::Open(std::vector<std::string> sources, bool fireSourceList)
     }
 }
 
-void DialogTest::AddModel(const QString& name, int billHeight, bool colour)
-{
+void DialogTest::AddModel(const QString& name, int billHeight, bool colour) {
     WriteModelHeader(ProgramFolder() + name + QStringLiteral(".ezm"), billHeight, colour);
 }
 
 QWidget* DialogTest::Focused() const { return QApplication::focusWidget(); }
 
-void DialogTest::Press(int key, Qt::KeyboardModifiers modifiers)
-{
+void DialogTest::Press(int key, Qt::KeyboardModifiers modifiers) {
     // Through the window, as the window system delivers keys: shortcuts and the Menu key
     // are handled on that way in.
     QWindow* window = QGuiApplication::focusWindow();
@@ -191,18 +179,15 @@ void DialogTest::Press(int key, Qt::KeyboardModifiers modifiers)
 
 QString DialogTest::Result() const { return m_dialog->resultEdit()->text(); }
 
-QListWidget* DialogTest::List(const char* objectName) const
-{
+QListWidget* DialogTest::List(const char* objectName) const {
     return m_dialog->findChild<QListWidget*>(QLatin1String(objectName));
 }
 
-QString DialogTest::Selected(const char* listName) const
-{
+QString DialogTest::Selected(const char* listName) const {
     const QList<QListWidgetItem*> items = List(listName)->selectedItems();
     return items.isEmpty() ? QString() : items.front()->text();
 }
 
-QPushButton* DialogTest::Button(const char* objectName) const
-{
+QPushButton* DialogTest::Button(const char* objectName) const {
     return m_dialog->findChild<QPushButton*>(QLatin1String(objectName));
 }

@@ -25,10 +25,10 @@ struct TestTiff {
     int height = 0;
     int bitsPerSample = 1;
     int samplesPerPixel = 1;
-    int photometric = 0;   // PHOTOMETRIC_MINISWHITE
+    int photometric = 0;  // PHOTOMETRIC_MINISWHITE
     int resolution = 300;
-    int compression = 1;   // COMPRESSION_NONE
-    std::vector<std::uint8_t> rows;  // height rows of scanline bytes
+    int compression = 1;                 // COMPRESSION_NONE
+    std::vector<std::uint8_t> rows;      // height rows of scanline bytes
     std::vector<std::uint16_t> palette;  // 3 × 256 entries for a palette image
 };
 void WriteTiff(const QString& path, const TestTiff& tiff);

@@ -6,8 +6,7 @@
 
 namespace {
 
-std::string ValueText(const Variant& v)
-{
+std::string ValueText(const Variant& v) {
     std::ostringstream out;
     switch (v.type()) {
     case VT_EMPTY: out << "-"; break;
@@ -21,8 +20,7 @@ std::string ValueText(const Variant& v)
     return out.str();
 }
 
-Variant ZeroOf(VarType type)
-{
+Variant ZeroOf(VarType type) {
     switch (type) {
     case VT_I2: return Variant::I2(0);
     case VT_I4: return Variant::I4(0);
@@ -35,20 +33,17 @@ Variant ZeroOf(VarType type)
 
 }  // namespace
 
-std::string Describe(const DispatchCall& call)
-{
+std::string Describe(const DispatchCall& call) {
     static const char* const kinds[] = {"get", "set", "invoke"};
     return std::string(kinds[call.kind]) + " " + std::to_string(call.dispid) + " " + ValueText(call.value);
 }
 
-void FakeScannerControl::Refuse(DispId dispid) const
-{
+void FakeScannerControl::Refuse(DispId dispid) const {
     if (failing.count(dispid)) throw DispatchException(dispid, "refused by the test");
     if (auto it = throwing.find(dispid); it != throwing.end()) it->second();
 }
 
-Variant FakeScannerControl::GetProperty(DispId dispid, VarType type)
-{
+Variant FakeScannerControl::GetProperty(DispId dispid, VarType type) {
     calls.push_back({DispatchCall::Get, dispid, Variant()});
     Refuse(dispid);
     if (auto it = answers.find(dispid); it != answers.end()) return it->second;
@@ -56,14 +51,12 @@ Variant FakeScannerControl::GetProperty(DispId dispid, VarType type)
     return ZeroOf(type);
 }
 
-void FakeScannerControl::SetProperty(DispId dispid, const Variant& value)
-{
+void FakeScannerControl::SetProperty(DispId dispid, const Variant& value) {
     calls.push_back({DispatchCall::Set, dispid, value});
     Refuse(dispid);
 }
 
-Variant FakeScannerControl::Invoke(DispId dispid, VarType, std::span<const Variant> args)
-{
+Variant FakeScannerControl::Invoke(DispId dispid, VarType, std::span<const Variant> args) {
     calls.push_back({DispatchCall::Invoke, dispid, args.empty() ? Variant() : args.front()});
     Refuse(dispid);
     if (dispid == TwainDispId::SourceName) {
@@ -77,7 +70,6 @@ Variant FakeScannerControl::Invoke(DispId dispid, VarType, std::span<const Varia
 
 void FakeScannerControl::ConnectEvent(DispId event, EventHandler handler) { m_handlers[event] = std::move(handler); }
 
-void FakeScannerControl::Fire(DispId event)
-{
+void FakeScannerControl::Fire(DispId event) {
     if (auto it = m_handlers.find(event); it != m_handlers.end()) it->second();
 }

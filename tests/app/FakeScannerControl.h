@@ -33,10 +33,10 @@ public:
 
     std::vector<DispatchCall> calls;
     std::vector<std::string> sources;
-    std::map<DispId, Variant> answers;  // what property reads give; unset: a zero of the type
-    std::set<DispId> failing;           // calls that throw DispatchException
+    std::map<DispId, Variant> answers;                 // what property reads give; unset: a zero of the type
+    std::set<DispId> failing;                          // calls that throw DispatchException
     std::map<DispId, std::function<void()>> throwing;  // calls that throw what these throw
-    std::function<void()> onAcquire;    // run inside Acquire
+    std::function<void()> onAcquire;                   // run inside Acquire
 
 private:
     void Refuse(DispId dispid) const;

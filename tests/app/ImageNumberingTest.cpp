@@ -8,22 +8,28 @@
 
 #include "app/ImageNumbering.h"
 
-TEST(LeadingNumber, ReadsNamesAsTheCLibraryDoes)
-{
+TEST(LeadingNumber, ReadsNamesAsTheCLibraryDoes) {
     const struct {
         const char* name;
         int number;
     } cases[] = {
-        {"7.tif", 7},        {"12scan.tif", 12},   {"scan.tif", 0},      {"  42.tif", 42},
-        {"+5.tif", 5},       {"-3.tif", -3},       {"0009.tif", 9},      {".tif", 0},
-        {"- 4.tif", 0},      {"2147483647.tif", INT_MAX},                {"99999999999.tif", INT_MAX},
+        {"7.tif", 7},
+        {"12scan.tif", 12},
+        {"scan.tif", 0},
+        {"  42.tif", 42},
+        {"+5.tif", 5},
+        {"-3.tif", -3},
+        {"0009.tif", 9},
+        {".tif", 0},
+        {"- 4.tif", 0},
+        {"2147483647.tif", INT_MAX},
+        {"99999999999.tif", INT_MAX},
         {"-99999999999.tif", INT_MIN},
     };
     for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.name), c.number) << c.name;
 }
 
-TEST(NextImageNumber, FollowsTheLargestNumberAndNeverFillsGaps)
-{
+TEST(NextImageNumber, FollowsTheLargestNumberAndNeverFillsGaps) {
     const struct {
         std::vector<const char*> existing;
         std::int64_t next;

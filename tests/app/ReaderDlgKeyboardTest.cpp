@@ -9,10 +9,10 @@
 
 #include "tests/app/AppTestSupport.h"
 
-TEST_F(DialogTest, EveryControlHasAnAccessibleName)
-{
+TEST_F(DialogTest, EveryControlHasAnAccessibleName) {
     AddModel("USA");
     Open();
+    // clang-format off
     const struct {
         QWidget* widget;
         const char* name;
@@ -24,13 +24,13 @@ TEST_F(DialogTest, EveryControlHasAnAccessibleName)
         {Button("cancelButton"), "Cancel"},
         {Button("saveImageButton"), "Save Image"},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(c.widget->accessibleName(), c.name);
     EXPECT_TRUE(m_dialog->resultEdit()->isReadOnly());
     EXPECT_TRUE(Button("okButton")->isDefault());
 }
 
-TEST_F(DialogTest, MnemonicsMoveTheFocusToTheLists)
-{
+TEST_F(DialogTest, MnemonicsMoveTheFocusToTheLists) {
     AddModel("USA");
     Open();
     Press(Qt::Key_C, Qt::AltModifier);
@@ -39,8 +39,7 @@ TEST_F(DialogTest, MnemonicsMoveTheFocusToTheLists)
     EXPECT_EQ(Focused(), List("scannerList"));
 }
 
-TEST_F(DialogTest, TabOrderFollowsTheDialogLayout)
-{
+TEST_F(DialogTest, TabOrderFollowsTheDialogLayout) {
     AddModel("USA");
     Open();
     Button("saveImageButton")->setEnabled(true);
@@ -50,13 +49,12 @@ TEST_F(DialogTest, TabOrderFollowsTheDialogLayout)
         order << Focused()->objectName();
         Press(Qt::Key_Tab);
     }
-    EXPECT_EQ(order, QStringList({"okButton", "cancelButton", "resultEdit", "currencyList", "scannerList",
-                                  "saveImageButton"}));
+    EXPECT_EQ(order, QStringList(
+                         {"okButton", "cancelButton", "resultEdit", "currencyList", "scannerList", "saveImageButton"}));
     EXPECT_EQ(Focused()->objectName(), "okButton");
 }
 
-TEST_F(DialogTest, EscapeAndTheCloseBoxEndTheDialog)
-{
+TEST_F(DialogTest, EscapeAndTheCloseBoxEndTheDialog) {
     for (bool escape : {true, false}) {
         AddModel("USA");
         Open();
@@ -70,8 +68,7 @@ TEST_F(DialogTest, EscapeAndTheCloseBoxEndTheDialog)
     }
 }
 
-TEST_F(DialogTest, EnterScansAndNeverClosesTheDialog)
-{
+TEST_F(DialogTest, EnterScansAndNeverClosesTheDialog) {
     AddModel("USA");
     Open();
     m_control->answers[TwainDispId::Ready] = Variant::Bool(false);
@@ -81,8 +78,7 @@ TEST_F(DialogTest, EnterScansAndNeverClosesTheDialog)
     EXPECT_EQ(m_closer.texts(), QStringList({"The scanner is not ready.", "The scanner is not ready."}));
 }
 
-TEST_F(DialogTest, MessageBoxesCarryTheProgramsNameAndTakeEscape)
-{
+TEST_F(DialogTest, MessageBoxesCarryTheProgramsNameAndTakeEscape) {
     AddModel("USA");
     Open();
     m_closer.key = Qt::Key_Escape;
@@ -94,8 +90,7 @@ TEST_F(DialogTest, MessageBoxesCarryTheProgramsNameAndTakeEscape)
     EXPECT_EQ(Focused(), m_dialog->resultEdit());
 }
 
-TEST_F(DialogTest, F1ShowsHowToUseTheProgram)
-{
+TEST_F(DialogTest, F1ShowsHowToUseTheProgram) {
     AddModel("USA");
     Open();
     Press(Qt::Key_F1);
@@ -104,8 +99,7 @@ TEST_F(DialogTest, F1ShowsHowToUseTheProgram)
     EXPECT_EQ(Focused(), m_dialog->resultEdit());
 }
 
-TEST_F(DialogTest, TheContextMenuOpensTheAboutBox)
-{
+TEST_F(DialogTest, TheContextMenuOpensTheAboutBox) {
     AddModel("USA");
     Open();
     const struct {

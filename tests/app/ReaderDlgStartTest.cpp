@@ -17,8 +17,7 @@ namespace D = TwainDispId;
 
 // The SourceIndex and PixelType the first scan writes tell which row and which models
 // the dialog uses.
-Variant Written(const FakeScannerControl& control, DispId dispid)
-{
+Variant Written(const FakeScannerControl& control, DispId dispid) {
     for (const Call& call : control.calls) {
         if (call.kind == Call::Set && call.dispid == dispid) return call.value;
     }
@@ -27,8 +26,7 @@ Variant Written(const FakeScannerControl& control, DispId dispid)
 
 }  // namespace
 
-TEST_F(DialogTest, FirstStartRemembersUsaAndTheFirstSource)
-{
+TEST_F(DialogTest, FirstStartRemembersUsaAndTheFirstSource) {
     AddModel("EUR");
     AddModel("USA");
     Open();
@@ -44,8 +42,7 @@ TEST_F(DialogTest, FirstStartRemembersUsaAndTheFirstSource)
     EXPECT_TRUE(m_closer.seen.empty());
 }
 
-TEST_F(DialogTest, OnlyExactModelFileNamesAreCurrencies)
-{
+TEST_F(DialogTest, OnlyExactModelFileNamesAreCurrencies) {
     AddModel("USA");
     AddModel("a.b");
     WriteModelHeader(ProgramFolder() + "CAD.EZM", 232, false);
@@ -56,8 +53,7 @@ TEST_F(DialogTest, OnlyExactModelFileNamesAreCurrencies)
     EXPECT_EQ(rows, QStringList({"a.b", "USA"}));
 }
 
-TEST_F(DialogTest, ANameComesBeforeTheLongerNamesItBegins)
-{
+TEST_F(DialogTest, ANameComesBeforeTheLongerNamesItBegins) {
     AddModel("Lumen Colour", 232, true);
     AddModel("Lumen");
     AddModel("lumen Old");
@@ -71,8 +67,7 @@ TEST_F(DialogTest, ANameComesBeforeTheLongerNamesItBegins)
     EXPECT_EQ(StoredSetting("Currency"), "Lumen");
 }
 
-TEST_F(DialogTest, AbsentCurrencyLoadsRowZeroAndTheFirstOkStoresIt)
-{
+TEST_F(DialogTest, AbsentCurrencyLoadsRowZeroAndTheFirstOkStoresIt) {
     AddModel("EUR", 250, true);  // colour models: the scan goes out as RGB
     AddModel("USA");
     StoreSetting("Currency", "CAD");
@@ -87,8 +82,7 @@ TEST_F(DialogTest, AbsentCurrencyLoadsRowZeroAndTheFirstOkStoresIt)
     EXPECT_EQ(Written(*m_control, D::Resolution), Variant::I2(100));
 }
 
-TEST_F(DialogTest, RememberedPrefixSelectsTheLongerRowAndOkStoresItsFullText)
-{
+TEST_F(DialogTest, RememberedPrefixSelectsTheLongerRowAndOkStoresItsFullText) {
     AddModel("EUR");
     AddModel("USA");
     StoreSetting("Currency", "us");
@@ -102,8 +96,7 @@ TEST_F(DialogTest, RememberedPrefixSelectsTheLongerRowAndOkStoresItsFullText)
     EXPECT_EQ(Written(*m_control, D::SourceIndex), Variant::I2(2));
 }
 
-TEST_F(DialogTest, AbsentSourceSelectsRowZeroButKeepsTheStoredNameUntilAnotherIsChosen)
-{
+TEST_F(DialogTest, AbsentSourceSelectsRowZeroButKeepsTheStoredNameUntilAnotherIsChosen) {
     AddModel("USA");
     StoreSetting("ScanSource", "Old Scanner");
     Open();
@@ -119,8 +112,7 @@ TEST_F(DialogTest, AbsentSourceSelectsRowZeroButKeepsTheStoredNameUntilAnotherIs
     EXPECT_EQ(StoredSetting("ScanSource"), "Flatbed Two");
 }
 
-TEST_F(DialogTest, ASecondSourceListRebuildsTheListAndRestoresTheChoice)
-{
+TEST_F(DialogTest, ASecondSourceListRebuildsTheListAndRestoresTheChoice) {
     AddModel("USA");
     StoreSetting("ScanSource", "Flatbed Two");
     Open();
@@ -131,8 +123,7 @@ TEST_F(DialogTest, ASecondSourceListRebuildsTheListAndRestoresTheChoice)
     EXPECT_EQ(List("scannerList")->item(2)->text(), "Flatbed One");
 }
 
-TEST_F(DialogTest, NoSourcesLeaveTheListEmptyAndTheSettingsAlone)
-{
+TEST_F(DialogTest, NoSourcesLeaveTheListEmptyAndTheSettingsAlone) {
     AddModel("USA");
     Open({});
     EXPECT_EQ(List("scannerList")->count(), 0);
@@ -147,8 +138,7 @@ TEST_F(DialogTest, NoSourcesLeaveTheListEmptyAndTheSettingsAlone)
     EXPECT_TRUE(m_closer.seen.empty());
 }
 
-TEST_F(DialogTest, TheResultBoxSaysWhileTheScannersAreLookedFor)
-{
+TEST_F(DialogTest, TheResultBoxSaysWhileTheScannersAreLookedFor) {
     const struct {
         const char* how;
         std::vector<std::string> sources;
@@ -177,8 +167,7 @@ TEST_F(DialogTest, TheResultBoxSaysWhileTheScannersAreLookedFor)
     }
 }
 
-TEST_F(DialogTest, ALaterSourceListLeavesAnAnswerOnShow)
-{
+TEST_F(DialogTest, ALaterSourceListLeavesAnAnswerOnShow) {
     WriteModelFor(ProgramFolder() + "USA.ezm", BitonalBillPage(), 20);
     Open();
     const QString scan = m_folder.path() + "/scan.tif";
@@ -192,8 +181,7 @@ TEST_F(DialogTest, ALaterSourceListLeavesAnAnswerOnShow)
     EXPECT_EQ(Result(), "20");
 }
 
-TEST_F(DialogTest, NoModelFilesStillOpens)
-{
+TEST_F(DialogTest, NoModelFilesStillOpens) {
     Open();
     EXPECT_EQ(List("currencyList")->count(), 0);
     EXPECT_EQ(StoredSetting("Currency"), "USA");

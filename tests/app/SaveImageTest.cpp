@@ -22,8 +22,7 @@ protected:
     QString Images() const { return ProgramFolder() + "Images"; }
 
     // Scans the page with Enter, so the dialog holds it.
-    void HoldScan(const TestTiff& tiff)
-    {
+    void HoldScan(const TestTiff& tiff) {
         const QString scan = m_folder.path() + "/scan.tif";
         WriteTiff(scan, tiff);
         m_control->answers[D::ImageFileName] = Variant::Bstr(scan.toStdString());
@@ -38,8 +37,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SaveImageTest, AltISavesAndAltSAlwaysReachesTheScannerList)
-{
+TEST_F(SaveImageTest, AltISavesAndAltSAlwaysReachesTheScannerList) {
     WriteModelFor(ProgramFolder() + "USA.ezm", BitonalBillPage(), 20);
     Open();
     HoldScan(TiffOf(BitonalBillPage()));
@@ -57,8 +55,7 @@ TEST_F(SaveImageTest, AltISavesAndAltSAlwaysReachesTheScannerList)
     EXPECT_EQ(SavedFiles(), QStringList{"1.tif"});
 }
 
-TEST_F(SaveImageTest, CtrlSWithNothingToSaveSaysSo)
-{
+TEST_F(SaveImageTest, CtrlSWithNothingToSaveSaysSo) {
     AddModel("USA");
     Open();
     Press(Qt::Key_S, Qt::ControlModifier);
@@ -67,8 +64,7 @@ TEST_F(SaveImageTest, CtrlSWithNothingToSaveSaysSo)
     EXPECT_EQ(Focused(), m_dialog->resultEdit());
 }
 
-TEST_F(SaveImageTest, NumbersFollowTheLargestExistingNumber)
-{
+TEST_F(SaveImageTest, NumbersFollowTheLargestExistingNumber) {
     WriteModelFor(ProgramFolder() + "USA.ezm", BitonalBillPage(), 20);
     Open();
     HoldScan(TiffOf(BitonalBillPage()));
@@ -105,8 +101,7 @@ TEST_F(SaveImageTest, NumbersFollowTheLargestExistingNumber)
     EXPECT_EQ(ReadTiff(Images() + "/1.tif").rows, ReadTiff(Images() + "/2.tif").rows);
 }
 
-TEST_F(SaveImageTest, TheFileHasTheDepthAndResolutionTheScanWasReadWith)
-{
+TEST_F(SaveImageTest, TheFileHasTheDepthAndResolutionTheScanWasReadWith) {
     const Page bitonal = BitonalBillPage();
     const Page colour = ColourBillPage();
     const struct {
@@ -139,8 +134,7 @@ TEST_F(SaveImageTest, TheFileHasTheDepthAndResolutionTheScanWasReadWith)
     }
 }
 
-TEST_F(SaveImageTest, ABitonalScanIsSavedWithTheMarginsIdentificationCleared)
-{
+TEST_F(SaveImageTest, ABitonalScanIsSavedWithTheMarginsIdentificationCleared) {
     Page page = BitonalBillPage(582, 232, 0, 2400);
     WriteModelFor(ProgramFolder() + "USA.ezm", page, 20);
     // A dark band down the right side, well clear of the bill, as a scanner lid leaves it.
@@ -163,8 +157,7 @@ TEST_F(SaveImageTest, ABitonalScanIsSavedWithTheMarginsIdentificationCleared)
     EXPECT_EQ(saved.rows[middle], 0xFF) << "the bill itself is kept";
 }
 
-TEST_F(SaveImageTest, AFailedSaveIsReportedAndNothingOnDiskIsLost)
-{
+TEST_F(SaveImageTest, AFailedSaveIsReportedAndNothingOnDiskIsLost) {
     WriteModelFor(ProgramFolder() + "USA.ezm", BitonalBillPage(), 20);
     {
         QFile inTheWay(Images());
@@ -175,7 +168,8 @@ TEST_F(SaveImageTest, AFailedSaveIsReportedAndNothingOnDiskIsLost)
     HoldScan(TiffOf(BitonalBillPage()));
     Press(Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(m_closer.seen.size(), 1u);
-    EXPECT_TRUE(m_closer.seen[0].text.startsWith("Sorry, the image was not saved")) << m_closer.seen[0].text.toStdString();
+    EXPECT_TRUE(m_closer.seen[0].text.startsWith("Sorry, the image was not saved"))
+        << m_closer.seen[0].text.toStdString();
     EXPECT_TRUE(m_closer.seen[0].text.contains("Images")) << m_closer.seen[0].text.toStdString();
     EXPECT_EQ(m_closer.seen[0].title, "Notaro");
     QFile kept(Images());
@@ -185,8 +179,7 @@ TEST_F(SaveImageTest, AFailedSaveIsReportedAndNothingOnDiskIsLost)
     EXPECT_EQ(Focused(), m_dialog->resultEdit());
 }
 
-TEST_F(SaveImageTest, AWriterThatCannotMakeItsTemporaryFileGivesTheSystemsReason)
-{
+TEST_F(SaveImageTest, AWriterThatCannotMakeItsTemporaryFileGivesTheSystemsReason) {
     WriteModelFor(ProgramFolder() + "USA.ezm", BitonalBillPage(), 20);
     Open();
     HoldScan(TiffOf(BitonalBillPage()));
@@ -195,8 +188,8 @@ TEST_F(SaveImageTest, AWriterThatCannotMakeItsTemporaryFileGivesTheSystemsReason
     Press(Qt::Key_S, Qt::ControlModifier);
     qputenv("TMPDIR", previous);
     const QString path = Images() + "/1.tif";
-    EXPECT_EQ(m_closer.texts(),
-              QStringList{"Sorry, the image was not saved: " + path + " could not be written: No such file or directory."});
+    EXPECT_EQ(m_closer.texts(), QStringList{"Sorry, the image was not saved: " + path +
+                                            " could not be written: No such file or directory."});
     EXPECT_FALSE(QFile::exists(path)) << "the half-made file is taken away";
     EXPECT_TRUE(Button("saveImageButton")->isEnabled());
 }

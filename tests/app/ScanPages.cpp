@@ -10,8 +10,7 @@ namespace {
 // The bill: 5.82 × 2.32 inches, dark, with a light mark near each corner that differs
 // from corner to corner so the four views are told apart.
 bool DarkAt(int x, int y, int resolution, int billWidthHundredths = 582, int billHeightHundredths = 232,
-            int leftHundredths = 0)
-{
+            int leftHundredths = 0) {
     x -= leftHundredths * resolution / 100;
     if (x < 0) return false;
     const int billWidth = billWidthHundredths * resolution / 100;
@@ -31,21 +30,20 @@ bool DarkAt(int x, int y, int resolution, int billWidthHundredths = 582, int bil
 
 }  // namespace
 
-Page BitonalBillPage(int billWidth, int billHeight, int left, int pageWidth)
-{
+Page BitonalBillPage(int billWidth, int billHeight, int left, int pageWidth) {
     Page page{pageWidth, 846, 300, false, {}};
     const int stride = (page.width + 7) / 8;
     page.bytes.assign(static_cast<std::size_t>(stride * page.height), 0);
     for (int y = 0; y < page.height; ++y) {
         for (int x = 0; x < page.width; ++x) {
-            if (DarkAt(x, y, page.resolution, billWidth, billHeight, left)) page.bytes[y * stride + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+            if (DarkAt(x, y, page.resolution, billWidth, billHeight, left))
+                page.bytes[y * stride + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
         }
     }
     return page;
 }
 
-Page ColourBillPage()
-{
+Page ColourBillPage() {
     Page page{620, 282, 100, true, {}};
     page.bytes.assign(static_cast<std::size_t>(page.width * page.height * 3), 255);
     for (int y = 0; y < page.height; ++y) {
@@ -60,19 +58,17 @@ Page ColourBillPage()
     return page;
 }
 
-void WriteModelFor(const QString& path, const Page& page, int id)
-{
+void WriteModelFor(const QString& path, const Page& page, int id) {
     engine::ModelHeader header;
     header.colour = page.colour ? 1 : 0;
     std::vector<std::uint8_t> copy = page.bytes;
-    const auto records =
-        engine::MakeModelRecords(header, {copy.data(), page.colour, page.resolution, page.width, page.height}, id, 0, 0);
+    const auto records = engine::MakeModelRecords(
+        header, {copy.data(), page.colour, page.resolution, page.width, page.height}, id, 0, 0);
     ASSERT_TRUE(records.has_value()) << "the test page's bill failed the size check";
     ASSERT_TRUE(engine::WriteModelFile(path.toStdString(), header, *records));
 }
 
-TestTiff TiffOf(const Page& page)
-{
+TestTiff TiffOf(const Page& page) {
     TestTiff tiff;
     tiff.width = page.width;
     tiff.height = page.height;

@@ -24,8 +24,7 @@ namespace {
 using Call = DispatchCall;
 namespace D = TwainDispId;
 
-std::vector<Call> ScanCalls(std::int16_t sourceIndex, double bottomMargin, bool colour, bool property34)
-{
+std::vector<Call> ScanCalls(std::int16_t sourceIndex, double bottomMargin, bool colour, bool property34) {
     std::vector<Call> calls = {
         {Call::Set, D::SourceIndex, Variant::I2(sourceIndex)},
         {Call::Get, D::Ready, Variant()},
@@ -48,8 +47,7 @@ std::vector<Call> ScanCalls(std::int16_t sourceIndex, double bottomMargin, bool 
     return calls;
 }
 
-std::string Text(const std::vector<Call>& calls)
-{
+std::string Text(const std::vector<Call>& calls) {
     std::string text;
     for (const Call& call : calls) text += Describe(call) + "\n";
     return text;
@@ -58,8 +56,7 @@ std::string Text(const std::vector<Call>& calls)
 bool WaitCursorUp() { return QApplication::overrideCursor() != nullptr; }
 
 // The colour page as an 8-bit palette image: index 0 white, 1 the bill's colour.
-TestTiff PaletteOf(const Page& colour)
-{
+TestTiff PaletteOf(const Page& colour) {
     TestTiff tiff;
     tiff.width = colour.width;
     tiff.height = colour.height;
@@ -77,8 +74,7 @@ TestTiff PaletteOf(const Page& colour)
 
 }  // namespace
 
-TEST_F(DialogTest, EnterConfiguresTheScanInOrder)
-{
+TEST_F(DialogTest, EnterConfiguresTheScanInOrder) {
     const struct {
         const char* what;
         int billHeight;
@@ -102,8 +98,8 @@ TEST_F(DialogTest, EnterConfiguresTheScanInOrder)
         if (!c.selectSource) List("scannerList")->clearSelection();
         m_control->calls.clear();
         Press(Qt::Key_Return);
-        EXPECT_EQ(Text(m_control->calls), Text(ScanCalls(c.selectSource ? 1 : 0, c.bottomMargin, c.colour,
-                                                         c.property34)))
+        EXPECT_EQ(Text(m_control->calls),
+                  Text(ScanCalls(c.selectSource ? 1 : 0, c.bottomMargin, c.colour, c.property34)))
             << c.what;
         EXPECT_TRUE(WaitCursorUp()) << c.what << ": the scan is still running";
         EXPECT_TRUE(m_closer.seen.empty()) << c.what;
@@ -113,8 +109,7 @@ TEST_F(DialogTest, EnterConfiguresTheScanInOrder)
 // A dialog whose control will deliver a scan of a bill its models name as 20.
 class BillScanTest : public DialogTest {
 protected:
-    void OpenOnBillScan()
-    {
+    void OpenOnBillScan() {
         const Page bitonal = BitonalBillPage();
         WriteModelFor(ProgramFolder() + "USA.ezm", bitonal, 20);
         const QString scan = m_folder.path() + "/scan.tif";
@@ -124,8 +119,7 @@ protected:
     }
 };
 
-TEST_F(BillScanTest, EnterDuringAScanWaitsForItsAnswer)
-{
+TEST_F(BillScanTest, EnterDuringAScanWaitsForItsAnswer) {
     OpenOnBillScan();
     Press(Qt::Key_Return);
     m_control->calls.clear();
@@ -141,8 +135,7 @@ TEST_F(BillScanTest, EnterDuringAScanWaitsForItsAnswer)
     EXPECT_EQ(m_control->calls.size(), ScanCalls(1, 0, false, false).size()) << "the next Enter scans again";
 }
 
-TEST_F(DialogTest, AScannerThatIsNotReadyGetsNoFurtherCalls)
-{
+TEST_F(DialogTest, AScannerThatIsNotReadyGetsNoFurtherCalls) {
     AddModel("USA");
     const struct {
         const char* how;
@@ -169,8 +162,8 @@ TEST_F(DialogTest, AScannerThatIsNotReadyGetsNoFurtherCalls)
         m_control->calls.clear();
         Press(Qt::Key_Return);
         EXPECT_EQ(Text(m_control->calls), Text({{Call::Set, D::SourceIndex, Variant::I2(1)},
-                                                 {Call::Get, D::Ready, Variant()},
-                                                 {Call::Get, D::RefusedSetting, Variant()}}))
+                                                {Call::Get, D::Ready, Variant()},
+                                                {Call::Get, D::RefusedSetting, Variant()}}))
             << c.how;
         ASSERT_EQ(m_closer.seen.size(), 1u) << c.how;
         EXPECT_EQ(m_closer.seen[0].text, c.message) << c.how;
@@ -180,8 +173,7 @@ TEST_F(DialogTest, AScannerThatIsNotReadyGetsNoFurtherCalls)
     }
 }
 
-TEST_F(DialogTest, ANewCurrencyIsLoadedAndStoredEvenWhenTheScannerIsNotReady)
-{
+TEST_F(DialogTest, ANewCurrencyIsLoadedAndStoredEvenWhenTheScannerIsNotReady) {
     AddModel("EUR", 250, true);
     AddModel("USA");
     Open();
@@ -199,8 +191,7 @@ TEST_F(DialogTest, ANewCurrencyIsLoadedAndStoredEvenWhenTheScannerIsNotReady)
     EXPECT_EQ(Text(m_control->calls), Text(ScanCalls(1, 11.69 - 3.0, true, false)));
 }
 
-TEST_F(DialogTest, AFailingControlCallIsReportedAndEndsTheAttempt)
-{
+TEST_F(DialogTest, AFailingControlCallIsReportedAndEndsTheAttempt) {
     AddModel("USA");
     for (DispId refused : {D::BeginSetup, D::Acquire, D::ImageFileName}) {
         Open();
@@ -217,8 +208,7 @@ TEST_F(DialogTest, AFailingControlCallIsReportedAndEndsTheAttempt)
     }
 }
 
-TEST_F(DialogTest, AFileOrOtherFailureInAHandlerIsToldAndTheProgramGoesOn)
-{
+TEST_F(DialogTest, AFileOrOtherFailureInAHandlerIsToldAndTheProgramGoesOn) {
     AddModel("USA");
     const struct {
         const char* what;
@@ -249,8 +239,7 @@ TEST_F(DialogTest, AFileOrOtherFailureInAHandlerIsToldAndTheProgramGoesOn)
     }
 }
 
-TEST_F(DialogTest, AScanThatCannotBeReadForWantOfATemporaryFileIsKeptAndSaidSo)
-{
+TEST_F(DialogTest, AScanThatCannotBeReadForWantOfATemporaryFileIsKeptAndSaidSo) {
     WriteModelFor(ProgramFolder() + "USA.ezm", BitonalBillPage(), 20);
     const QString scan = m_folder.path() + "/scan.tif";
     WriteTiff(scan, TiffOf(BitonalBillPage()));
@@ -269,8 +258,7 @@ TEST_F(DialogTest, AScanThatCannotBeReadForWantOfATemporaryFileIsKeptAndSaidSo)
     EXPECT_FALSE(WaitCursorUp());
 }
 
-TEST_F(DialogTest, TheScannedFileIsReadIdentifiedAndDeleted)
-{
+TEST_F(DialogTest, TheScannedFileIsReadIdentifiedAndDeleted) {
     const Page bitonal = BitonalBillPage();
     const Page colour = ColourBillPage();
     WriteModelFor(ProgramFolder() + "USA.ezm", bitonal, 20);
@@ -319,7 +307,8 @@ TEST_F(DialogTest, TheScannedFileIsReadIdentifiedAndDeleted)
     const TestTiff whiteIsZero = TiffOf(bitonal);
     const TestTiff rgb = TiffOf(colour);
     const TestTiff palette = PaletteOf(colour);
-    const TestTiff* defaults[] = {&whiteIsZero, nullptr, &rgb, &palette, nullptr, &whiteIsZero, nullptr, nullptr, nullptr};
+    const TestTiff* defaults[] = {&whiteIsZero, nullptr, &rgb,    &palette, nullptr,
+                                  &whiteIsZero, nullptr, nullptr, nullptr};
 
     int index = 0;
     for (const auto& c : cases) {
@@ -358,8 +347,7 @@ TEST_F(DialogTest, TheScannedFileIsReadIdentifiedAndDeleted)
     }
 }
 
-TEST_F(BillScanTest, AFailedScanIsReportedAndTheImageCanNoLongerBeSaved)
-{
+TEST_F(BillScanTest, AFailedScanIsReportedAndTheImageCanNoLongerBeSaved) {
     OpenOnBillScan();
     m_control->onAcquire = [this] { m_control->Fire(D::ImageAcquiredEvent); };
     Press(Qt::Key_Return);
@@ -375,8 +363,7 @@ TEST_F(BillScanTest, AFailedScanIsReportedAndTheImageCanNoLongerBeSaved)
     EXPECT_EQ(Focused(), m_dialog->resultEdit());
 }
 
-TEST_F(DialogTest, AnotherScanReplacesTheHeldImage)
-{
+TEST_F(DialogTest, AnotherScanReplacesTheHeldImage) {
     const Page bitonal = BitonalBillPage();
     WriteModelFor(ProgramFolder() + "USA.ezm", bitonal, 20);
     Open();

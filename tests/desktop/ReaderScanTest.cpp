@@ -28,44 +28,37 @@ const QString kPnmSource = QStringLiteral("Noname PNM file reader (1)");
 
 // SANE reads SANE_CONFIG_DIR once per process, so one folder serves every case and
 // only its presets, which the control reads at every opening, change between them.
-QTemporaryDir& SaneFolder()
-{
+QTemporaryDir& SaneFolder() {
     static QTemporaryDir folder;
     return folder;
 }
 
-QTemporaryDir& ScratchFolder()
-{
+QTemporaryDir& ScratchFolder() {
     static QTemporaryDir folder;
     return folder;
 }
 
-QTemporaryDir& ConfigFolder()
-{
+QTemporaryDir& ConfigFolder() {
     static QTemporaryDir folder;
     return folder;
 }
 
-void WritePresets(const QByteArray& pnmSection)
-{
+void WritePresets(const QByteArray& pnmSection) {
     QFile presets(SaneFolder().filePath(QStringLiteral("notaro-presets.conf")));
     QVERIFY(presets.open(QIODevice::WriteOnly | QIODevice::Truncate));
     presets.write("[pnm]\n" + pnmSection + "\n");
 }
 
-QTemporaryDir& PageFolder()
-{
+QTemporaryDir& PageFolder() {
     static QTemporaryDir folder;
     return folder;
 }
 
 // Runs the demo currency's bill renderer; its standard output, or nothing on failure.
-std::optional<QString> RunSynth(const QStringList& arguments)
-{
+std::optional<QString> RunSynth(const QStringList& arguments) {
     QProcess synth;
     synth.start(QStringLiteral(NOTARO_SYNTH), arguments);
-    if (!synth.waitForFinished(60000) || synth.exitStatus() != QProcess::NormalExit ||
-        synth.exitCode() != 0) {
+    if (!synth.waitForFinished(60000) || synth.exitStatus() != QProcess::NormalExit || synth.exitCode() != 0) {
         qWarning("notaro-synth %s failed: %s", qPrintable(arguments.join(u' ')),
                  synth.readAllStandardError().constData());
         return std::nullopt;
@@ -74,15 +67,17 @@ std::optional<QString> RunSynth(const QStringList& arguments)
 }
 
 // A clean scan of one view of a demo bill, as the file-reader backend serves it.
-QString RenderBill(const QString& denomination, int view, bool colour)
-{
+QString RenderBill(const QString& denomination, int view, bool colour) {
     const QString path = PageFolder().filePath(QStringLiteral("%1-%2-%3.%4")
-        .arg(denomination).arg(view).arg(colour ? u"colour" : u"bw").arg(colour ? u"ppm" : u"pbm"));
+                                                   .arg(denomination)
+                                                   .arg(view)
+                                                   .arg(colour ? u"colour" : u"bw")
+                                                   .arg(colour ? u"ppm" : u"pbm"));
     QStringList arguments{QStringLiteral("--denomination"), denomination,
-                          QStringLiteral("--side"), QString::number(view),
-                          QStringLiteral("--orient"), QString::number(view),
-                          QStringLiteral("--format"), QStringLiteral("pnm"),
-                          QStringLiteral("--out"), path};
+                          QStringLiteral("--side"),         QString::number(view),
+                          QStringLiteral("--orient"),       QString::number(view),
+                          QStringLiteral("--format"),       QStringLiteral("pnm"),
+                          QStringLiteral("--out"),          path};
     if (colour) arguments << QStringLiteral("--colour");
     return RunSynth(arguments) ? path : QString();
 }
@@ -91,8 +86,7 @@ QString RenderBill(const QString& denomination, int view, bool colour)
 // loop of its own, so an unexpected one would otherwise hold the test until it times out.
 class MessageBoxWatcher {
 public:
-    MessageBoxWatcher()
-    {
+    MessageBoxWatcher() {
         QObject::connect(&m_poll, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 m_texts << box->text();
@@ -108,8 +102,7 @@ private:
     QStringList m_texts;
 };
 
-QString ScratchFiles()
-{
+QString ScratchFiles() {
     return QDir(ScratchFolder().path()).entryList(QDir::Files | QDir::NoDotAndDotDot).join(u", ");
 }
 
@@ -131,14 +124,12 @@ private:
     QString m_denomination;
 };
 
-void ReaderScanTest::initTestCase()
-{
+void ReaderScanTest::initTestCase() {
     QVERIFY(SaneFolder().isValid() && ScratchFolder().isValid() && ConfigFolder().isValid());
     // The template's files and folders (backend lists, backend settings), presets aside.
     const QDir from(QStringLiteral(NOTARO_SANE_TEMPLATE));
     QVERIFY2(from.exists(), NOTARO_SANE_TEMPLATE " is missing");
-    QDirIterator entries(from.path(), QDir::Files | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
+    QDirIterator entries(from.path(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         const QString source = entries.next();
         const QString relative = from.relativeFilePath(source);
@@ -157,32 +148,28 @@ void ReaderScanTest::initTestCase()
     m_denomination = denominations[denominations.size() / 2];
 }
 
-std::unique_ptr<CReaderDlg> ReaderScanTest::OpenDialog(const QString& currency)
-{
+std::unique_ptr<CReaderDlg> ReaderScanTest::OpenDialog(const QString& currency) {
     {
         QSettings settings(QStringLiteral("ORVA"), QStringLiteral("Notaro"));
         settings.setValue(QStringLiteral("Currency"), currency);
         settings.setValue(QStringLiteral("ScanSource"), kPnmSource);
     }
-    auto control = std::make_unique<SaneScannerControl>();
-    SaneScannerControl* scanner = control.get();
-    auto dialog = std::make_unique<CReaderDlg>(std::move(control),
-                                               QStringLiteral(NOTARO_MODELS_DIR "/"));
-    scanner->Start();
+    auto control = std::make_unique<scanner::SaneScannerControl>();
+    scanner::SaneScannerControl* sane = control.get();
+    auto dialog = std::make_unique<CReaderDlg>(std::move(control), QStringLiteral(NOTARO_MODELS_DIR "/"));
+    sane->Start();
     dialog->show();
     return dialog;
 }
 
-void ReaderScanTest::enterIdentifiesTheServedBill_data()
-{
+void ReaderScanTest::enterIdentifiesTheServedBill_data() {
     QTest::addColumn<QString>("currency");
     QTest::addColumn<bool>("colour");
     QTest::newRow("1-bit bill at 300 dpi") << QStringLiteral(NOTARO_DEMO_CURRENCY) << false;
     QTest::newRow("colour bill at 100 dpi") << QStringLiteral(NOTARO_DEMO_CURRENCY " Colour") << true;
 }
 
-void ReaderScanTest::enterIdentifiesTheServedBill()
-{
+void ReaderScanTest::enterIdentifiesTheServedBill() {
     QFETCH(QString, currency);
     QFETCH(bool, colour);
     QVERIFY2(QFileInfo::exists(QStringLiteral(NOTARO_MODELS_DIR "/") + currency + QStringLiteral(".ezm")),
@@ -216,8 +203,7 @@ void ReaderScanTest::enterIdentifiesTheServedBill()
     QVERIFY2(ScratchFiles().isEmpty(), qPrintable(QStringLiteral("scan files left: ") + ScratchFiles()));
 }
 
-void ReaderScanTest::refusedSettingsMakeTheScannerNotReady()
-{
+void ReaderScanTest::refusedSettingsMakeTheScannerNotReady() {
     WritePresets("read-only = 1");
     const std::unique_ptr<CReaderDlg> dialog = OpenDialog(QStringLiteral(NOTARO_DEMO_CURRENCY));
     auto* sources = dialog->findChild<QListWidget*>(QStringLiteral("scannerList"));
@@ -232,8 +218,7 @@ void ReaderScanTest::refusedSettingsMakeTheScannerNotReady()
     QCOMPARE(dialog->resultEdit()->text(), QStringLiteral("Press enter to identify a bill."));
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Before anything reads them: SANE its folder, QSettings the user's settings, and
     // the control its scratch folder for scan files.
     qputenv("SANE_CONFIG_DIR", QFile::encodeName(SaneFolder().path()));

@@ -18,8 +18,7 @@ namespace {
 
 class ProbeDialog : public QDialog {
 public:
-    explicit ProbeDialog(std::vector<QString> answers) : m_answers(std::move(answers))
-    {
+    explicit ProbeDialog(std::vector<QString> answers) : m_answers(std::move(answers)) {
         setWindowTitle(QStringLiteral("Speech probe"));
         m_result = new QLineEdit(this);
         m_result->setObjectName(QStringLiteral("resultEdit"));
@@ -40,15 +39,10 @@ public:
 
 private:
     // Stands in for the scan: the answer arrives while the event loop keeps running.
-    void answerLater()
-    {
-        QTimer::singleShot(300, this, &ProbeDialog::answer);
-    }
+    void answerLater() { QTimer::singleShot(300, this, &ProbeDialog::answer); }
 
-    void answer()
-    {
-        if (m_next >= m_answers.size())
-            return;
+    void answer() {
+        if (m_next >= m_answers.size()) return;
         const QString text = m_answers[m_next++];
         if (text.startsWith(QLatin1Char('!'))) {
             QMessageBox::warning(this, QApplication::applicationName(), text.mid(1));
@@ -64,14 +58,12 @@ private:
     QLineEdit* m_result = nullptr;
 };
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::vector<QString> answers;
-    for (int i = 1; i < argc; ++i)
-        answers.push_back(QString::fromLocal8Bit(argv[i]));
+    for (int i = 1; i < argc; ++i) answers.push_back(QString::fromLocal8Bit(argv[i]));
     ProbeDialog dialog(std::move(answers));
     dialog.show();
     return dialog.exec();

@@ -53,7 +53,8 @@ class EveryViewIsNamed : public testing::TestWithParam<Scan> {};
 TEST_P(EveryViewIsNamed, UnderNoiseOffsetAndSkew) {
     const Scan& scan = GetParam();
     const synth::Currency& currency = synth::StandardCurrency();
-    const std::optional<engine::Currency> models = e2e::MakeModels(currency, scan.colour, e2e::HeaderFor(currency, scan.colour));
+    const std::optional<engine::Currency> models =
+        e2e::MakeModels(currency, scan.colour, e2e::HeaderFor(currency, scan.colour));
     ASSERT_TRUE(models);
     ASSERT_FALSE(models->records.empty());
     EXPECT_EQ(models->records.size(), currency.denominations.size() * 16);
@@ -103,7 +104,8 @@ class DemoViewIsNamed : public testing::TestWithParam<Scan> {};
 TEST_P(DemoViewIsNamed, LyingAQuarterInchOffAndSkewedByUpToADegree) {
     const Scan& scan = GetParam();
     const synth::Currency& currency = synth::DemoCurrency();
-    const std::optional<engine::Currency> models = e2e::MakeModels(currency, scan.colour, e2e::HeaderFor(currency, scan.colour));
+    const std::optional<engine::Currency> models =
+        e2e::MakeModels(currency, scan.colour, e2e::HeaderFor(currency, scan.colour));
     ASSERT_TRUE(models);
     ASSERT_FALSE(models->records.empty());
     EXPECT_EQ(models->params.billwidth, currency.billWidth);
@@ -140,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Scans, DemoViewIsNamed,
 TEST(BlankPage, IsMatchedButNotIdentified) {
     for (bool colour : {false, true}) {
         const synth::Currency& currency = synth::StandardCurrency();
-        const std::optional<engine::Currency> models = e2e::MakeModels(currency, colour, e2e::HeaderFor(currency, colour));
+        const std::optional<engine::Currency> models =
+            e2e::MakeModels(currency, colour, e2e::HeaderFor(currency, colour));
         ASSERT_TRUE(models);
         for (double noise : {0.0, 0.03}) {
             synth::PageOptions o = synth::DefaultPageOptions(currency, colour);

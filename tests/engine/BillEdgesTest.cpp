@@ -21,10 +21,20 @@ TEST(CountDark, RowSpansMaskPartialBytesAndColumnsCountBothEnds) {
         int row, first, end, count;
     };
     const RowCase rows[] = {
-        {0, 0, 21, 15}, {0, 1, 12, 8}, {0, 3, 8, 5}, {0, 2, 3, 0}, {0, 9, 11, 2},
-        {0, 5, 5, 0},   {0, 7, 4, 0},  {1, 0, 21, 2}, {1, 1, 20, 0},
+        {0, 0, 21, 15},
+        {0, 1, 12, 8},
+        {0, 3, 8, 5},
+        {0, 2, 3, 0},
+        {0, 9, 11, 2},
+        {0, 5, 5, 0},
+        {0, 7, 4, 0},
+        {1, 0, 21, 2},
+        {1, 1, 20, 0},
         // Outside the page nothing is dark: columns past the row's bytes, rows past the end.
-        {0, -8, 2, 2}, {0, 20, 400, 1}, {3, 0, 21, 0}, {-1, 0, 21, 0},
+        {0, -8, 2, 2},
+        {0, 20, 400, 1},
+        {3, 0, 21, 0},
+        {-1, 0, 21, 0},
     };
     for (const RowCase& c : rows)
         EXPECT_EQ(CountDarkInRow(v, kDark, c.row, c.first, c.end), c.count)
@@ -34,7 +44,8 @@ TEST(CountDark, RowSpansMaskPartialBytesAndColumnsCountBothEnds) {
         int column, first, last, count;
     };
     const ColumnCase columns[] = {
-        {0, 0, 2, 3}, {0, 1, 1, 1}, {0, 2, 1, 0}, {2, 0, 2, 1}, {20, 0, 2, 3}, {20, -5, 40, 3}, {30, 0, 2, 0}, {-1, 0, 2, 0},
+        {0, 0, 2, 3},  {0, 1, 1, 1},    {0, 2, 1, 0},  {2, 0, 2, 1},
+        {20, 0, 2, 3}, {20, -5, 40, 3}, {30, 0, 2, 0}, {-1, 0, 2, 0},
     };
     for (const ColumnCase& c : columns)
         EXPECT_EQ(CountDarkInColumn(v, c.column, c.first, c.last), c.count)
@@ -58,6 +69,7 @@ TEST(FindEdge, BandsOfThresholdLinesWin) {
         int start;
         int expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"blank page keeps the start", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Direction::Increasing, 0, 0},
         {"band at rows 3-4, downward: its top", {0, 0, 0, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Direction::Increasing, 0, 3},
@@ -66,6 +78,7 @@ TEST(FindEdge, BandsOfThresholdLinesWin) {
         {"upward: the band's bottom line", {0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 9, 9, 0, 0, 0, 0}, Direction::Decreasing, 15, 11},
         {"a band beyond the range is not seen", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 5}, Direction::Increasing, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         TestPage page = RowsWithCounts(c.counts);
         EXPECT_EQ(FindEdge(page.View(), kDark, 16, static_cast<std::int16_t>(c.start), 0, 16, Lines::Rows, c.direction),

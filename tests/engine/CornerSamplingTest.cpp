@@ -13,8 +13,8 @@ const DarkPixelCount kDark = MakeDarkPixelCount();
 
 std::vector<std::uint8_t> Grid(TestPage& page, int x, int y, int cell, int gw, int gh) {
     std::vector<std::uint8_t> grid(kMaxGridCells, 0xCC);
-    BuildCornerGrid(page.View(), Point16{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}, grid.data(),
-                    cell, gw, gh, kDark);
+    BuildCornerGrid(page.View(), Point16{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}, grid.data(), cell,
+                    gw, gh, kDark);
     grid.resize(gw * gh);
     return grid;
 }
@@ -42,9 +42,9 @@ TEST(BuildCornerGrid, CellsSplitAcrossBytesAtAnUnalignedOrigin) {
 TEST(BuildCornerGrid, AlignedCellsAndStretching) {
     // Origin and cell multiples of 8, 3 x 2 cells of 8 pixels.
     TestPage page = BlankPage(40, 24);
-    page.Fill(8, 0, 16, 8);       // cell (0,0): 64 dark
-    page.Fill(16, 0, 24, 4);      // cell (1,0): 32, halfway between 0 and 64
-    page.Fill(24, 8, 25, 9);      // cell (2,1): 1
+    page.Fill(8, 0, 16, 8);   // cell (0,0): 64 dark
+    page.Fill(16, 0, 24, 4);  // cell (1,0): 32, halfway between 0 and 64
+    page.Fill(24, 8, 25, 9);  // cell (2,1): 1
     EXPECT_EQ(Grid(page, 8, 0, 8, 3, 2), (std::vector<std::uint8_t>{255, 128, 0, 0, 0, 4}));
 
     // All counts equal (all light, or all fully dark): all zeros.
@@ -57,9 +57,9 @@ TEST(BuildCornerGrid, AlignedCellsAndStretching) {
     // With the counts only in the lower part of the range the lightest cell sets 0: the
     // low end of the stretch is the smallest count, not zero.
     TestPage grey = BlankPage(40, 24);
-    grey.Fill(8, 0, 32, 2);    // every cell of the top row 16 dark
-    grey.Fill(8, 8, 32, 10);   // and of the bottom row
-    grey.Fill(8, 2, 16, 3);    // cell (0,0) 24
+    grey.Fill(8, 0, 32, 2);   // every cell of the top row 16 dark
+    grey.Fill(8, 8, 32, 10);  // and of the bottom row
+    grey.Fill(8, 2, 16, 3);   // cell (0,0) 24
     EXPECT_EQ(Grid(grey, 8, 0, 8, 3, 2), (std::vector<std::uint8_t>{255, 0, 0, 0, 0, 0}));
 }
 
@@ -84,12 +84,14 @@ TEST(BuildCornerGrid, PixelsOutsideThePageCountAsLight) {
     page.Fill(0, 0, 12, 12);
     // Cells of columns or rows 10..14 hold 2 x 5 page pixels (the padding bits of the
     // last byte are clear), the corner one 2 x 2; cells left of or above the page none.
+    // clang-format off
     EXPECT_EQ(Grid(page, -5, -5, 5, 4, 4), (std::vector<std::uint8_t>{
                                                0, 0,   0,   0,    //
                                                0, 255, 255, 102,  //
                                                0, 255, 255, 102,  //
                                                0, 102, 102, 40,   //
                                            }));
+    // clang-format on
     // A grid far away reads nothing at all.
     EXPECT_EQ(Grid(page, 30000, 30000, 5, 4, 4), std::vector<std::uint8_t>(16, 0));
     EXPECT_EQ(Grid(page, -30000, 3, 5, 4, 4), std::vector<std::uint8_t>(16, 0));
@@ -129,7 +131,8 @@ TEST(SampleCornerGrids, GridsSitInsideTheBoxCorners) {
     page.Fill(5, 23, 15, 33);   // top-left cell of the bottom-left grid
     Samples samples;
     SampleCornerGrids(Box(5, 3, 65, 43), page.View(), 100, samples.s.data(), p, kDark);
-    const std::array<std::vector<std::uint8_t>, 4> expected{{{255, 0, 0, 0}, {0, 255, 0, 0}, {0, 0, 0, 255}, {255, 0, 0, 0}}};
+    const std::array<std::vector<std::uint8_t>, 4> expected{
+        {{255, 0, 0, 0}, {0, 255, 0, 0}, {0, 0, 0, 255}, {255, 0, 0, 0}}};
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(samples.s[k].grid, expected[k]) << "corner " << k;
         EXPECT_EQ(samples.s[k].corner, k);
@@ -193,6 +196,7 @@ TEST(MeanColour, SquaresCrossingTheImageEdgeAreNotMeasured) {
         int s, x, y;
         bool measured;
     };
+    // clang-format off
     const Case cases[] = {
         {10, 10, 10, true},   // exactly fits: columns 10..20, rows 10..19
         {10, 11, 10, false},  // one column over the right edge
@@ -201,6 +205,7 @@ TEST(MeanColour, SquaresCrossingTheImageEdgeAreNotMeasured) {
         {10, 0, -1, false},
         {0, 5, 5, false},     // an empty square has no mean
     };
+    // clang-format on
     for (const Case& c : cases) {
         Record sample;
         sample.red = sample.green = sample.blue = 3;
@@ -222,7 +227,8 @@ TEST(SampleCornerColours, EachCornerReadsItsOwnSquare) {
     r.botleft = {0, 49};
     const auto paint = [&image](int x0, int y0, std::uint8_t v) {
         for (int y = y0; y < y0 + 10; ++y)
-            for (int x = x0; x <= x0 + 10; ++x) image.Paint(x, y, v, static_cast<std::uint8_t>(v + 1), static_cast<std::uint8_t>(v + 2));
+            for (int x = x0; x <= x0 + 10; ++x)
+                image.Paint(x, y, v, static_cast<std::uint8_t>(v + 1), static_cast<std::uint8_t>(v + 2));
     };
     paint(10, 10, 10);  // (x + s, y + s)
     paint(39, 10, 20);  // (x - 2s, y + s)

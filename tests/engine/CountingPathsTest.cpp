@@ -46,7 +46,8 @@ TEST(CountingPaths, RowCountsAgree) {
         for (int first = -3; first < 90; first += 7)
             for (int end = first; end < 210; end += 11) {
                 const int naive = NaiveCount(page, row, first, end);
-                ASSERT_EQ(CountDarkInRow(page.View(), kDark, row, first, end), naive) << row << " " << first << " " << end;
+                ASSERT_EQ(CountDarkInRow(page.View(), kDark, row, first, end), naive)
+                    << row << " " << first << " " << end;
                 ASSERT_EQ(CountDarkInRow(page.View(), doubled, row, first, end), 2 * naive);
             }
 }
@@ -71,8 +72,8 @@ TEST(CountingPaths, CornerGridsAgree) {
         int x, y, cell, gw, gh;
     };
     const Case cases[] = {
-        {0, 0, 30, 10, 8}, {13, 0, 10, 2, 1}, {5, 0, 9, 40, 25}, {7, 0, 57, 3, 4}, {1, 0, 58, 3, 4},
-        {2, 0, 1, 30, 30}, {3, 0, 8, 25, 30}, {0, 0, 17, 20, 15},
+        {0, 0, 30, 10, 8}, {13, 0, 10, 2, 1}, {5, 0, 9, 40, 25}, {7, 0, 57, 3, 4},
+        {1, 0, 58, 3, 4},  {2, 0, 1, 30, 30}, {3, 0, 8, 25, 30}, {0, 0, 17, 20, 15},
     };
     for (const Case& c : cases) {
         std::vector<std::uint8_t> fast(1000), table(1000);
@@ -148,7 +149,9 @@ TEST(CountingPaths, EdgeSearchesAgreeWithLineByLineCounts) {
     for (const PageSize& size : sizes) {
         TestPage page = BandedPage(size.width, size.height, seed++);
         std::mt19937 rng(seed++);
-        const auto pick = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
+        const auto pick = [&rng](int lo, int hi) {
+            return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1));
+        };
         for (int trial = 0; trial < 300; ++trial) {
             const Lines lines = trial % 2 ? Lines::Rows : Lines::Columns;
             const Direction direction = trial / 2 % 2 ? Direction::Increasing : Direction::Decreasing;
@@ -158,8 +161,7 @@ TEST(CountingPaths, EdgeSearchesAgreeWithLineByLineCounts) {
             const auto start = static_cast<std::int16_t>(pick(-20, along + 20));
             const auto spanFirst = static_cast<std::int16_t>(pick(-30, across));
             const auto spanEnd = static_cast<std::int16_t>(pick(spanFirst - 5, across + 30));
-            const std::int16_t want =
-                ReferenceFindEdge(page, 1, range, start, spanFirst, spanEnd, lines, direction);
+            const std::int16_t want = ReferenceFindEdge(page, 1, range, start, spanFirst, spanEnd, lines, direction);
             ASSERT_EQ(FindEdge(page.View(), kDark, range, start, spanFirst, spanEnd, lines, direction), want)
                 << size.width << " x " << size.height << " trial " << trial;
             if (lines == Lines::Rows) {
@@ -172,7 +174,8 @@ TEST(CountingPaths, EdgeSearchesAgreeWithLineByLineCounts) {
             const int firstRow = pick(-5, size.height), lastRow = pick(firstRow - 2, size.height + 5);
             int want = 0;
             if (column >= 0 && column < page.BytesPerRow() * 8)
-                for (int y = std::max(firstRow, 0); y <= std::min(lastRow, size.height - 1); ++y) want += page.Dark(column, y);
+                for (int y = std::max(firstRow, 0); y <= std::min(lastRow, size.height - 1); ++y)
+                    want += page.Dark(column, y);
             ASSERT_EQ(CountDarkInColumn(page.View(), column, firstRow, lastRow), want) << column;
         }
     }
@@ -205,9 +208,9 @@ TEST(CountingPaths, CornerGridsAgreeWithPixelByPixelCounts) {
     // Grids narrower and wider than 256 pixels at every bit offset, cells of one pixel to
     // the widest a word holds, and grids ending on or near the page's last row.
     const Case cases[] = {
-        {0, 0, 30, 10, 10},  {5, 3, 30, 10, 9}, {7, 1, 57, 8, 5},  {1, 0, 1, 30, 30}, {3, 2, 9, 40, 25},
-        {390, 0, 30, 10, 10}, {2, 0, 17, 30, 17}, {6, 12, 50, 9, 5}, {100, 280, 20, 10, 1}, {90, 0, 63, 5, 4},
-        {4, 1, 2, 250, 3},   {397, 270, 30, 10, 1},
+        {0, 0, 30, 10, 10},    {5, 3, 30, 10, 9},    {7, 1, 57, 8, 5},   {1, 0, 1, 30, 30},
+        {3, 2, 9, 40, 25},     {390, 0, 30, 10, 10}, {2, 0, 17, 30, 17}, {6, 12, 50, 9, 5},
+        {100, 280, 20, 10, 1}, {90, 0, 63, 5, 4},    {4, 1, 2, 250, 3},  {397, 270, 30, 10, 1},
     };
     for (const Case& c : cases) {
         std::vector<std::uint8_t> grid(1000);

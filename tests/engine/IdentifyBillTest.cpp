@@ -28,11 +28,12 @@ protected:
         FreeModels();
         std::vector<std::uint8_t> file = TextBytes(header + "\r\n");
         for (const auto& r : records) Append(file, r);
-        dir_.Write("m.ezm", file);
+        m_dir.Write("m.ezm", file);
         int colour, height, width;
-        LoadModels(dir_.Path().c_str(), "m.ezm", &colour, &height, &width);
-        LoadedCurrency loaded = LoadCurrency((dir_.Path() / "m.ezm").string());
-        currency_ = loaded.currency ? std::move(*loaded.currency) : Currency{DefaultParams(), MakeDarkPixelCount(), {}};
+        LoadModels(m_dir.Path().c_str(), "m.ezm", &colour, &height, &width);
+        LoadedCurrency loaded = LoadCurrency((m_dir.Path() / "m.ezm").string());
+        m_currency =
+            loaded.currency ? std::move(*loaded.currency) : Currency{DefaultParams(), MakeDarkPixelCount(), {}};
     }
 
     struct Result {
@@ -44,7 +45,7 @@ protected:
     Result Identify(std::vector<std::uint8_t>& image, int isColour, int resolution, int width, int height) {
         Result r;
         std::vector<std::uint8_t> copy = image;
-        r.trace = engine::Identify(currency_, {image.data(), isColour != 0, resolution, width, height});
+        r.trace = engine::Identify(m_currency, {image.data(), isColour != 0, resolution, width, height});
         r.status = static_cast<int>(r.trace.status);
         r.confidence = r.trace.confidence;
         if (r.trace.chosen) r.id = r.trace.id, r.side = r.trace.side, r.orient = r.trace.orient;
@@ -61,8 +62,8 @@ protected:
         return r;
     }
 
-    ScratchDir dir_;
-    Currency currency_;
+    ScratchDir m_dir;
+    Currency m_currency;
 };
 
 std::vector<std::uint8_t> FlatGrid(int cells, std::uint8_t v) { return std::vector<std::uint8_t>(cells, v); }
@@ -177,16 +178,18 @@ TEST_F(IdentifyBillTest, AnyInputGivesZeroOrMinusOneAndStaysInsideTheImage) {
     // Headers inside and outside the usual range; the sanitizer build catches any stray
     // read or write, as every image is exactly as large as its pixels.
     const char* headers[] = {
-        "9354 300 150 4 10 10 0 33",  "9354 -300 150 4 10 10 1 33",  "9354 -582 232 1 40 25 1 -1",
-        "9354 -32768 32767 0 1 1 1 0", "9354 0 0 4 10 10 0 33",       "9354 -1000 1000 4 3 7 1 5",
-        "9354 32767 -5 -2 10 10 1 1",  "bad header",
+        "9354 300 150 4 10 10 0 33",  "9354 -300 150 4 10 10 1 33",
+        "9354 -582 232 1 40 25 1 -1", "9354 -32768 32767 0 1 1 1 0",
+        "9354 0 0 4 10 10 0 33",      "9354 -1000 1000 4 3 7 1 5",
+        "9354 32767 -5 -2 10 10 1 1", "bad header",
     };
     const int resolutions[] = {-50, 0, 1, 4, 5, 7, 9, 10, 15, 95, 100, 300, 1000, 32767};
-    const std::pair<int, int> sizes[] = {{0, 0}, {0, 5}, {5, 0}, {1, 1}, {7, 3}, {13, 13}, {64, 40},
-                                         {200, 250}, {300, 150}, {600, 20}, {20, 400}};
+    const std::pair<int, int> sizes[] = {{0, 0},   {0, 5},     {5, 0},     {1, 1},    {7, 3},   {13, 13},
+                                         {64, 40}, {200, 250}, {300, 150}, {600, 20}, {20, 400}};
     for (const char* header : headers) {
         std::vector<std::vector<std::uint8_t>> records;
-        for (int k = 0; k < 8; ++k) records.push_back(RecordBytes(k % 3, -1, 7, 300, k % 4, 0, 0, FlatGrid(1000, k * 30)));
+        for (int k = 0; k < 8; ++k)
+            records.push_back(RecordBytes(k % 3, -1, 7, 300, k % 4, 0, 0, FlatGrid(1000, k * 30)));
         Load(header, records);
         for (int resolution : resolutions)
             for (auto [w, h] : sizes)
@@ -194,7 +197,7 @@ TEST_F(IdentifyBillTest, AnyInputGivesZeroOrMinusOneAndStaysInsideTheImage) {
                     TestPage page = DrawBill({w, h, 1, 1, w - 2, h - 2, 7});
                     std::vector<std::uint8_t> image = isColour ? ToRgb(page, 1) : page.bits;
                     const Identification r = engine::Identify(
-                        currency_, {image.empty() ? nullptr : image.data(), isColour != 0, resolution, w, h});
+                        m_currency, {image.empty() ? nullptr : image.data(), isColour != 0, resolution, w, h});
                     EXPECT_TRUE(r.status == Status::Matched || r.status == Status::FailedSizeCheck)
                         << header << " at " << resolution << " dpi, " << w << " x " << h;
                     EXPECT_LE(r.confidence, 100);
@@ -213,13 +216,13 @@ TEST_F(IdentifyBillTest, TheSamePageIsNamedWithFullConfidence) {
         ASSERT_TRUE(made);
         records.insert(records.end(), made->begin(), made->end());
     }
-    const std::string path = (dir_.Path() / "two.ezm").string();
+    const std::string path = (m_dir.Path() / "two.ezm").string();
     ASSERT_TRUE(WriteModelFile(path, header, records));
     int colour, height, width;
-    ASSERT_EQ(LoadModels(dir_.Path().c_str(), "two.ezm", &colour, &height, &width), 0);
+    ASSERT_EQ(LoadModels(m_dir.Path().c_str(), "two.ezm", &colour, &height, &width), 0);
     std::optional<Currency> made = MakeCurrency(header, records);
     ASSERT_TRUE(made);
-    currency_ = std::move(*made);
+    m_currency = std::move(*made);
 
     for (auto [seed, id] : {std::pair{1u, 20}, std::pair{2u, 10}}) {
         TestPage page = DrawBill({400, 200, 5, 4, 290, 140, seed});

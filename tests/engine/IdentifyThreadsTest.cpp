@@ -25,8 +25,8 @@ struct Scan {
 };
 
 bool SameAnswer(const Identification& a, const Identification& b) {
-    return a.status == b.status && a.chosen == b.chosen && a.id == b.id && a.side == b.side &&
-           a.orient == b.orient && a.confidence == b.confidence && a.region == b.region && a.samples == b.samples;
+    return a.status == b.status && a.chosen == b.chosen && a.id == b.id && a.side == b.side && a.orient == b.orient &&
+           a.confidence == b.confidence && a.region == b.region && a.samples == b.samples;
 }
 
 TEST(IdentifyOnThreads, SharedCurrencyGivesTheSingleThreadAnswers) {

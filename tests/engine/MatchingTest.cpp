@@ -31,10 +31,10 @@ struct Rec {
 
 class MatchingTest : public ::testing::Test {
 protected:
-    MatchingTest() : params_(DefaultParams()) {
+    MatchingTest() : m_params(DefaultParams()) {
         for (int k = 0; k < 4; ++k) {
-            samples_[k].grid.assign(kCells, 0);
-            samples_[k].corner = static_cast<std::uint8_t>(k);
+            m_samples[k].grid.assign(kCells, 0);
+            m_samples[k].corner = static_cast<std::uint8_t>(k);
         }
     }
 
@@ -54,21 +54,21 @@ protected:
             m.grid = GridAt(r.mismatch);
             list.push_back(std::move(m));
         }
-        id_ = -7, side_ = -8, orient_ = -9;
-        const engine::Match match = MatchCorners(samples_, list, params_);
-        if (match.chosen) id_ = match.id, side_ = match.side, orient_ = match.orient;
+        m_id = -7, m_side = -8, m_orient = -9;
+        const engine::Match match = MatchCorners(m_samples, list, m_params);
+        if (match.chosen) m_id = match.id, m_side = match.side, m_orient = match.orient;
         return match.confidence;
     }
 
     void ExpectUntouched() {
-        EXPECT_EQ(id_, -7);
-        EXPECT_EQ(side_, -8);
-        EXPECT_EQ(orient_, -9);
+        EXPECT_EQ(m_id, -7);
+        EXPECT_EQ(m_side, -8);
+        EXPECT_EQ(m_orient, -9);
     }
 
-    Params params_;
-    std::array<Record, 4> samples_{};
-    std::int32_t id_ = 0, side_ = 0, orient_ = 0;
+    Params m_params;
+    std::array<Record, 4> m_samples{};
+    std::int32_t m_id = 0, m_side = 0, m_orient = 0;
 };
 
 TEST_F(MatchingTest, EmptyListIdentifiesNothing) {
@@ -97,7 +97,7 @@ TEST_F(MatchingTest, ConfidenceFromTheFourCorners) {
     for (const Case& c : cases) {
         EXPECT_EQ(Match(c.records), c.confidence) << c.what;
         if (c.confidence)
-            EXPECT_EQ(id_, 20) << c.what;
+            EXPECT_EQ(m_id, 20) << c.what;
         else
             ExpectUntouched();
     }
@@ -114,7 +114,7 @@ TEST_F(MatchingTest, RunnerUpOfAnotherIdWithinAQuarterRejectsTheCorner) {
     const Case cases[] = {
         {2825, 10, false},  // exactly the margin behind still counts as close
         {2826, 10, true},
-        {2000, 20, true},   // close runners-up of the same id do no harm
+        {2000, 20, true},  // close runners-up of the same id do no harm
         {2100, 20, true},
     };
     for (const Case& c : cases) {
@@ -131,72 +131,72 @@ TEST_F(MatchingTest, RunnerUpOfAnotherIdWithinAQuarterRejectsTheCorner) {
 }
 
 TEST_F(MatchingTest, SlotsKeepTheThreeClosestInOrder) {
-    params_.corners = 1;
+    m_params.corners = 1;
     // 900, 950, 800: the slots end 800, 900, 950 and the 950 of id 10 is only 150
     // behind, so the corner is not accepted.
     EXPECT_EQ(Match({{0, 900, 20, 1}, {0, 950, 10, 2}, {0, 800, 20, 3}}), 0);
     // Pushed out to the fourth place by three closer ones, it no longer matters.
     EXPECT_EQ(Match({{0, 900, 20, 1}, {0, 950, 10, 2}, {0, 800, 20, 3}, {0, 850, 20, 4}}), 100 - 800 / 110);
-    EXPECT_EQ(side_, 3);
-    EXPECT_EQ(orient_, 103);
+    EXPECT_EQ(m_side, 3);
+    EXPECT_EQ(m_orient, 103);
     // Of equally close records the earlier one is match 0.
     EXPECT_EQ(Match({{0, 1000, 20, 1}, {0, 1000, 20, 2}}), 91);
-    EXPECT_EQ(side_, 1);
+    EXPECT_EQ(m_side, 1);
     // Nothing at 50000 or beyond is ever kept.
-    params_.threshold = -1;
-    params_.maxmismatch = ComputeMaxMismatch(params_);
-    EXPECT_EQ(Match({{0, 25500, 20}}), 100 - 25500 / (params_.maxmismatch / 30));
+    m_params.threshold = -1;
+    m_params.maxmismatch = ComputeMaxMismatch(m_params);
+    EXPECT_EQ(Match({{0, 25500, 20}}), 100 - 25500 / (m_params.maxmismatch / 30));
 }
 
 TEST_F(MatchingTest, SingleCornerModeLooksOnlyAtTheTopLeft) {
-    params_.corners = 1;
+    m_params.corners = 1;
     EXPECT_EQ(Match({{1, 0, 5}, {0, 1000, 20}, {2, 0, 5}, {3, 0, 5}}), 91);
-    EXPECT_EQ(id_, 20);
+    EXPECT_EQ(m_id, 20);
     EXPECT_EQ(Match({{1, 0, 20}, {2, 0, 20}, {3, 0, 20}}), 0);
 }
 
 TEST_F(MatchingTest, SideAndOrientComeFromTheFirstAcceptedCorner) {
     EXPECT_EQ(Match({{0, 4000, 20, 1}, {1, 1000, 20, 2}, {2, 1000, 20, 3}, {3, 1000, 20, 4}}), 100 - 7000 / 440);
-    EXPECT_EQ(side_, 2);
-    EXPECT_EQ(orient_, 102);
+    EXPECT_EQ(m_side, 2);
+    EXPECT_EQ(m_orient, 102);
 }
 
 TEST_F(MatchingTest, ColourChannelsAddUnlessEitherSideIsUnmeasured) {
-    params_.colour = 1;
-    params_.corners = 1;
-    samples_[0].red = 100;
-    samples_[0].green = 50;
-    samples_[0].blue = -1;
+    m_params.colour = 1;
+    m_params.corners = 1;
+    m_samples[0].red = 100;
+    m_samples[0].green = 50;
+    m_samples[0].blue = -1;
     // |100 - 90| + |50 - 60| and blue skipped: 20 more than the grid.
     EXPECT_EQ(Match({{0, 1080, 20, 0, 90, 60, 7}}), 100 - 1100 / 110);
     EXPECT_EQ(Match({{0, 1080, 20, 0, -1, 60, 7}}), 100 - 1090 / 110);
-    params_.colour = 0;
+    m_params.colour = 0;
     EXPECT_EQ(Match({{0, 1080, 20, 0, 90, 60, 7}}), 100 - 1080 / 110);
 }
 
 TEST_F(MatchingTest, ConfidenceIsNotClamped) {
-    params_.threshold = 5;  // maxmismatch 500, divisor 66, margin 125
-    params_.maxmismatch = ComputeMaxMismatch(params_);
+    m_params.threshold = 5;  // maxmismatch 500, divisor 66, margin 125
+    m_params.maxmismatch = ComputeMaxMismatch(m_params);
     EXPECT_EQ(Match({{0, 100, 20}, {1, 100, 20}, {2, 100, 20}, {3, 25000, 20}}), 100 - 25300 / 66);
 }
 
 TEST_F(MatchingTest, ParameterSetsOutsideTheUsualRange) {
     // corners 0 or below would pass the count with no corner accepted at all.
     for (std::int16_t corners : {0, -3}) {
-        params_.corners = corners;
+        m_params.corners = corners;
         EXPECT_EQ(Match({{0, 4000, 20}, {1, 4000, 20}}), 0) << corners;
         ExpectUntouched();
         EXPECT_EQ(Match({{0, 1000, 20}}), 100 - (1000 + 3 * 6600) / 440) << corners;
     }
     // A maxmismatch whose divisor would be 0 counts one point per mismatch unit.
-    params_.corners = 1;
-    params_.maxmismatch = 29;
+    m_params.corners = 1;
+    m_params.maxmismatch = 29;
     EXPECT_EQ(Match({{0, 3, 20}}), 97);
-    params_.corners = 4;
-    params_.maxmismatch = 7;
+    m_params.corners = 4;
+    m_params.maxmismatch = 7;
     EXPECT_EQ(Match({{0, 1, 20}, {1, 2, 20}, {2, 3, 20}}), 100 - (1 + 2 + 3 + 14));
     // And a maxmismatch of 0 accepts nothing.
-    params_.maxmismatch = 0;
+    m_params.maxmismatch = 0;
     EXPECT_EQ(Match({{0, 0, 20}, {1, 0, 20}, {2, 0, 20}, {3, 0, 20}}), 0);
 }
 

@@ -18,8 +18,8 @@ protected:
     void TearDown() override { FreeModels(); }
 
     int Load(const std::vector<std::uint8_t>& bytes, Outputs& out) {
-        dir_.Write("cur.ezm", bytes);
-        return LoadModels(dir_.Path().c_str(), "cur.ezm", &out.colour, &out.height, &out.width);
+        m_dir.Write("cur.ezm", bytes);
+        return LoadModels(m_dir.Path().c_str(), "cur.ezm", &out.colour, &out.height, &out.width);
     }
 
     const engine::Params& Params() const { return CurrentCurrency().params; }
@@ -39,7 +39,7 @@ protected:
         EXPECT_EQ(out.width, 582);
     }
 
-    ScratchDir dir_;
+    ScratchDir m_dir;
 };
 
 std::vector<std::uint8_t> Grid(int cells, std::uint8_t first) {
@@ -64,14 +64,14 @@ TEST_F(ModelFileTest, NegativeWidthTurnsTheSizeCheckOff) {
 
 TEST_F(ModelFileTest, InvalidHeadersGiveTheDefaults) {
     const char* headers[] = {
-        "9353 -700 300 1 5 5 1 20\r\n",  // wrong tag
-        "9354 -700 300 1 5 5 1\r\n",     // seven numbers
-        "9354 -700 300 1 5 x5 1 20\r\n", // not a number
-        "",                              // empty file
-        "9354 700 300 1 0 5 1 20\r\n",   // no cells across
-        "9354 700 300 1 5 -5 1 20\r\n",  // negative height
-        "9354 700 300 1 -5 -5 1 20\r\n", // positive product of negative sizes
-        "9354 700 300 1 40 26 1 20\r\n", // 1040 cells, more than any buffer holds
+        "9353 -700 300 1 5 5 1 20\r\n",   // wrong tag
+        "9354 -700 300 1 5 5 1\r\n",      // seven numbers
+        "9354 -700 300 1 5 x5 1 20\r\n",  // not a number
+        "",                               // empty file
+        "9354 700 300 1 0 5 1 20\r\n",    // no cells across
+        "9354 700 300 1 5 -5 1 20\r\n",   // negative height
+        "9354 700 300 1 -5 -5 1 20\r\n",  // positive product of negative sizes
+        "9354 700 300 1 40 26 1 20\r\n",  // 1040 cells, more than any buffer holds
     };
     for (const char* header : headers) {
         SCOPED_TRACE(header);
@@ -163,8 +163,8 @@ TEST_F(ModelFileTest, ExactlyTwoBytesFollowTheHeader) {
 TEST_F(ModelFileTest, FolderWithOrWithoutSlashGivesTheSamePath) {
     std::vector<std::uint8_t> file = TextBytes("9354 582 232 4 1 1 0 33\r\n");
     Append(file, RecordBytes(20, 0, 0, 0, 0, 0, 0, {7}));
-    dir_.Write("cur.ezm", file);
-    const std::string folder = dir_.Path().string();
+    m_dir.Write("cur.ezm", file);
+    const std::string folder = m_dir.Path().string();
     Outputs out;
     EXPECT_EQ(LoadModels(folder.c_str(), "cur.ezm", &out.colour, &out.height, &out.width), 0);
     FreeModels();
@@ -177,16 +177,16 @@ TEST_F(ModelFileTest, FolderWithOrWithoutSlashGivesTheSamePath) {
 TEST_F(ModelFileTest, OverlongPathIsRefused) {
     std::vector<std::uint8_t> file = TextBytes("9354 -700 232 4 1 1 0 33\r\n");
     Append(file, RecordBytes(20, 0, 0, 0, 0, 0, 0, {7}));
-    const std::string base = dir_.Path().string() + "/";
+    const std::string base = m_dir.Path().string() + "/";
     // The joined path with its terminating zero must fit in 260 bytes.
-    const std::string fits(259 - base.size() , 'a');
+    const std::string fits(259 - base.size(), 'a');
     const std::string tooLong(260 - base.size(), 'a');
     Outputs out;
-    dir_.Write(fits, file);
+    m_dir.Write(fits, file);
     EXPECT_EQ(LoadModels(base.c_str(), fits.c_str(), &out.colour, &out.height, &out.width), 0);
     FreeModels();
     if (tooLong.size() < 256) {  // beyond that the file system would not hold the name anyway
-        dir_.Write(tooLong, file);
+        m_dir.Write(tooLong, file);
         EXPECT_EQ(LoadModels(base.c_str(), tooLong.c_str(), &out.colour, &out.height, &out.width), -1);
         ExpectDefaults(out);
     }
@@ -241,10 +241,10 @@ TEST_F(ModelFileTest, BitTableCountsOneBits) {
 
 // The value loader reports why it gave no currency; a header alone is a currency.
 TEST_F(ModelFileTest, LoadCurrencyNamesEachFailure) {
-    dir_.Write("header.ezm", TextBytes("9354 582 232 4 10 10 0 33\r\n"));
-    dir_.Write("junk.ezm", TextBytes("junk"));
-    dir_.Write("big-grid.ezm", TextBytes("9354 582 232 4 40 26 0 33\r\n"));
-    const std::string base = dir_.Path().string() + "/";
+    m_dir.Write("header.ezm", TextBytes("9354 582 232 4 10 10 0 33\r\n"));
+    m_dir.Write("junk.ezm", TextBytes("junk"));
+    m_dir.Write("big-grid.ezm", TextBytes("9354 582 232 4 40 26 0 33\r\n"));
+    const std::string base = m_dir.Path().string() + "/";
     struct Case {
         std::string path;
         engine::LoadFailure failure;

@@ -16,7 +16,7 @@ namespace {
 
 class ModelMakingTest : public ::testing::Test {
 protected:
-    ScratchDir dir_;
+    ScratchDir m_dir;
 };
 
 std::vector<std::uint8_t> ReadAll(const std::string& path) {
@@ -36,7 +36,7 @@ TEST_F(ModelMakingTest, WrittenFileLoadsBackToTheSameState) {
         EXPECT_NE((*made)[k].red, -1) << "colour currencies measure the corners";
     }
 
-    const std::string path = (dir_.Path() / "c.ezm").string();
+    const std::string path = (m_dir.Path() / "c.ezm").string();
     ASSERT_TRUE(WriteModelFile(path, header, *made));
     const std::vector<std::uint8_t> bytes = ReadAll(path);
     const std::string headerLine = "9354 -300 150 3 5 4 1 40\r\n";
@@ -80,7 +80,8 @@ TEST_F(ModelMakingTest, WrittenFileLoadsBackToTheSameState) {
 
 TEST_F(ModelMakingTest, OneBitPagesHaveNoCornerColours) {
     TestPage page = DrawBill({400, 200, 5, 4, 290, 140, 3});
-    auto made = MakeModelRecords(ModelHeader{300, 150}, {page.bits.data(), false, 100, page.width, page.height}, 20, 0, 0);
+    auto made =
+        MakeModelRecords(ModelHeader{300, 150}, {page.bits.data(), false, 100, page.width, page.height}, 20, 0, 0);
     ASSERT_TRUE(made);
     EXPECT_EQ((*made)[0].grid.size(), 100u);
     EXPECT_EQ((*made)[0].red, -1);
@@ -92,17 +93,18 @@ TEST_F(ModelMakingTest, RefusesWhatIdentificationCouldNotUse) {
     EXPECT_FALSE(MakeModelRecords(ModelHeader{582, 232}, {page.bits.data(), false, 100, 400, 200}, 20, 0, 0));
     // Grids of no cells or of more than 1000.
     EXPECT_FALSE(MakeModelRecords(ModelHeader{300, 150, 4, 0, 10}, {page.bits.data(), false, 100, 400, 200}, 20, 0, 0));
-    EXPECT_FALSE(MakeModelRecords(ModelHeader{300, 150, 4, 40, 26}, {page.bits.data(), false, 100, 400, 200}, 20, 0, 0));
+    EXPECT_FALSE(
+        MakeModelRecords(ModelHeader{300, 150, 4, 40, 26}, {page.bits.data(), false, 100, 400, 200}, 20, 0, 0));
 
     Record wrongSize;
     wrongSize.grid.assign(99, 0);
-    EXPECT_FALSE(WriteModelFile((dir_.Path() / "x.ezm").string(), ModelHeader{}, std::span(&wrongSize, 1)));
+    EXPECT_FALSE(WriteModelFile((m_dir.Path() / "x.ezm").string(), ModelHeader{}, std::span(&wrongSize, 1)));
     EXPECT_FALSE(MakeCurrency(ModelHeader{}, {wrongSize}));
     EXPECT_FALSE(MakeCurrency(ModelHeader{300, 150, 4, 40, 26}, {}));
-    EXPECT_FALSE(WriteModelFile((dir_.Path() / "no-such-folder" / "x.ezm").string(), ModelHeader{}, {}));
+    EXPECT_FALSE(WriteModelFile((m_dir.Path() / "no-such-folder" / "x.ezm").string(), ModelHeader{}, {}));
     // A header alone is a valid, if empty, currency.
-    EXPECT_TRUE(WriteModelFile((dir_.Path() / "empty.ezm").string(), ModelHeader{}, {}));
-    LoadedCurrency empty = LoadCurrency((dir_.Path() / "empty.ezm").string());
+    EXPECT_TRUE(WriteModelFile((m_dir.Path() / "empty.ezm").string(), ModelHeader{}, {}));
+    LoadedCurrency empty = LoadCurrency((m_dir.Path() / "empty.ezm").string());
     ASSERT_TRUE(empty.currency);
     EXPECT_TRUE(empty.currency->records.empty());
     EXPECT_EQ(empty.currency->params.sizecheck, 1);

@@ -17,7 +17,8 @@ std::vector<std::uint8_t> GreyRow(std::initializer_list<int> sums) {
         const int r = sum / 2 > 255 ? 255 : sum / 2;
         const int g = (sum - r) > 255 ? 255 : sum - r;
         const int b = sum - r - g;
-        rgb.insert(rgb.end(), {static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g)});
+        rgb.insert(rgb.end(),
+                   {static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g)});
     }
     return rgb;
 }
@@ -89,6 +90,7 @@ TEST(HasDarkMargins, NeedsMoreDarkThanLightBytesInRowsOf66BytesOrMore) {
     struct Case {
         int bytes, darkPerRow, expected;
     };
+    // clang-format off
     const Case cases[] = {
         {65, 60, 0},  // too narrow to be judged
         {66, 60, 1},
@@ -96,6 +98,7 @@ TEST(HasDarkMargins, NeedsMoreDarkThanLightBytesInRowsOf66BytesOrMore) {
         {66, 30, 0},  // a tie is not enough
         {100, 29, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         TestPage page = MarginPage(c.bytes, 3, c.darkPerRow);
         EXPECT_EQ(HasDarkMargins(page.View(), kDark), c.expected) << c.bytes << " bytes, " << c.darkPerRow << " dark";
@@ -124,10 +127,19 @@ TEST(ClearDarkMargins, WalksInFromBothEndsUntilALightByte) {
     std::uint8_t* r1 = r0 + n;
     std::uint8_t* r2 = r1 + n;
     // Row 0: ends hold light junk (cleared anyway), a dark run, then a 6-pixel byte.
-    r0[0] = 0x01; r0[1] = 0x10; r0[2] = 0x00;
-    r0[3] = 0xFF; r0[4] = 0xFE; r0[5] = 0xFC; r0[6] = 0xFF;
-    r0[n - 1] = 0x03; r0[n - 2] = 0x00; r0[n - 3] = 0x80;
-    r0[n - 4] = 0x7F; r0[n - 5] = 0x0F; r0[n - 6] = 0xFF;
+    r0[0] = 0x01;
+    r0[1] = 0x10;
+    r0[2] = 0x00;
+    r0[3] = 0xFF;
+    r0[4] = 0xFE;
+    r0[5] = 0xFC;
+    r0[6] = 0xFF;
+    r0[n - 1] = 0x03;
+    r0[n - 2] = 0x00;
+    r0[n - 3] = 0x80;
+    r0[n - 4] = 0x7F;
+    r0[n - 5] = 0x0F;
+    r0[n - 6] = 0xFF;
     // Row 1: entirely dark.
     std::fill(r1, r1 + n, 0xFF);
     // Row 2: light next to the ends: only the end bytes go.

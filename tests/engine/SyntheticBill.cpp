@@ -13,7 +13,8 @@ TestPage DrawBill(const BillLayout& b) {
     for (int by = 0; by < b.height; by += kBlock)
         for (int bx = 0; bx < b.width; bx += kBlock)
             if (next() % 100 < 55)
-                page.Fill(b.x + bx, b.y + by, b.x + std::min(bx + kBlock, b.width), b.y + std::min(by + kBlock, b.height));
+                page.Fill(b.x + bx, b.y + by, b.x + std::min(bx + kBlock, b.width),
+                          b.y + std::min(by + kBlock, b.height));
     // A frame a few pixels deep so the edges are sharp.
     const int f = 3;
     page.Fill(b.x, b.y, b.x + b.width, b.y + f);

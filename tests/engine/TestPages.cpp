@@ -39,17 +39,17 @@ TestPage PageFromArt(std::initializer_list<std::string_view> rows) {
 
 ScratchDir::ScratchDir() {
     std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("engine-test-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directory(path_);
+    m_path = std::filesystem::temp_directory_path() / ("engine-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directory(m_path);
 }
 
 ScratchDir::~ScratchDir() {
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(m_path, ignored);
 }
 
 std::string ScratchDir::Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-    const std::filesystem::path file = path_ / name;
+    const std::filesystem::path file = m_path / name;
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + file.string());

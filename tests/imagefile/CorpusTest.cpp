@@ -16,11 +16,11 @@ const std::filesystem::path kCorpus = TIFF_CORPUS_DIR;
 struct CorpusEntry {
     std::string file;
     int probe = 0;
-    std::optional<int> result;       // none: no reader runs
+    std::optional<int> result;  // none: no reader runs
     std::int16_t width = 0, height = 0;
     std::int16_t xDpi = 0, yDpi = 0;
     int minIsBlack = 0;
-    std::string md5;                 // empty: no reference to compare with
+    std::string md5;  // empty: no reference to compare with
 };
 
 // Where this reader deliberately differs from a plain scanline reader, and why.
@@ -30,8 +30,7 @@ struct Override {
     const char* reason;
 };
 
-const std::map<std::string, Override>& overrides()
-{
+const std::map<std::string, Override>& overrides() {
     static const std::map<std::string, Override> table = {
         {"itiff_tiled-gray-i1.tif", {0, "", "tiled 1-bit: refused before allocating"}},
         {"go_video-001-tile-64x64.tiff",
@@ -48,8 +47,7 @@ const std::map<std::string, Override>& overrides()
     return table;
 }
 
-std::vector<std::string> splitTabs(const std::string& line)
-{
+std::vector<std::string> splitTabs(const std::string& line) {
     std::vector<std::string> fields;
     std::stringstream in(line);
     std::string field;
@@ -57,8 +55,7 @@ std::vector<std::string> splitTabs(const std::string& line)
     return fields;
 }
 
-std::vector<CorpusEntry> loadManifest()
-{
+std::vector<CorpusEntry> loadManifest() {
     std::vector<CorpusEntry> entries;
     std::ifstream in(kCorpus / "MANIFEST.tsv");
     std::string line;
@@ -69,9 +66,12 @@ std::vector<CorpusEntry> loadManifest()
         CorpusEntry e;
         e.file = f[0];
         e.probe = std::stoi(f[14]);
-        if (f[15].starts_with("1")) e.result = 1;
-        else if (f[15].starts_with("0")) e.result = 0;
-        else if (e.probe == 1 || e.probe == 24) e.result = 0;  // "n/a": a reader runs and must refuse
+        if (f[15].starts_with("1"))
+            e.result = 1;
+        else if (f[15].starts_with("0"))
+            e.result = 0;
+        else if (e.probe == 1 || e.probe == 24)
+            e.result = 0;  // "n/a": a reader runs and must refuse
         if (e.result == 1 || f[15].starts_with("0")) {
             e.width = static_cast<std::int16_t>(std::stoi(f[3]));
             e.height = static_cast<std::int16_t>(std::stoi(f[4]));
@@ -85,8 +85,10 @@ std::vector<CorpusEntry> loadManifest()
         }
         e.minIsBlack = f[17] == "1" ? 1 : 0;
         const std::string& md5 = f[18];
-        if (md5.starts_with("(libtiff 4.5.0 only) ")) e.md5 = md5.substr(21);
-        else if (md5.size() == 32) e.md5 = md5;
+        if (md5.starts_with("(libtiff 4.5.0 only) "))
+            e.md5 = md5.substr(21);
+        else if (md5.size() == 32)
+            e.md5 = md5;
         if (auto o = overrides().find(e.file); o != overrides().end()) {
             e.result = o->second.result;
             e.md5 = o->second.md5;
@@ -103,21 +105,19 @@ struct ReadOutcome {
     std::uint8_t* buffer = nullptr;
 };
 
-ReadOutcome readWith(int depth, const std::string& path, int alignment)
-{
+ReadOutcome readWith(int depth, const std::string& path, int alignment) {
     ReadOutcome out;
     if (depth == 1)
         out.result = ReadBitonalTiff(path.c_str(), 0, &out.width, &out.height, &out.xDpi, &out.yDpi, &out.minIsBlack,
                                      &out.buffer, alignment, AllocImageBuffer);
     else
-        out.result = ReadRgbTiff(path.c_str(), 0, &out.width, &out.height, &out.xDpi, &out.yDpi, &out.buffer,
-                                 alignment, AllocImageBuffer);
+        out.result = ReadRgbTiff(path.c_str(), 0, &out.width, &out.height, &out.xDpi, &out.yDpi, &out.buffer, alignment,
+                                 AllocImageBuffer);
     return out;
 }
 
 // The picture as libtiff's own RGBA interface decodes it, in RGB bytes.
-std::string rgbaReferenceMd5(const std::string& path, std::uint32_t width, std::uint32_t height)
-{
+std::string rgbaReferenceMd5(const std::string& path, std::uint32_t width, std::uint32_t height) {
     TIFF* tiff = TIFFOpen(path.c_str(), "r");
     if (!tiff) return "unreadable";
     std::vector<std::uint32_t> raster(static_cast<std::size_t>(width) * height);
@@ -136,8 +136,7 @@ std::string rgbaReferenceMd5(const std::string& path, std::uint32_t width, std::
 // Each file is read with a private TMPDIR, which must be empty again afterwards.
 class CorpusFile : public PrivateTmpDir, public ::testing::WithParamInterface<CorpusEntry> {};
 
-TEST_P(CorpusFile, ProbeAndReaderGiveTheListedOutcome)
-{
+TEST_P(CorpusFile, ProbeAndReaderGiveTheListedOutcome) {
     const CorpusEntry& e = GetParam();
     const std::string path = (kCorpus / e.file).string();
     const int probe = GetTiffBitsPerPixel(path.c_str(), 0);
@@ -180,8 +179,7 @@ TEST_P(CorpusFile, ProbeAndReaderGiveTheListedOutcome)
     FreeImageBuffer(out.buffer);
 }
 
-std::string entryName(const ::testing::TestParamInfo<CorpusEntry>& info)
-{
+std::string entryName(const ::testing::TestParamInfo<CorpusEntry>& info) {
     std::string name = info.param.file;
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
@@ -190,9 +188,6 @@ std::string entryName(const ::testing::TestParamInfo<CorpusEntry>& info)
 
 INSTANTIATE_TEST_SUITE_P(Manifest, CorpusFile, ::testing::ValuesIn(loadManifest()), entryName);
 
-TEST(CorpusManifest, IsFound)
-{
-    EXPECT_TRUE(std::filesystem::exists(kCorpus / "MANIFEST.tsv")) << kCorpus;
-}
+TEST(CorpusManifest, IsFound) { EXPECT_TRUE(std::filesystem::exists(kCorpus / "MANIFEST.tsv")) << kCorpus; }
 
 }  // namespace

@@ -20,37 +20,45 @@ constexpr std::uint32_t kSine[64] = {
     0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
     0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391};
 
-std::uint32_t rotate(std::uint32_t value, std::uint32_t by)
-{
-    return (value << by) | (value >> (32 - by));
-}
+std::uint32_t rotate(std::uint32_t value, std::uint32_t by) { return (value << by) | (value >> (32 - by)); }
 
-void block(std::uint32_t state[4], const std::uint8_t* chunk)
-{
+void block(std::uint32_t state[4], const std::uint8_t* chunk) {
     std::uint32_t m[16];
     for (int i = 0; i < 16; ++i)
-        m[i] = chunk[4 * i] | chunk[4 * i + 1] << 8 | chunk[4 * i + 2] << 16 | static_cast<std::uint32_t>(chunk[4 * i + 3]) << 24;
+        m[i] = chunk[4 * i] | chunk[4 * i + 1] << 8 | chunk[4 * i + 2] << 16 |
+               static_cast<std::uint32_t>(chunk[4 * i + 3]) << 24;
     std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
     for (int i = 0; i < 64; ++i) {
         std::uint32_t f;
         int g;
-        if (i < 16) { f = (b & c) | (~b & d); g = i; }
-        else if (i < 32) { f = (d & b) | (~d & c); g = (5 * i + 1) % 16; }
-        else if (i < 48) { f = b ^ c ^ d; g = (3 * i + 5) % 16; }
-        else { f = c ^ (b | ~d); g = (7 * i) % 16; }
+        if (i < 16) {
+            f = (b & c) | (~b & d);
+            g = i;
+        } else if (i < 32) {
+            f = (d & b) | (~d & c);
+            g = (5 * i + 1) % 16;
+        } else if (i < 48) {
+            f = b ^ c ^ d;
+            g = (3 * i + 5) % 16;
+        } else {
+            f = c ^ (b | ~d);
+            g = (7 * i) % 16;
+        }
         std::uint32_t next = d;
         d = c;
         c = b;
         b = b + rotate(a + f + kSine[i] + m[g], kShift[i]);
         a = next;
     }
-    state[0] += a; state[1] += b; state[2] += c; state[3] += d;
+    state[0] += a;
+    state[1] += b;
+    state[2] += c;
+    state[3] += d;
 }
 
 }  // namespace
 
-std::string Md5Hex(const std::uint8_t* data, std::size_t size)
-{
+std::string Md5Hex(const std::uint8_t* data, std::size_t size) {
     std::uint32_t state[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
     std::size_t whole = size / 64 * 64;
     for (std::size_t i = 0; i < whole; i += 64) block(state, data + i);

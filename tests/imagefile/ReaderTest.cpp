@@ -17,19 +17,16 @@ namespace {
 const std::filesystem::path kCorpus = TIFF_CORPUS_DIR;
 
 int allocations = 0;
-void* countingAllocate(int bytes)
-{
+void* countingAllocate(int bytes) {
     ++allocations;
     return AllocImageBuffer(bytes);
 }
-void* failingAllocate(int)
-{
+void* failingAllocate(int) {
     ++allocations;
     return nullptr;
 }
 // Marks every byte so that rows a reader did not reach show.
-void* markedAllocate(int bytes)
-{
+void* markedAllocate(int bytes) {
     void* block = AllocImageBuffer(bytes);
     std::memset(block, 0xCD, static_cast<std::size_t>(bytes));
     return block;
@@ -40,33 +37,30 @@ struct Outputs {
     std::int16_t width = -7, height = -7, xDpi = -7, yDpi = -7;
     int minIsBlack = -7;
     std::uint8_t* buffer = reinterpret_cast<std::uint8_t*>(&width);
-    ~Outputs()
-    {
+    ~Outputs() {
         if (buffer != reinterpret_cast<std::uint8_t*>(&width)) FreeImageBuffer(buffer);
     }
-    bool untouched() const
-    {
+    bool untouched() const {
         return width == -7 && height == -7 && xDpi == -7 && yDpi == -7 && minIsBlack == -7 &&
                buffer == reinterpret_cast<const std::uint8_t*>(&width);
     }
 };
 
-int readBitonal(const std::filesystem::path& file, Outputs& out, int alignment = 1, ImageAllocator allocate = AllocImageBuffer,
-                int directory = 0)
-{
+int readBitonal(const std::filesystem::path& file, Outputs& out, int alignment = 1,
+                ImageAllocator allocate = AllocImageBuffer, int directory = 0) {
     return ReadBitonalTiff(file.c_str(), directory, &out.width, &out.height, &out.xDpi, &out.yDpi, &out.minIsBlack,
                            &out.buffer, alignment, allocate);
 }
 
-int readRgb(const std::filesystem::path& file, Outputs& out, int alignment = 1, ImageAllocator allocate = AllocImageBuffer)
-{
-    return ReadRgbTiff(file.c_str(), 0, &out.width, &out.height, &out.xDpi, &out.yDpi, &out.buffer, alignment, allocate);
+int readRgb(const std::filesystem::path& file, Outputs& out, int alignment = 1,
+            ImageAllocator allocate = AllocImageBuffer) {
+    return ReadRgbTiff(file.c_str(), 0, &out.width, &out.height, &out.xDpi, &out.yDpi, &out.buffer, alignment,
+                       allocate);
 }
 
 using ReaderTest = PrivateTmpDir;
 
-TEST_F(ReaderTest, BitonalPaddingIsWhiteForEitherPhotometric)
-{
+TEST_F(ReaderTest, BitonalPaddingIsWhiteForEitherPhotometric) {
     // 12 pixels: two data bytes, padded to four.
     for (int photometric : {0, 1}) {
         TiffFixture f;
@@ -84,8 +78,7 @@ TEST_F(ReaderTest, BitonalPaddingIsWhiteForEitherPhotometric)
     }
 }
 
-TEST_F(ReaderTest, RgbRowsOfWidthFiveArePaddedToSixteenWithFF)
-{
+TEST_F(ReaderTest, RgbRowsOfWidthFiveArePaddedToSixteenWithFF) {
     TiffFixture f;
     f.width = 5;
     f.height = 2;
@@ -102,8 +95,7 @@ TEST_F(ReaderTest, RgbRowsOfWidthFiveArePaddedToSixteenWithFF)
     }
 }
 
-TEST_F(ReaderTest, PaletteIndexesExpandThroughTheHighBytesOfTheMap)
-{
+TEST_F(ReaderTest, PaletteIndexesExpandThroughTheHighBytesOfTheMap) {
     TiffFixture f;
     f.width = 3;
     f.bitsPerSample = 8;
@@ -122,8 +114,7 @@ TEST_F(ReaderTest, PaletteIndexesExpandThroughTheHighBytesOfTheMap)
     EXPECT_EQ(std::vector<std::uint8_t>(out.buffer, out.buffer + 9), expected);
 }
 
-TEST_F(ReaderTest, SeparatePlanesAreInterleaved)
-{
+TEST_F(ReaderTest, SeparatePlanesAreInterleaved) {
     TiffFixture f;
     f.width = 2;
     f.height = 2;
@@ -139,8 +130,7 @@ TEST_F(ReaderTest, SeparatePlanesAreInterleaved)
     EXPECT_EQ(std::vector<std::uint8_t>(out.buffer, out.buffer + 12), expected);
 }
 
-TEST_F(ReaderTest, ResolutionRule)
-{
+TEST_F(ReaderTest, ResolutionRule) {
     struct Case {
         std::optional<float> x, y;
         std::uint16_t unit;
@@ -148,9 +138,9 @@ TEST_F(ReaderTest, ResolutionRule)
     };
     const Case cases[] = {
         {118.11f, 118.11f, 3, 300, 300},
-        {100.0f, 47.24f, 3, 254, 120},   // 254.9 truncated; 120.89 truncated
+        {100.0f, 47.24f, 3, 254, 120},  // 254.9 truncated; 120.89 truncated
         {299.99f, 300.0f, 2, 299, 300},
-        {72.0f, 600.0f, 1, 300, 300},    // no unit: 300 whatever the tags say
+        {72.0f, 600.0f, 1, 300, 300},  // no unit: 300 whatever the tags say
         {72.0f, 72.0f, 7, 300, 300},
         {std::nullopt, std::nullopt, 2, 300, 300},
         {200.0f, std::nullopt, 2, 200, 200},
@@ -159,14 +149,13 @@ TEST_F(ReaderTest, ResolutionRule)
         {-5.5f, 0.0f, 2, -5, 0},
     };
     for (const Case& c : cases) {
-        ReportedResolution r = ResolutionInDpi(c.x, c.y, c.unit);
+        imagefile::ReportedResolution r = imagefile::ResolutionInDpi(c.x, c.y, c.unit);
         EXPECT_EQ(r.x, c.xDpi) << c.x.value_or(-1) << " unit " << c.unit;
         EXPECT_EQ(r.y, c.yDpi) << c.y.value_or(-1) << " unit " << c.unit;
     }
 }
 
-TEST_F(ReaderTest, ResolutionTagsReachTheOutputs)
-{
+TEST_F(ReaderTest, ResolutionTagsReachTheOutputs) {
     TiffFixture f;
     f.unit = 3;
     f.xResolution = 118.11f;
@@ -179,8 +168,7 @@ TEST_F(ReaderTest, ResolutionTagsReachTheOutputs)
     EXPECT_EQ(out.yDpi, 120);
 }
 
-TEST_F(ReaderTest, RefusalsBeforeAllocatingWriteNoOutput)
-{
+TEST_F(ReaderTest, RefusalsBeforeAllocatingWriteNoOutput) {
     TiffFixture grey;
     grey.bitsPerSample = 8;
     grey.photometric = 1;
@@ -223,8 +211,7 @@ TEST_F(ReaderTest, RefusalsBeforeAllocatingWriteNoOutput)
     EXPECT_EQ(GetTiffBitsPerPixel(path("grey.tif").c_str(), 0), 8);
 }
 
-TEST_F(ReaderTest, AFileHeldByAWriterIsNotRead)
-{
+TEST_F(ReaderTest, AFileHeldByAWriterIsNotRead) {
     TiffFixture bw;
     bw.rows = {0x0F};
     WriteFixture(path("held.tif"), bw);
@@ -239,24 +226,22 @@ TEST_F(ReaderTest, AFileHeldByAWriterIsNotRead)
     ::close(writer);
 }
 
-TEST_F(ReaderTest, SizesThatDoNotFitAreRefused)
-{
-    TiffImageTags tags;
+TEST_F(ReaderTest, SizesThatDoNotFitAreRefused) {
+    imagefile::TiffImageTags tags;
     tags.width = 32767;
     tags.height = 32767;
-    EXPECT_EQ(BufferBytes(tags, 4096), 4096 * 32767);
-    EXPECT_FALSE(BufferBytes(tags, 32767 * 3)) << "stride x height past 2^31";
+    EXPECT_EQ(imagefile::BufferBytes(tags, 4096), 4096 * 32767);
+    EXPECT_FALSE(imagefile::BufferBytes(tags, 32767 * 3)) << "stride x height past 2^31";
     tags.width = 32768;
-    EXPECT_FALSE(BufferBytes(tags, 4096));
+    EXPECT_FALSE(imagefile::BufferBytes(tags, 4096));
     tags.width = 1;
     tags.height = 32768;
-    EXPECT_FALSE(BufferBytes(tags, 4));
+    EXPECT_FALSE(imagefile::BufferBytes(tags, 4));
     tags.height = 0;
-    EXPECT_FALSE(BufferBytes(tags, 4));
+    EXPECT_FALSE(imagefile::BufferBytes(tags, 4));
 }
 
-TEST_F(ReaderTest, AFailedAllocationSetsOnlyTheBuffer)
-{
+TEST_F(ReaderTest, AFailedAllocationSetsOnlyTheBuffer) {
     Outputs out;
     allocations = 0;
     EXPECT_EQ(readBitonal(kCorpus / "lept_miniswhite.tif", out, 1, failingAllocate), 0);
@@ -266,8 +251,7 @@ TEST_F(ReaderTest, AFailedAllocationSetsOnlyTheBuffer)
     EXPECT_EQ(out.minIsBlack, -7);
 }
 
-TEST_F(ReaderTest, ADamagedRowEndsTheReadWithTheRowsBeforeIt)
-{
+TEST_F(ReaderTest, ADamagedRowEndsTheReadWithTheRowsBeforeIt) {
     // The first 40000 bytes of a 664 x 813 page: 392 rows survive.
     Outputs whole, cut;
     ASSERT_EQ(readBitonal(kCorpus / "itiff_jim___ah.tif", whole, 4), 1);
@@ -283,8 +267,7 @@ TEST_F(ReaderTest, ADamagedRowEndsTheReadWithTheRowsBeforeIt)
     EXPECT_EQ(cut.buffer[stride * 813 - 1], 0xCD);
 }
 
-TEST_F(ReaderTest, OtherPagesAreReadAndAMissingPageIsRefused)
-{
+TEST_F(ReaderTest, OtherPagesAreReadAndAMissingPageIsRefused) {
     const auto multi = kCorpus / "pillow_g4-multi.tiff";
     EXPECT_EQ(GetTiffBitsPerPixel(multi.c_str(), 2), 1);
     EXPECT_EQ(GetTiffBitsPerPixel(multi.c_str(), 3), 0);
@@ -295,8 +278,7 @@ TEST_F(ReaderTest, OtherPagesAreReadAndAMissingPageIsRefused)
     EXPECT_TRUE(page9.untouched());
 }
 
-TEST_F(ReaderTest, TheTemporaryFileThatCannotBeMadeIsAFailedRead)
-{
+TEST_F(ReaderTest, TheTemporaryFileThatCannotBeMadeIsAFailedRead) {
     ::setenv("TMPDIR", path("missing").c_str(), 1);
     Outputs bitonal, colour;
     EXPECT_EQ(readBitonal(kCorpus / "lept_miniswhite.tif", bitonal), 0);
@@ -307,13 +289,9 @@ TEST_F(ReaderTest, TheTemporaryFileThatCannotBeMadeIsAFailedRead)
 
 // libtiff's handlers as a caller outside any operation has them.
 int outsideErrors = 0;
-void countOutsideError(const char*, const char*, va_list)
-{
-    ++outsideErrors;
-}
+void countOutsideError(const char*, const char*, va_list) { ++outsideErrors; }
 
-TEST_F(ReaderTest, OperationsAreSilentAndRestoreTheHandlers)
-{
+TEST_F(ReaderTest, OperationsAreSilentAndRestoreTheHandlers) {
     TIFFErrorHandler before = TIFFSetErrorHandler(countOutsideError);
     TIFFErrorHandler beforeWarning = TIFFSetWarningHandler(countOutsideError);
     outsideErrors = 0;
@@ -329,9 +307,8 @@ TEST_F(ReaderTest, OperationsAreSilentAndRestoreTheHandlers)
     EXPECT_EQ(TIFFSetWarningHandler(beforeWarning), countOutsideError);
 }
 
-TEST_F(ReaderTest, QuietHandlesCountOnlyTheirOwnErrors)
-{
-    TiffQuiet first, second;
+TEST_F(ReaderTest, QuietHandlesCountOnlyTheirOwnErrors) {
+    imagefile::TiffQuiet first, second;
     const auto file = kCorpus / "lept_miniswhite.tif";
     TIFF* a = TIFFOpenExt(file.c_str(), "r", first.options());
     TIFF* b = TIFFOpenExt(file.c_str(), "r", second.options());
@@ -348,8 +325,7 @@ TEST_F(ReaderTest, QuietHandlesCountOnlyTheirOwnErrors)
     EXPECT_EQ(second.errorCount(), 2u);
 }
 
-TEST_F(ReaderTest, YCbCrJpegComesBackAsTheRgbPictureItEncodes)
-{
+TEST_F(ReaderTest, YCbCrJpegComesBackAsTheRgbPictureItEncodes) {
     // The same picture stored lossless as RGB and lossy as YCbCr JPEG.
     Outputs rgb, jpeg;
     ASSERT_EQ(readRgb(kCorpus / "itiff_quad-lzw.tif", rgb), 1);

@@ -8,11 +8,10 @@ const std::filesystem::path kCorpus = TIFF_CORPUS_DIR;
 
 using ScanFileTest = PrivateTmpDir;
 
-TEST_F(ScanFileTest, ZeroIsBlackFilesAreInvertedSoASetBitIsDark)
-{
+TEST_F(ScanFileTest, ZeroIsBlackFilesAreInvertedSoASetBitIsDark) {
     // The same picture stored both ways gives the same scan.
-    auto white = LoadScanFile((kCorpus / "lept_miniswhite.tif").c_str());
-    auto black = LoadScanFile((kCorpus / "lept_minisblack.tif").c_str());
+    auto white = imagefile::LoadScanFile((kCorpus / "lept_miniswhite.tif").c_str());
+    auto black = imagefile::LoadScanFile((kCorpus / "lept_minisblack.tif").c_str());
     ASSERT_TRUE(white && black);
     EXPECT_EQ(white->depth, 1);
     EXPECT_EQ(white->width, 100);
@@ -27,16 +26,15 @@ TEST_F(ScanFileTest, ZeroIsBlackFilesAreInvertedSoASetBitIsDark)
     }
 }
 
-TEST_F(ScanFileTest, ColourScansAndUnreadableFiles)
-{
-    auto colour = LoadScanFile((kCorpus / "go_video-001.tiff").c_str());
+TEST_F(ScanFileTest, ColourScansAndUnreadableFiles) {
+    auto colour = imagefile::LoadScanFile((kCorpus / "go_video-001.tiff").c_str());
     ASSERT_TRUE(colour);
     EXPECT_EQ(colour->depth, 24);
     EXPECT_EQ(colour->width, 150);
     EXPECT_EQ(colour->resolution, 300);
-    for (const char* file : {"libtiff_minisblack-1c-8b.tiff", "derived_jim___ah-truncated-40000.tif", "itiff_big_g4.tif",
-                             "pillow_seek_too_large.tif", "no-such-file.tif"})
-        EXPECT_FALSE(LoadScanFile((kCorpus / file).c_str())) << file;
+    for (const char* file : {"libtiff_minisblack-1c-8b.tiff", "derived_jim___ah-truncated-40000.tif",
+                             "itiff_big_g4.tif", "pillow_seek_too_large.tif", "no-such-file.tif"})
+        EXPECT_FALSE(imagefile::LoadScanFile((kCorpus / file).c_str())) << file;
 }
 
 }  // namespace

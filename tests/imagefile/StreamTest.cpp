@@ -9,26 +9,24 @@ namespace {
 // A 100-byte file whose stream starts at byte 10.
 class StreamTest : public PrivateTmpDir {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PrivateTmpDir::SetUp();
-        file_ = platform::File(path("stream").string(), platform::OpenMode::CreateReadWrite);
+        m_file = platform::File(path("stream").string(), platform::OpenMode::CreateReadWrite);
         std::vector<char> bytes(100);
         for (int i = 0; i < 100; ++i) bytes[i] = static_cast<char>(i);
-        file_.write(bytes.data(), bytes.size());
-        file_.seek(10, platform::SeekFrom::Begin);
-        stream_.file = &file_;
-        stream_.base = 10;
+        m_file.write(bytes.data(), bytes.size());
+        m_file.seek(10, platform::SeekFrom::Begin);
+        m_stream.file = &m_file;
+        m_stream.base = 10;
     }
 
     static toff_t offset(std::int32_t value) { return static_cast<toff_t>(static_cast<std::uint32_t>(value)); }
 
-    platform::File file_;
-    TiffStreamHandle stream_;
+    platform::File m_file;
+    TiffStreamHandle m_stream;
 };
 
-TEST_F(StreamTest, SeekResultsAndSizeAreRelativeToBase)
-{
+TEST_F(StreamTest, SeekResultsAndSizeAreRelativeToBase) {
     struct Case {
         std::int64_t from;  // file position before the seek
         std::int32_t offset;
@@ -47,28 +45,26 @@ TEST_F(StreamTest, SeekResultsAndSizeAreRelativeToBase)
         {50, -5, 7, 95, "any unknown whence"},
     };
     for (const Case& c : cases) {
-        file_.seek(c.from, platform::SeekFrom::Begin);
-        toff_t result = StreamSeek(&stream_, offset(c.offset), c.whence);
-        EXPECT_EQ(file_.position(), c.filePosition) << c.what;
+        m_file.seek(c.from, platform::SeekFrom::Begin);
+        toff_t result = StreamSeek(&m_stream, offset(c.offset), c.whence);
+        EXPECT_EQ(m_file.position(), c.filePosition) << c.what;
         EXPECT_EQ(result, static_cast<toff_t>(c.filePosition - 10)) << c.what;
     }
-    EXPECT_EQ(StreamSize(&stream_), 90u);
+    EXPECT_EQ(StreamSize(&m_stream), 90u);
 }
 
-TEST_F(StreamTest, WithBaseZeroEveryNegativeOffsetFromTheEndIsTheEnd)
-{
-    stream_.base = 0;
-    EXPECT_EQ(StreamSeek(&stream_, offset(-30), SEEK_END), 100u);
-    EXPECT_EQ(StreamSeek(&stream_, offset(-30), SEEK_CUR), 70u);
-    EXPECT_EQ(StreamSeek(&stream_, offset(-300), SEEK_CUR), 0u);
+TEST_F(StreamTest, WithBaseZeroEveryNegativeOffsetFromTheEndIsTheEnd) {
+    m_stream.base = 0;
+    EXPECT_EQ(StreamSeek(&m_stream, offset(-30), SEEK_END), 100u);
+    EXPECT_EQ(StreamSeek(&m_stream, offset(-30), SEEK_CUR), 70u);
+    EXPECT_EQ(StreamSeek(&m_stream, offset(-300), SEEK_CUR), 0u);
 }
 
-TEST_F(StreamTest, ReadsStopQuietlyAtTheEndAndOnAWriteOnlyFile)
-{
+TEST_F(StreamTest, ReadsStopQuietlyAtTheEndAndOnAWriteOnlyFile) {
     char bytes[8];
-    file_.seek(96, platform::SeekFrom::Begin);
-    EXPECT_EQ(StreamRead(&stream_, bytes, 8), 4);
-    EXPECT_EQ(StreamRead(&stream_, bytes, 8), 0);
+    m_file.seek(96, platform::SeekFrom::Begin);
+    EXPECT_EQ(StreamRead(&m_stream, bytes, 8), 4);
+    EXPECT_EQ(StreamRead(&m_stream, bytes, 8), 0);
 
     platform::File writeOnly(path("w").string(), platform::OpenMode::CreateWrite);
     TiffStreamHandle other{&writeOnly, 0, {}};
@@ -76,21 +72,19 @@ TEST_F(StreamTest, ReadsStopQuietlyAtTheEndAndOnAWriteOnlyFile)
     EXPECT_FALSE(other.error) << "a read failure is not passed on";
 }
 
-TEST_F(StreamTest, CloseLeavesTheFileOpenAndMappingIsRefused)
-{
-    EXPECT_EQ(StreamClose(&stream_), 0);
-    EXPECT_TRUE(file_.isOpen());
+TEST_F(StreamTest, CloseLeavesTheFileOpenAndMappingIsRefused) {
+    EXPECT_EQ(StreamClose(&m_stream), 0);
+    EXPECT_TRUE(m_file.isOpen());
     void* address = nullptr;
     toff_t size = 0;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(StreamMap(&stream_, &address, &size), 0);
-    StreamUnmap(&stream_, nullptr, 0);
+    EXPECT_EQ(StreamMap(&m_stream, &address, &size), 0);
+    StreamUnmap(&m_stream, nullptr, 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Don't call me\nDon't call me\n");
     EXPECT_EQ(address, nullptr);
 }
 
-TEST_F(StreamTest, AFileErrorIsKeptAndEndsEveryLaterCall)
-{
+TEST_F(StreamTest, AFileErrorIsKeptAndEndsEveryLaterCall) {
     { std::ofstream(path("ro")) << "x"; }
     platform::File readOnly(path("ro").string(), platform::OpenMode::ReadDenyWrite);
     TiffStreamHandle stream{&readOnly, 0, {}};

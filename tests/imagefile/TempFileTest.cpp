@@ -13,8 +13,8 @@ namespace {
 class TempFileTest : public PrivateTmpDir {
 protected:
     // The names numbers will offer next, without consuming them.
-    static std::vector<std::string> nextCandidates(TempNameNumbers numbers, int count, const std::string& folder)
-    {
+    static std::vector<std::string> nextCandidates(imagefile::TempNameNumbers numbers, int count,
+                                                   const std::string& folder) {
         std::vector<std::string> names;
         for (int i = 0; i < count; ++i) {
             char leaf[16];
@@ -26,13 +26,12 @@ protected:
     void removeMade(const std::string& name) { ::unlink(name.c_str()); }
 };
 
-TEST_F(TempFileTest, CreatesAnEmptyPrivateFileNamedAfterTheNextNumber)
-{
-    for (std::string folder : {tmp_.string(), tmp_.string() + "/"}) {
+TEST_F(TempFileTest, CreatesAnEmptyPrivateFileNamedAfterTheNextNumber) {
+    for (std::string folder : {m_tmp.string(), m_tmp.string() + "/"}) {
         ::setenv("TMPDIR", folder.c_str(), 1);
-        TempNameNumbers numbers(11);
-        const auto expected = nextCandidates(numbers, 1, tmp_.string() + "/");
-        const std::string name = MakeTempFileName(numbers);
+        imagefile::TempNameNumbers numbers(11);
+        const auto expected = nextCandidates(numbers, 1, m_tmp.string() + "/");
+        const std::string name = imagefile::MakeTempFileName(numbers);
         EXPECT_EQ(name, expected[0]) << "TMPDIR " << folder;
         struct stat status {};
         ASSERT_EQ(::lstat(name.c_str(), &status), 0);
@@ -43,12 +42,11 @@ TEST_F(TempFileTest, CreatesAnEmptyPrivateFileNamedAfterTheNextNumber)
     }
 }
 
-TEST_F(TempFileTest, AnExistingNameIsSkippedAndLeftAlone)
-{
-    TempNameNumbers numbers(12);
-    const auto names = nextCandidates(numbers, 2, tmp_.string() + "/");
+TEST_F(TempFileTest, AnExistingNameIsSkippedAndLeftAlone) {
+    imagefile::TempNameNumbers numbers(12);
+    const auto names = nextCandidates(numbers, 2, m_tmp.string() + "/");
     std::ofstream(names[0]) << "keep";
-    const std::string name = MakeTempFileName(numbers);
+    const std::string name = imagefile::MakeTempFileName(numbers);
     EXPECT_EQ(name, names[1]);
     std::ifstream kept(names[0]);
     std::string contents;
@@ -58,13 +56,12 @@ TEST_F(TempFileTest, AnExistingNameIsSkippedAndLeftAlone)
     removeMade(names[0]);
 }
 
-TEST_F(TempFileTest, APlantedLinkIsNeitherFollowedNorChanged)
-{
-    TempNameNumbers numbers(13);
-    const auto names = nextCandidates(numbers, 2, tmp_.string() + "/");
+TEST_F(TempFileTest, APlantedLinkIsNeitherFollowedNorChanged) {
+    imagefile::TempNameNumbers numbers(13);
+    const auto names = nextCandidates(numbers, 2, m_tmp.string() + "/");
     const std::string target = path("target").string();
     ASSERT_EQ(::symlink(target.c_str(), names[0].c_str()), 0);
-    const std::string name = MakeTempFileName(numbers);
+    const std::string name = imagefile::MakeTempFileName(numbers);
     EXPECT_EQ(name, names[1]);
     EXPECT_FALSE(std::filesystem::exists(target)) << "the link was followed";
     EXPECT_EQ(std::filesystem::read_symlink(names[0]), target);
@@ -72,16 +69,14 @@ TEST_F(TempFileTest, APlantedLinkIsNeitherFollowedNorChanged)
     removeMade(names[0]);
 }
 
-TEST_F(TempFileTest, AFolderThatCannotTakeFilesGivesNoName)
-{
+TEST_F(TempFileTest, AFolderThatCannotTakeFilesGivesNoName) {
     ::setenv("TMPDIR", path("missing").c_str(), 1);
-    EXPECT_EQ(MakeTempFileName(), "");
+    EXPECT_EQ(imagefile::MakeTempFileName(), "");
 }
 
-TEST_F(TempFileTest, WithoutTmpdirTheSystemFolderIsUsed)
-{
+TEST_F(TempFileTest, WithoutTmpdirTheSystemFolderIsUsed) {
     ::unsetenv("TMPDIR");
-    const std::string name = MakeTempFileName();
+    const std::string name = imagefile::MakeTempFileName();
     ASSERT_FALSE(name.empty());
     EXPECT_TRUE(name.starts_with("/tmp/QVR")) << name;
     removeMade(name);

@@ -6,44 +6,41 @@
 
 #include <unistd.h>
 
-void PrivateTmpDir::SetUp()
-{
+void PrivateTmpDir::SetUp() {
     const char* old = std::getenv("TMPDIR");
-    hadPrevious_ = old != nullptr;
-    if (old) previous_ = old;
+    m_hadPrevious = old != nullptr;
+    if (old) m_previous = old;
     std::string pattern = (std::filesystem::temp_directory_path() / "imagefile-test-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    tmp_ = pattern;
-    work_ = tmp_ / "work";
-    std::filesystem::create_directory(work_);
-    ::setenv("TMPDIR", tmp_.c_str(), 1);
+    m_tmp = pattern;
+    m_work = m_tmp / "work";
+    std::filesystem::create_directory(m_work);
+    ::setenv("TMPDIR", m_tmp.c_str(), 1);
 }
 
-void PrivateTmpDir::TearDown()
-{
+void PrivateTmpDir::TearDown() {
     EXPECT_TRUE(leftovers().empty()) << "a temporary file was left behind: " << leftovers().front();
-    if (hadPrevious_) ::setenv("TMPDIR", previous_.c_str(), 1);
-    else ::unsetenv("TMPDIR");
+    if (m_hadPrevious)
+        ::setenv("TMPDIR", m_previous.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
     std::error_code ignored;
-    std::filesystem::remove_all(tmp_, ignored);
+    std::filesystem::remove_all(m_tmp, ignored);
 }
 
-std::vector<std::string> PrivateTmpDir::leftovers() const
-{
+std::vector<std::string> PrivateTmpDir::leftovers() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(tmp_))
-        if (entry.path() != work_) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(m_tmp))
+        if (entry.path() != m_work) names.push_back(entry.path().filename().string());
     return names;
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path)
-{
+std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteFixture(const std::filesystem::path& path, const TiffFixture& f)
-{
+void WriteFixture(const std::filesystem::path& path, const TiffFixture& f) {
     TIFF* tiff = TIFFOpen(path.c_str(), "w");
     ASSERT_NE(tiff, nullptr);
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, f.width);

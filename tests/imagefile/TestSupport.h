@@ -15,20 +15,19 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    std::filesystem::path path(const std::string& leaf) const { return work_ / leaf; }
+    std::filesystem::path path(const std::string& leaf) const { return m_work / leaf; }
     // Entries of TMPDIR other than the test's own work folder.
     std::vector<std::string> leftovers() const;
 
-    std::filesystem::path tmp_;
-    std::filesystem::path work_;
+    std::filesystem::path m_tmp;
+    std::filesystem::path m_work;
 
 private:
-    std::string previous_;
-    bool hadPrevious_ = false;
+    std::string m_previous;
+    bool m_hadPrevious = false;
 };
 
 std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
-
 
 // A small TIFF made with libtiff for cases the corpus does not show.
 struct TiffFixture {
@@ -39,8 +38,8 @@ struct TiffFixture {
     int photometric = 0;
     int planar = 1;
     int compression = 1;
-    int unit = 2;            // 0: no ResolutionUnit tag
-    float xResolution = 300; // negative: no tag
+    int unit = 2;             // 0: no ResolutionUnit tag
+    float xResolution = 300;  // negative: no tag
     float yResolution = 300;
     std::vector<std::uint16_t> red, green, blue;  // colour map when photometric is 3
     std::vector<std::uint8_t> rows;               // height rows of the file's scanline size

@@ -26,8 +26,7 @@ struct Picture {
     std::vector<std::uint8_t> bytes;  // unpadded rows, a set bit dark
 };
 
-Picture MakePicture(std::uint16_t width, std::uint16_t height, bool colour, unsigned salt)
-{
+Picture MakePicture(std::uint16_t width, std::uint16_t height, bool colour, unsigned salt) {
     const std::size_t rowBytes = colour ? width * 3u : (width + 7u) / 8u;
     Picture picture{width, height, colour, std::vector<std::uint8_t>(rowBytes * height)};
     for (std::size_t i = 0; i < picture.bytes.size(); ++i)
@@ -38,27 +37,29 @@ Picture MakePicture(std::uint16_t width, std::uint16_t height, bool colour, unsi
     return picture;
 }
 
-int Write(const std::string& path, const Picture& p)
-{
+int Write(const std::string& path, const Picture& p) {
     return p.colour ? WriteRgbTiff(path.c_str(), p.width, p.height, 100, 100, p.bytes.data(), 1, false)
                     : WriteBitonalTiff(path.c_str(), p.width, p.height, 300, 300, 0, p.bytes.data(), 1, false);
 }
 
 // Writes the picture to a new temporary file, reads it back as a scan and deletes it; the
 // description of the first thing that went wrong, or "".
-std::string RoundTrip(const Picture& picture)
-{
-    const std::string path = MakeTempFileName();
+std::string RoundTrip(const Picture& picture) {
+    const std::string path = imagefile::MakeTempFileName();
     if (path.empty()) return "no temporary name";
     std::string problem;
     if (Write(path, picture) != 1) {
         problem = "not written";
     } else {
-        std::optional<ScanImageData> scan = LoadScanFile(path.c_str());
-        if (!scan) problem = "not read";
-        else if (scan->width != picture.width || scan->height != picture.height) problem = "another size";
-        else if (scan->isColour() != picture.colour) problem = "another depth";
-        else if (std::memcmp(scan->buffer.get(), picture.bytes.data(), picture.bytes.size()) != 0) problem = "other pixels";
+        std::optional<imagefile::ScanImageData> scan = imagefile::LoadScanFile(path.c_str());
+        if (!scan)
+            problem = "not read";
+        else if (scan->width != picture.width || scan->height != picture.height)
+            problem = "another size";
+        else if (scan->isColour() != picture.colour)
+            problem = "another depth";
+        else if (std::memcmp(scan->buffer.get(), picture.bytes.data(), picture.bytes.size()) != 0)
+            problem = "other pixels";
     }
     ::unlink(path.c_str());
     return problem;
@@ -66,8 +67,7 @@ std::string RoundTrip(const Picture& picture)
 
 // Runs both loops at once and gives each one's first problem.
 std::pair<std::string, std::string> RunTogether(const std::function<std::string()>& first,
-                                                const std::function<std::string()>& second)
-{
+                                                const std::function<std::string()>& second) {
     std::atomic<bool> go{false};
     std::string firstProblem, secondProblem;
     auto loop = [&go](const std::function<std::string()>& step, std::string& problem) {
@@ -83,8 +83,7 @@ std::pair<std::string, std::string> RunTogether(const std::function<std::string(
 
 using ThreadTest = PrivateTmpDir;
 
-TEST_F(ThreadTest, SavingWhileAScanFileIsWrittenAndReadGivesBothTheirImages)
-{
+TEST_F(ThreadTest, SavingWhileAScanFileIsWrittenAndReadGivesBothTheirImages) {
     // The scan is 1-bit on one run and colour on the other; the saves are both kinds, one after
     // the other, as Save Image pressed again and again during a scan.
     for (bool colourScan : {false, true}) {
@@ -93,8 +92,7 @@ TEST_F(ThreadTest, SavingWhileAScanFileIsWrittenAndReadGivesBothTheirImages)
         const Picture savedColour = MakePicture(211, 90, true, 3);
         int save = 0;
         const auto [scanProblem, saveProblem] = RunTogether(
-            [&] { return RoundTrip(scan); },
-            [&] { return RoundTrip(++save % 2 ? savedBitonal : savedColour); });
+            [&] { return RoundTrip(scan); }, [&] { return RoundTrip(++save % 2 ? savedBitonal : savedColour); });
         EXPECT_EQ(scanProblem, "") << (colourScan ? "colour" : "1-bit") << " scan";
         EXPECT_EQ(saveProblem, "") << (colourScan ? "colour" : "1-bit") << " scan";
     }
@@ -102,17 +100,10 @@ TEST_F(ThreadTest, SavingWhileAScanFileIsWrittenAndReadGivesBothTheirImages)
 
 // What reaches libtiff's process-wide handlers.
 std::atomic<int> globalMessages{0};
-void RecordMessage(const char*, const char*, va_list)
-{
-    ++globalMessages;
-}
-void RecordMessageExt(thandle_t, const char*, const char*, va_list)
-{
-    ++globalMessages;
-}
+void RecordMessage(const char*, const char*, va_list) { ++globalMessages; }
+void RecordMessageExt(thandle_t, const char*, const char*, va_list) { ++globalMessages; }
 
-TEST_F(ThreadTest, DamagedFilesOnTwoThreadsLeaveLibtiffsOwnHandlersInPlaceAndUnheard)
-{
+TEST_F(ThreadTest, DamagedFilesOnTwoThreadsLeaveLibtiffsOwnHandlersInPlaceAndUnheard) {
     // A good file with its coded rows overwritten, so that decoding fails row by row, and the
     // same cut short, so that libtiff fails while opening it.
     const Picture picture = MakePicture(800, 200, false, 4);
@@ -141,8 +132,8 @@ TEST_F(ThreadTest, DamagedFilesOnTwoThreadsLeaveLibtiffsOwnHandlersInPlaceAndUnh
     ASSERT_EQ(globalMessages.exchange(0), 2) << "both the plain and the extended handler";
 
     const auto readDamaged = [&]() -> std::string {
-        if (LoadScanFile(damaged.c_str())) return "garbled rows read";
-        if (LoadScanFile(truncated.c_str())) return "cut file read";
+        if (imagefile::LoadScanFile(damaged.c_str())) return "garbled rows read";
+        if (imagefile::LoadScanFile(truncated.c_str())) return "cut file read";
         if (GetTiffBitsPerPixel(missing.c_str(), 0) != 0) return "missing file probed";
         return "";
     };

@@ -8,33 +8,30 @@
 
 namespace {
 
-std::uint32_t u32At(const std::vector<std::uint8_t>& f, std::size_t at)
-{
+std::uint32_t u32At(const std::vector<std::uint8_t>& f, std::size_t at) {
     return f[at] | f[at + 1] << 8 | f[at + 2] << 16 | static_cast<std::uint32_t>(f[at + 3]) << 24;
 }
-std::uint16_t u16At(const std::vector<std::uint8_t>& f, std::size_t at)
-{
+std::uint16_t u16At(const std::vector<std::uint8_t>& f, std::size_t at) {
     return static_cast<std::uint16_t>(f[at] | f[at + 1] << 8);
 }
 
 // A deterministic picture of the given bytes per row, rows stride bytes apart.
-std::vector<std::uint8_t> pattern(std::size_t rowBytes, std::size_t rows, std::size_t stride, std::uint8_t padding = 0xEE)
-{
+std::vector<std::uint8_t> pattern(std::size_t rowBytes, std::size_t rows, std::size_t stride,
+                                  std::uint8_t padding = 0xEE) {
     std::vector<std::uint8_t> data(stride * rows, padding);
     for (std::size_t y = 0; y < rows; ++y)
-        for (std::size_t x = 0; x < rowBytes; ++x) data[y * stride + x] = static_cast<std::uint8_t>(x * 7 + y * 13 + (x * y) % 5);
+        for (std::size_t x = 0; x < rowBytes; ++x)
+            data[y * stride + x] = static_cast<std::uint8_t>(x * 7 + y * 13 + (x * y) % 5);
     return data;
 }
 
-std::size_t strideFor(std::size_t rowBytes, int alignment)
-{
+std::size_t strideFor(std::size_t rowBytes, int alignment) {
     return (rowBytes + alignment - 1) / alignment * alignment;
 }
 
 using WriterTest = PrivateTmpDir;
 
-TEST_F(WriterTest, RgbLayoutOfTheWorkedSizes)
-{
+TEST_F(WriterTest, RgbLayoutOfTheWorkedSizes) {
     struct Case {
         std::uint16_t width, height;
         std::uint64_t fileBytes;
@@ -56,14 +53,22 @@ TEST_F(WriterTest, RgbLayoutOfTheWorkedSizes)
         const auto f = ReadWholeFile(file);
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         ASSERT_EQ(f.size(), c.fileBytes);
-        EXPECT_EQ(std::vector<std::uint8_t>(f.begin(), f.begin() + 8), (std::vector<std::uint8_t>{'I', 'I', 42, 0, 8, 0, 0, 0}));
+        EXPECT_EQ(std::vector<std::uint8_t>(f.begin(), f.begin() + 8),
+                  (std::vector<std::uint8_t>{'I', 'I', 42, 0, 8, 0, 0, 0}));
         EXPECT_EQ(u16At(f, 8), 12);
         const bool single = c.strips == 1;
-        const std::uint32_t entries[12][4] = {
-            {256, 4, 1, c.width}, {257, 4, 1, c.height}, {258, 3, 3, 158}, {259, 3, 1, 1},
-            {262, 3, 1, 2}, {273, 4, c.strips, single ? 180 : 180}, {277, 3, 1, 3}, {278, 4, 1, c.rowsPerStrip},
-            {279, 4, c.strips, single ? c.firstCount : 180 + 4 * c.strips}, {282, 5, 1, 164}, {283, 5, 1, 172},
-            {296, 3, 1, 2}};
+        const std::uint32_t entries[12][4] = {{256, 4, 1, c.width},
+                                              {257, 4, 1, c.height},
+                                              {258, 3, 3, 158},
+                                              {259, 3, 1, 1},
+                                              {262, 3, 1, 2},
+                                              {273, 4, c.strips, single ? 180 : 180},
+                                              {277, 3, 1, 3},
+                                              {278, 4, 1, c.rowsPerStrip},
+                                              {279, 4, c.strips, single ? c.firstCount : 180 + 4 * c.strips},
+                                              {282, 5, 1, 164},
+                                              {283, 5, 1, 172},
+                                              {296, 3, 1, 2}};
         for (int i = 0; i < 12; ++i) {
             const std::size_t at = 10 + 12 * i;
             EXPECT_EQ(u16At(f, at), entries[i][0]);
@@ -88,8 +93,7 @@ TEST_F(WriterTest, RgbLayoutOfTheWorkedSizes)
     }
 }
 
-TEST_F(WriterTest, RgbPaddingIsSkippedAndBottomUpRowsAreReversed)
-{
+TEST_F(WriterTest, RgbPaddingIsSkippedAndBottomUpRowsAreReversed) {
     const std::uint16_t width = 5, height = 3;
     const auto flat = pattern(15, height, 15);
     ASSERT_EQ(WriteRgbTiff(path("flat.tif").c_str(), width, height, 100, 100, flat.data(), 1, false), 1);
@@ -102,14 +106,16 @@ TEST_F(WriterTest, RgbPaddingIsSkippedAndBottomUpRowsAreReversed)
                 for (std::size_t y = 0; y < height; ++y)
                     std::memcpy(source.data() + (height - 1 - y) * stride, flat.data() + y * 15, 15);
             }
-            ASSERT_EQ(WriteRgbTiff(path("padded.tif").c_str(), width, height, 100, 100, source.data(), alignment, bottomUp), 1);
-            EXPECT_EQ(ReadWholeFile(path("padded.tif")), expected) << "alignment " << alignment << " bottomUp " << bottomUp;
+            ASSERT_EQ(
+                WriteRgbTiff(path("padded.tif").c_str(), width, height, 100, 100, source.data(), alignment, bottomUp),
+                1);
+            EXPECT_EQ(ReadWholeFile(path("padded.tif")), expected)
+                << "alignment " << alignment << " bottomUp " << bottomUp;
         }
 }
 
 // Each writer's file read back by our readers, pixel for pixel.
-TEST_F(WriterTest, FilesReadBackForEveryAlignmentAndDirection)
-{
+TEST_F(WriterTest, FilesReadBackForEveryAlignmentAndDirection) {
     for (std::uint16_t width : {17, 24, 5})
         for (int alignment : {1, 2, 4})
             for (bool bottomUp : {false, true}) {
@@ -121,13 +127,15 @@ TEST_F(WriterTest, FilesReadBackForEveryAlignmentAndDirection)
                 const std::size_t bitStride = strideFor(bytesPerRow, alignment);
                 auto bits = pattern(bytesPerRow, height, bitStride);
                 for (int photometric : {0, 1}) {
-                    ASSERT_EQ(WriteBitonalTiff(path("bw.tif").c_str(), width, height, 300, 200, photometric, bits.data(),
-                                               alignment, bottomUp),
+                    ASSERT_EQ(WriteBitonalTiff(path("bw.tif").c_str(), width, height, 300, 200, photometric,
+                                               bits.data(), alignment, bottomUp),
                               1);
                     std::int16_t w, h, x, y;
                     int minIsBlack;
                     std::uint8_t* back = nullptr;
-                    ASSERT_EQ(ReadBitonalTiff(path("bw.tif").c_str(), 0, &w, &h, &x, &y, &minIsBlack, &back, 1, AllocImageBuffer), 1);
+                    ASSERT_EQ(ReadBitonalTiff(path("bw.tif").c_str(), 0, &w, &h, &x, &y, &minIsBlack, &back, 1,
+                                              AllocImageBuffer),
+                              1);
                     EXPECT_EQ(w, width);
                     EXPECT_EQ(h, height);
                     EXPECT_EQ(x, 300);
@@ -138,14 +146,16 @@ TEST_F(WriterTest, FilesReadBackForEveryAlignmentAndDirection)
                         const std::uint8_t* source = bits.data() + (bottomUp ? height - 1 - row : row) * bitStride;
                         const std::uint8_t* read = back + row * bytesPerRow;
                         EXPECT_EQ(std::memcmp(read, source, bytesPerRow - 1), 0) << "row " << row;
-                        EXPECT_EQ(read[bytesPerRow - 1] & lastMask, source[bytesPerRow - 1] & lastMask) << "row " << row;
+                        EXPECT_EQ(read[bytesPerRow - 1] & lastMask, source[bytesPerRow - 1] & lastMask)
+                            << "row " << row;
                     }
                     FreeImageBuffer(back);
                 }
                 // Colour.
                 const std::size_t rgbStride = strideFor(width * 3u, alignment);
                 auto rgb = pattern(width * 3u, height, rgbStride);
-                ASSERT_EQ(WriteRgbTiff(path("rgb.tif").c_str(), width, height, 100, 100, rgb.data(), alignment, bottomUp), 1);
+                ASSERT_EQ(
+                    WriteRgbTiff(path("rgb.tif").c_str(), width, height, 100, 100, rgb.data(), alignment, bottomUp), 1);
                 std::int16_t w, h, x, y;
                 std::uint8_t* back = nullptr;
                 ASSERT_EQ(ReadRgbTiff(path("rgb.tif").c_str(), 0, &w, &h, &x, &y, &back, 1, AllocImageBuffer), 1);
@@ -158,9 +168,9 @@ TEST_F(WriterTest, FilesReadBackForEveryAlignmentAndDirection)
 }
 
 // What a third-party reader makes of our files.
-std::string tiffinfo(const std::filesystem::path& file, const std::filesystem::path& errors)
-{
-    const std::string command = std::string(TIFFINFO_PROGRAM) + " -D '" + file.string() + "' 2>'" + errors.string() + "'";
+std::string tiffinfo(const std::filesystem::path& file, const std::filesystem::path& errors) {
+    const std::string command =
+        std::string(TIFFINFO_PROGRAM) + " -D '" + file.string() + "' 2>'" + errors.string() + "'";
     std::string output;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return output;
@@ -170,8 +180,7 @@ std::string tiffinfo(const std::filesystem::path& file, const std::filesystem::p
     return output;
 }
 
-TEST_F(WriterTest, ATiffToolReadsBothWritersFilesWithTheirTags)
-{
+TEST_F(WriterTest, ATiffToolReadsBothWritersFilesWithTheirTags) {
     if (std::string(TIFFINFO_PROGRAM).empty() || std::string(TIFFINFO_PROGRAM).ends_with("NOTFOUND"))
         GTEST_SKIP() << "tiffinfo not installed";
     const auto bits = pattern(3, 40, 4);
@@ -194,13 +203,13 @@ TEST_F(WriterTest, ATiffToolReadsBothWritersFilesWithTheirTags)
     };
     for (const Case& c : cases) {
         const std::string shown = tiffinfo(path(c.file), path("errors"));
-        for (const std::string& tag : c.shows) EXPECT_NE(shown.find(tag), std::string::npos) << c.file << ": " << tag << "\n" << shown;
+        for (const std::string& tag : c.shows)
+            EXPECT_NE(shown.find(tag), std::string::npos) << c.file << ": " << tag << "\n" << shown;
         EXPECT_EQ(ReadWholeFile(path("errors")).size(), 0u) << c.file;
     }
 }
 
-TEST_F(WriterTest, PhotometricZeroShowsSetBitsBlack)
-{
+TEST_F(WriterTest, PhotometricZeroShowsSetBitsBlack) {
     const std::uint8_t bits[] = {0x80, 0x00};
     ASSERT_EQ(WriteBitonalTiff(path("bw.tif").c_str(), 2, 1, 300, 300, 0, bits, 1, false), 1);
     TIFF* tiff = TIFFOpen(path("bw.tif").c_str(), "r");
@@ -212,8 +221,7 @@ TEST_F(WriterTest, PhotometricZeroShowsSetBitsBlack)
     EXPECT_EQ(TIFFGetR(pixels[1]), 255u);
 }
 
-TEST_F(WriterTest, AnEmptyImageRemovesTheFile)
-{
+TEST_F(WriterTest, AnEmptyImageRemovesTheFile) {
     const std::uint8_t byte = 0;
     struct Case {
         std::uint16_t width, height;
@@ -222,16 +230,16 @@ TEST_F(WriterTest, AnEmptyImageRemovesTheFile)
     for (const Case& c : {Case{0, 5, &byte}, Case{5, 0, &byte}, Case{5, 5, nullptr}}) {
         for (bool colour : {false, true}) {
             std::ofstream(path("old.tif")) << "an earlier image";
-            int result = colour ? WriteRgbTiff(path("old.tif").c_str(), c.width, c.height, 100, 100, c.data, 1, false)
-                                : WriteBitonalTiff(path("old.tif").c_str(), c.width, c.height, 100, 100, 0, c.data, 1, false);
+            int result =
+                colour ? WriteRgbTiff(path("old.tif").c_str(), c.width, c.height, 100, 100, c.data, 1, false)
+                       : WriteBitonalTiff(path("old.tif").c_str(), c.width, c.height, 100, 100, 0, c.data, 1, false);
             EXPECT_EQ(result, 1);
             EXPECT_FALSE(std::filesystem::exists(path("old.tif"))) << c.width << " x " << c.height;
         }
     }
 }
 
-TEST_F(WriterTest, RefusalsLeaveAnEmptyDestination)
-{
+TEST_F(WriterTest, RefusalsLeaveAnEmptyDestination) {
     const std::uint8_t bytes[64] = {};
     struct Case {
         const char* what;
@@ -248,8 +256,10 @@ TEST_F(WriterTest, RefusalsLeaveAnEmptyDestination)
     };
     for (const Case& c : cases) {
         std::ofstream(path("out.tif")) << "an earlier image";
-        int result = c.colour ? WriteRgbTiff(path("out.tif").c_str(), c.width, c.height, 100, 100, bytes, c.alignment, false)
-                              : WriteBitonalTiff(path("out.tif").c_str(), c.width, c.height, 100, 100, 0, bytes, c.alignment, false);
+        int result =
+            c.colour
+                ? WriteRgbTiff(path("out.tif").c_str(), c.width, c.height, 100, 100, bytes, c.alignment, false)
+                : WriteBitonalTiff(path("out.tif").c_str(), c.width, c.height, 100, 100, 0, bytes, c.alignment, false);
         EXPECT_EQ(result, 0) << c.what;
         EXPECT_EQ(std::filesystem::file_size(path("out.tif")), 0u) << c.what;
     }
@@ -258,14 +268,14 @@ TEST_F(WriterTest, RefusalsLeaveAnEmptyDestination)
     EXPECT_EQ(WriteBitonalTiff(nowhere.c_str(), 2, 2, 100, 100, 0, bytes, 1, false), 0);
 }
 
-TEST_F(WriterTest, AFullDiskIsAFailedWriteWithTheSystemsReason)
-{
+TEST_F(WriterTest, AFullDiskIsAFailedWriteWithTheSystemsReason) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     const auto bits = pattern(32, 64, 32);
     int fileError = -1;
     EXPECT_EQ(WriteBitonalTiff("/dev/full", 256, 64, 300, 300, 0, bits.data(), 1, false, &fileError), 0);
     EXPECT_EQ(fileError, ENOSPC);
-    EXPECT_EQ(WriteBitonalTiff("/dev/full", 256, 64, 300, 300, 0, bits.data(), 1, false), 0) << "without a reason asked for";
+    EXPECT_EQ(WriteBitonalTiff("/dev/full", 256, 64, 300, 300, 0, bits.data(), 1, false), 0)
+        << "without a reason asked for";
     EXPECT_EQ(WriteRgbTiff("/dev/full", 4, 4, 100, 100, bits.data(), 1, false), 0);
     // The handlers are back: libtiff's own reporting works again outside an operation.
     TIFFErrorHandler mine = [](const char*, const char*, va_list) {};
@@ -274,8 +284,7 @@ TEST_F(WriterTest, AFullDiskIsAFailedWriteWithTheSystemsReason)
     TIFFSetErrorHandler(restored);
 }
 
-TEST_F(WriterTest, TheTemporaryFileThatCannotBeMadeIsAFailedWriteWithTheSystemsReason)
-{
+TEST_F(WriterTest, TheTemporaryFileThatCannotBeMadeIsAFailedWriteWithTheSystemsReason) {
     ::setenv("TMPDIR", path("missing").c_str(), 1);
     const std::uint8_t bits[2] = {};
     int fileError = -1;

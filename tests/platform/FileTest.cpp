@@ -19,22 +19,20 @@ using platform::SeekFrom;
 
 class FileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "platform-test-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        m_dir = pattern;
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string path(const char* leaf) const { return (dir_ / leaf).string(); }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    std::string path(const char* leaf) const { return (m_dir / leaf).string(); }
 
-    std::filesystem::path dir_;
+    std::filesystem::path m_dir;
 };
 
 // Runs an operation that must fail and returns what it threw.
 template <typename Operation>
-FileException failureOf(Operation operation)
-{
+FileException failureOf(Operation operation) {
     try {
         operation();
     } catch (const FileException& e) {
@@ -44,8 +42,7 @@ FileException failureOf(Operation operation)
     return FileException("", "", 0);
 }
 
-TEST_F(FileTest, WritesSeeksAndReadsBack)
-{
+TEST_F(FileTest, WritesSeeksAndReadsBack) {
     File file(path("a"), OpenMode::CreateReadWrite);
     file.write("0123456789", 10);
     EXPECT_EQ(file.length(), 10);
@@ -59,15 +56,13 @@ TEST_F(FileTest, WritesSeeksAndReadsBack)
     EXPECT_EQ(file.read(bytes, sizeof bytes), 0u);
 }
 
-TEST_F(FileTest, CreatingTruncatesAnExistingFile)
-{
+TEST_F(FileTest, CreatingTruncatesAnExistingFile) {
     std::ofstream(path("a")) << "old contents";
     File file(path("a"), OpenMode::CreateWrite);
     EXPECT_EQ(file.length(), 0);
 }
 
-TEST_F(FileTest, FailuresCarryPathOperationAndErrno)
-{
+TEST_F(FileTest, FailuresCarryPathOperationAndErrno) {
     const std::string missing = path("missing");
     FileException open = failureOf([&] { File file(missing, OpenMode::ReadDenyWrite); });
     EXPECT_EQ(open.path(), missing);
@@ -87,16 +82,14 @@ TEST_F(FileTest, FailuresCarryPathOperationAndErrno)
     EXPECT_EQ(write.error(), EBADF);
 }
 
-TEST_F(FileTest, FullDiskIsAWriteFailure)
-{
+TEST_F(FileTest, FullDiskIsAWriteFailure) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     File full("/dev/full", OpenMode::CreateWrite);
     FileException e = failureOf([&] { full.write("x", 1); });
     EXPECT_EQ(e.error(), ENOSPC);
 }
 
-TEST_F(FileTest, AReaderKeepsLockingWritersOutAndItsBytes)
-{
+TEST_F(FileTest, AReaderKeepsLockingWritersOutAndItsBytes) {
     std::ofstream(path("a")) << "scan";
     File reader(path("a"), OpenMode::ReadDenyWrite);
     File secondReader(path("a"), OpenMode::ReadDenyWrite);
@@ -105,8 +98,7 @@ TEST_F(FileTest, AReaderKeepsLockingWritersOutAndItsBytes)
     EXPECT_EQ(reader.length(), 4) << "a refused writer must not truncate";
 }
 
-TEST_F(FileTest, MovesOwnershipAndClosesOnDestruction)
-{
+TEST_F(FileTest, MovesOwnershipAndClosesOnDestruction) {
     int descriptor = -1;
     {
         File first(path("a"), OpenMode::CreateReadWrite);
@@ -123,8 +115,7 @@ TEST_F(FileTest, MovesOwnershipAndClosesOnDestruction)
     EXPECT_EQ(errno, EBADF);
 }
 
-TEST_F(FileTest, CloseIsExplicitAndIdempotent)
-{
+TEST_F(FileTest, CloseIsExplicitAndIdempotent) {
     File file(path("a"), OpenMode::CreateReadWrite);
     file.close();
     EXPECT_FALSE(file.isOpen());

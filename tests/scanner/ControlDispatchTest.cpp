@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+namespace scanner {
 namespace {
 
 namespace D = TwainDispId;
@@ -29,7 +30,8 @@ TEST(ControlDispatch, RefusesUnknownMembersWrongTypesAndWritesToReadOnlyProperti
         {"AboutBox", [&] { control.Invoke(D::AboutBox, VT_EMPTY, {}); }},
         {"Acquire with an argument", [&] { control.Invoke(D::Acquire, VT_EMPTY, none); }},
         {"SourceName without index", [&] { control.Invoke(D::SourceName, VT_BSTR, {}); }},
-        {"SourceName out of range", [&] {
+        {"SourceName out of range",
+         [&] {
              const Variant index[1] = {Variant::I2(1)};
              control.Invoke(D::SourceName, VT_BSTR, index);
          }},
@@ -60,6 +62,7 @@ TEST(ControlDispatch, WrittenValuesReadBackAndNothingIsReadyBeforeTheSourceList)
 }
 
 }  // namespace
+}  // namespace scanner
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

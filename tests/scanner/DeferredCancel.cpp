@@ -8,8 +8,7 @@
 #include <dlfcn.h>
 #include <pthread.h>
 
-extern "C" int pthread_setcanceltype(int /*type*/, int* oldtype)
-{
+extern "C" int pthread_setcanceltype(int /*type*/, int* oldtype) {
     using SetCancelType = int (*)(int, int*);
     static const auto real = reinterpret_cast<SetCancelType>(::dlsym(RTLD_NEXT, "pthread_setcanceltype"));
     return real(PTHREAD_CANCEL_DEFERRED, oldtype);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+namespace scanner {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -17,8 +18,7 @@ TEST(FrameConverter, BitonalLinesKeepTheirPixelsAndLoseGarbagePaddingAndExtraByt
 
 TEST(FrameConverter, GreyAndColourAreThresholdedAtHalfBrightness) {
     const FrameLayout grey{false, 8, 9, 9, 1};
-    EXPECT_EQ(ToBitonalRows(grey, Bytes{0, 127, 128, 255, 1, 200, 100, 150, 50}),
-              (Bytes{0b11001010, 0b10000000}));
+    EXPECT_EQ(ToBitonalRows(grey, Bytes{0, 127, 128, 255, 1, 200, 100, 150, 50}), (Bytes{0b11001010, 0b10000000}));
 
     // Pure green is bright, pure blue dark; 16-bit samples count by their high byte.
     const FrameLayout colour{true, 8, 9, 3, 1};
@@ -59,3 +59,4 @@ TEST(FrameConverter, RefusesShortDataAndLayoutsThatDoNotFit) {
 }
 
 }  // namespace
+}  // namespace scanner

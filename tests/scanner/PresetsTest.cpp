@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+namespace scanner {
 namespace {
 
 std::vector<std::string> pairs(const PresetsForDevice& p) {
@@ -65,3 +66,4 @@ TEST(Presets, FileIsFoundInTheFirstConfigFolderElseTheUsersConfig) {
 }
 
 }  // namespace
+}  // namespace scanner

@@ -21,6 +21,7 @@
 
 namespace fs = std::filesystem;
 
+namespace scanner {
 namespace {
 
 SaneTestConfig* g_config = nullptr;
@@ -31,8 +32,8 @@ constexpr double StripInches = 2.82;
 // Both backends keep option values across closing and opening a device, so each
 // preset sets everything a case depends on.
 const char* const PnmDefaults = "status = yes\nhand-scanner = no\n";
-#define TEST_SCANNER_DEFAULTS \
-    "[test:0]\nread-return-value = Default\nppl-loss = 0\nread-limit = no\nread-delay = no\n" \
+#define TEST_SCANNER_DEFAULTS                                                                                          \
+    "[test:0]\nread-return-value = Default\nppl-loss = 0\nread-limit = no\nread-delay = no\n"                          \
     "test-picture = Solid white\n"
 
 const char* const TestScanner = "Noname frontend-tester (1)";
@@ -62,8 +63,7 @@ protected:
     }
 
     // Scans, checks the file is a private one in TMPDIR, reads it and removes it.
-    std::optional<TiffPage> scanPage(ControlHost& host, const char* source, bool colour,
-                                     double strip = StripInches) {
+    std::optional<TiffPage> scanPage(ControlHost& host, const char* source, bool colour, double strip = StripInches) {
         const ScanResult r = host.scan(host.indexOf(source), colour, strip);
         if (!r.acquired) return std::nullopt;
         struct stat st {};
@@ -127,8 +127,8 @@ TEST_F(SaneControlTest, StripScansHaveTheRequestedDepthSizeAndResolution) {
 TEST_F(SaneControlTest, ResolutionIsTheOneTheDeviceTookAndTheFileSaysSo) {
     const fs::path pbmPath = g_config->root() / "small.pbm";
     writeFile(pbmPath, "P4\n8 2\n", {0x0F, 0xF0});
-    g_config->writePresets(TEST_SCANNER_DEFAULTS "[pnm:0]\n" + std::string(PnmDefaults) + "filename = " +
-                           pbmPath.string() + "\n");
+    g_config->writePresets(TEST_SCANNER_DEFAULTS "[pnm:0]\n" + std::string(PnmDefaults) +
+                           "filename = " + pbmPath.string() + "\n");
     struct Case {
         const char* source;
         std::int16_t asked;
@@ -351,7 +351,6 @@ TEST_F(SaneControlTest, AcquireWithoutAnOpenSourceFails) {
     EXPECT_FALSE(r.acquired);
 }
 
-
 TEST_F(SaneControlTest, OwnerThreadKeepsRunningDuringASlowScan) {
     g_config->writePresets(SlowScan);
     ControlHost host;
@@ -410,11 +409,12 @@ TEST_F(SaneControlTest, DestroyingTheControlBeforeTheHostHearsOfTheScanLeavesNoF
 }
 
 }  // namespace
+}  // namespace scanner
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     SaneTestConfig config({"test", "pnm"}, 2);
-    g_config = &config;
+    scanner::g_config = &config;
     return RUN_ALL_TESTS();
 }

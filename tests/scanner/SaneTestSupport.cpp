@@ -125,8 +125,7 @@ void ControlHost::startScan(bool colour, double stripInches, std::int16_t resolu
 ScanResult ControlHost::waitForScan(int timeoutMs) {
     const int acquiredBefore = acquiredEvents, failedBefore = failedEvents;
     ScanResult result;
-    (void)QTest::qWaitFor([&] { return acquiredEvents > acquiredBefore || failedEvents > failedBefore; },
-                          timeoutMs);
+    (void)QTest::qWaitFor([&] { return acquiredEvents > acquiredBefore || failedEvents > failedBefore; }, timeoutMs);
     result.acquired = acquiredEvents > acquiredBefore;
     result.failed = failedEvents > failedBefore;
     if (result.acquired) result.path = m_wrapper.GetImageFileName();

@@ -42,7 +42,7 @@ struct TiffPage {
     int depth = 0;  // 1 or 24
     int width = 0, height = 0, xResolution = 0, yResolution = 0;
     bool minIsBlack = false;
-    int compression = 0;  // the TIFF tag's value; 1 is none
+    int compression = 0;               // the TIFF tag's value; 1 is none
     std::vector<std::uint8_t> pixels;  // unpadded rows
 };
 std::optional<TiffPage> ReadTiffPage(const std::string& path);
@@ -52,7 +52,7 @@ std::optional<TiffPage> ReadTiffPage(const std::string& path);
 class ControlHost {
 public:
     ControlHost();
-    SaneScannerControl& control() { return m_control; }
+    scanner::SaneScannerControl& control() { return m_control; }
     CTWAINInterface& wrapper() { return m_wrapper; }
 
     // Waits for SourceListReady; the shown names in order.
@@ -74,6 +74,6 @@ public:
     int failedEvents = 0;
 
 private:
-    SaneScannerControl m_control;
+    scanner::SaneScannerControl m_control;
     CTWAINInterface m_wrapper{&m_control};
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace scanner {
 namespace {
 
 std::vector<std::string> shown(const std::vector<ScanSource>& sources) {
@@ -57,3 +58,4 @@ TEST(SourceNames, VendorIsNotRepeatedAndMissingPartsFallBack) {
 }
 
 }  // namespace
+}  // namespace scanner

@@ -12,7 +12,7 @@ namespace {
 struct Call {
     enum Kind { Get, Set, Invoke } kind;
     DispId dispid;
-    VarType type;  // the type asked for, written, or the result type
+    VarType type;               // the type asked for, written, or the result type
     std::vector<Variant> args;  // the written value, or the method's arguments
 };
 
@@ -49,6 +49,7 @@ const Variant I2 = Variant::I2(-7), I4 = Variant::I4(70000), R8 = Variant::R8(2.
 
 const std::vector<Member>& members() {
     static const std::vector<Member> all = [] {
+        // clang-format off
         std::vector<Member> m = {
             {"GetImageFileName", [](W& w) { EXPECT_EQ(w.GetImageFileName(), "x"); }, {Call::Get, 1, VT_BSTR, {}}, S},
             {"SetImageFileName", [](W& w) { w.SetImageFileName("x"); }, {Call::Set, 1, VT_BSTR, {S}}},
@@ -95,6 +96,7 @@ const std::vector<Member>& members() {
             {"Method33", [](W& w) { w.Method33(); }, {Call::Invoke, 33, VT_EMPTY, {}}},
             {"AboutBox", [](W& w) { w.AboutBox(); }, {Call::Invoke, -552, VT_EMPTY, {}}},
         };
+        // clang-format on
         // The BOOL properties: any non-zero BOOL is written as TRUE, read back as 1.
         using Getter = CTWAINInterface::BOOL (W::*)();
         using Setter = void (W::*)(CTWAINInterface::BOOL);
@@ -119,8 +121,7 @@ const std::vector<Member>& members() {
         for (const auto& b : bools) {
             m.push_back({b.name, [g = b.get](W& w) { EXPECT_EQ((w.*g)(), 1); }, {Call::Get, b.id, VT_BOOL, {}}, T});
             m.push_back({b.name, [s = b.set](W& w) { (w.*s)(-2); }, {Call::Set, b.id, VT_BOOL, {T}}});
-            m.push_back({b.name, [s = b.set](W& w) { (w.*s)(0); },
-                         {Call::Set, b.id, VT_BOOL, {Variant::Bool(false)}}});
+            m.push_back({b.name, [s = b.set](W& w) { (w.*s)(0); }, {Call::Set, b.id, VT_BOOL, {Variant::Bool(false)}}});
         }
         return m;
     }();

@@ -66,7 +66,8 @@ synth::Rgb MeanColour(const synth::BillDesign& bill, int u0, int v0, int size) {
         }
     }
     long n = static_cast<long>(size) * size;
-    return {static_cast<std::uint8_t>(sum[0] / n), static_cast<std::uint8_t>(sum[1] / n), static_cast<std::uint8_t>(sum[2] / n)};
+    return {static_cast<std::uint8_t>(sum[0] / n), static_cast<std::uint8_t>(sum[1] / n),
+            static_cast<std::uint8_t>(sum[2] / n)};
 }
 
 TEST(ColourDesign, TheFourCornersOfAFaceHaveDifferentMeanColours) {
@@ -77,7 +78,8 @@ TEST(ColourDesign, TheFourCornersOfAFaceHaveDifferentMeanColours) {
             int s = 10, w = bill.Width(), h = bill.Height();
             // Where the engine measures a corner's colour at 100 dpi.
             std::array<synth::Rgb, 4> means{MeanColour(bill, s, s, s), MeanColour(bill, w - 2 * s, s, s),
-                                            MeanColour(bill, w - 2 * s, h - 2 * s, s), MeanColour(bill, s, h - 2 * s, s)};
+                                            MeanColour(bill, w - 2 * s, h - 2 * s, s),
+                                            MeanColour(bill, s, h - 2 * s, s)};
             std::set<std::tuple<int, int, int>> distinct;
             for (const auto& m : means) distinct.insert({m.r, m.g, m.b});
             EXPECT_EQ(distinct.size(), 4u) << denomination << " side " << side;

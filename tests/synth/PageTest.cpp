@@ -245,7 +245,8 @@ TEST(Options, OutOfRangeValuesAreRefused) {
         with([](PageOptions& o) { o.resolution = 0; }),
         with([](PageOptions& o) { o.skewDegrees = std::numeric_limits<double>::infinity(); }),
     };
-    for (const PageOptions& o : bad) EXPECT_THROW(synth::RenderBillPage(synth::StandardCurrency(), o), std::invalid_argument);
+    for (const PageOptions& o : bad)
+        EXPECT_THROW(synth::RenderBillPage(synth::StandardCurrency(), o), std::invalid_argument);
 }
 
 }  // namespace

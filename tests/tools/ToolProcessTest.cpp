@@ -29,28 +29,23 @@ const std::string kPython = NOTARO_PYTHON;
 const std::string kTiffinfo = NOTARO_TIFFINFO;
 constexpr const char* kUnreadable = "The generated TIFF file could not be read!";
 
-std::string ReadFile(const fs::path& path)
-{
+std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
+std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 
-std::vector<std::string> Listing(const fs::path& folder)
-{
+std::vector<std::string> Listing(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -78,15 +73,13 @@ class ToolsTest : public ::testing::Test {
 protected:
     // Both suites share what this makes; it is made once and removed at the
     // end of the run (see ScratchCleanup).
-    static void SetUpTestSuite()
-    {
-        if (scratch_)
-            return;
+    static void SetUpTestSuite() {
+        if (m_scratch) return;
         std::string error;
         auto folder = tools::ScratchFolder::Create(error);
         ASSERT_TRUE(folder) << error;
-        scratch_ = new tools::ScratchFolder(std::move(*folder));
-        root_ = scratch_->Path();
+        m_scratch = new tools::ScratchFolder(std::move(*folder));
+        m_root = m_scratch->Path();
 
         const ToolResult described = RunTool({kSynth, "--describe"});
         ASSERT_EQ(described.exitStatus, 0) << described.err;
@@ -95,33 +88,32 @@ protected:
             std::string key;
             in >> key;
             if (key == "name")
-                std::getline(in >> std::ws, info_.name);
+                std::getline(in >> std::ws, m_info.name);
             else if (key == "bill-width")
-                in >> info_.billWidth;
+                in >> m_info.billWidth;
             else if (key == "bill-height")
-                in >> info_.billHeight;
+                in >> m_info.billHeight;
             else if (key == "denominations")
-                for (int d; in >> d;)
-                    info_.denominations.push_back(d);
+                for (int d; in >> d;) m_info.denominations.push_back(d);
         }
-        ASSERT_GE(info_.denominations.size(), 5u) << described.out;
-        ASSERT_GT(info_.billWidth, 0);
+        ASSERT_GE(m_info.denominations.size(), 5u) << described.out;
+        ASSERT_GT(m_info.billWidth, 0);
 
         for (bool colour : {false, true}) {
-            Currency& c = currencies_[colour];
+            Currency& c = m_currencies[colour];
             c.colour = colour;
-            c.folder = root_ / (colour ? "colour" : "bitonal");
+            c.folder = m_root / (colour ? "colour" : "bitonal");
             fs::create_directories(c.folder);
-            for (int d : info_.denominations)
+            for (int d : m_info.denominations)
                 for (int side : {0, 1})
                     for (int orient : {0, 1}) {
-                        const fs::path scan = c.folder / ("ref-" + std::to_string(d) + "-" +
-                                                          std::to_string(side) + std::to_string(orient) + ".tif");
+                        const fs::path scan = c.folder / ("ref-" + std::to_string(d) + "-" + std::to_string(side) +
+                                                          std::to_string(orient) + ".tif");
                         ASSERT_EQ(Render({d, side, orient}, colour, false, 0, scan).exitStatus, 0);
                         c.referenceArgs.push_back(std::to_string(d) + ":" + std::to_string(side) + ":" +
                                                   std::to_string(orient) + ":" + scan.string());
                     }
-            c.models = c.folder / (info_.name + (colour ? " Colour" : "") + ".ezm");
+            c.models = c.folder / (m_info.name + (colour ? " Colour" : "") + ".ezm");
             std::vector<std::string> args = MakeModelArgs(c, c.models);
             const ToolResult made = RunTool(args);
             ASSERT_EQ(made.exitStatus, 0) << made.err;
@@ -129,34 +121,41 @@ protected:
     }
 
 public:
-    static void RemoveScratch()
-    {
-        delete scratch_;
-        scratch_ = nullptr;
+    static void RemoveScratch() {
+        delete m_scratch;
+        m_scratch = nullptr;
     }
 
 protected:
     // The model states the bill's size with the demo's placement allowance,
     // so the effects' offsets keep the bill inside the box the engine searches.
-    static std::vector<std::string> MakeModelArgs(const Currency& c, const fs::path& out)
-    {
-        std::vector<std::string> args = {kMakeModel, "--out", out.string(), "--bill-width",
-                                         std::to_string(info_.billWidth + NOTARO_DEMO_ALLOWANCE),
-                                         "--bill-height", std::to_string(info_.billHeight + NOTARO_DEMO_ALLOWANCE)};
-        if (c.colour)
-            args.push_back("--colour");
+    static std::vector<std::string> MakeModelArgs(const Currency& c, const fs::path& out) {
+        std::vector<std::string> args = {kMakeModel,
+                                         "--out",
+                                         out.string(),
+                                         "--bill-width",
+                                         std::to_string(m_info.billWidth + NOTARO_DEMO_ALLOWANCE),
+                                         "--bill-height",
+                                         std::to_string(m_info.billHeight + NOTARO_DEMO_ALLOWANCE)};
+        if (c.colour) args.push_back("--colour");
         args.insert(args.end(), c.referenceArgs.begin(), c.referenceArgs.end());
         return args;
     }
 
     static ToolResult Render(View view, bool colour, bool effects, int seed, const fs::path& out,
-                             const char* format = "tiff")
-    {
-        std::vector<std::string> args = {kSynth, "--denomination", std::to_string(view.denomination),
-                                         "--side", std::to_string(view.side), "--orient",
-                                         std::to_string(view.orient), "--format", format, "--out", out.string()};
-        if (colour)
-            args.push_back("--colour");
+                             const char* format = "tiff") {
+        std::vector<std::string> args = {kSynth,
+                                         "--denomination",
+                                         std::to_string(view.denomination),
+                                         "--side",
+                                         std::to_string(view.side),
+                                         "--orient",
+                                         std::to_string(view.orient),
+                                         "--format",
+                                         format,
+                                         "--out",
+                                         out.string()};
+        if (colour) args.push_back("--colour");
         if (effects) {
             args.push_back("--effects");
             args.push_back("--seed");
@@ -169,8 +168,7 @@ protected:
     }
 
     // A bill as a user's scanner would give it: with effects, a seed of its own.
-    static fs::path HeldOut(const Currency& c, std::size_t index)
-    {
+    static fs::path HeldOut(const Currency& c, std::size_t index) {
         const View view = HeldOutView(index);
         const fs::path path = c.folder / ("scan-" + std::to_string(index) + ".tif");
         if (!fs::exists(path)) {
@@ -179,21 +177,19 @@ protected:
         return path;
     }
 
-    static View HeldOutView(std::size_t index)
-    {
-        const int d = info_.denominations[index % info_.denominations.size()];
+    static View HeldOutView(std::size_t index) {
+        const int d = m_info.denominations[index % m_info.denominations.size()];
         return {d, static_cast<int>(index % 2), static_cast<int>((index / 2) % 2)};
     }
 
-    static std::vector<std::string> IdentifyArgs(const Currency& c)
-    {
+    static std::vector<std::string> IdentifyArgs(const Currency& c) {
         return {kIdentify, "--models", c.models.string()};
     }
 
-    static inline tools::ScratchFolder* scratch_ = nullptr;
-    static inline fs::path root_;
-    static inline CurrencyInfo info_;
-    static inline std::map<bool, Currency> currencies_;
+    static inline tools::ScratchFolder* m_scratch = nullptr;
+    static inline fs::path m_root;
+    static inline CurrencyInfo m_info;
+    static inline std::map<bool, Currency> m_currencies;
 };
 
 class ScratchCleanup : public ::testing::Environment {
@@ -202,13 +198,12 @@ public:
 };
 const auto* const kCleanup = ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
 
-TEST_F(ToolsTest, HeldOutScansAreNamedWithTheirDenomination)
-{
+TEST_F(ToolsTest, HeldOutScansAreNamedWithTheirDenomination) {
     for (bool colour : {false, true}) {
-        const Currency& c = currencies_[colour];
+        const Currency& c = m_currencies[colour];
         std::vector<std::string> args = IdentifyArgs(c);
         std::vector<View> expected;
-        for (std::size_t i = 0; i < 2 * info_.denominations.size(); ++i) {
+        for (std::size_t i = 0; i < 2 * m_info.denominations.size(); ++i) {
             args.push_back(HeldOut(c, i).string());
             expected.push_back(HeldOutView(i));
         }
@@ -225,24 +220,22 @@ TEST_F(ToolsTest, HeldOutScansAreNamedWithTheirDenomination)
     }
 }
 
-TEST_F(ToolsTest, FolderAndCurrencyNameTheSameModelsAsTheFile)
-{
-    const Currency& c = currencies_[false];
+TEST_F(ToolsTest, FolderAndCurrencyNameTheSameModelsAsTheFile) {
+    const Currency& c = m_currencies[false];
     const std::string scan = HeldOut(c, 0).string();
     const ToolResult byFile = RunTool({kIdentify, "--models", c.models.string(), scan});
     // "--" ends the options, as scripts put it before file names.
-    const ToolResult byName = RunTool({kIdentify, "--folder", c.folder.string(), "--currency",
-                                       c.models.stem().string(), "--", scan});
+    const ToolResult byName =
+        RunTool({kIdentify, "--folder", c.folder.string(), "--currency", c.models.stem().string(), "--", scan});
     EXPECT_EQ(byName.exitStatus, 0) << byName.err;
     EXPECT_EQ(byName.out, byFile.out);
 }
 
-TEST_F(ToolsTest, UnreadableScansAreReportedAfterTheOthers)
-{
-    const Currency& c = currencies_[false];
-    const fs::path text = root_ / "notes.tif";
+TEST_F(ToolsTest, UnreadableScansAreReportedAfterTheOthers) {
+    const Currency& c = m_currencies[false];
+    const fs::path text = m_root / "notes.tif";
     std::ofstream(text) << "not a picture";
-    const fs::path missing = root_ / "missing.tif";
+    const fs::path missing = m_root / "missing.tif";
     const std::string good = HeldOut(c, 1).string();
 
     std::vector<std::string> args = IdentifyArgs(c);
@@ -256,14 +249,13 @@ TEST_F(ToolsTest, UnreadableScansAreReportedAfterTheOthers)
         EXPECT_NE(result.err.find(bad.string() + ": " + kUnreadable), std::string::npos) << result.err;
 }
 
-TEST_F(ToolsTest, ModelsWithoutRecordsAreRefused)
-{
-    const fs::path headerOnly = root_ / "Empty.ezm";
+TEST_F(ToolsTest, ModelsWithoutRecordsAreRefused) {
+    const fs::path headerOnly = m_root / "Empty.ezm";
     ASSERT_TRUE(engine::WriteModelFile(headerOnly.string(), engine::ModelHeader{}, {}));
-    const fs::path garbage = root_ / "Garbage.ezm";
+    const fs::path garbage = m_root / "Garbage.ezm";
     std::ofstream(garbage) << "hello";
-    const std::string scan = HeldOut(currencies_[false], 0).string();
-    for (const fs::path& models : {headerOnly, garbage, root_ / "Missing.ezm"}) {
+    const std::string scan = HeldOut(m_currencies[false], 0).string();
+    for (const fs::path& models : {headerOnly, garbage, m_root / "Missing.ezm"}) {
         const ToolResult result = RunTool({kIdentify, "--models", models.string(), scan});
         EXPECT_EQ(result.exitStatus, 1) << models;
         EXPECT_NE(result.err.find("no model record"), std::string::npos) << result.err;
@@ -271,10 +263,9 @@ TEST_F(ToolsTest, ModelsWithoutRecordsAreRefused)
     }
 }
 
-TEST_F(ToolsTest, BadUsageExitsWithTwo)
-{
-    const std::string models = currencies_[false].models.string();
-    const std::string scan = HeldOut(currencies_[false], 0).string();
+TEST_F(ToolsTest, BadUsageExitsWithTwo) {
+    const std::string models = m_currencies[false].models.string();
+    const std::string scan = HeldOut(m_currencies[false], 0).string();
     const std::vector<std::vector<std::string>> cases = {
         {kIdentify},
         {kIdentify, "--models", models},
@@ -294,10 +285,9 @@ TEST_F(ToolsTest, BadUsageExitsWithTwo)
          "20:0:0:" + scan},
         {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250", "--corners", "5",
          "20:0:0:" + scan},
-        {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250", "--threshold", "9",
-         "--calibrate", "20:0:0:" + scan, "20:0:0:" + scan},
-        {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250", "--calibrate",
-         "20:0:0:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250", "--threshold", "9", "--calibrate",
+         "20:0:0:" + scan, "20:0:0:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250", "--calibrate", "20:0:0:" + scan},
         {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250"},
         {kSynth},
         {kSynth, "--denomination", "20", "--format", "gif", "--out", "x.tif"},
@@ -307,17 +297,16 @@ TEST_F(ToolsTest, BadUsageExitsWithTwo)
         {kSynth, "--denomination", "20", "--seed", "-1", "--effects", "--out", "x.tif"},
     };
     const fs::path before = fs::current_path();
-    fs::current_path(root_);  // any file a broken parser might write lands in the scratch folder
+    fs::current_path(m_root);  // any file a broken parser might write lands in the scratch folder
     for (const auto& args : cases) {
         const ToolResult result = RunTool(args);
         std::string shown;
-        for (const auto& a : args)
-            shown += fs::path(a).filename().string() + " ";
+        for (const auto& a : args) shown += fs::path(a).filename().string() + " ";
         EXPECT_EQ(result.exitStatus, 2) << shown << "\n" << result.err;
         EXPECT_NE(result.err.find("--help"), std::string::npos) << shown << result.err;
     }
-    EXPECT_FALSE(fs::exists(root_ / "x.ezm"));
-    EXPECT_FALSE(fs::exists(root_ / "x.tif"));
+    EXPECT_FALSE(fs::exists(m_root / "x.ezm"));
+    EXPECT_FALSE(fs::exists(m_root / "x.tif"));
     fs::current_path(before);
 
     for (const std::string& tool : {kIdentify, kMakeModel, kSynth}) {
@@ -329,29 +318,26 @@ TEST_F(ToolsTest, BadUsageExitsWithTwo)
 
 class MakeModelRefusalTest : public ToolsTest {
 protected:
-    void SetUp() override
-    {
-        target_ = root_ / "refusals" / "Target.ezm";
-        fs::create_directories(target_.parent_path());
-        std::ofstream(target_) << "the model file that was there before";
-        before_ = Listing(target_.parent_path());
+    void SetUp() override {
+        m_target = m_root / "refusals" / "Target.ezm";
+        fs::create_directories(m_target.parent_path());
+        std::ofstream(m_target) << "the model file that was there before";
+        m_before = Listing(m_target.parent_path());
     }
-    void ExpectTargetUntouched()
-    {
-        EXPECT_EQ(ReadFile(target_), "the model file that was there before");
-        EXPECT_EQ(Listing(target_.parent_path()), before_) << "a temporary file was left behind";
+    void ExpectTargetUntouched() {
+        EXPECT_EQ(ReadFile(m_target), "the model file that was there before");
+        EXPECT_EQ(Listing(m_target.parent_path()), m_before) << "a temporary file was left behind";
     }
-    fs::path target_;
-    std::vector<std::string> before_;
+    fs::path m_target;
+    std::vector<std::string> m_before;
 };
 
-TEST_F(MakeModelRefusalTest, SizeCheckFailureWritesNothing)
-{
-    Currency wrongSize = currencies_[false];
-    std::vector<std::string> args = MakeModelArgs(wrongSize, target_);
+TEST_F(MakeModelRefusalTest, SizeCheckFailureWritesNothing) {
+    Currency wrongSize = m_currencies[false];
+    std::vector<std::string> args = MakeModelArgs(wrongSize, m_target);
     // Edges are only looked for within an inch inside the expected box, so a
     // bill far smaller than the currency's is what the check can catch.
-    args[4] = std::to_string(info_.billWidth * 2);  // --bill-width
+    args[4] = std::to_string(m_info.billWidth * 2);  // --bill-width
     const ToolResult result = RunTool(args);
     EXPECT_EQ(result.exitStatus, 1);
     const std::string firstScan = wrongSize.referenceArgs[0].substr(wrongSize.referenceArgs[0].find('/'));
@@ -360,63 +346,56 @@ TEST_F(MakeModelRefusalTest, SizeCheckFailureWritesNothing)
     ExpectTargetUntouched();
 }
 
-TEST_F(MakeModelRefusalTest, WithoutTheSizeCheckAnySizeIsTaken)
-{
-    std::vector<std::string> args = MakeModelArgs(currencies_[false], target_);
-    args[4] = std::to_string(info_.billWidth * 2);
+TEST_F(MakeModelRefusalTest, WithoutTheSizeCheckAnySizeIsTaken) {
+    std::vector<std::string> args = MakeModelArgs(m_currencies[false], m_target);
+    args[4] = std::to_string(m_info.billWidth * 2);
     args.push_back("--no-size-check");
     const ToolResult result = RunTool(args);
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    std::istringstream header(ReadFile(target_));
+    std::istringstream header(ReadFile(m_target));
     int tag = 0, width = 0;
     header >> tag >> width;
     EXPECT_EQ(tag, 9354);
-    EXPECT_EQ(width, -info_.billWidth * 2) << "a negative width turns the size check off";
+    EXPECT_EQ(width, -m_info.billWidth * 2) << "a negative width turns the size check off";
 }
 
-TEST_F(MakeModelRefusalTest, DepthThatDoesNotFitTheCurrencyIsRefused)
-{
+TEST_F(MakeModelRefusalTest, DepthThatDoesNotFitTheCurrencyIsRefused) {
     for (bool colour : {false, true}) {
-        Currency mismatched = currencies_[!colour];  // scans of the other kind
+        Currency mismatched = m_currencies[!colour];  // scans of the other kind
         mismatched.colour = colour;
-        const ToolResult result = RunTool(MakeModelArgs(mismatched, target_));
+        const ToolResult result = RunTool(MakeModelArgs(mismatched, m_target));
         EXPECT_EQ(result.exitStatus, 1);
         EXPECT_NE(result.err.find("refused"), std::string::npos) << result.err;
         ExpectTargetUntouched();
     }
 }
 
-TEST_F(MakeModelRefusalTest, UnreadableReferenceWritesNothing)
-{
-    Currency c = currencies_[false];
-    c.referenceArgs.push_back("20:0:0:" + (root_ / "missing.tif").string());
-    const ToolResult result = RunTool(MakeModelArgs(c, target_));
+TEST_F(MakeModelRefusalTest, UnreadableReferenceWritesNothing) {
+    Currency c = m_currencies[false];
+    c.referenceArgs.push_back("20:0:0:" + (m_root / "missing.tif").string());
+    const ToolResult result = RunTool(MakeModelArgs(c, m_target));
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_NE(result.err.find((root_ / "missing.tif").string() + ": " + kUnreadable), std::string::npos)
-        << result.err;
+    EXPECT_NE(result.err.find((m_root / "missing.tif").string() + ": " + kUnreadable), std::string::npos) << result.err;
     ExpectTargetUntouched();
 }
 
-TEST_F(MakeModelRefusalTest, UnwritableTargetIsReported)
-{
-    const ToolResult result =
-        RunTool(MakeModelArgs(currencies_[false], root_ / "no-such-folder" / "Target.ezm"));
+TEST_F(MakeModelRefusalTest, UnwritableTargetIsReported) {
+    const ToolResult result = RunTool(MakeModelArgs(m_currencies[false], m_root / "no-such-folder" / "Target.ezm"));
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.err.find("no-such-folder"), std::string::npos) << result.err;
 }
 
-TEST_F(ToolsTest, ReferencePathsMayHoldColons)
-{
-    const Currency& c = currencies_[false];
-    const fs::path odd = root_ / "with:colon" / "ref:1.tif";
+TEST_F(ToolsTest, ReferencePathsMayHoldColons) {
+    const Currency& c = m_currencies[false];
+    const fs::path odd = m_root / "with:colon" / "ref:1.tif";
     fs::create_directories(odd.parent_path());
     const std::string& first = c.referenceArgs[0];
     const std::size_t third = first.find(':', first.find(':', first.find(':') + 1) + 1);
     fs::copy_file(first.substr(third + 1), odd);
-    const fs::path out = root_ / "with:colon" / "Colon.ezm";
+    const fs::path out = m_root / "with:colon" / "Colon.ezm";
     const ToolResult made =
-        RunTool({kMakeModel, "--out", out.string(), "--bill-width", std::to_string(info_.billWidth),
-                 "--bill-height", std::to_string(info_.billHeight), first.substr(0, third + 1) + odd.string()});
+        RunTool({kMakeModel, "--out", out.string(), "--bill-width", std::to_string(m_info.billWidth), "--bill-height",
+                 std::to_string(m_info.billHeight), first.substr(0, third + 1) + odd.string()});
     EXPECT_EQ(made.exitStatus, 0) << made.err;
     const ToolResult named = RunTool({kIdentify, "--models", out.string(), odd.string()});
     EXPECT_EQ(named.exitStatus, 0) << named.err;
@@ -425,8 +404,7 @@ TEST_F(ToolsTest, ReferencePathsMayHoldColons)
 
 // Flattens identify's JSON (parsed by Python's json module) and the
 // library's own results into the same text, so the two compare line by line.
-std::string FlattenJson(const fs::path& jsonLines)
-{
+std::string FlattenJson(const fs::path& jsonLines) {
     const fs::path script = jsonLines.string() + ".py";
     std::ofstream(script) << R"(import json, sys
 for line in open(sys.argv[1], encoding="utf-8"):
@@ -447,8 +425,7 @@ for line in open(sys.argv[1], encoding="utf-8"):
     return parsed.out;
 }
 
-std::string Hex(const std::string& bytes)
-{
+std::string Hex(const std::string& bytes) {
     std::string out;
     char two[3];
     for (unsigned char c : bytes) {
@@ -458,12 +435,10 @@ std::string Hex(const std::string& bytes)
     return out;
 }
 
-std::string LibraryLine(const engine::Currency& currency, const std::string& file)
-{
-    std::optional<ScanImageData> scan = LoadScanFile(file.c_str());
+std::string LibraryLine(const engine::Currency& currency, const std::string& file) {
+    std::optional<imagefile::ScanImageData> scan = imagefile::LoadScanFile(file.c_str());
     EXPECT_TRUE(scan) << file;
-    if (!scan)
-        return "";
+    if (!scan) return "";
     const engine::Identification result = engine::Identify(
         currency, {scan->buffer.get(), scan->depth == 24, scan->resolution, scan->width, scan->height});
     const int status = static_cast<int>(result.status);
@@ -472,32 +447,27 @@ std::string LibraryLine(const engine::Currency& currency, const std::string& fil
     const engine::BillRegion& r = result.region;
     out << Hex(file) << ' ' << status << ' ' << id << ' ' << side << ' ' << orient << ' ' << confidence << ' '
         << Hex(engine::AnswerSentence(status, id, confidence));
-    for (const engine::Point16& p : {r.topleft, r.topright, r.botright, r.botleft})
-        out << ' ' << p.x << ' ' << p.y;
+    for (const engine::Point16& p : {r.topleft, r.topright, r.botright, r.botleft}) out << ' ' << p.x << ' ' << p.y;
     out << ' ' << r.leftmost << ' ' << r.rightmost << ' ' << r.topmost << ' ' << r.botmost;
     if (result.Sampled())
         for (const engine::Record& s : result.samples) {
             out << " S " << static_cast<int>(s.corner) << ' ' << s.red << ' ' << s.green << ' ' << s.blue;
-            for (int cell : s.grid)
-                out << ' ' << cell;
+            for (int cell : s.grid) out << ' ' << cell;
         }
     out << '\n';
     return out.str();
 }
 
-TEST_F(ToolsTest, JsonParsesAndMatchesTheLibrary)
-{
-    if (kPython.empty())
-        GTEST_SKIP() << "python3 not found";
+TEST_F(ToolsTest, JsonParsesAndMatchesTheLibrary) {
+    if (kPython.empty()) GTEST_SKIP() << "python3 not found";
     for (bool colour : {false, true}) {
-        const Currency& c = currencies_[colour];
+        const Currency& c = m_currencies[colour];
         // A name that needs every kind of escape, a blank page and a bill.
         const fs::path odd = c.folder / "quote\" back\\slash\nline\x01\x7f caf\xc3\xa9.tif";
         fs::copy_file(HeldOut(c, 2), odd, fs::copy_options::overwrite_existing);
         const fs::path blank = c.folder / "blank.tif";
         std::vector<std::string> blankArgs = {kSynth, "--blank", "--out", blank.string()};
-        if (colour)
-            blankArgs.push_back("--colour");
+        if (colour) blankArgs.push_back("--colour");
         ASSERT_EQ(RunTool(blankArgs).exitStatus, 0);
         const std::vector<std::string> files = {odd.string(), blank.string(), HeldOut(c, 3).string()};
 
@@ -513,29 +483,23 @@ TEST_F(ToolsTest, JsonParsesAndMatchesTheLibrary)
         ASSERT_TRUE(loaded.currency);
         ASSERT_FALSE(loaded.currency->records.empty());
         std::string expected;
-        for (const std::string& file : files)
-            expected += LibraryLine(*loaded.currency, file);
+        for (const std::string& file : files) expected += LibraryLine(*loaded.currency, file);
         EXPECT_EQ(FlattenJson(jsonLines), expected) << result.out;
     }
 }
 
-TEST_F(ToolsTest, SynthFilesAreValidAndBothFormatsHoldTheSamePixels)
-{
-    if (kTiffinfo.empty())
-        GTEST_SKIP() << "tiffinfo not found";
+TEST_F(ToolsTest, SynthFilesAreValidAndBothFormatsHoldTheSamePixels) {
+    if (kTiffinfo.empty()) GTEST_SKIP() << "tiffinfo not found";
     struct Case {
         const char* name;
         bool colour, effects, blank;
     };
     const Case cases[] = {
-        {"bitonal-clean", false, false, false},
-        {"bitonal-effects", false, true, false},
-        {"colour-clean", true, false, false},
-        {"colour-effects", true, true, false},
-        {"bitonal-blank", false, false, true},
-        {"colour-blank", true, false, true},
+        {"bitonal-clean", false, false, false}, {"bitonal-effects", false, true, false},
+        {"colour-clean", true, false, false},   {"colour-effects", true, true, false},
+        {"bitonal-blank", false, false, true},  {"colour-blank", true, false, true},
     };
-    const fs::path folder = root_ / "synth";
+    const fs::path folder = m_root / "synth";
     fs::create_directories(folder);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -546,12 +510,10 @@ TEST_F(ToolsTest, SynthFilesAreValidAndBothFormatsHoldTheSamePixels)
             if (c.blank)
                 args.push_back("--blank");
             else
-                args.insert(args.end(), {"--denomination", std::to_string(info_.denominations[1]), "--side",
-                                         "1", "--orient", "1"});
-            if (c.colour)
-                args.push_back("--colour");
-            if (c.effects)
-                args.insert(args.end(), {"--effects", "--seed", "42"});
+                args.insert(args.end(), {"--denomination", std::to_string(m_info.denominations[1]), "--side", "1",
+                                         "--orient", "1"});
+            if (c.colour) args.push_back("--colour");
+            if (c.effects) args.insert(args.end(), {"--effects", "--seed", "42"});
             const ToolResult made = RunTool(args);
             ASSERT_EQ(made.exitStatus, 0) << made.err;
         }
@@ -560,7 +522,7 @@ TEST_F(ToolsTest, SynthFilesAreValidAndBothFormatsHoldTheSamePixels)
         EXPECT_EQ(info.exitStatus, 0) << info.err;
         EXPECT_EQ(info.err, "");
 
-        std::optional<ScanImageData> scan = LoadScanFile(tiff.string().c_str());
+        std::optional<imagefile::ScanImageData> scan = imagefile::LoadScanFile(tiff.string().c_str());
         ASSERT_TRUE(scan);
         EXPECT_EQ(scan->depth, c.colour ? 24 : 1);
         EXPECT_EQ(scan->resolution, c.colour ? 100 : 300);
@@ -575,26 +537,24 @@ TEST_F(ToolsTest, SynthFilesAreValidAndBothFormatsHoldTheSamePixels)
     }
 }
 
-TEST_F(ToolsTest, SynthReportsAnUnwritableOutput)
-{
-    const ToolResult result = RunTool({kSynth, "--denomination", std::to_string(info_.denominations[0]),
-                                       "--out", (root_ / "no-such-folder" / "x.tif").string()});
+TEST_F(ToolsTest, SynthReportsAnUnwritableOutput) {
+    const ToolResult result = RunTool({kSynth, "--denomination", std::to_string(m_info.denominations[0]), "--out",
+                                       (m_root / "no-such-folder" / "x.tif").string()});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.err.find("no-such-folder"), std::string::npos) << result.err;
 }
 
-TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold)
-{
-    const Currency& c = currencies_[false];
-    const fs::path out = root_ / "Calibrated.ezm";
+TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold) {
+    const Currency& c = m_currencies[false];
+    const fs::path out = m_root / "Calibrated.ezm";
     std::vector<std::string> args = MakeModelArgs(c, out);
     args.push_back("--calibrate");
     // Held-out scans join the references, so leaving one out still leaves
     // a view of its own kind behind.
-    for (std::size_t i = 0; i < info_.denominations.size(); ++i) {
+    for (std::size_t i = 0; i < m_info.denominations.size(); ++i) {
         const View v = HeldOutView(i);
-        args.push_back(std::to_string(v.denomination) + ":" + std::to_string(v.side) + ":" +
-                       std::to_string(v.orient) + ":" + HeldOut(c, i).string());
+        args.push_back(std::to_string(v.denomination) + ":" + std::to_string(v.side) + ":" + std::to_string(v.orient) +
+                       ":" + HeldOut(c, i).string());
     }
     const ToolResult result = RunTool(args);
     ASSERT_EQ(result.exitStatus, 0) << result.err;
@@ -605,7 +565,7 @@ TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold)
     int chosen = -1;
     ASSERT_EQ(std::sscanf(lines.back().c_str(), "threshold %d chosen", &chosen), 1) << lines.back();
 
-    const std::size_t scans = c.referenceArgs.size() + info_.denominations.size();
+    const std::size_t scans = c.referenceArgs.size() + m_info.denominations.size();
     bool chosenRowSeen = false;
     int expected = -1, bestRight = -1;
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
@@ -627,8 +587,7 @@ TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold)
 
     std::istringstream header(ReadFile(out));
     int values[8] = {};
-    for (int& v : values)
-        header >> v;
+    for (int& v : values) header >> v;
     EXPECT_EQ(values[0], 9354);
     EXPECT_EQ(values[7], chosen);
 }

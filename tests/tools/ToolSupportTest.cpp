@@ -15,15 +15,13 @@
 
 namespace {
 
-std::string Json(std::string_view text)
-{
+std::string Json(std::string_view text) {
     std::string out;
     tools::AppendJsonString(out, text);
     return out;
 }
 
-TEST(JsonString, EscapesWhatJsonRequires)
-{
+TEST(JsonString, EscapesWhatJsonRequires) {
     struct Case {
         std::string in;
         std::string out;
@@ -35,20 +33,18 @@ TEST(JsonString, EscapesWhatJsonRequires)
         {"tab\tnew\nline\r", "\"tab\\tnew\\nline\\r\""},
         {std::string("nul\0x", 5), "\"nul\\u0000x\""},
         {"\x01\x1f\x7f", "\"\\u0001\\u001f\\u007f\""},
-        {"caf\xc3\xa9", "\"caf\xc3\xa9\""},              // valid UTF-8 stays
-        {"\xe2\x82\xac", "\"\xe2\x82\xac\""},            // three-byte sequence
-        {"\xf0\x9f\x92\xb5", "\"\xf0\x9f\x92\xb5\""},    // four-byte sequence
-        {"bad\xff", "\"bad\\ufffd\""},                   // not UTF-8 at all
-        {"cut\xc3", "\"cut\\ufffd\""},                   // truncated sequence
-        {"\xc0\xaf", "\"\\ufffd\\ufffd\""},              // overlong '/'
-        {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},   // surrogate
+        {"caf\xc3\xa9", "\"caf\xc3\xa9\""},             // valid UTF-8 stays
+        {"\xe2\x82\xac", "\"\xe2\x82\xac\""},           // three-byte sequence
+        {"\xf0\x9f\x92\xb5", "\"\xf0\x9f\x92\xb5\""},   // four-byte sequence
+        {"bad\xff", "\"bad\\ufffd\""},                  // not UTF-8 at all
+        {"cut\xc3", "\"cut\\ufffd\""},                  // truncated sequence
+        {"\xc0\xaf", "\"\\ufffd\\ufffd\""},             // overlong '/'
+        {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},  // surrogate
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Json(c.in), c.out) << "input: " << c.in;
+    for (const Case& c : cases) EXPECT_EQ(Json(c.in), c.out) << "input: " << c.in;
 }
 
-TEST(PnmEncode, HeadersAndPixelsAsPbmAndPpmReadersExpect)
-{
+TEST(PnmEncode, HeadersAndPixelsAsPbmAndPpmReadersExpect) {
     // 10 pixels wide: two bytes a row, the last six bits padding.
     const std::uint8_t packed[] = {0x80, 0x40, 0x01, 0xC0};
     EXPECT_EQ(tools::EncodePbm(10, 2, packed), std::string("P4\n10 2\n\x80\x40\x01\xC0", 12));
@@ -59,24 +55,21 @@ TEST(PnmEncode, HeadersAndPixelsAsPbmAndPpmReadersExpect)
     EXPECT_THROW(tools::EncodePbm(10, 3, packed), std::invalid_argument);
 }
 
-TEST(CommandLine, IntegersAreWholeAndInRange)
-{
+TEST(CommandLine, IntegersAreWholeAndInRange) {
     EXPECT_EQ(tools::ParseInteger("582", 1, 32767, "w"), 582);
     EXPECT_EQ(tools::ParseInteger("-3", -5, 5, "w"), -3);
     for (const char* bad : {"", "12x", "x12", " 12", "1.5", "32768", "0", "99999999999999999999"})
         EXPECT_THROW(tools::ParseInteger(bad, 1, 32767, "w"), tools::UsageError) << bad;
 }
 
-TEST(CommandLine, DecimalsAreWholeAndInRange)
-{
+TEST(CommandLine, DecimalsAreWholeAndInRange) {
     EXPECT_DOUBLE_EQ(tools::ParseDecimal("-0.75", -1, 1, "skew"), -0.75);
     EXPECT_DOUBLE_EQ(tools::ParseDecimal("1", -1, 1, "skew"), 1.0);
     for (const char* bad : {"", "1.5", "0.5x", "nan", "inf", "1e-3", " 0"})
         EXPECT_THROW(tools::ParseDecimal(bad, -1, 1, "skew"), tools::UsageError) << bad;
 }
 
-TEST(CommandLine, GridShapes)
-{
+TEST(CommandLine, GridShapes) {
     const auto grid = tools::ParseGridShape("12x8", 1000);
     EXPECT_EQ(grid.width, 12);
     EXPECT_EQ(grid.height, 8);
@@ -85,8 +78,7 @@ TEST(CommandLine, GridShapes)
         EXPECT_THROW(tools::ParseGridShape(bad, 1000), tools::UsageError) << bad;
 }
 
-TEST(CommandLine, OptionValuesJoinedOrSeparate)
-{
+TEST(CommandLine, OptionValuesJoinedOrSeparate) {
     const char* argv[] = {"prog", "--out=a.ezm", "--out", "b.ezm", "--outside", "--out"};
     tools::ArgumentCursor args(6, const_cast<char**>(argv));
     std::string value;
@@ -100,74 +92,68 @@ TEST(CommandLine, OptionValuesJoinedOrSeparate)
 
 class ReplacementFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string error;
         auto folder = tools::ScratchFolder::Create(error);
         ASSERT_TRUE(folder) << error;
-        folder_.emplace(std::move(*folder));
-        target_ = folder_->Path() + "/model.ezm";
+        m_folder.emplace(std::move(*folder));
+        m_target = m_folder->Path() + "/model.ezm";
     }
-    static std::string Read(const std::string& path)
-    {
+    static std::string Read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
     }
-    std::optional<tools::ScratchFolder> folder_;
-    std::string target_;
+    std::optional<tools::ScratchFolder> m_folder;
+    std::string m_target;
 };
 
-TEST_F(ReplacementFileTest, TargetChangesOnlyOnCommit)
-{
-    std::ofstream(target_) << "old";
+TEST_F(ReplacementFileTest, TargetChangesOnlyOnCommit) {
+    std::ofstream(m_target) << "old";
     std::string error;
     {
-        auto file = tools::ReplacementFile::Create(target_, error);
+        auto file = tools::ReplacementFile::Create(m_target, error);
         ASSERT_TRUE(file) << error;
-        EXPECT_NE(file->TempPath(), target_);
+        EXPECT_NE(file->TempPath(), m_target);
         ASSERT_TRUE(file->Write("new content", error)) << error;
-        EXPECT_EQ(Read(target_), "old");
+        EXPECT_EQ(Read(m_target), "old");
         ASSERT_TRUE(file->Commit(error)) << error;
         EXPECT_FALSE(std::filesystem::exists(file->TempPath()));
     }
-    EXPECT_EQ(Read(target_), "new content");
+    EXPECT_EQ(Read(m_target), "new content");
     // The result gets what creat() would give, not mkstemp's 0600.
     const mode_t mask = umask(0);
     umask(mask);
     struct stat info {};
-    ASSERT_EQ(stat(target_.c_str(), &info), 0);
+    ASSERT_EQ(stat(m_target.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
 }
 
-TEST_F(ReplacementFileTest, AbandonedFileLeavesNothingBehind)
-{
-    std::ofstream(target_) << "old";
+TEST_F(ReplacementFileTest, AbandonedFileLeavesNothingBehind) {
+    std::ofstream(m_target) << "old";
     std::string error, tempPath;
     {
-        auto file = tools::ReplacementFile::Create(target_, error);
+        auto file = tools::ReplacementFile::Create(m_target, error);
         ASSERT_TRUE(file) << error;
         tempPath = file->TempPath();
         ASSERT_TRUE(file->Write("half", error));
     }
     EXPECT_FALSE(std::filesystem::exists(tempPath));
-    EXPECT_EQ(Read(target_), "old");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_->Path()),
-                            std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(Read(m_target), "old");
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(m_folder->Path()), std::filesystem::directory_iterator()), 1);
 }
 
-TEST_F(ReplacementFileTest, TwoWritersGetDistinctTemporaryFiles)
-{
+TEST_F(ReplacementFileTest, TwoWritersGetDistinctTemporaryFiles) {
     std::string error;
-    auto first = tools::ReplacementFile::Create(target_, error);
-    auto second = tools::ReplacementFile::Create(target_, error);
+    auto first = tools::ReplacementFile::Create(m_target, error);
+    auto second = tools::ReplacementFile::Create(m_target, error);
     ASSERT_TRUE(first && second) << error;
     EXPECT_NE(first->TempPath(), second->TempPath());
 }
 
-TEST(ReplacementFile, MissingFolderIsReported)
-{
+TEST(ReplacementFile, MissingFolderIsReported) {
     std::string error;
     EXPECT_FALSE(tools::ReplacementFile::Create("/nonexistent-folder/x.ezm", error));
     EXPECT_NE(error.find("/nonexistent-folder/x.ezm"), std::string::npos);

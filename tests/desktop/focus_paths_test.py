@@ -13,7 +13,6 @@ Run once without a window manager and once under one: some focus paths differ.
 Usage: focus_paths_test.py --program NOTARO --synth NOTARO_SYNTH --sane-template DIR
                            --currency NAME [--window-manager PROGRAM]
 """
-import argparse
 import os
 import re
 import subprocess
@@ -37,11 +36,7 @@ ANSWER_SECONDS = 90
 
 
 def parse_args():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--synth", required=True)
-    parser.add_argument("--sane-template", required=True)
-    parser.add_argument("--currency", required=True, help="a 1-bit model file beside the program")
+    parser = reader_setup.argument_parser()
     parser.add_argument("--window-manager")
     return parser.parse_args()
 

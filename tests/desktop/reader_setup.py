@@ -3,10 +3,22 @@ folder whose file-reader backend serves the pages a test chooses, remembered set
 that pick a currency and that scanner, and a private temporary folder that must be empty
 again at the end."""
 
+import argparse
 import os
 import shutil
 
 PNM_SOURCE = "Noname PNM file reader (1)"
+
+
+def argument_parser():
+    """The arguments every reader test takes: the program, the bill renderer, the SANE
+    folder to start from and the currency to remember."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--synth", required=True)
+    parser.add_argument("--sane-template", required=True)
+    parser.add_argument("--currency", required=True, help="a model file beside the program")
+    return parser
 
 
 def write_presets(sane_dir, lines):

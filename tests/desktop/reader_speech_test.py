@@ -13,7 +13,6 @@ end the program cleanly with no scan file left behind.
 Usage: reader_speech_test.py --program NOTARO --synth NOTARO_SYNTH --sane-template DIR
                              --currency NAME [--colour]
 """
-import argparse
 import os
 import re
 import subprocess
@@ -39,11 +38,7 @@ ANSWER_SECONDS = 90
 
 
 def parse_args():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--synth", required=True)
-    parser.add_argument("--sane-template", required=True)
-    parser.add_argument("--currency", required=True, help="a model file beside the program")
+    parser = reader_setup.argument_parser()
     parser.add_argument("--colour", action="store_true", help="the currency scans in colour")
     return parser.parse_args()
 

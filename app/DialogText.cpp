@@ -50,6 +50,7 @@ QString FolderNotMade(const QString& folder, const QString& reason) {
 }
 QString NotAFolder(const QString& folder) { return Tr("%1 is not a folder").arg(folder); }
 QString AlreadyExists(const QString& path) { return Tr("%1 already exists").arg(path); }
+QString NoFreeNumber() { return Tr("the Images folder has no free number left"); }
 QString NotWritten(const QString& path) { return Tr("%1 could not be written").arg(path); }
 QString NotWrittenBecause(const QString& path, const QString& reason) {
     return Tr("%1 could not be written: %2").arg(path, reason);

@@ -31,6 +31,7 @@ QString Help();
 QString FolderNotMade(const QString& folder, const QString& reason);
 QString NotAFolder(const QString& folder);
 QString AlreadyExists(const QString& path);
+QString NoFreeNumber();
 QString NotWritten(const QString& path);
 QString NotWrittenBecause(const QString& path, const QString& reason);
 

@@ -71,6 +71,7 @@ private:
     bool LoadScanImage(const std::string& path);
     void IdentifyScan();
     void LoadCurrencyModels(const QString& currency);
+    // Writes the held scan into path, a new empty file made for it; removes it on failure.
     bool SaveHeldImage(const QString& path, QString* reason);
 
     void ConnectHandlers();

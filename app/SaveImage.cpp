@@ -33,19 +33,21 @@ void CReaderDlg::OnSaveImage() {
         reason = DialogText::NotAFolder(folderPath);
     }
     if (reason.isEmpty()) {
-        const QString path =
-            folderPath + QLatin1Char('/') + QString::number(NextImageNumber(folderPath)) + QStringLiteral(".tif");
-        SaveHeldImage(path, &reason);
+        const NewImageFile made = CreateNextImageFile(folderPath);
+        if (made.exhausted) {
+            reason = DialogText::NoFreeNumber();
+        } else if (made.error == EEXIST) {
+            reason = DialogText::AlreadyExists(made.path);
+        } else if (made.error != 0) {
+            reason = DialogText::NotWrittenBecause(made.path, SystemReason(made.error));
+        } else {
+            SaveHeldImage(made.path, &reason);
+        }
     }
     ShowMessage(reason.isEmpty() ? DialogText::Saved() : DialogText::NotSaved(reason));
 }
 
 bool CReaderDlg::SaveHeldImage(const QString& path, QString* reason) {
-    const QFileInfo target(path);
-    if (target.exists() || target.isSymLink()) {
-        *reason = DialogText::AlreadyExists(path);
-        return false;
-    }
     const QByteArray name = QFile::encodeName(path);
     const auto width = static_cast<std::uint16_t>(m_image.width);
     const auto height = static_cast<std::uint16_t>(m_image.height);
@@ -53,12 +55,12 @@ bool CReaderDlg::SaveHeldImage(const QString& path, QString* reason) {
     int fileError = 0;
     // The writer follows the depth the scan was read with.
     const int written = m_image.isColour() ? WriteRgbTiff(name.constData(), width, height, resolution, resolution,
-                                                          m_image.buffer.get(), 1, false)
+                                                          m_image.buffer.get(), 1, false, &fileError)
                                            : WriteBitonalTiff(name.constData(), width, height, resolution, resolution,
                                                               0, m_image.buffer.get(), 1, false, &fileError);
     if (written) return true;
     *reason = fileError ? DialogText::NotWrittenBecause(path, SystemReason(fileError)) : DialogText::NotWritten(path);
-    // The file was new, so a half-written one is ours to take away.
+    // The file was made new for this image, so a half-written one is ours to take away.
     QFile::remove(path);
     return false;
 }

@@ -120,13 +120,18 @@ void writeStrips(platform::File& file, const StripLayout& layout, const std::uin
 }
 
 int writeRgb(const char* path, std::uint16_t width, std::uint16_t height, std::uint16_t xResolution,
-             std::uint16_t yResolution, const std::uint8_t* data, int rowAlignment, bool bottomUp) {
+             std::uint16_t yResolution, const std::uint8_t* data, int rowAlignment, bool bottomUp, int* fileError) {
     if (width == 0 || height == 0 || !data) {
         RemoveFileIfPresent(path);
         return 1;
     }
-    std::optional<platform::File> file = platform::File::tryOpen(path, platform::OpenMode::CreateReadWrite);
-    if (!file) return 0;
+    std::optional<platform::File> file;
+    try {
+        file.emplace(path, platform::OpenMode::CreateReadWrite);
+    } catch (const platform::FileException& e) {
+        if (fileError) *fileError = e.error();
+        return 0;
+    }
     if (!IsSupportedAlignment(rowAlignment)) return 0;
     const StripLayout layout = layoutFor(width, height);
     // Offsets in the file are 32-bit and the file object's positions signed.
@@ -141,6 +146,9 @@ int writeRgb(const char* path, std::uint16_t width, std::uint16_t height, std::u
         file->write(head.data(), head.size());
         writeStrips(*file, layout, data, height, stride, bottomUp);
         file->close();
+    } catch (const platform::FileException& e) {
+        if (fileError) *fileError = e.error();
+        return 0;
     } catch (...) {
         return 0;
     }
@@ -151,6 +159,7 @@ int writeRgb(const char* path, std::uint16_t width, std::uint16_t height, std::u
 }  // namespace imagefile
 
 int WriteRgbTiff(const char* path, std::uint16_t width, std::uint16_t height, std::uint16_t xResolution,
-                 std::uint16_t yResolution, const std::uint8_t* data, int rowAlignment, bool bottomUp) {
-    return imagefile::writeRgb(path, width, height, xResolution, yResolution, data, rowAlignment, bottomUp);
+                 std::uint16_t yResolution, const std::uint8_t* data, int rowAlignment, bool bottomUp, int* fileError) {
+    if (fileError) *fileError = 0;
+    return imagefile::writeRgb(path, width, height, xResolution, yResolution, data, rowAlignment, bottomUp, fileError);
 }

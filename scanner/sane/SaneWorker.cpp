@@ -10,6 +10,8 @@
 
 #include <QThread>
 
+#include <exception>
+
 namespace scanner {
 
 SaneWorker::SaneWorker(std::shared_ptr<ScanCanceller> canceller) : m_canceller(std::move(canceller)) {}
@@ -84,10 +86,20 @@ void SaneWorker::scan(const ScanRequest& request) {
     std::string path;
     if (!m_device) {
         error = "no source is open";
-    } else if (ConfigureScan(*m_device, request, resolution, error)) {
-        ScanFileWriter file(request.pixelType == 2, resolution);
-        const auto progress = [&file](ScannedPage& page, std::string& e) { return file.arrived(page, e); };
-        if (ReadPage(*m_device, *m_canceller, m_page, progress, error)) path = file.finish(m_page, error);
+    } else {
+        // Nothing may leave the SANE thread's slot: an escaping exception ends the program, and
+        // the writer's destructor has removed its file by the time it is caught.
+        try {
+            if (ConfigureScan(*m_device, request, resolution, error)) {
+                ScanFileWriter file(request.pixelType == 2, resolution);
+                const auto progress = [&file](ScannedPage& page, std::string& e) { return file.arrived(page, e); };
+                if (ReadPage(*m_device, *m_canceller, m_page, progress, error)) path = file.finish(m_page, error);
+            }
+        } catch (const std::exception& e) {
+            error = e.what();
+        } catch (...) {
+            error = "an unexpected failure";
+        }
     }
     if (path.empty()) {
         emit scanFailed(QString::fromStdString(error));

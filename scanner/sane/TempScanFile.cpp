@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include <unistd.h>
@@ -106,8 +107,12 @@ std::string ScanFileWriter::finish(ScannedPage& page, std::string& error) {
     if (!m_colour) {
         written = WriteBitonalScanTiff(m_path, width, height, dpi, rows, error);
     } else {
-        written = WriteRgbTiff(m_path.c_str(), width, height, dpi, dpi, rows, 1, false) == 1;
-        if (!written) error = "the TIFF file could not be written";
+        int fileError = 0;
+        written = WriteRgbTiff(m_path.c_str(), width, height, dpi, dpi, rows, 1, false, &fileError) == 1;
+        if (!written) {
+            error = "the TIFF file could not be written";
+            if (fileError != 0) error += " to \"" + m_path + "\": " + std::strerror(fileError);
+        }
     }
     if (!written) return {};  // the destructor removes the file
     return std::exchange(m_path, {});

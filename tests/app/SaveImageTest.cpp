@@ -77,6 +77,11 @@ TEST_F(SaveImageTest, NumbersFollowTheLargestExistingNumber) {
         {{"scan.tif"}, "1.tif"},
         {{"-40.tif", "3x.tif"}, "4.tif"},
         {{"5.TIF", "6.tiff"}, "1.tif"},
+        {{"2147483646.tif"}, "2147483647.tif"},
+        // Past the last number saving goes on below it, not into "already exists".
+        {{"2147483647.tif"}, "2147483646.tif"},
+        {{"12.tif", "99999999999.tif"}, "2147483646.tif"},
+        {{"2147483646.tif", "2147483647.tif"}, "2147483645.tif"},
     };
     for (const auto& c : cases) {
         QDir(Images()).removeRecursively();
@@ -95,10 +100,10 @@ TEST_F(SaveImageTest, NumbersFollowTheLargestExistingNumber) {
         EXPECT_EQ(files, expected) << c.saved.toStdString();
         EXPECT_GT(QFileInfo(Images() + "/" + c.saved).size(), 0) << c.saved.toStdString();
     }
-    // Saving again without a new scan writes the same image under the next number.
+    // Saving again without a new scan writes the same image under the next free number.
     Press(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(QFile::exists(Images() + "/2.tif"));
-    EXPECT_EQ(ReadTiff(Images() + "/1.tif").rows, ReadTiff(Images() + "/2.tif").rows);
+    EXPECT_TRUE(QFile::exists(Images() + "/2147483644.tif"));
+    EXPECT_EQ(ReadTiff(Images() + "/2147483645.tif").rows, ReadTiff(Images() + "/2147483644.tif").rows);
 }
 
 TEST_F(SaveImageTest, TheFileHasTheDepthAndResolutionTheScanWasReadWith) {

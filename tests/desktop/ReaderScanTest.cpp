@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+#include "FullFolder.h"
 #include "app/ReaderDlg.h"
 #include "scanner/control/SaneScannerControl.h"
 
@@ -116,6 +117,8 @@ private slots:
     void enterIdentifiesTheServedBill_data();
     void enterIdentifiesTheServedBill();
     void refusedSettingsMakeTheScannerNotReady();
+    void aFullScratchFolderFailsTheScanAndTheNextEnterWorks_data();
+    void aFullScratchFolderFailsTheScanAndTheNextEnterWorks();
 
 private:
     // A dialog as the program makes it, with the currency and scanner remembered.
@@ -216,6 +219,46 @@ void ReaderScanTest::refusedSettingsMakeTheScannerNotReady() {
     // The real control names the preset line the backend refused.
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("The scanner is not ready: it refused the setting read-only.")});
     QCOMPARE(dialog->resultEdit()->text(), QStringLiteral("Press enter to identify a bill."));
+}
+
+void ReaderScanTest::aFullScratchFolderFailsTheScanAndTheNextEnterWorks_data() {
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<bool>("colour");
+    QTest::newRow("1-bit") << QStringLiteral(NOTARO_DEMO_CURRENCY) << false;
+    QTest::newRow("colour") << QStringLiteral(NOTARO_DEMO_CURRENCY " Colour") << true;
+}
+
+void ReaderScanTest::aFullScratchFolderFailsTheScanAndTheNextEnterWorks() {
+    QFETCH(QString, currency);
+    QFETCH(bool, colour);
+    const QString view = RenderBill(m_denomination, 0, colour);
+    QVERIFY(!view.isEmpty());
+    WritePresets("filename = " + QFile::encodeName(view));
+    // Mounted before the dialog starts the control's SANE thread, which must see it.
+    const FullFolder full(std::filesystem::path(ScratchFolder().path().toStdString()) / "full", true);
+    if (!full.mounted())
+        QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + QString::fromStdString(full.failure())));
+    const std::unique_ptr<CReaderDlg> dialog = OpenDialog(currency);
+    auto* sources = dialog->findChild<QListWidget*>(QStringLiteral("scannerList"));
+    QVERIFY(sources != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(sources->count() > 0, 30000);
+    QLineEdit* result = dialog->resultEdit();
+
+    const MessageBoxWatcher boxes;
+    qputenv("TMPDIR", full.path().c_str());
+    QTest::keyClick(result, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts().isEmpty(), 60000);
+    qputenv("TMPDIR", QFile::encodeName(ScratchFolder().path()));
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Sorry, the scan failed.")});
+    QCOMPARE(full.strayFiles(), std::vector<std::filesystem::path>{});
+
+    // With room again the next Enter answers.
+    result->setText(QString());
+    QTest::keyClick(result, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!result->text().isEmpty() || boxes.texts().size() > 1, 60000);
+    QCOMPARE(boxes.texts().size(), 1);
+    QCOMPARE(result->text(), m_denomination);
+    QCOMPARE(full.strayFiles(), std::vector<std::filesystem::path>{});
 }
 
 int main(int argc, char** argv) {

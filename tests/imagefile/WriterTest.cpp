@@ -277,6 +277,12 @@ TEST_F(WriterTest, AFullDiskIsAFailedWriteWithTheSystemsReason) {
     EXPECT_EQ(WriteBitonalTiff("/dev/full", 256, 64, 300, 300, 0, bits.data(), 1, false), 0)
         << "without a reason asked for";
     EXPECT_EQ(WriteRgbTiff("/dev/full", 4, 4, 100, 100, bits.data(), 1, false), 0);
+    fileError = -1;
+    EXPECT_EQ(WriteRgbTiff("/dev/full", 4, 4, 100, 100, bits.data(), 1, false, &fileError), 0);
+    EXPECT_EQ(fileError, ENOSPC);
+    fileError = -1;
+    EXPECT_EQ(WriteRgbTiff(path("missing/rgb.tif").c_str(), 4, 4, 100, 100, bits.data(), 1, false, &fileError), 0);
+    EXPECT_EQ(fileError, ENOENT);
     // The handlers are back: libtiff's own reporting works again outside an operation.
     TIFFErrorHandler mine = [](const char*, const char*, va_list) {};
     TIFFErrorHandler restored = TIFFSetErrorHandler(mine);

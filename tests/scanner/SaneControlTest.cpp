@@ -1,5 +1,6 @@
 // The control against SANE's own test and pnm backends, in the dialog's calling order.
 
+#include "FullFolder.h"
 #include "SaneTestSupport.h"
 
 #include "scanner/control/Presets.h"
@@ -14,7 +15,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sys/stat.h>
@@ -260,6 +263,43 @@ TEST_F(SaneControlTest, DeviceFaultsGiveScanFailedAndTheNextScanWorks) {
         EXPECT_TRUE(g_config->tempFiles().empty());
         g_config->writePresets(c.healthy);
         EXPECT_TRUE(scanPage(host, c.source, false));
+    }
+}
+
+TEST_F(SaneControlTest, AFullScratchFolderGivesScanFailedWithTheReasonAndLeavesNothing) {
+    struct Case {
+        const char* name;
+        bool colour;
+        bool filled;  // no byte free at all, or room for the first part of the file only
+    };
+    // The 1-bit strip is written while it arrives, the colour one whole at the end.
+    const Case cases[] = {
+        {"1-bit, full", false, true},
+        {"1-bit, fills while written", false, false},
+        {"colour, full", true, true},
+        {"colour, fills while written", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Before the host, so that its SANE thread sees the mount.
+        const FullFolder full(g_config->root() / "full", c.filled);
+        if (!full.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here: " << full.failure();
+        ControlHost host;
+        host.waitForSources();
+        ::setenv("TMPDIR", full.path().c_str(), 1);
+        ::testing::internal::CaptureStderr();
+        const ScanResult bad = host.scan(host.indexOf(TestScanner), c.colour, StripInches);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        ::setenv("TMPDIR", g_config->tempDir().c_str(), 1);
+        EXPECT_TRUE(bad.failed);
+        EXPECT_FALSE(bad.acquired);
+        EXPECT_NE(log.find("scanner: scan failed: "), std::string::npos) << log;
+        EXPECT_NE(log.find(full.path().string() + "/QVR"), std::string::npos) << log;
+        EXPECT_NE(log.find(std::strerror(ENOSPC)), std::string::npos) << log;
+        EXPECT_EQ(full.strayFiles(), std::vector<fs::path>{});
+        // With room again the same control scans.
+        EXPECT_TRUE(scanPage(host, TestScanner, c.colour));
+        EXPECT_TRUE(g_config->tempFiles().empty());
     }
 }
 

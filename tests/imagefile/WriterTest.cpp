@@ -62,7 +62,7 @@ TEST_F(WriterTest, RgbLayoutOfTheWorkedSizes) {
                                               {258, 3, 3, 158},
                                               {259, 3, 1, 1},
                                               {262, 3, 1, 2},
-                                              {273, 4, c.strips, single ? 180 : 180},
+                                              {273, 4, c.strips, 180},
                                               {277, 3, 1, 3},
                                               {278, 4, 1, c.rowsPerStrip},
                                               {279, 4, c.strips, single ? c.firstCount : 180 + 4 * c.strips},

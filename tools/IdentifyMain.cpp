@@ -123,8 +123,9 @@ int Run(const Options& options) {
     const engine::LoadedCurrency loaded =
         engine::LoadCurrency(engine::ModelPath(options.folder.c_str(), options.fileName.c_str()));
     if (!loaded.currency || loaded.currency->records.empty()) {
-        std::fprintf(stderr, "%s: %s/%s: no model record could be loaded\n", kProgram, options.folder.c_str(),
-                     options.fileName.c_str());
+        std::fprintf(stderr, "%s: %s/%s: no model record could be loaded: %s\n", kProgram, options.folder.c_str(),
+                     options.fileName.c_str(),
+                     loaded.currency ? "the file holds no complete record" : engine::Describe(loaded.failure));
         return tools::kExitFileError;
     }
     const engine::Currency& currency = *loaded.currency;

@@ -14,11 +14,17 @@ inline constexpr int kModelTag = 9354;
 
 enum class LoadFailure {
     None,
-    PathTooLong,  // 260 bytes or more with the terminating zero
+    PathTooLong,  // PATH_MAX bytes or more with the terminating zero: the system's limit
     CannotOpen,
-    BadHeader,  // not eight numbers, the wrong tag, or a grid outside 1..kMaxGridCells cells
+    NotRegularFile,  // a FIFO, device or folder: refused without waiting on it
+    BadHeader,       // not eight numbers, the wrong tag, or a grid outside 1..kMaxGridCells cells
+    TooManyRecords,  // more than kMaxModelRecords
     OutOfMemory,
 };
+
+// Far more than any currency holds (the benches load 100,080), yet small enough that a
+// huge or endless file is refused before its records take the memory.
+inline constexpr std::size_t kMaxModelRecords = 1'000'000;
 
 const char* Describe(LoadFailure failure);
 
@@ -36,8 +42,10 @@ LoadedCurrency LoadCurrency(const std::string& path);
 // The same from an open stream, read to its end. A record cut short is dropped.
 LoadedCurrency ReadCurrency(std::FILE* file);
 
-// Writes the header line and the records; false on an I/O error or a record whose grid
-// does not have the header's number of cells.
+// The bytes of a model file: the header line and the records; nothing for a record whose
+// grid does not have the header's number of cells.
+std::optional<std::string> EncodeModelFile(const ModelHeader& header, std::span<const Record> records);
+// Writes them to `path`; false on an I/O error or when they cannot be encoded.
 bool WriteModelFile(const std::string& path, const ModelHeader& header, std::span<const Record> records);
 
 }  // namespace engine

@@ -12,13 +12,16 @@ std::vector<int> CalibrationThresholds() {
     return thresholds;
 }
 
-std::optional<Calibration> Calibrate(const engine::ModelHeader& header, std::span<const ReferenceScan> scans,
-                                     std::span<const CornerRecords> records, std::string& error) {
+std::optional<Calibration> Calibrate(const engine::ModelHeader& header, std::span<const ScanLabel> scans,
+                                     std::span<const CornerRecords> records, const ScanLoader& load,
+                                     std::string& error) {
     Calibration calibration;
     for (int t : CalibrationThresholds()) calibration.rows.push_back({.threshold = t});
 
     for (std::size_t left = 0; left < scans.size(); ++left) {
         const std::vector<engine::Record> others = Flatten(records, left);
+        const std::optional<imagefile::ScanImageData> image = load(scans[left], error);
+        if (!image) return std::nullopt;
         for (CalibrationRow& row : calibration.rows) {
             engine::ModelHeader trial = header;
             trial.threshold = static_cast<std::int16_t>(row.threshold);
@@ -27,10 +30,10 @@ std::optional<Calibration> Calibrate(const engine::ModelHeader& header, std::spa
                 error = "the reference records do not fit the model header";
                 return std::nullopt;
             }
-            const Identification result = IdentifyCopy(*currency, scans[left].image);
+            const Identification result = IdentifyCopy(*currency, *image);
             if (!result.Named())
                 ++row.refused;
-            else if (result.id == scans[left].label.id)
+            else if (result.id == scans[left].id)
                 ++row.right;
             else
                 ++row.wrong;

@@ -10,6 +10,8 @@
 #include "imagefile/ScanFile.h"
 #include "tools/CommandLine.h"
 #include "tools/JsonText.h"
+#include "tools/SignalCleanup.h"
+#include "tools/ToolFiles.h"
 
 namespace {
 
@@ -27,7 +29,9 @@ constexpr const char* kHelp =
     "  --folder DIR        folder holding the model files (with --currency)\n"
     "  --currency NAME     the currency: DIR/NAME.ezm is loaded\n"
     "  --json              one JSON object per file and line, with the located\n"
-    "                      bill region and the corner samples\n"
+    "                      bill region and the corner samples; a file that\n"
+    "                      could not be read has \"status\": \"error\" and the\n"
+    "                      reason as \"error\"\n"
     "  --help              show this text\n"
     "\n"
     "Exit status: 0 when every file was read, 1 when a file could not be read\n"
@@ -119,20 +123,38 @@ std::string JsonLine(const std::string& file, const engine::Identification& resu
     return out;
 }
 
+std::string JsonErrorLine(const std::string& file, const std::string& reason) {
+    std::string out = "{\"file\": ";
+    tools::AppendJsonString(out, file);
+    out += ", \"status\": \"error\", \"error\": ";
+    tools::AppendJsonString(out, reason);
+    out += "}";
+    return out;
+}
+
 int Run(const Options& options) {
+    const tools::PrivateTemporaryFolder temporary;
     const engine::LoadedCurrency loaded =
         engine::LoadCurrency(engine::ModelPath(options.folder.c_str(), options.fileName.c_str()));
     if (!loaded.currency || loaded.currency->records.empty()) {
-        std::fprintf(stderr, "%s: %s/%s: no model record could be loaded\n", kProgram, options.folder.c_str(),
-                     options.fileName.c_str());
+        std::fprintf(stderr, "%s: %s/%s: no model record could be loaded: %s\n", kProgram, options.folder.c_str(),
+                     options.fileName.c_str(),
+                     loaded.currency ? "the file holds no complete record" : engine::Describe(loaded.failure));
         return tools::kExitFileError;
     }
     const engine::Currency& currency = *loaded.currency;
     int exitStatus = tools::kExitOk;
     for (const std::string& file : options.scans) {
-        std::optional<imagefile::ScanImageData> scan = imagefile::LoadScanFile(file.c_str());
+        std::optional<std::string> problem = tools::InputProblem(file);
+        std::optional<imagefile::ScanImageData> scan;
+        if (!problem) {
+            scan = imagefile::LoadScanFile(file.c_str());
+            if (!scan) problem = tools::FailureReason(temporary, "not a readable 1-bit or 24-bit TIFF scan");
+        }
         if (!scan) {
-            std::fprintf(stderr, "%s: %s\n", file.c_str(), kUnreadable);
+            std::fprintf(stderr, "%s: %s (%s)\n", tools::OneLine(file).c_str(), kUnreadable, problem->c_str());
+            if (options.json) std::printf("%s\n", JsonErrorLine(file, *problem).c_str());
+            std::fflush(stdout);
             exitStatus = tools::kExitFileError;
             continue;
         }
@@ -143,7 +165,7 @@ int Run(const Options& options) {
         if (options.json)
             std::printf("%s\n", JsonLine(file, result, answer).c_str());
         else
-            std::printf("%s: %s\n", file.c_str(), answer.c_str());
+            std::printf("%s: %s\n", tools::OneLine(file).c_str(), answer.c_str());
         std::fflush(stdout);
     }
     return exitStatus;
@@ -152,6 +174,7 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tools::InstallSignalCleanup();
     return tools::ToolMain(
         kProgram, kHelp, [&] { return ParseOptions(argc, argv); }, [](Options& options) { return Run(options); });
 }

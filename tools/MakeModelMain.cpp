@@ -12,6 +12,8 @@
 #include "tools/CommandLine.h"
 #include "tools/ReferenceScan.h"
 #include "tools/ReplacementFile.h"
+#include "tools/SignalCleanup.h"
+#include "tools/ToolFiles.h"
 
 namespace {
 
@@ -105,29 +107,49 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
-// Reads and measures every scan; a message naming the first one refused.
-bool MeasureScans(const Options& options, std::vector<tools::ReferenceScan>& scans,
-                  std::vector<tools::CornerRecords>& records) {
+// Reads one reference scan and checks its depth; nothing, with the message.
+std::optional<imagefile::ScanImageData> LoadReference(const Options& options,
+                                                      const tools::PrivateTemporaryFolder& temporary,
+                                                      const tools::ScanLabel& label, std::string& error) {
+    const std::string name = tools::OneLine(label.path);
+    std::optional<std::string> problem = tools::InputProblem(label.path);
+    std::optional<imagefile::ScanImageData> image;
+    if (!problem) {
+        image = imagefile::LoadScanFile(label.path.c_str());
+        if (!image) problem = tools::FailureReason(temporary, "not a readable 1-bit or 24-bit TIFF scan");
+    }
+    if (!image) {
+        error = name + ": The generated TIFF file could not be read! (" + *problem + ")";
+        return std::nullopt;
+    }
     const int depthNeeded = options.header.colour ? 24 : 1;
+    if (image->depth != depthNeeded) {
+        error = name + ": refused: a " + std::to_string(image->depth) + "-bit scan, but this currency needs " +
+                std::to_string(depthNeeded) + "-bit scans" + (options.header.colour ? "" : " (or give --colour)");
+        return std::nullopt;
+    }
+    return image;
+}
+
+// Reads and measures the scans one at a time, keeping only their records; a
+// message naming the first one refused.
+bool MeasureScans(const Options& options, const tools::PrivateTemporaryFolder& temporary,
+                  std::vector<tools::CornerRecords>& records) {
     for (const tools::ScanLabel& label : options.scans) {
-        std::optional<imagefile::ScanImageData> image = imagefile::LoadScanFile(label.path.c_str());
+        std::string error;
+        std::optional<imagefile::ScanImageData> image = LoadReference(options, temporary, label, error);
         if (!image) {
-            std::fprintf(stderr, "%s: %s: The generated TIFF file could not be read!\n", kProgram, label.path.c_str());
+            std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
             return false;
         }
-        if (image->depth != depthNeeded) {
-            std::fprintf(stderr, "%s: %s: refused: a %d-bit scan, but this currency needs %d-bit scans%s\n", kProgram,
-                         label.path.c_str(), image->depth, depthNeeded,
-                         options.header.colour ? "" : " (or give --colour)");
-            return false;
-        }
-        scans.push_back({label, std::move(*image)});
-        std::optional<tools::CornerRecords> made = tools::MakeRecordsFor(options.header, scans.back());
+        const tools::ReferenceScan scan{label, std::move(*image)};
+        std::optional<tools::CornerRecords> made = tools::MakeRecordsFor(options.header, scan);
         if (!made) {
             std::fprintf(stderr,
                          "%s: %s: refused: the bill found on it does not have the size "
                          "%d x %d hundredths of an inch\n",
-                         kProgram, label.path.c_str(), std::abs(options.header.billwidth), options.header.billheight);
+                         kProgram, tools::OneLine(label.path).c_str(), std::abs(options.header.billwidth),
+                         options.header.billheight);
             return false;
         }
         records.push_back(std::move(*made));
@@ -135,10 +157,14 @@ bool MeasureScans(const Options& options, std::vector<tools::ReferenceScan>& sca
     return true;
 }
 
-bool ChooseThreshold(Options& options, const std::vector<tools::ReferenceScan>& scans,
+bool ChooseThreshold(Options& options, const tools::PrivateTemporaryFolder& temporary,
                      const std::vector<tools::CornerRecords>& records) {
     std::string error;
-    const std::optional<tools::Calibration> calibration = tools::Calibrate(options.header, scans, records, error);
+    const auto load = [&](const tools::ScanLabel& label, std::string& message) {
+        return LoadReference(options, temporary, label, message);
+    };
+    const std::optional<tools::Calibration> calibration =
+        tools::Calibrate(options.header, options.scans, records, load, error);
     if (!calibration) {
         std::fprintf(stderr, "%s: calibration failed: %s\n", kProgram, error.c_str());
         return false;
@@ -153,19 +179,16 @@ bool ChooseThreshold(Options& options, const std::vector<tools::ReferenceScan>& 
     return true;
 }
 
-bool WriteAtomically(const Options& options, const std::vector<tools::CornerRecords>& records) {
+// Written through the descriptor mkstemp gave, never reopened by name.
+bool WriteRecords(const Options& options, tools::ReplacementFile& file,
+                  const std::vector<tools::CornerRecords>& records) {
+    const std::optional<std::string> bytes = engine::EncodeModelFile(options.header, tools::Flatten(records));
+    if (!bytes) {
+        std::fprintf(stderr, "%s: %s: the records do not fit the model header\n", kProgram, options.out.c_str());
+        return false;
+    }
     std::string error;
-    std::optional<tools::ReplacementFile> file = tools::ReplacementFile::Create(options.out, error);
-    if (!file) {
-        std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
-        return false;
-    }
-    const std::vector<engine::Record> all = tools::Flatten(records);
-    if (!engine::WriteModelFile(file->TempPath(), options.header, all)) {
-        std::fprintf(stderr, "%s: %s: the model file could not be written\n", kProgram, options.out.c_str());
-        return false;
-    }
-    if (!file->Commit(error)) {
+    if (!file.Write(*bytes, error) || !file.Commit(error)) {
         std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
         return false;
     }
@@ -173,17 +196,26 @@ bool WriteAtomically(const Options& options, const std::vector<tools::CornerReco
 }
 
 int Run(Options& options) {
-    std::vector<tools::ReferenceScan> scans;
+    const tools::PrivateTemporaryFolder temporary;
+    // Made first, so an unwritable target is reported before the scans are
+    // measured; the target itself changes only at the end.
+    std::string error;
+    std::optional<tools::ReplacementFile> file = tools::ReplacementFile::Create(options.out, error);
+    if (!file) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
+        return tools::kExitFileError;
+    }
     std::vector<tools::CornerRecords> records;
-    if (!MeasureScans(options, scans, records)) return tools::kExitFileError;
-    if (options.calibrate && !ChooseThreshold(options, scans, records)) return tools::kExitFileError;
-    if (!WriteAtomically(options, records)) return tools::kExitFileError;
+    if (!MeasureScans(options, temporary, records)) return tools::kExitFileError;
+    if (options.calibrate && !ChooseThreshold(options, temporary, records)) return tools::kExitFileError;
+    if (!WriteRecords(options, *file, records)) return tools::kExitFileError;
     return tools::kExitOk;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    tools::InstallSignalCleanup();
     return tools::ToolMain(
         kProgram, kHelp, [&] { return ParseOptions(argc, argv); }, [](Options& options) { return Run(options); });
 }

@@ -1,5 +1,7 @@
 #include "tools/ReplacementFile.h"
 
+#include "tools/SignalCleanup.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -29,12 +31,17 @@ std::optional<ReplacementFile> ReplacementFile::Create(const std::string& target
     std::string pattern = temp.string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
-    const int fd = ::mkstemp(buffer.data());
+    int fd = -1, failure = 0;
+    const std::string made = CreateTracked(Leftover::File, [&]() -> std::string {
+        fd = ::mkstemp(buffer.data());
+        failure = errno;
+        return fd < 0 ? "" : buffer.data();
+    });
     if (fd < 0) {
-        error = Describe(target, errno);
+        error = Describe(target, failure);
         return std::nullopt;
     }
-    return ReplacementFile(target, std::string(buffer.data()), fd);
+    return ReplacementFile(target, made, fd);
 }
 
 ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
@@ -48,7 +55,7 @@ ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
 
 ReplacementFile::~ReplacementFile() {
     if (m_fd >= 0) ::close(m_fd);
-    if (!m_committed) ::unlink(m_tempPath.c_str());
+    if (!m_committed) FinishTracked(m_tempPath, [&] { ::unlink(m_tempPath.c_str()); });
 }
 
 bool ReplacementFile::Write(std::string_view bytes, std::string& error) {
@@ -65,11 +72,18 @@ bool ReplacementFile::Write(std::string_view bytes, std::string& error) {
 }
 
 bool ReplacementFile::Commit(std::string& error) {
-    // mkstemp's 0600 would hide the result from other users; give it what a
-    // plain creat() would have.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(m_fd, 0666 & ~mask) != 0 || ::fsync(m_fd) != 0) {
+    // A target that is replaced keeps its mode; a new one gets what a plain
+    // creat() would give rather than mkstemp's 0600.
+    mode_t mode = 0;
+    struct stat target {};
+    if (::stat(m_target.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
+        mode = target.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(m_fd, mode) != 0 || ::fsync(m_fd) != 0) {
         error = Describe(m_target, errno);
         return false;
     }
@@ -79,11 +93,18 @@ bool ReplacementFile::Commit(std::string& error) {
         error = Describe(m_target, errno);
         return false;
     }
-    if (::rename(m_tempPath.c_str(), m_target.c_str()) != 0) {
-        error = Describe(m_target, errno);
+    int renameError = 0;
+    FinishTracked(m_tempPath, [&] {
+        if (::rename(m_tempPath.c_str(), m_target.c_str()) != 0) {
+            renameError = errno;
+            ::unlink(m_tempPath.c_str());
+        }
+    });
+    m_committed = true;  // renamed, or removed
+    if (renameError != 0) {
+        error = Describe(m_target, renameError);
         return false;
     }
-    m_committed = true;
     return true;
 }
 
@@ -92,17 +113,25 @@ std::optional<ScratchFolder> ScratchFolder::Create(std::string& error) {
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/notaro-tools.XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
-    if (::mkdtemp(buffer.data()) == nullptr) {
-        error = Describe(pattern, errno);
+    int failure = 0;
+    const std::string made = CreateTracked(Leftover::Folder, [&]() -> std::string {
+        const char* folder = ::mkdtemp(buffer.data());
+        failure = errno;
+        return folder ? folder : "";
+    });
+    if (made.empty()) {
+        error = "temporary folder " + Describe(tmp && *tmp ? tmp : "/tmp", failure);
         return std::nullopt;
     }
-    return ScratchFolder(std::string(buffer.data()));
+    return ScratchFolder(made);
 }
 
 ScratchFolder::~ScratchFolder() {
     if (m_path.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
+    FinishTracked(m_path, [&] {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    });
 }
 
 }  // namespace tools

@@ -12,7 +12,8 @@ namespace tools {
 class ReplacementFile {
 public:
     // Creates the temporary file (mkstemp: O_EXCL, unique name, mode 0600) in
-    // the target's folder, so the final rename never crosses file systems.
+    // the target's folder, so the final rename never crosses file systems. It
+    // is removed on a signal too (see SignalCleanup.h).
     static std::optional<ReplacementFile> Create(const std::string& target, std::string& error);
 
     ReplacementFile(ReplacementFile&& other) noexcept;
@@ -23,8 +24,9 @@ public:
     const std::string& TempPath() const { return m_tempPath; }
     // Appends bytes through the descriptor opened at creation.
     bool Write(std::string_view bytes, std::string& error);
-    // Gives the file the usual permissions, flushes it to disk and renames
-    // it over the target.
+    // Gives the file the mode of the target it replaces (or the usual one for
+    // a new target), flushes it to disk and renames it over the target; the
+    // temporary file is gone afterwards either way.
     bool Commit(std::string& error);
 
 private:
@@ -40,7 +42,8 @@ private:
 };
 
 // A private folder (mkdtemp, mode 0700) under $TMPDIR or /tmp, removed with
-// everything in it when the object goes.
+// everything in it when the object goes, or on a signal. Create's message
+// names the temporary folder and the reason.
 class ScratchFolder {
 public:
     static std::optional<ScratchFolder> Create(std::string& error);

@@ -15,6 +15,8 @@
 #include "tools/PnmEncode.h"
 #include "tools/ReplacementFile.h"
 #include "tools/ScanEffects.h"
+#include "tools/SignalCleanup.h"
+#include "tools/ToolFiles.h"
 
 namespace {
 
@@ -152,6 +154,7 @@ synth::Page Render(const Options& options, const synth::Currency& currency) {
 }
 
 bool Write(const Options& options, const synth::Page& page) {
+    const tools::PrivateTemporaryFolder temporary;
     std::string error;
     std::optional<tools::ReplacementFile> file = tools::ReplacementFile::Create(options.out, error);
     bool written = file.has_value();
@@ -167,7 +170,9 @@ bool Write(const Options& options, const synth::Page& page) {
         // Photometric 0 (WhiteIsZero): a set bit is black, as in the page.
         written = page.colour ? WriteRgbTiff(path, width, height, dpi, dpi, page.pixels.data(), 1, false) == 1
                               : WriteBitonalTiff(path, width, height, dpi, dpi, 0, page.pixels.data(), 1, false) == 1;
-        if (!written) error = options.out + ": the TIFF file could not be written";
+        if (!written)
+            error = options.out + ": " +
+                    tools::WriteFailureReason(temporary, file->TempPath(), "the TIFF file could not be written");
     }
     if (written) written = file->Commit(error);
     if (!written) std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
@@ -193,6 +198,7 @@ int Run(const Options& options, const synth::Currency& currency) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tools::InstallSignalCleanup();
     const synth::Currency& currency = synth::DemoCurrency();
     return tools::ToolMain(
         kProgram, kHelp, [&] { return ParseOptions(argc, argv, currency); },

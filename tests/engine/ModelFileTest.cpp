@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "engine/Engine.h"
 #include "engine/ModelFile.h"
@@ -174,22 +183,24 @@ TEST_F(ModelFileTest, FolderWithOrWithoutSlashGivesTheSamePath) {
     ExpectDefaults(out);
 }
 
-TEST_F(ModelFileTest, OverlongPathIsRefused) {
+// Only the system's own path limit applies, through the façade as through the loader.
+TEST_F(ModelFileTest, PathsBeyond260BytesLoad) {
     std::vector<std::uint8_t> file = TextBytes("9354 -700 232 4 1 1 0 33\r\n");
     Append(file, RecordBytes(20, 0, 0, 0, 0, 0, 0, {7}));
-    const std::string base = m_dir.Path().string() + "/";
-    // The joined path with its terminating zero must fit in 260 bytes.
-    const std::string fits(259 - base.size(), 'a');
-    const std::string tooLong(260 - base.size(), 'a');
-    Outputs out;
-    m_dir.Write(fits, file);
-    EXPECT_EQ(LoadModels(base.c_str(), fits.c_str(), &out.colour, &out.height, &out.width), 0);
-    FreeModels();
-    if (tooLong.size() < 256) {  // beyond that the file system would not hold the name anyway
-        m_dir.Write(tooLong, file);
-        EXPECT_EQ(LoadModels(base.c_str(), tooLong.c_str(), &out.colour, &out.height, &out.width), -1);
-        ExpectDefaults(out);
+    std::filesystem::path folder = m_dir.Path();
+    while (folder.string().size() < 300) folder /= std::string(100, 'd');
+    std::filesystem::create_directories(folder);
+    const std::string name(200, 'a');
+    {
+        std::ofstream out(folder / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     }
+    ASSERT_GE((folder / name).string().size(), 500u);
+    Outputs out;
+    EXPECT_EQ(LoadModels(folder.c_str(), name.c_str(), &out.colour, &out.height, &out.width), 0);
+    EXPECT_EQ(out.width, 700);
+    ASSERT_EQ(Models().size(), 1u);
+    EXPECT_EQ(Models()[0].id, 20);
 }
 
 TEST_F(ModelFileTest, FreeThenLoadRestoresTheSameState) {
@@ -239,12 +250,24 @@ TEST_F(ModelFileTest, BitTableCountsOneBits) {
     EXPECT_EQ(table[0xA5], 4);
 }
 
-// The value loader reports why it gave no currency; a header alone is a currency.
+// The value loader reports why it gave no currency, at once and without taking the memory a
+// file's size would ask for; a header alone is a currency.
 TEST_F(ModelFileTest, LoadCurrencyNamesEachFailure) {
     m_dir.Write("header.ezm", TextBytes("9354 582 232 4 10 10 0 33\r\n"));
     m_dir.Write("junk.ezm", TextBytes("junk"));
     m_dir.Write("big-grid.ezm", TextBytes("9354 582 232 4 40 26 0 33\r\n"));
     const std::string base = m_dir.Path().string() + "/";
+    // A million records of one cell each fit; one more does not. A sparse gigabyte holds
+    // eight million records of 100 cells, and is refused before they are read.
+    constexpr std::size_t kOneCellRecord = 25;
+    const std::string header1 = "9354 582 232 4 1 1 0 33\r\n";
+    std::filesystem::resize_file(m_dir.Write("most.ezm", TextBytes(header1)),
+                                 header1.size() + engine::kMaxModelRecords * kOneCellRecord);
+    std::filesystem::resize_file(m_dir.Write("too-many.ezm", TextBytes(header1)),
+                                 header1.size() + (engine::kMaxModelRecords + 1) * kOneCellRecord);
+    std::filesystem::resize_file(m_dir.Write("sparse.ezm", TextBytes("9354 582 232 4 10 10 0 33\r\n")), 1ull << 30);
+    ASSERT_EQ(::mkfifo((base + "fifo.ezm").c_str(), 0600), 0);
+    std::filesystem::create_directory(base + "folder.ezm");
     struct Case {
         std::string path;
         engine::LoadFailure failure;
@@ -254,13 +277,34 @@ TEST_F(ModelFileTest, LoadCurrencyNamesEachFailure) {
         {base + "junk.ezm", engine::LoadFailure::BadHeader},
         {base + "big-grid.ezm", engine::LoadFailure::BadHeader},
         {base + "missing.ezm", engine::LoadFailure::CannotOpen},
-        {base + std::string(260, 'a'), engine::LoadFailure::PathTooLong},
+        {base + std::string(PATH_MAX, 'a'), engine::LoadFailure::PathTooLong},
+        {base + "fifo.ezm", engine::LoadFailure::NotRegularFile},
+        {base + "folder.ezm", engine::LoadFailure::NotRegularFile},
+        {"/dev/zero", engine::LoadFailure::NotRegularFile},
+        {base + "most.ezm", engine::LoadFailure::None},
+        {base + "too-many.ezm", engine::LoadFailure::TooManyRecords},
+        {base + "sparse.ezm", engine::LoadFailure::TooManyRecords},
     };
     for (const Case& c : cases) {
-        const engine::LoadedCurrency loaded = engine::LoadCurrency(c.path);
+        // A loader that waited on the FIFO would hold the test; a writer then lets it go.
+        auto loading = std::async(std::launch::async, [&] { return engine::LoadCurrency(c.path); });
+        if (loading.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+            ADD_FAILURE() << c.path << ": still loading after 20 s";
+            const int release = ::open(c.path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (release >= 0) ::close(release);
+        }
+        const engine::LoadedCurrency loaded = loading.get();
         EXPECT_EQ(loaded.failure, c.failure) << c.path;
         EXPECT_EQ(loaded.currency.has_value(), c.failure == engine::LoadFailure::None) << c.path;
+        if (loaded.currency) {
+            EXPECT_LE(loaded.currency->records.size(), engine::kMaxModelRecords) << c.path;
+        }
+        EXPECT_STRNE(engine::Describe(loaded.failure), "") << c.path;
     }
+    // The sparse file is refused without its records ever being held.
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss, 512 * 1024) << "peak resident kilobytes";
     const engine::LoadedCurrency header = engine::LoadCurrency(base + "header.ezm");
     ASSERT_TRUE(header.currency);
     EXPECT_TRUE(header.currency->records.empty());

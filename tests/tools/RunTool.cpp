@@ -40,25 +40,64 @@ private:
     std::FILE* m_file = nullptr;
 };
 
-}  // namespace
+// This process's environment with `changes` (NAME=VALUE) put in.
+std::vector<std::string> Environment(const std::vector<std::string>& changes) {
+    std::vector<std::string> result;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('=') + 1);
+        bool replaced = false;
+        for (const std::string& change : changes) replaced = replaced || change.starts_with(name);
+        if (!replaced) result.push_back(text);
+    }
+    result.insert(result.end(), changes.begin(), changes.end());
+    return result;
+}
 
-ToolResult RunTool(const std::vector<std::string>& argv) {
-    CaptureFile out, err;
+std::vector<char*> Pointers(const std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (const std::string& s : strings) pointers.push_back(const_cast<char*>(s.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment, int outFd, int errFd) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out.Fd(), STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err.Fd(), STDERR_FILENO);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
+    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
+    std::vector<char*> args = Pointers(argv);
+    const std::vector<std::string> env = Environment(environment);
+    std::vector<char*> envp = Pointers(env);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw std::runtime_error("could not start " + argv[0]);
+    return pid;
+}
+
+}  // namespace
+
+int StartTool(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const pid_t pid = Spawn(argv, environment, null, null);
+    ::close(null);
+    return pid;
+}
+
+int WaitTool(int pid) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) throw std::runtime_error("waitpid failed for " + argv[0]);
+        if (errno != EINTR) throw std::runtime_error("waitpid failed");
     }
+    return status;
+}
+
+ToolResult RunTool(const std::vector<std::string>& argv) { return RunTool(argv, {}); }
+
+ToolResult RunTool(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
+    CaptureFile out, err;
+    const int status = WaitTool(Spawn(argv, environment, out.Fd(), err.Fd()));
     ToolResult result;
     result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.out = out.Contents();

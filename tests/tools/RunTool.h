@@ -15,5 +15,13 @@ struct ToolResult {
 // argv[0] is the program's path; no shell is involved, so arguments reach
 // the tool byte for byte.
 ToolResult RunTool(const std::vector<std::string>& argv);
+// The same with NAME=VALUE entries added to the environment, replacing any
+// of the same name.
+ToolResult RunTool(const std::vector<std::string>& argv, const std::vector<std::string>& environment);
+
+// Starts the tool with its output discarded; its process id.
+int StartTool(const std::vector<std::string>& argv, const std::vector<std::string>& environment);
+// Waits for it; the raw wait status.
+int WaitTool(int pid);
 
 }  // namespace testing_tools

@@ -1,0 +1,365 @@
+// The tools in a broken environment: a missing or unusable temporary folder,
+// a full or read-only disk, inputs that are not regular files, models beyond
+// their limits, and a signal while they work. Each ends with a message that
+// names the path and the reason, goes on with the other inputs, and leaves
+// nothing behind.
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "RunTool.h"
+#include "tools/ReplacementFile.h"
+
+namespace {
+
+using testing_tools::RunTool;
+using testing_tools::ToolResult;
+namespace fs = std::filesystem;
+
+const std::string kIdentify = NOTARO_IDENTIFY;
+const std::string kMakeModel = NOTARO_MAKE_MODEL;
+const std::string kSynth = NOTARO_SYNTH;
+const std::string kTimeout = "/usr/bin/timeout";
+const std::string kUnshare = "/usr/bin/unshare";
+
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names) text += (text.empty() ? "" : " ") + n;
+    return text;
+}
+
+class ToolFaultTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        auto folder = tools::ScratchFolder::Create(error);
+        ASSERT_TRUE(folder) << error;
+        m_scratch.emplace(std::move(*folder));
+        m_root = m_scratch->Path();
+        const ToolResult described = RunTool({kSynth, "--describe"});
+        ASSERT_EQ(described.exitStatus, 0);
+        int width = 0, height = 0;
+        for (const std::string& line : Lines(described.out)) {
+            std::istringstream in(line);
+            std::string key;
+            in >> key;
+            if (key == "bill-width") in >> width;
+            if (key == "bill-height") in >> height;
+        }
+        m_billWidth = std::to_string(width + NOTARO_DEMO_ALLOWANCE);
+        m_billHeight = std::to_string(height + NOTARO_DEMO_ALLOWANCE);
+        for (int d : {1, 5, 10, 20})
+            for (int side : {0, 1}) {
+                const fs::path scan = m_root / ("ref-" + std::to_string(d) + std::to_string(side) + ".tif");
+                ASSERT_EQ(RunTool({kSynth, "--denomination", std::to_string(d), "--side", std::to_string(side), "--out",
+                                   scan.string()})
+                              .exitStatus,
+                          0);
+                m_references.push_back(std::to_string(d) + ":" + std::to_string(side) + ":0:" + scan.string());
+            }
+        m_scan = (m_root / "ref-200.tif").string();
+        m_models = (m_root / "models.ezm").string();
+        const ToolResult made = RunTool(MakeModel(m_models));
+        ASSERT_EQ(made.exitStatus, 0) << made.err;
+    }
+    static void TearDownTestSuite() { m_scratch.reset(); }
+
+    void SetUp() override {
+        m_case = m_root / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::create_directories(m_case / "tmp");
+        fs::create_directories(m_case / "out");
+    }
+
+    static std::vector<std::string> MakeModel(const std::string& out, int copies = 1) {
+        std::vector<std::string> args = {kMakeModel,  "--out",         out,         "--bill-width",
+                                         m_billWidth, "--bill-height", m_billHeight};
+        for (int i = 0; i < copies; ++i) args.insert(args.end(), m_references.begin(), m_references.end());
+        return args;
+    }
+
+    // Whether this process may make a private mount namespace (root, or the
+    // right capabilities).
+    static bool CanMount() {
+        static const bool can = RunTool({kUnshare, "-m", "sh", "-c", "mount -t tmpfs tmpfs /mnt"}).exitStatus == 0;
+        return can;
+    }
+
+    static inline std::optional<tools::ScratchFolder> m_scratch;
+    static inline fs::path m_root;
+    static inline std::string m_billWidth, m_billHeight, m_scan, m_models;
+    static inline std::vector<std::string> m_references;
+    fs::path m_case;
+};
+
+enum class Mount { None, Full, ReadOnly };
+
+// Runs `argv` with TMPDIR set; with a mount, `folder` becomes a 64 KiB tmpfs
+// (filled, or read-only) in a private mount namespace, and what is left in it
+// afterwards is reported on stderr as "left: NAMES".
+ToolResult RunWith(std::vector<std::string> argv, const std::string& tmpdir, Mount mount, const fs::path& folder) {
+    std::vector<std::string> env = {"TMPDIR=" + tmpdir};
+    if (mount == Mount::None) {
+        argv.insert(argv.begin(), {kTimeout, "20"});
+        return RunTool(argv, env);
+    }
+    const std::string setup = mount == Mount::Full ? "mount -t tmpfs -o size=64k tmpfs \"$0\" || exit 77; "
+                                                     "head -c 1000000 /dev/zero > \"$0/fill\" 2>/dev/null; "
+                                                   : "mount -t tmpfs -o ro tmpfs \"$0\" || exit 77; ";
+    std::vector<std::string> wrapped = {
+        kUnshare,
+        "-m",
+        "sh",
+        "-c",
+        setup + "timeout 20 \"$@\"; s=$?; echo \"left: $(ls -A \"$0\" | grep -vx fill | tr '\\n' ' ')\" >&2; exit $s",
+        folder.string()};
+    wrapped.insert(wrapped.end(), argv.begin(), argv.end());
+    return RunTool(wrapped, env);
+}
+
+// $TMPDIR missing, a file or read-only, and the output on a full or read-only
+// disk: status 1, the path and the reason in the message, every input tried,
+// nothing left in the temporary or the output folder.
+TEST_F(ToolFaultTest, BrokenTemporaryFolderOrDiskEndsInAMessage) {
+    const fs::path tmp = m_case / "tmp", out = m_case / "out";
+    std::ofstream(m_case / "a-file") << "x";
+    const std::string missing = (m_case / "missing").string(), aFile = (m_case / "a-file").string();
+    struct Case {
+        const char* name;
+        std::vector<std::string> argv;
+        std::string tmpdir;
+        Mount mount;
+        fs::path mounted;  // the folder the mount covers
+        std::vector<std::string> inMessage;
+    };
+    const std::string second = m_root / "ref-51.tif";
+    const Case cases[] = {
+        {"identify, TMPDIR missing",
+         {kIdentify, "--models", m_models, m_scan, second},
+         missing,
+         Mount::None,
+         {},
+         {missing, "No such file or directory", m_scan, second}},
+        {"identify, TMPDIR a file",
+         {kIdentify, "--models", m_models, m_scan, second},
+         aFile,
+         Mount::None,
+         {},
+         {aFile, "Not a directory", m_scan, second}},
+        {"identify, TMPDIR read-only",
+         {kIdentify, "--models", m_models, m_scan, second},
+         tmp.string(),
+         Mount::ReadOnly,
+         tmp,
+         {tmp.string(), "Read-only file system", m_scan, second}},
+        {"make-model, TMPDIR missing",
+         MakeModel((out / "m.ezm").string()),
+         missing,
+         Mount::None,
+         {},
+         {missing, "No such file or directory", m_references[0].substr(6)}},
+        {"synth, TMPDIR missing",
+         {kSynth, "--denomination", "5", "--out", (out / "s.tif").string()},
+         missing,
+         Mount::None,
+         {},
+         {(out / "s.tif").string(), missing, "No such file or directory"}},
+        {"synth TIFF, disk full",
+         {kSynth, "--denomination", "5", "--out", (out / "s.tif").string()},
+         tmp.string(),
+         Mount::Full,
+         out,
+         {(out / "s.tif").string(), "No space left on device"}},
+        {"synth PBM, disk full",
+         {kSynth, "--denomination", "5", "--format", "pnm", "--out", (out / "s.pbm").string()},
+         tmp.string(),
+         Mount::Full,
+         out,
+         {(out / "s.pbm").string(), "No space left on device"}},
+        {"make-model, disk full",
+         MakeModel((out / "m.ezm").string(), 4),
+         tmp.string(),
+         Mount::Full,
+         out,
+         {(out / "m.ezm").string(), "No space left on device"}},
+        {"make-model, disk read-only",
+         MakeModel((out / "m.ezm").string()),
+         tmp.string(),
+         Mount::ReadOnly,
+         out,
+         {(out / "m.ezm").string(), "Read-only file system"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.mount != Mount::None && !CanMount()) {
+            std::cout << "[  SKIPPED ] " << c.name << ": no private mount namespace here\n";
+            continue;
+        }
+        const ToolResult result = RunWith(c.argv, c.tmpdir, c.mount, c.mounted);
+        EXPECT_EQ(result.exitStatus, 1) << result.err;
+        for (const std::string& part : c.inMessage) EXPECT_NE(result.err.find(part), std::string::npos) << result.err;
+        if (c.mount != Mount::None) {
+            EXPECT_NE(result.err.find("left: \n"), std::string::npos) << result.err;
+        }
+        EXPECT_EQ(Joined(Entries(tmp)), "");
+        EXPECT_EQ(Joined(Entries(out)), "");
+    }
+}
+
+// Every input has its line: a JSON object with the reason for one that could
+// not be read, and in plain mode a file name with a line break stays on one
+// line. Inputs that are not regular files are refused at once.
+TEST_F(ToolFaultTest, EveryInputHasItsLineInOrder) {
+    const std::string fifo = (m_case / "fifo.tif").string(), folder = (m_case / "folder.tif").string();
+    const std::string odd = (m_case / "two\nlines.tif").string(), missing = (m_case / "missing.tif").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(folder);
+    fs::copy_file(m_scan, odd);
+    const std::vector<std::string> inputs = {m_scan, missing, fifo, folder, odd};
+    std::vector<std::string> args = {kTimeout, "20", kIdentify, "--models", m_models, "--json"};
+    args.insert(args.end(), inputs.begin(), inputs.end());
+    const ToolResult json = RunTool(args);
+    EXPECT_EQ(json.exitStatus, 1) << json.err;
+    const std::vector<std::string> lines = Lines(json.out);
+    ASSERT_EQ(lines.size(), inputs.size()) << json.out;
+    const std::string escapedOdd = (m_case / "two").string() + "\\nlines.tif";
+    const std::vector<std::string> starts = {
+        "{\"file\": \"" + m_scan + "\", \"status\": 0,",
+        "{\"file\": \"" + missing + "\", \"status\": \"error\", \"error\": \"No such file or directory\"}",
+        "{\"file\": \"" + fifo + "\", \"status\": \"error\", \"error\": \"not a regular file\"}",
+        "{\"file\": \"" + folder + "\", \"status\": \"error\", \"error\": \"not a regular file\"}",
+        "{\"file\": \"" + escapedOdd + "\", \"status\": 0,",
+    };
+    for (std::size_t i = 0; i < inputs.size(); ++i) EXPECT_TRUE(lines[i].starts_with(starts[i])) << lines[i];
+
+    args.erase(std::find(args.begin(), args.end(), "--json"));
+    const ToolResult plain = RunTool(args);
+    EXPECT_EQ(plain.exitStatus, 1);
+    const std::vector<std::string> answers = Lines(plain.out), errors = Lines(plain.err);
+    ASSERT_EQ(answers.size(), 2u) << plain.out;
+    EXPECT_TRUE(answers[0].starts_with(m_scan + ": ")) << answers[0];
+    EXPECT_TRUE(answers[1].starts_with(escapedOdd + ": ")) << answers[1];
+    ASSERT_EQ(errors.size(), 3u) << plain.err;
+    EXPECT_TRUE(errors[0].starts_with(missing + ": ")) << errors[0];
+    EXPECT_TRUE(errors[1].starts_with(fifo + ": ")) << errors[1];
+    EXPECT_NE(errors[2].find("not a regular file"), std::string::npos) << errors[2];
+}
+
+// The models: a FIFO or a folder is refused without waiting, a path beyond
+// 260 bytes loads, and a file far larger than its records could be is refused
+// before they take memory.
+TEST_F(ToolFaultTest, ModelFilesAreRefusedOrLoadedAtOnce) {
+    const std::string fifo = (m_case / "fifo.ezm").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(m_case / "Folder.ezm");
+    fs::path deep = m_case;
+    while (deep.string().size() < 300) deep /= std::string(60, 'd');
+    fs::create_directories(deep);
+    fs::copy_file(m_models, deep / "models.ezm");
+    const fs::path sparse = m_case / "sparse.ezm";
+    {
+        std::ifstream in(m_models, std::ios::binary);
+        std::string header;
+        std::getline(in, header);
+        std::ofstream(sparse, std::ios::binary) << header << "\n";
+    }
+    fs::resize_file(sparse, 1ull << 30);
+    struct Case {
+        std::vector<std::string> models;
+        int status;
+        std::string inMessage;
+    };
+    const Case cases[] = {
+        {{"--models", fifo}, 1, fifo + ": no model record could be loaded: not a regular file"},
+        {{"--folder", m_case.string(), "--currency", "fifo"}, 1, "not a regular file"},
+        {{"--folder", m_case.string(), "--currency", "Folder"}, 1, "not a regular file"},
+        {{"--models", (deep / "models.ezm").string()}, 0, ""},
+        {{"--models", sparse.string()}, 1, sparse.string() + ": no model record could be loaded: the file holds more"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.models.back());
+        std::vector<std::string> args = {"/usr/bin/time", "-f", "peak %M", kTimeout, "20", kIdentify};
+        args.insert(args.end(), c.models.begin(), c.models.end());
+        args.push_back(m_scan);
+        const ToolResult result = RunTool(args);
+        EXPECT_EQ(result.exitStatus, c.status) << result.err;
+        EXPECT_NE(result.err.find(c.inMessage), std::string::npos) << result.err;
+        const auto peak = result.err.rfind("peak ");
+        ASSERT_NE(peak, std::string::npos) << result.err;
+        EXPECT_LT(std::stol(result.err.substr(peak + 5)), 200 * 1024) << "peak resident kilobytes";
+    }
+}
+
+// A signal while the tool works removes its hidden file beside the target and
+// its scratch folder; the tool ends by that signal; an old target is left as
+// it was, and a replaced target keeps its mode.
+TEST_F(ToolFaultTest, SignalsLeaveNothingBehind) {
+    const fs::path tmp = m_case / "tmp", out = m_case / "out", target = out / "m.ezm";
+    std::vector<std::string> calibrating = MakeModel(target.string(), 30);
+    calibrating.push_back("--calibrate");
+    std::vector<std::string> identifying = {kIdentify, "--models", m_models};
+    for (int i = 0; i < 2000; ++i) identifying.push_back(m_scan);
+    struct Case {
+        const char* name;
+        const std::vector<std::string>& argv;
+        int signal;
+        bool hiddenFile;  // a hidden replacement file is there while it works
+    };
+    const Case cases[] = {
+        {"make-model, SIGINT", calibrating, SIGINT, true},
+        {"make-model, SIGTERM", calibrating, SIGTERM, true},
+        {"identify, SIGTERM", identifying, SIGTERM, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::copy_file(m_models, target, fs::copy_options::overwrite_existing);
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        const int pid = testing_tools::StartTool(c.argv, {"TMPDIR=" + tmp.string()});
+        // Until the tool's own files are there.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while ((Entries(tmp).empty() || (c.hiddenFile && Entries(out).size() < 2)) &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_EQ(Entries(tmp).size(), 1u);
+        ::kill(pid, c.signal);
+        const int status = testing_tools::WaitTool(pid);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+        EXPECT_EQ(Joined(Entries(tmp)), "");
+        EXPECT_EQ(Joined(Entries(out)), "m.ezm");
+        EXPECT_EQ(fs::file_size(target), fs::file_size(m_models));
+    }
+    // Replaced in full, the target keeps its mode.
+    const ToolResult made = RunTool(MakeModel(target.string()), {"TMPDIR=" + tmp.string()});
+    ASSERT_EQ(made.exitStatus, 0) << made.err;
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Joined(Entries(tmp)), "");
+    EXPECT_EQ(Joined(Entries(out)), "m.ezm");
+}
+
+}  // namespace

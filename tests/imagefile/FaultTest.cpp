@@ -2,6 +2,8 @@
 // readers' failure value, before any pixel buffer is asked for, and leaves nothing behind.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -9,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "TestSupport.h"
@@ -190,6 +193,87 @@ TEST_F(FaultTest, HostileFilesAreRefusedBeforeAllocating) {
     Image whole;
     ASSERT_EQ(readRgb(path("all-offsets.tif"), whole), 1);
     EXPECT_EQ(std::memcmp(whole.buffer, pattern(4, 4).data(), 48), 0);
+}
+
+// 32767 x 21846 colour pixels, all zero, in Deflate strips of 256 rows: about 2 MB on disk.
+// One strip is compressed and its bytes written for every strip, which takes a fraction of the
+// time compressing 2 GB would.
+constexpr std::uint32_t kBombWidth = 32767, kBombHeight = 21846, kBombStripRows = 256;
+
+TIFF* OpenBomb(const std::filesystem::path& path, std::uint32_t height, const char* mode) {
+    TIFF* tiff = TIFFOpen(path.c_str(), mode);
+    if (!tiff) return nullptr;
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, kBombWidth);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, kBombStripRows);
+    return tiff;
+}
+
+void WriteDeflateBomb(const std::filesystem::path& path, const std::filesystem::path& scratch) {
+    const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(kBombWidth) * 3 * kBombStripRows, 0);
+    TIFF* one = OpenBomb(scratch, kBombStripRows, "w");
+    ASSERT_NE(one, nullptr);
+    ASSERT_GT(
+        TIFFWriteEncodedStrip(one, 0, const_cast<std::uint8_t*>(zeros.data()), static_cast<tmsize_t>(zeros.size())), 0);
+    TIFFClose(one);
+    one = TIFFOpen(scratch.c_str(), "r");
+    ASSERT_NE(one, nullptr);
+    std::vector<std::uint8_t> packed(static_cast<std::size_t>(TIFFGetStrileByteCount(one, 0)));
+    ASSERT_EQ(TIFFReadRawStrip(one, 0, packed.data(), static_cast<tmsize_t>(packed.size())),
+              static_cast<tmsize_t>(packed.size()));
+    TIFFClose(one);
+    std::filesystem::remove(scratch);
+
+    // A short last strip decodes from a full one: Deflate stops where the strip's rows end.
+    TIFF* bomb = OpenBomb(path, kBombHeight, "w");
+    ASSERT_NE(bomb, nullptr);
+    for (std::uint32_t strip = 0; strip < TIFFNumberOfStrips(bomb); ++strip)
+        ASSERT_GT(TIFFWriteRawStrip(bomb, strip, packed.data(), static_cast<tmsize_t>(packed.size())), 0);
+    TIFFClose(bomb);
+}
+
+TEST_F(FaultTest, ADeflateBombIsRefusedInLittleMemory) {
+    const std::string time = TIME_PROGRAM;
+    if (time.empty() || time.ends_with("NOTFOUND")) GTEST_SKIP() << "no /usr/bin/time";
+    WriteDeflateBomb(path("bomb.tif"), path("strip.tif"));
+    const auto bytes = std::filesystem::file_size(path("bomb.tif"));
+    EXPECT_LT(bytes, 4u << 20) << "the fixture is meant to be small";
+    {
+        // A real picture, not a damaged one: the first and the short last strip decode.
+        TIFF* tiff = TIFFOpen(path("bomb.tif").c_str(), "r");
+        ASSERT_NE(tiff, nullptr);
+        std::vector<std::uint8_t> rows(static_cast<std::size_t>(TIFFStripSize(tiff)));
+        const std::uint32_t last = TIFFNumberOfStrips(tiff) - 1;
+        EXPECT_EQ(TIFFReadEncodedStrip(tiff, 0, rows.data(), -1), TIFFStripSize(tiff));
+        EXPECT_EQ(TIFFReadEncodedStrip(tiff, last, rows.data(), -1),
+                  static_cast<tmsize_t>(kBombHeight - last * kBombStripRows) * kBombWidth * 3);
+        TIFFClose(tiff);
+    }
+
+    // The loader in a process of its own, so that the peak is the reader's alone.
+    const std::filesystem::path report = path("time.txt");
+    const std::string command = time + " -v '" + LOAD_SCAN_PROGRAM + "' '" + path("bomb.tif").string() + "' >'" +
+                                path("out.txt").string() + "' 2>'" + report.string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3) << "the bomb must be refused";
+
+    std::ifstream in(report);
+    std::string line;
+    long peakKb = -1;
+    const std::string label = "Maximum resident set size (kbytes):";
+    while (std::getline(in, line))
+        if (const auto at = line.find(label); at != std::string::npos)
+            peakKb = std::stol(line.substr(at + label.size()));
+    ASSERT_GT(peakKb, 0) << "no peak in the report of " << time;
+    EXPECT_LT(peakKb, 100 * 1024) << "peak resident set of the loader, kB";
+    std::printf("Deflate bomb of %ju bytes refused; loader's peak resident set %ld kB\n",
+                static_cast<std::uintmax_t>(bytes), peakKb);
 }
 
 TEST_F(FaultTest, UncompressedColourTilesReadLikeStrips) {

@@ -9,9 +9,24 @@
 namespace imagefile {
 namespace {
 
-enum class RgbLayout { Contiguous, SeparatePlanes, Palette, Converted, Unsupported };
+enum class RgbLayout { Contiguous, SeparatePlanes, Palette, Tiles, Converted, Unsupported };
+
+// A tile's side is at most the picture's, rounded up to the 16 pixels tiles come in, or 512, so that
+// a small file cannot claim a huge tile buffer.
+bool tilesFitThePicture(const TiffImageTags& tags, TIFF* tiff) {
+    std::uint32_t tileWidth = 0, tileLength = 0;
+    TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
+    TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileLength);
+    const auto limit = [](std::uint32_t side) { return std::max<std::uint32_t>(512, (side + 15) / 16 * 16); };
+    return tileWidth > 0 && tileLength > 0 && tileWidth <= limit(tags.width) && tileLength <= limit(tags.height);
+}
 
 RgbLayout layoutOf(const TiffImageTags& tags, TIFF* tiff) {
+    // Read tile by tile rather than through the RGBA interface, which in libtiff 4.5 misreads
+    // uncompressed tiles whose size is not a multiple of 1024 when the file is not mapped.
+    if (tags.tiled && tags.bitsPerSample == 8 && tags.photometric == PHOTOMETRIC_RGB && tags.samplesPerPixel == 3 &&
+        tags.planar == PLANARCONFIG_CONTIG)
+        return tilesFitThePicture(tags, tiff) ? RgbLayout::Tiles : RgbLayout::Unsupported;
     if (!tags.tiled && tags.bitsPerSample == 8) {
         if (tags.photometric == PHOTOMETRIC_RGB && tags.samplesPerPixel == 3)
             return tags.planar == PLANARCONFIG_SEPARATE ? RgbLayout::SeparatePlanes : RgbLayout::Contiguous;
@@ -102,6 +117,32 @@ int readSeparatePlanes(const TiffStreamSession& session, const RgbTarget& target
     return 1;
 }
 
+int readTiles(const TiffStreamSession& session, const RgbTarget& target) {
+    TIFF* tiff = session.tiff();
+    const unsigned errorsBefore = session.errorCount();
+    std::uint32_t tileWidth = 0, tileLength = 0;
+    TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
+    TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileLength);
+    const tmsize_t tileBytes = TIFFTileSize(tiff);
+    if (tileBytes != static_cast<tmsize_t>(tileWidth) * tileLength * 3) return -1;
+    std::vector<std::uint8_t> tile(static_cast<std::size_t>(tileBytes));
+    for (std::uint32_t top = 0; top < target.height; top += tileLength) {
+        const std::uint32_t rows = std::min(tileLength, target.height - top);
+        for (std::uint32_t left = 0; left < target.width; left += tileWidth) {
+            const std::uint32_t columns = std::min(tileWidth, target.width - left);
+            const tmsize_t got =
+                TIFFReadEncodedTile(tiff, TIFFComputeTile(tiff, left, top, 0, 0), tile.data(), tileBytes);
+            if (got != tileBytes || session.errorCount() != errorsBefore) return -1;
+            for (std::uint32_t r = 0; r < rows; ++r)
+                std::memcpy(target.rows + static_cast<std::size_t>(top + r) * target.stride + left * 3,
+                            tile.data() + static_cast<std::size_t>(r) * tileWidth * 3, columns * 3);
+        }
+        for (std::uint32_t r = 0; r < rows; ++r)
+            padRow(target, target.rows + static_cast<std::size_t>(top + r) * target.stride);
+    }
+    return 1;
+}
+
 int readConverted(const TiffStreamSession& session, const RgbTarget& target) {
     TIFF* tiff = session.tiff();
     const unsigned errorsBefore = session.errorCount();
@@ -151,7 +192,8 @@ int readRgb(const char* path, int directory, std::int16_t* width, std::int16_t* 
 
     // Decoded rows must be exactly what the buffer has room for.
     const std::uint64_t samplesPerRow = layout == RgbLayout::Contiguous ? tags.width * 3 : tags.width;
-    if (layout != RgbLayout::Converted && static_cast<std::uint64_t>(TIFFScanlineSize64(tiff)) != samplesPerRow)
+    if (layout != RgbLayout::Converted && layout != RgbLayout::Tiles &&
+        static_cast<std::uint64_t>(TIFFScanlineSize64(tiff)) != samplesPerRow)
         return 0;
 
     std::uint16_t* red = nullptr;
@@ -169,6 +211,7 @@ int readRgb(const char* path, int directory, std::int16_t* width, std::int16_t* 
     case RgbLayout::Contiguous: status = readContiguous(session, target); break;
     case RgbLayout::SeparatePlanes: status = readSeparatePlanes(session, target); break;
     case RgbLayout::Palette: status = readPalette(session, target, red, green, blue); break;
+    case RgbLayout::Tiles: status = readTiles(session, target); break;
     case RgbLayout::Converted: status = readConverted(session, target); break;
     case RgbLayout::Unsupported: break;
     }

@@ -12,8 +12,10 @@ namespace imagefile {
 
 namespace {
 
-// Every four-digit name is drawn well over once before giving up.
-constexpr int kMaxAttempts = 1 << 17;
+// The short names are few enough for another user to take them all; after this many taken ones
+// the names get long enough that nobody can.
+constexpr int kShortAttempts = 64;
+constexpr int kLongAttempts = 64;
 
 std::string temporaryFolder() {
     const char* folder = std::getenv("TMPDIR");
@@ -41,9 +43,12 @@ std::string MakeTempFileName() {
 
 std::string MakeTempFileName(TempNameNumbers& numbers) {
     const std::string folder = temporaryFolder();
-    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
-        char leaf[16];
-        std::snprintf(leaf, sizeof leaf, "QVR%04x.tmp", static_cast<unsigned>(numbers.next()));
+    for (int attempt = 0; attempt < kShortAttempts + kLongAttempts; ++attempt) {
+        char leaf[32];
+        if (attempt < kShortAttempts)
+            std::snprintf(leaf, sizeof leaf, "QVR%04x.tmp", static_cast<unsigned>(numbers.next()));
+        else
+            std::snprintf(leaf, sizeof leaf, "QVR%016llx.tmp", static_cast<unsigned long long>(numbers.wide()));
         std::string candidate = folder + leaf;
         // O_EXCL refuses any existing name, a dangling link included, so nothing planted is followed.
         int descriptor = ::open(candidate.c_str(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0600);

@@ -1,11 +1,26 @@
+#include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "imagefile/TiffQuiet.h"
 #include "imagefile/TiffRead.h"
+#include "platform/File.h"
 
 int GetTiffBitsPerPixel(const char* path, int directory) {
     imagefile::TiffQuiet quiet;
     if (!quiet.options()) return 0;
-    TIFF* tiff = TIFFOpenExt(path, "r", quiet.options());
-    if (!tiff) return 0;
+    // Opened as the readers open it, so that a FIFO or a device is refused without waiting on it.
+    std::optional<platform::File> file = platform::File::tryOpen(path, platform::OpenMode::ReadDenyWrite);
+    if (!file) return 0;
+    // libtiff closes the descriptor it is given; the file closes its own.
+    const int descriptor = ::fcntl(file->descriptor(), F_DUPFD_CLOEXEC, 0);
+    if (descriptor < 0) return 0;
+    TIFF* tiff = TIFFFdOpenExt(descriptor, path, "rm", quiet.options());
+    if (!tiff) {
+        ::close(descriptor);
+        return 0;
+    }
     // A page that is not there has no depth; reporting the first page's would mislead.
     if (directory > 0 && !TIFFSetDirectory(tiff, static_cast<tdir_t>(directory))) {
         TIFFClose(tiff);

@@ -1,7 +1,8 @@
 #include "imagefile/TiffReadSupport.h"
 
-#include <climits>
 #include <cmath>
+
+#include "imagefile/TiffRead.h"
 
 namespace imagefile {
 
@@ -57,8 +58,19 @@ TiffImageTags ReadImageTags(TIFF* tiff) {
 std::optional<int> BufferBytes(const TiffImageTags& tags, std::uint32_t stride) {
     if (tags.width == 0 || tags.height == 0 || tags.width > kMaxSide || tags.height > kMaxSide) return std::nullopt;
     std::uint64_t bytes = static_cast<std::uint64_t>(stride) * tags.height;
-    if (bytes > static_cast<std::uint64_t>(INT_MAX)) return std::nullopt;
+    // Refused before decoding: a few megabytes of Deflate can claim gigabytes of pixels.
+    if (bytes > static_cast<std::uint64_t>(kMaxDecodedImageBytes)) return std::nullopt;
     return static_cast<int>(bytes);
+}
+
+bool EveryStripHasItsOffset(TIFF* tiff) {
+    // libtiff fills the offsets a short tag leaves out with 0 and only warns; the strips would
+    // then be read from the header.
+    constexpr std::uint64_t kHeaderBytes = 8;
+    const std::uint32_t strips = TIFFNumberOfStrips(tiff);
+    for (std::uint32_t strip = 0; strip < strips; ++strip)
+        if (TIFFGetStrileOffset(tiff, strip) < kHeaderBytes) return false;
+    return strips > 0;
 }
 
 bool StartReading(TiffStreamSession& session, const char* path, int directory) {
@@ -68,7 +80,9 @@ bool StartReading(TiffStreamSession& session, const char* path, int directory) {
     // The first page is already read on opening; reading it again changes nothing. A page that is
     // not there is refused rather than read as another one.
     const auto wanted = static_cast<tdir_t>(directory);
-    return TIFFCurrentDirectory(session.tiff()) == wanted || TIFFSetDirectory(session.tiff(), wanted) == 1;
+    const bool selected =
+        TIFFCurrentDirectory(session.tiff()) == wanted || TIFFSetDirectory(session.tiff(), wanted) == 1;
+    return selected && EveryStripHasItsOffset(session.tiff());
 }
 
 }  // namespace imagefile

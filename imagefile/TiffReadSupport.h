@@ -36,12 +36,16 @@ struct TiffImageTags {
 
 TiffImageTags ReadImageTags(TIFF* tiff);
 
-// Bytes for height rows of stride bytes, when it fits the allocator's int and the sizes fit the
-// 16-bit outputs.
+// Bytes for height rows of stride bytes, when they are within kMaxDecodedImageBytes and the sizes
+// fit the 16-bit outputs.
 std::optional<int> BufferBytes(const TiffImageTags& tags, std::uint32_t stride);
 
+// False when a strip or tile has no offset of its own (a StripOffsets tag with too few entries).
+bool EveryStripHasItsOffset(TIFF* tiff);
+
 // Opens path for reading, starts libtiff on it and selects the directory. False when the file
-// cannot be opened, libtiff refuses it or the directory is not there.
+// cannot be opened or is not a regular file, libtiff refuses it, the directory is not there or
+// its strips are not all placed.
 bool StartReading(TiffStreamSession& session, const char* path, int directory);
 
 }  // namespace imagefile

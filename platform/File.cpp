@@ -35,10 +35,22 @@ FileException::FileException(std::string path, std::string operation, int error)
       m_error(error) {}
 
 File::File(const std::string& path, OpenMode mode) : m_path(path) {
-    int descriptor = ::open(path.c_str(), openFlags(mode) | O_CLOEXEC, 0644);
+    // Opening a FIFO to read waits for a writer; without blocking it opens at once and is refused below.
+    const int nonBlocking = mode == OpenMode::ReadDenyWrite ? O_NONBLOCK : 0;
+    int descriptor = ::open(path.c_str(), openFlags(mode) | nonBlocking | O_CLOEXEC, 0644);
     if (descriptor < 0) throw FileException(path, "open", errno);
-    // Advisory locks only keep out programs that ask for them too; that is what Linux offers.
     m_fd = descriptor;
+    if (mode == OpenMode::ReadDenyWrite) {
+        // Only a regular file has an end and can be locked and read like one.
+        struct stat status {};
+        if (::fstat(m_fd, &status) != 0) fail("open");
+        if (!S_ISREG(status.st_mode)) {
+            errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+            fail("open (not a regular file)");
+        }
+        if (::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK) != 0) fail("open");
+    }
+    // Advisory locks only keep out programs that ask for them too; that is what Linux offers.
     int lock = mode == OpenMode::ReadDenyWrite ? LOCK_SH : LOCK_EX;
     if (::flock(m_fd, lock | LOCK_NB) != 0) fail("lock");
     // Truncated only once the lock is ours, so that a reader holding the file keeps its bytes.

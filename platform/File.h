@@ -26,6 +26,7 @@ private:
 enum class OpenMode {
     // Read only, under a shared advisory lock: others who lock are kept from writing. Linux offers
     // no mandatory share modes, so a program that does not lock is not kept out.
+    // Anything but a regular file (a FIFO, a device, a folder) is refused at once, without blocking.
     ReadDenyWrite,
     // Create or truncate, write only, under an exclusive advisory lock.
     CreateWrite,

@@ -12,6 +12,8 @@ packages=(
   clang libclang-rt-14-dev llvm
   # the style check: the tree is formatted with Debian 12's clang-format (14)
   clang-format
+  # /usr/bin/time -v: the peak memory of reading a decompression bomb
+  time
   # the screen-reader test: headless Orca under Xvfb
   orca xvfb xauth xdotool at-spi2-core dbus-x11 speech-dispatcher python3-pyatspi
   # and a window manager, since some focus paths only happen under one

@@ -12,8 +12,12 @@
 
 namespace {
 
-// Larger claims are refused as a real allocator under pressure would.
-void* cappedAllocate(int bytes) { return bytes <= (64 << 20) ? AllocImageBuffer(bytes) : nullptr; }
+// An image over the decoded-size limit must be refused before its buffer is asked for; smaller
+// claims above 64 MB are refused as a real allocator under pressure would.
+void* cappedAllocate(int bytes) {
+    if (bytes < 0 || bytes > kMaxDecodedImageBytes) std::abort();
+    return bytes <= (64 << 20) ? AllocImageBuffer(bytes) : nullptr;
+}
 
 const std::string& inputPath() {
     static const std::string path = [] {
@@ -40,10 +44,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::int16_t width, height, x, y;
         int minIsBlack;
         std::uint8_t* buffer = nullptr;
-        if (depth == 1)
-            ReadBitonalTiff(path.c_str(), 0, &width, &height, &x, &y, &minIsBlack, &buffer, alignment, cappedAllocate);
-        else if (depth == 24)
-            ReadRgbTiff(path.c_str(), 0, &width, &height, &x, &y, &buffer, alignment, cappedAllocate);
+        int read = 0;
+        std::uint64_t bytesPerRow = 0;
+        if (depth == 1) {
+            read = ReadBitonalTiff(path.c_str(), 0, &width, &height, &x, &y, &minIsBlack, &buffer, alignment,
+                                   cappedAllocate);
+            bytesPerRow = (static_cast<std::uint64_t>(width) + 7) / 8;
+        } else if (depth == 24) {
+            read = ReadRgbTiff(path.c_str(), 0, &width, &height, &x, &y, &buffer, alignment, cappedAllocate);
+            bytesPerRow = static_cast<std::uint64_t>(width) * 3;
+        }
+        // Whatever is accepted is a picture of positive size within the limit.
+        if (read == 1 &&
+            (width <= 0 || height <= 0 ||
+             bytesPerRow * static_cast<std::uint64_t>(height) > static_cast<std::uint64_t>(kMaxDecodedImageBytes)))
+            std::abort();
         FreeImageBuffer(buffer);
     } catch (const platform::FileException&) {
         // The temporary folder is out of reach; nothing about the input.

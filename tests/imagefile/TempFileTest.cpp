@@ -2,10 +2,12 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "TestSupport.h"
+#include "imagefile/ImageFile.h"
 #include "imagefile/TempFile.h"
 
 namespace {
@@ -80,6 +82,52 @@ TEST_F(TempFileTest, WithoutTmpdirTheSystemFolderIsUsed) {
     ASSERT_FALSE(name.empty());
     EXPECT_TRUE(name.starts_with("/tmp/QVR")) << name;
     removeMade(name);
+}
+
+TEST_F(TempFileTest, WithEveryShortNameTakenALongOneIsMadeAndRemoved) {
+    // Another user could hold all 65,536 short names; Notaro must go on regardless.
+    for (unsigned number = 0; number < 0x10000; ++number) {
+        char leaf[16];
+        std::snprintf(leaf, sizeof leaf, "QVR%04x.tmp", number);
+        const int made = ::open((m_tmp / leaf).c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+        ASSERT_GE(made, 0) << leaf;
+        ::close(made);
+    }
+    const auto taken = [&] {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(m_tmp), {}));
+    };
+    const std::size_t before = taken();
+
+    const std::string name = imagefile::MakeTempFileName();
+    ASSERT_FALSE(name.empty());
+    const std::string leaf = std::filesystem::path(name).filename().string();
+    EXPECT_EQ(leaf.size(), 3 + 16 + 4u) << leaf;
+    EXPECT_TRUE(leaf.starts_with("QVR") && leaf.ends_with(".tmp")) << leaf;
+    EXPECT_EQ(leaf.find_first_not_of("0123456789abcdef", 3), 19u) << leaf;
+    struct stat status {};
+    ASSERT_EQ(::lstat(name.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    removeMade(name);
+
+    // A whole read and a whole write make their own long names and delete them again.
+    TiffFixture bw;
+    bw.rows = {0x0F};
+    WriteFixture(path("in.tif"), bw);
+    std::int16_t width, height, x, y;
+    int minIsBlack;
+    std::uint8_t* buffer = nullptr;
+    EXPECT_EQ(
+        ReadBitonalTiff(path("in.tif").c_str(), 0, &width, &height, &x, &y, &minIsBlack, &buffer, 1, AllocImageBuffer),
+        1);
+    const std::uint8_t pixels[3] = {1, 2, 3};
+    EXPECT_EQ(WriteRgbTiff(path("out.tif").c_str(), 1, 1, 300, 300, pixels, 1, 0), 1);
+    FreeImageBuffer(buffer);
+    EXPECT_EQ(taken(), before) << "something besides the short names is left in TMPDIR";
+
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(m_tmp))
+        if (entry.path() != m_work) std::filesystem::remove(entry.path(), ignored);
 }
 
 }  // namespace

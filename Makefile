@@ -17,7 +17,7 @@ TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(C
 # only what they need.
 TSAN_TARGETS = scanner_sane_tests test_app imagefile_thread_tests engine_thread_tests
 
-.PHONY: all deps build install run test test-plain test-asan test-tsan test-fuzz bench clean
+.PHONY: all deps build install package run test test-plain test-asan test-tsan test-fuzz bench clean
 
 all: build
 
@@ -30,6 +30,10 @@ build: deps
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package lands in $(BUILD).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 run: build
 	@scripts/run-demo.sh $(BUILD)

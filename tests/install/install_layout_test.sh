@@ -5,6 +5,7 @@
 #   install_layout_test.sh CMAKE BUILD_DIR SAMPLES_DIR
 #   install_layout_test.sh --self-test    (the checks below fail on broken files)
 set -uo pipefail
+. "$(dirname "$0")/expect_answers.sh"
 
 failures=0
 fail() {
@@ -98,30 +99,10 @@ for page in "$prefix"/share/man/man1/*.1; do
   check_man_page "$page"
 done
 
-# Each demo sample is named after its denomination ("20-side1-orient1.tif"); the blank glass
-# gets the dialog's apology.
 # TODO: once the currency search lands, identify with --currency Lumen and XDG_DATA_DIRS set to
 # the prefix's share folder instead of --models.
-scans=("$samples"/*.tif)
-[ -e "${scans[0]}" ] || { echo "FAIL: no sample scans in $samples" >&2; exit 1; }
-expected_answers=""
-for scan in "${scans[@]}"; do
-  name=$(basename "$scan" .tif)
-  if [ "$name" = blank ]; then
-    expected_answers+="$scan: Sorry,"$'\n'
-  else
-    expected_answers+="$scan: ${name%%-*}"$'\n'
-  fi
-done
-answers=$("$prefix/bin/notaro-identify" --models "$prefix/share/notaro/currencies/Lumen.ezm" "${scans[@]}")
-status=$?
-[ "$status" -eq 0 ] || fail "the installed notaro-identify exited $status"
-# The apology's wording is the dialog's to choose; only its start is fixed here.
-answers=$(echo "$answers" | sed 's/^\(.*: Sorry,\).*/\1/')
-if [ "$answers" != "${expected_answers%$'\n'}" ]; then
-  fail "the installed notaro-identify gave other answers:"
-  diff <(echo "${expected_answers%$'\n'}") <(echo "$answers") >&2
-fi
+expect_answers "$prefix/bin/notaro-identify" "$prefix/share/notaro/currencies/Lumen.ezm" "$samples" \
+  || failures=$((failures + 1))
 
 [ "$failures" -eq 0 ] || exit 1
 echo "installed $(echo "$actual" | wc -l) files; all checks passed"

@@ -5,6 +5,9 @@ TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
+# make install PREFIX=... DESTDIR=...: DESTDIR stages the files (for a package), PREFIX is where
+# they will live.
+PREFIX     ?= /usr/local
 
 SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
           LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
@@ -14,7 +17,7 @@ TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(C
 # only what they need.
 TSAN_TARGETS = scanner_sane_tests test_app imagefile_thread_tests engine_thread_tests
 
-.PHONY: all deps build run test test-plain test-asan test-tsan test-fuzz bench clean
+.PHONY: all deps build install package run test test-plain test-asan test-tsan test-fuzz bench clean
 
 all: build
 
@@ -24,6 +27,13 @@ deps:
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package lands in $(BUILD).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 run: build
 	@scripts/run-demo.sh $(BUILD)

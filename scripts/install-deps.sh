@@ -18,6 +18,9 @@ packages=(
   orca xvfb xauth xdotool at-spi2-core dbus-x11 speech-dispatcher python3-pyatspi
   # and a window manager, since some focus paths only happen under one
   openbox
+  # the install test: the desktop entry's and metainfo's validators, man pages rendered;
+  # make package: dpkg-shlibdeps finds the runtime dependencies
+  desktop-file-utils appstream groff-base man-db dpkg-dev
 )
 
 missing=()

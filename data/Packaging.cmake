@@ -1,0 +1,17 @@
+# make package: a Debian package of the install layout, its dependencies found by dpkg-shlibdeps
+# from the libraries the programs link.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME notaro)
+set(CPACK_PACKAGE_VENDOR ORVA)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tell which banknote lies on the scanner")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Notaro tells a blind or low-vision person which banknote lies on their flatbed scanner, in a box the screen reader speaks. Command-line tools identify scans and make a currency's model from reference scans.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ORVA)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+# The answers are meant to be heard; scanimage lists a scanner's option names for the presets.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "orca, sane-utils")
+include(CPack)

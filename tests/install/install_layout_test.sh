@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Installs the build into a throwaway prefix and checks what a user or packager gets: exactly the
+# expected files, a valid desktop entry and metainfo, man pages that render without a warning, and
+# an installed notaro-identify that names the demo bills.
+#   install_layout_test.sh CMAKE BUILD_DIR SAMPLES_DIR
+#   install_layout_test.sh --self-test    (the checks below fail on broken files)
+set -uo pipefail
+. "$(dirname "$0")/expect_answers.sh"
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+need() {
+  command -v "$1" >/dev/null || { echo "FAIL: $1 is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
+}
+need desktop-file-validate
+need appstreamcli
+need man
+need groff
+
+# man -l exits 0 on most warnings, so whatever it writes to standard error counts.
+check_man_page() {
+  local page=$1 out
+  out=$(MANWIDTH=80 man -l -Tutf8 "$page" 2>&1 >/dev/null) || fail "man -l $page exited $?"
+  [ -z "$out" ] || fail "man -l $page warns: $out"
+  out=$(groff -man -ww -z "$page" 2>&1) || fail "groff $page exited $?"
+  [ -z "$out" ] || fail "groff $page warns: $out"
+  # man marks bold by overstriking: a character, a backspace, the character again.
+  MANWIDTH=80 man -l -Tutf8 "$page" 2>/dev/null | sed 's/.\x08//g' | grep -q '^NAME' \
+    || fail "$page renders no NAME section"
+}
+
+check_desktop_entry() {
+  local out
+  out=$(desktop-file-validate "$1" 2>&1) || fail "desktop-file-validate $1: $out"
+  [ -z "$out" ] || fail "desktop-file-validate $1 warns: $out"
+}
+
+check_metainfo() {
+  local out
+  out=$(appstreamcli validate --no-net "$1" 2>&1) || fail "appstreamcli validate $1: $out"
+}
+
+if [ "${1-}" = --self-test ]; then
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  printf '.TH BROKEN 1\n.SH NAME\nbroken \\- a page\n.SH OPTIONS\n.BI \\q\n.XX unknown\n' >"$work/broken.1"
+  printf '.TH EMPTY 1\n' >"$work/empty.1"
+  printf '[Desktop Entry]\nName=Broken\nExec=broken\nCategories=Nonsense;\n' >"$work/broken.desktop"
+  printf '<component type="desktop-application"><id>x</id></component>\n' >"$work/broken.metainfo.xml"
+  for check in "check_man_page $work/broken.1" "check_man_page $work/empty.1" \
+               "check_desktop_entry $work/broken.desktop" "check_metainfo $work/broken.metainfo.xml"; do
+    before=$failures
+    $check 2>/dev/null
+    if [ "$failures" -eq "$before" ]; then
+      echo "FAIL: $check passed a broken file" >&2
+      exit 1
+    fi
+  done
+  echo "every check failed its broken file"
+  exit 0
+fi
+
+cmake=$1 build=$2 samples=$3
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install exited $?" >&2; exit 1; }
+
+# The whole list, so a missing file and a stray one (a test binary, a static library) both show.
+expected="bin/notaro
+bin/notaro-identify
+bin/notaro-make-model
+bin/notaro-synth
+share/applications/org.orva.Notaro.desktop
+share/icons/hicolor/48x48/apps/org.orva.Notaro.png
+share/icons/hicolor/scalable/apps/org.orva.Notaro.svg
+share/man/man1/notaro-identify.1
+share/man/man1/notaro-make-model.1
+share/man/man1/notaro-synth.1
+share/man/man1/notaro.1
+share/metainfo/org.orva.Notaro.metainfo.xml
+share/notaro/currencies/Lumen Colour.ezm
+share/notaro/currencies/Lumen.ezm"
+actual=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+if [ "$actual" != "$expected" ]; then
+  fail "installed files differ from the expected ones:"
+  diff <(echo "$expected") <(echo "$actual") >&2
+fi
+for program in notaro notaro-identify notaro-make-model notaro-synth; do
+  [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
+done
+
+check_desktop_entry "$prefix/share/applications/org.orva.Notaro.desktop"
+check_metainfo "$prefix/share/metainfo/org.orva.Notaro.metainfo.xml"
+for page in "$prefix"/share/man/man1/*.1; do
+  check_man_page "$page"
+done
+
+# TODO: once the currency search lands, identify with --currency Lumen and XDG_DATA_DIRS set to
+# the prefix's share folder instead of --models.
+expect_answers "$prefix/bin/notaro-identify" "$prefix/share/notaro/currencies/Lumen.ezm" "$samples" \
+  || failures=$((failures + 1))
+
+[ "$failures" -eq 0 ] || exit 1
+echo "installed $(echo "$actual" | wc -l) files; all checks passed"

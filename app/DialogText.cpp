@@ -24,7 +24,10 @@ QString RefusedSetting(const QString& option) {
 QString ScanFailed() { return Tr("Sorry, the scan failed."); }
 QString UnreadableScan() { return Tr("The generated TIFF file could not be read!"); }
 QString NothingToSave() { return Tr("There is no scan to save yet."); }
-QString Saved() { return Tr("TIFF File Saved"); }
+// The name first: it is what the user needs to find the file again.
+QString Saved(const QString& fileName, const QString& folder) {
+    return Tr("TIFF File Saved: %1 in %2.").arg(fileName, folder);
+}
 QString NotSaved(const QString& reason) { return Tr("Sorry, the image was not saved: %1.").arg(reason); }
 QString FileProblem(const QString& path, const QString& reason) {
     return Tr("Sorry, the file %1 could not be used: %2.").arg(path, reason);

@@ -11,6 +11,7 @@ QString Tr(const char* text) { return QCoreApplication::translate("Notaro", text
 }  // namespace
 
 QString Credit() { return Tr("Notaro banknote reader\nby ORVA"); }
+QString Version() { return Tr("Notaro Version %1").arg(QStringLiteral(NOTARO_VERSION)); }
 
 QString LookingForScanners() { return Tr("Looking for scanners..."); }
 QString StillLooking() { return Tr("Still looking for scanners. Try again in a moment."); }

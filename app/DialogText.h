@@ -7,6 +7,7 @@
 namespace DialogText {
 
 QString Credit();
+QString Version();
 
 // The result box.
 QString LookingForScanners();

@@ -37,6 +37,7 @@ constexpr const char* kHelp =
     "                      could not be read has \"status\": \"error\" and the\n"
     "                      reason as \"error\"\n"
     "  --help              show this text\n"
+    "  --version           show the version\n"
     "\n"
     "Exit status: 0 when every file was read, 1 when a file could not be read\n"
     "or the models hold no record, 2 on bad usage.\n";
@@ -195,5 +196,6 @@ int Run(Options options) {
 int main(int argc, char** argv) {
     tools::InstallSignalCleanup();
     return tools::ToolMain(
-        kProgram, kHelp, [&] { return ParseOptions(argc, argv); }, [](Options& options) { return Run(options); });
+        kProgram, kHelp, argc, argv, [&] { return ParseOptions(argc, argv); },
+        [](Options& options) { return Run(options); });
 }

@@ -11,6 +11,7 @@ QString Tr(const char* text) { return QCoreApplication::translate("Notaro", text
 }  // namespace
 
 QString Credit() { return Tr("Notaro banknote reader\nby ORVA"); }
+QString Version() { return Tr("Notaro Version %1").arg(QStringLiteral(NOTARO_VERSION)); }
 
 QString LookingForScanners() { return Tr("Looking for scanners..."); }
 QString StillLooking() { return Tr("Still looking for scanners. Try again in a moment."); }
@@ -24,7 +25,10 @@ QString RefusedSetting(const QString& option) {
 QString ScanFailed() { return Tr("Sorry, the scan failed."); }
 QString UnreadableScan() { return Tr("The generated TIFF file could not be read!"); }
 QString NothingToSave() { return Tr("There is no scan to save yet."); }
-QString Saved() { return Tr("TIFF File Saved"); }
+// The name first: it is what the user needs to find the file again.
+QString Saved(const QString& fileName, const QString& folder) {
+    return Tr("TIFF File Saved: %1 in %2.").arg(fileName, folder);
+}
 QString NotSaved(const QString& reason) { return Tr("Sorry, the image was not saved: %1.").arg(reason); }
 QString FileProblem(const QString& path, const QString& reason) {
     return Tr("Sorry, the file %1 could not be used: %2.").arg(path, reason);

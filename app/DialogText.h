@@ -7,6 +7,7 @@
 namespace DialogText {
 
 QString Credit();
+QString Version();
 
 // The result box.
 QString LookingForScanners();
@@ -20,7 +21,7 @@ QString RefusedSetting(const QString& option);
 QString ScanFailed();
 QString UnreadableScan();
 QString NothingToSave();
-QString Saved();
+QString Saved(const QString& fileName, const QString& folder);
 QString NotSaved(const QString& reason);
 QString FileProblem(const QString& path, const QString& reason);
 QString ScannerProblem(const QString& what);

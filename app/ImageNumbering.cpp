@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -76,4 +77,14 @@ NewImageFile CreateNextImageFile(const QString& folder, const std::function<void
         if (made.error != EEXIST) return made;
     }
     return made;
+}
+
+QString ImagesFolder(const QString& programFolder, const QString& picturesFolder) {
+    const QString beside = programFolder + QStringLiteral("Images");
+    const QFileInfo info(beside);
+    // An Images folder of its own must be writable; anything else in the way is reported
+    // when saving, as long as the program's folder itself is writable.
+    const QString& checked = info.isDir() ? beside : programFolder;
+    if (::access(QFile::encodeName(checked).constData(), W_OK) == 0 || picturesFolder.isEmpty()) return beside;
+    return picturesFolder + QStringLiteral("/Notaro");
 }

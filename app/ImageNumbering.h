@@ -37,3 +37,8 @@ struct NewImageFile {
 // passed over for a fresh choice, a few times before giving up with EEXIST.
 // chosen, for tests, runs between choosing a path and creating it.
 NewImageFile CreateNextImageFile(const QString& folder, const std::function<void(const QString&)>& chosen = {});
+
+// Where saved images go: "Images" in the program's folder when it can be written there
+// (the build tree, a portable copy), else "Notaro" in the user's pictures folder.
+// programFolder ends in '/'.
+QString ImagesFolder(const QString& programFolder, const QString& picturesFolder);

@@ -1,13 +1,53 @@
 #include "app/ReaderApp.h"
 
+#include <cstdio>
 #include <memory>
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include "app/ReaderDlg.h"
 #include "scanner/control/SaneScannerControl.h"
 
+namespace {
+
+enum class Asked { Run, Help, Version };
+
+// --help and --version are answered before any window exists, so that they work without
+// a display. Other options are left to QApplication, which takes its own (-platform,
+// -style and the like) and ignores the rest.
+Asked ParseCommandLine(int argc, char** argv, QString* text) {
+    const QCoreApplication core(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Names the banknote on the scanner and speaks the answer through the screen reader.\n"
+                       "Currencies (NAME.ezm) are looked for in $XDG_DATA_HOME/notaro/currencies, each folder of\n"
+                       "$XDG_DATA_DIRS + /notaro/currencies, the program's folder and ../share/notaro/currencies."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(help)) {
+        *text = parser.helpText();
+        return Asked::Help;
+    }
+    if (parser.isSet(version)) {
+        *text = QStringLiteral("notaro ") + QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return Asked::Version;
+    }
+    return Asked::Run;
+}
+
+}  // namespace
+
 int CReaderApp::Run(int argc, char** argv) {
+    QCoreApplication::setApplicationVersion(QStringLiteral(NOTARO_VERSION));
+    QString text;
+    if (ParseCommandLine(argc, argv, &text) != Asked::Run) {
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
     QApplication application(argc, argv);
 
     auto control = std::make_unique<scanner::SaneScannerControl>();

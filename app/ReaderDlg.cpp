@@ -32,6 +32,7 @@
 #include "app/ResultBox.h"
 #include "engine/Answer.h"
 #include "engine/Engine.h"
+#include "platform/DataFolders.h"
 #include "platform/File.h"
 #include "ui_ReaderDlg.h"
 
@@ -203,11 +204,16 @@ void CReaderDlg::OnInitDialog() {
     // Discovery begins once the dialog is built; the control's source list ends it.
     ShowStatus(DialogText::LookingForScanners());
 
-    // Only exact ".ezm" names: the models are opened by the listed name + ".ezm".
+    // The user's own folder first, then the shipped ones, then the program's own: a name
+    // is listed once and loaded from the first folder that has it.
+    const std::vector<platform::CurrencyFile> found = platform::FindCurrencies(
+        platform::CurrencyFolders(platform::ProcessEnvironment, QFile::encodeName(m_folder).toStdString()));
     QStringList currencies;
-    for (const QString& name : QDir(m_folder).entryList(QStringList{QStringLiteral("*.ezm")},
-                                                        QDir::Files | QDir::Hidden | QDir::CaseSensitive)) {
-        currencies << name.chopped(4);
+    m_currencyFolders.clear();
+    for (const platform::CurrencyFile& file : found) {
+        const QString name = QFile::decodeName(QByteArray::fromStdString(file.name));
+        currencies << name;
+        m_currencyFolders.insert(name, QFile::decodeName(QByteArray::fromStdString(file.folder)));
     }
     // By name, so that a name comes before the longer names it begins ("Lumen" before
     // "Lumen Colour") and the prefix search below finds it first.
@@ -233,7 +239,7 @@ void CReaderDlg::OnInitDialog() {
 }
 
 void CReaderDlg::LoadCurrencyModels(const QString& currency) {
-    const QByteArray folder = QFile::encodeName(m_folder);
+    const QByteArray folder = QFile::encodeName(m_currencyFolders.value(currency, m_folder));
     const QByteArray fileName = QFile::encodeName(currency + QStringLiteral(".ezm"));
     int colour = 0;
     int height = 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QDialog>
+#include <QHash>
 #include <QString>
 
 #include "app/WaitCursor.h"
@@ -105,6 +106,8 @@ private:
     QString m_currency;
     QString m_scanSource;
     QString m_folder;
+    // Each listed currency's folder, ending in '/'.
+    QHash<QString, QString> m_currencyFolders;
     WaitCursor m_waitCursor;
     // Between Acquire and the control's answer: the scan runs on, and another Enter
     // would only queue behind it and hold up the window.

@@ -1,12 +1,15 @@
-// Saving the held scan as the next numbered TIFF file in the Images folder.
+// Saving the held scan as the next numbered TIFF file in the Images folder, or in the
+// pictures folder when the program's folder cannot be written.
 
 #include <cerrno>
 #include <cstring>
 
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "app/DialogText.h"
 #include "app/ImageNumbering.h"
@@ -22,8 +25,11 @@ QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(er
 void CReaderDlg::OnSaveImage() {
     if (!m_image.held()) return;
     QString reason;
-    // The path is the program's folder and a number, nothing taken from outside.
-    const QString folderPath = m_folder + QStringLiteral("Images");
+    // The path is the program's or the pictures folder and a number, nothing from the scan.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString folderPath = ImagesFolder(m_folder, pictures);
+    // The pictures folder itself may not be there yet on a new account.
+    if (folderPath != m_folder + QStringLiteral("Images")) QDir().mkpath(pictures);
     const QFileInfo folderInfo(folderPath);
     if (!folderInfo.exists() && !folderInfo.isSymLink()) {
         if (::mkdir(QFile::encodeName(folderPath).constData(), 0777) != 0) {
@@ -32,6 +38,7 @@ void CReaderDlg::OnSaveImage() {
     } else if (!folderInfo.isDir()) {
         reason = DialogText::NotAFolder(folderPath);
     }
+    QString savedPath;
     if (reason.isEmpty()) {
         const NewImageFile made = CreateNextImageFile(folderPath);
         if (made.exhausted) {
@@ -40,11 +47,16 @@ void CReaderDlg::OnSaveImage() {
             reason = DialogText::AlreadyExists(made.path);
         } else if (made.error != 0) {
             reason = DialogText::NotWrittenBecause(made.path, SystemReason(made.error));
-        } else {
-            SaveHeldImage(made.path, &reason);
+        } else if (SaveHeldImage(made.path, &reason)) {
+            savedPath = made.path;
         }
     }
-    ShowMessage(reason.isEmpty() ? DialogText::Saved() : DialogText::NotSaved(reason));
+    if (reason.isEmpty()) {
+        const QFileInfo saved(savedPath);
+        ShowMessage(DialogText::Saved(saved.fileName(), QDir::toNativeSeparators(saved.absolutePath())));
+    } else {
+        ShowMessage(DialogText::NotSaved(reason));
+    }
 }
 
 bool CReaderDlg::SaveHeldImage(const QString& path, QString* reason) {

@@ -59,4 +59,13 @@ void ReportUsageError(std::string_view program, std::string_view message) {
                  program.data());
 }
 
+bool AsksForVersion(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") return false;
+        if (arg == "--version") return true;
+    }
+    return false;
+}
+
 }  // namespace tools

@@ -63,11 +63,18 @@ GridShape ParseGridShape(std::string_view text, int maxCells);
 // Prints "<program>: <message>" and a pointer to --help on stderr.
 void ReportUsageError(std::string_view program, std::string_view message);
 
-// The frame every tool's main shares: `parse` gives the options, or nothing
-// for --help; a UsageError becomes status 2; `run` does the work and gives
-// the exit status.
+// True when --version comes before any "--" in argv.
+bool AsksForVersion(int argc, char** argv);
+
+// The frame every tool's main shares: --version is answered first; `parse`
+// gives the options, or nothing for --help; a UsageError becomes status 2;
+// `run` does the work and gives the exit status.
 template <class Parse, class Run>
-int ToolMain(std::string_view program, const char* help, Parse parse, Run run) {
+int ToolMain(std::string_view program, const char* help, int argc, char** argv, Parse parse, Run run) {
+    if (AsksForVersion(argc, argv)) {
+        std::printf("%.*s %s\n", static_cast<int>(program.size()), program.data(), NOTARO_VERSION);
+        return kExitOk;
+    }
     decltype(parse()) options;
     try {
         options = parse();

@@ -8,6 +8,7 @@
 #include "engine/Identify.h"
 #include "engine/ModelFile.h"
 #include "imagefile/ScanFile.h"
+#include "platform/DataFolders.h"
 #include "tools/CommandLine.h"
 #include "tools/JsonText.h"
 #include "tools/SignalCleanup.h"
@@ -20,19 +21,23 @@ constexpr const char* kUnreadable = "The generated TIFF file could not be read!"
 
 constexpr const char* kHelp =
     "Usage: notaro-identify --models FILE.ezm [--json] SCAN.tif...\n"
-    "   or: notaro-identify --folder DIR --currency NAME [--json] SCAN.tif...\n"
+    "   or: notaro-identify [--folder DIR] --currency NAME [--json] SCAN.tif...\n"
     "\n"
     "Reads each scan as the dialog does, identifies the bill against the\n"
     "currency's models and prints the dialog's answer, one line per file.\n"
     "\n"
     "  --models FILE.ezm   the currency's model file\n"
-    "  --folder DIR        folder holding the model files (with --currency)\n"
-    "  --currency NAME     the currency: DIR/NAME.ezm is loaded\n"
+    "  --currency NAME     the currency: NAME.ezm is loaded from the first of\n"
+    "                      $XDG_DATA_HOME/notaro/currencies, each folder of\n"
+    "                      $XDG_DATA_DIRS + /notaro/currencies, this program's\n"
+    "                      folder and ../share/notaro/currencies beside it\n"
+    "  --folder DIR        load DIR/NAME.ezm instead (with --currency)\n"
     "  --json              one JSON object per file and line, with the located\n"
     "                      bill region and the corner samples; a file that\n"
     "                      could not be read has \"status\": \"error\" and the\n"
     "                      reason as \"error\"\n"
     "  --help              show this text\n"
+    "  --version           show the version\n"
     "\n"
     "Exit status: 0 when every file was read, 1 when a file could not be read\n"
     "or the models hold no record, 2 on bad usage.\n";
@@ -75,8 +80,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     } else if (!folder.empty() && !currency.empty()) {
         options.folder = folder;
         options.fileName = currency + ".ezm";
+    } else if (!currency.empty()) {
+        options.fileName = currency + ".ezm";  // the folder is searched for when the work begins
     } else {
-        throw tools::UsageError("name the models with --models FILE.ezm, or --folder DIR and --currency NAME");
+        throw tools::UsageError("name the models with --models FILE.ezm, or --currency NAME");
     }
     if (options.scans.empty()) throw tools::UsageError("no scan file given");
     return options;
@@ -132,7 +139,20 @@ std::string JsonErrorLine(const std::string& file, const std::string& reason) {
     return out;
 }
 
-int Run(const Options& options) {
+int Run(Options options) {
+    if (options.folder.empty()) {
+        const std::string currency = options.fileName.substr(0, options.fileName.size() - 4);
+        const std::vector<std::string> folders =
+            platform::CurrencyFolders(platform::ProcessEnvironment, platform::ExecutableFolder());
+        const std::optional<std::string> found = platform::FindCurrency(folders, currency);
+        if (!found) {
+            std::string searched;
+            for (const std::string& folder : folders) searched += "\n  " + folder;
+            std::fprintf(stderr, "%s: no currency '%s' in:%s\n", kProgram, currency.c_str(), searched.c_str());
+            return tools::kExitFileError;
+        }
+        options.folder = *found;
+    }
     const tools::PrivateTemporaryFolder temporary;
     const engine::LoadedCurrency loaded =
         engine::LoadCurrency(engine::ModelPath(options.folder.c_str(), options.fileName.c_str()));
@@ -176,5 +196,6 @@ int Run(const Options& options) {
 int main(int argc, char** argv) {
     tools::InstallSignalCleanup();
     return tools::ToolMain(
-        kProgram, kHelp, [&] { return ParseOptions(argc, argv); }, [](Options& options) { return Run(options); });
+        kProgram, kHelp, argc, argv, [&] { return ParseOptions(argc, argv); },
+        [](Options& options) { return Run(options); });
 }

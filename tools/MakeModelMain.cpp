@@ -44,6 +44,7 @@ constexpr const char* kHelp =
     "                      wrongly, take the highest that names the most right;\n"
     "                      prints the table it chose from\n"
     "  --help              show this text\n"
+    "  --version           show the version\n"
     "\n"
     "Exit status: 0 when the file was written, 1 when a scan could not be read\n"
     "or was refused or the file could not be written, 2 on bad usage.\n";
@@ -217,5 +218,6 @@ int Run(Options& options) {
 int main(int argc, char** argv) {
     tools::InstallSignalCleanup();
     return tools::ToolMain(
-        kProgram, kHelp, [&] { return ParseOptions(argc, argv); }, [](Options& options) { return Run(options); });
+        kProgram, kHelp, argc, argv, [&] { return ParseOptions(argc, argv); },
+        [](Options& options) { return Run(options); });
 }

@@ -52,6 +52,7 @@ constexpr const char* kHelp =
     "  --describe          print the currency's name, bill size in hundredths\n"
     "                      of an inch and denominations\n"
     "  --help              show this text\n"
+    "  --version           show the version\n"
     "\n"
     "Exit status: 0 when the file was written, 1 when it could not be written,\n"
     "2 on bad usage.\n";
@@ -201,6 +202,6 @@ int main(int argc, char** argv) {
     tools::InstallSignalCleanup();
     const synth::Currency& currency = synth::DemoCurrency();
     return tools::ToolMain(
-        kProgram, kHelp, [&] { return ParseOptions(argc, argv, currency); },
+        kProgram, kHelp, argc, argv, [&] { return ParseOptions(argc, argv, currency); },
         [&](const Options& options) { return Run(options, currency); });
 }

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QLabel>
 #include <QClipboard>
 #include <QFont>
 #include <QLineEdit>
@@ -138,6 +139,9 @@ TEST_F(AccessibilityTest, TheWindowSaysNoCreditAndTheButtonsSayWhatTheyDo) {
     // The About box, read once: its labels, no description repeating them.
     CAboutDlg about(m_dialog.get());
     EXPECT_EQ(about.accessibleDescription(), "");
+    // The version is the project's, the one --version prints.
+    ASSERT_NE(about.findChild<QLabel*>("versionLabel"), nullptr);
+    EXPECT_EQ(about.findChild<QLabel*>("versionLabel")->text(), "Notaro Version " NOTARO_VERSION);
 }
 
 TEST_F(AccessibilityTest, TheAnswerIsLargeAndFollowsTheDesktopFont) {

@@ -147,7 +147,8 @@ void DialogTest::Open(std::vector<std::string> sources, bool fireSourceList) {
     m_control = control.get();
     // The models are process-wide: the old dialog lets go of them before the new one loads.
     m_dialog.reset();
-    m_dialog = std::make_unique<CReaderDlg>(std::move(control), ProgramFolder());
+    m_dialog =
+        std::make_unique<CReaderDlg>(std::move(control), m_openFolder.isEmpty() ? ProgramFolder() : m_openFolder);
     m_dialog->show();
     m_dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));

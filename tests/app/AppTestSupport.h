@@ -84,6 +84,7 @@ protected:
     QPushButton* Button(const char* objectName) const;
 
     QTemporaryDir m_folder;
+    QString m_openFolder;                     // the folder Open gives the dialog when not the program folder
     FakeScannerControl* m_control = nullptr;  // owned by the dialog
     std::unique_ptr<CReaderDlg> m_dialog;
     ModalCloser m_closer;

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <vector>
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -132,4 +134,43 @@ TEST(CreateNextImageFile, ADanglingLinkAtTheChosenNameIsNotFollowed) {
     EXPECT_EQ(made.error, 0);
     EXPECT_EQ(made.path, dir.path() + "/2.tif");
     EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST(ImagesFolder, BesideTheProgramWhenItCanBeWrittenThereElseInThePictures) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString pictures = root.path() + "/Pictures";
+    const auto folder = [&](const char* name) {
+        const QString path = root.path() + "/" + name;
+        QDir().mkpath(path);
+        return path + "/";
+    };
+    const QString plain = folder("plain");
+    const QString withImages = folder("with-images");
+    QDir().mkpath(withImages + "Images");
+    const QString fileInTheWay = folder("file-in-the-way");
+    std::ofstream((fileInTheWay + "Images").toStdString()) << "keep me";
+    std::ofstream((root.path() + "/a-file").toStdString()) << "x";
+    const QString throughAFile = root.path() + "/a-file/";
+    const QString missing = root.path() + "/missing/";
+    const QString readOnly = folder("read-only");
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
+    const bool modesBind = ::geteuid() != 0;  // the superuser writes whatever the modes say
+
+    const struct {
+        const char* what;
+        QString program;
+        QString pictures;
+        QString expected;
+    } cases[] = {
+        {"writable program folder", plain, pictures, plain + "Images"},
+        {"an Images folder already there", withImages, pictures, withImages + "Images"},
+        {"a file in the way is reported when saving", fileInTheWay, pictures, fileInTheWay + "Images"},
+        {"program folder gone", missing, pictures, pictures + "/Notaro"},
+        {"program path through a file", throughAFile, pictures, pictures + "/Notaro"},
+        {"no pictures folder known", missing, QString(), missing + "Images"},
+        {"read-only program folder", readOnly, pictures, modesBind ? pictures + "/Notaro" : readOnly + "Images"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ImagesFolder(c.program, c.pictures), c.expected) << c.what;
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -1,6 +1,7 @@
 // Opening the dialog: the currency list, the remembered choices and the scanner list.
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -51,6 +52,27 @@ TEST_F(DialogTest, OnlyExactModelFileNamesAreCurrencies) {
     QStringList rows;
     for (int i = 0; i < List("currencyList")->count(); ++i) rows << List("currencyList")->item(i)->text();
     EXPECT_EQ(rows, QStringList({"a.b", "USA"}));
+}
+
+TEST_F(DialogTest, TheUsersOwnCurrencyOverridesTheProgramFoldersAndIsListedOnce) {
+    // The test main points XDG_DATA_HOME at a private folder; this test alone fills it.
+    struct UserFolder {
+        QString path = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/notaro/currencies/");
+        UserFolder() { QDir().mkpath(path); }
+        ~UserFolder() { QDir(path).removeRecursively(); }
+    } user;
+    WriteModelHeader(user.path + "EUR.ezm", 250, true);
+    WriteModelHeader(user.path + "Mine.ezm", 232, false);
+    AddModel("EUR");
+    AddModel("USA");
+    StoreSetting("Currency", "EUR");
+    Open();
+    QStringList rows;
+    for (int i = 0; i < List("currencyList")->count(); ++i) rows << List("currencyList")->item(i)->text();
+    EXPECT_EQ(rows, QStringList({"EUR", "Mine", "USA"}));
+    m_control->calls.clear();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Written(*m_control, D::PixelType), Variant::I4(TwainPixelTypeRgb));  // the user's colour models
 }
 
 TEST_F(DialogTest, ANameComesBeforeTheLongerNamesItBegins) {

@@ -51,8 +51,37 @@ TEST_F(SaveImageTest, AltISavesAndAltSAlwaysReachesTheScannerList) {
     // A mnemonic presses its button visibly, a moment later.
     Press(Qt::Key_I, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !m_closer.seen.empty(); }, 2000));
-    EXPECT_EQ(m_closer.texts(), QStringList{"TIFF File Saved"});
+    EXPECT_EQ(m_closer.texts(), QStringList{"TIFF File Saved: 1.tif in " + Images() + "."});
     EXPECT_EQ(SavedFiles(), QStringList{"1.tif"});
+}
+
+TEST_F(SaveImageTest, AProgramFolderThatCannotBeWrittenSavesInThePicturesFolder) {
+    // The test main gives private XDG_CONFIG_HOME and XDG_DATA_HOME folders: the pictures
+    // folder is named there, and the models come from the user's currencies.
+    const QString pictures = m_folder.path() + "/My Pictures";
+    struct UserFolders {
+        QString dirs = qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs";
+        QString currencies = qEnvironmentVariable("XDG_DATA_HOME") + "/notaro/currencies/";
+        ~UserFolders() {
+            QFile::remove(dirs);
+            QDir(currencies).removeRecursively();
+        }
+    } user;
+    {
+        QFile dirs(user.dirs);
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write(QFile::encodeName("XDG_PICTURES_DIR=\"" + pictures + "\"\n"));
+    }
+    ASSERT_TRUE(QDir().mkpath(user.currencies));
+    WriteModelFor(user.currencies + "USA.ezm", BitonalBillPage(), 20);
+    // Nothing can be made below a regular file, not even by the superuser.
+    std::ofstream((m_folder.path() + "/a-file").toStdString()) << "x";
+    m_openFolder = m_folder.path() + "/a-file/";
+    Open();
+    HoldScan(TiffOf(BitonalBillPage()));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(m_closer.texts(), QStringList{"TIFF File Saved: 1.tif in " + pictures + "/Notaro."});
+    EXPECT_EQ(ReadTiff(pictures + "/Notaro/1.tif").width, BitonalBillPage().width);
 }
 
 TEST_F(SaveImageTest, CtrlSWithNothingToSaveSaysSo) {
@@ -91,7 +120,8 @@ TEST_F(SaveImageTest, NumbersFollowTheLargestExistingNumber) {
         for (const QString& name : c.existing) std::ofstream((Images() + "/" + name).toStdString());
         m_closer.seen.clear();
         Press(Qt::Key_S, Qt::ControlModifier);
-        EXPECT_EQ(m_closer.texts(), QStringList{"TIFF File Saved"}) << c.saved.toStdString();
+        EXPECT_EQ(m_closer.texts(), QStringList{"TIFF File Saved: " + c.saved + " in " + Images() + "."})
+            << c.saved.toStdString();
         QStringList expected = c.existing;
         expected << c.saved;
         QStringList files = SavedFiles();

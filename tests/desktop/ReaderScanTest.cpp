@@ -266,6 +266,9 @@ int main(int argc, char** argv) {
     // the control its scratch folder for scan files.
     qputenv("SANE_CONFIG_DIR", QFile::encodeName(SaneFolder().path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigFolder().path()));
+    // Only the test's currencies: the data folders are empty ones of its own.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(ConfigFolder().path() + QStringLiteral("/data")));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(ConfigFolder().path() + QStringLiteral("/shared")));
     qputenv("TMPDIR", QFile::encodeName(ScratchFolder().path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -231,6 +231,34 @@ TEST_F(ToolsTest, FolderAndCurrencyNameTheSameModelsAsTheFile) {
     EXPECT_EQ(byName.out, byFile.out);
 }
 
+TEST_F(ToolsTest, CurrencyAloneIsSearchedForInTheDataFolders) {
+    const Currency& c = m_currencies[false];
+    const std::string scan = HeldOut(c, 0).string();
+    const ToolResult byFile = RunTool({kIdentify, "--models", c.models.string(), scan});
+    const fs::path home = m_root / "search-home", shared = m_root / "search-shared";
+    const fs::path homeFolder = home / "notaro/currencies", sharedFolder = shared / "notaro/currencies";
+    fs::create_directories(homeFolder);
+    fs::create_directories(sharedFolder);
+    // The user's copy is the real one; a shipped file of the same name that is not a model
+    // would fail, so the answer shows that the user's folder came first.
+    fs::copy_file(c.models, homeFolder / "Mine.ezm", fs::copy_options::overwrite_existing);
+    std::ofstream(sharedFolder / "Mine.ezm") << "not a model";
+    fs::copy_file(c.models, sharedFolder / "Shipped.ezm", fs::copy_options::overwrite_existing);
+    const std::vector<std::string> environment = {"XDG_DATA_HOME=" + home.string(), "XDG_DATA_DIRS=" + shared.string()};
+    for (const char* name : {"Mine", "Shipped"}) {
+        const ToolResult result = RunTool({kIdentify, "--currency", name, scan}, environment);
+        EXPECT_EQ(result.exitStatus, 0) << name << ": " << result.err;
+        EXPECT_EQ(result.out, byFile.out) << name;
+    }
+    const ToolResult missing = RunTool({kIdentify, "--currency", "Nowhere", scan}, environment);
+    EXPECT_EQ(missing.exitStatus, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("no currency 'Nowhere' in:\n  " + homeFolder.string() + "/\n  " + sharedFolder.string() +
+                               "/\n"),
+              std::string::npos)
+        << missing.err;
+}
+
 TEST_F(ToolsTest, UnreadableScansAreReportedAfterTheOthers) {
     const Currency& c = m_currencies[false];
     const fs::path text = m_root / "notes.tif";

@@ -1,0 +1,38 @@
+# --help and --version of the program and the tools, run with no display at all: each
+# answers with status 0 and the project's version.
+#
+# cmake -DVERSION=X.Y -DPROGRAM=notaro -DTOOLS="a;b;c" -P command_line_test.cmake
+
+foreach(var VERSION PROGRAM TOOLS)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "command_line_test.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+set(failures "")
+function(check what expected_out)
+  execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${ARGN}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    set(failures "${failures}${what}: status ${status}\n${err}\n" PARENT_SCOPE)
+  elseif(NOT out MATCHES "${expected_out}")
+    set(failures "${failures}${what}: printed\n${out}\nexpected to match ${expected_out}\n" PARENT_SCOPE)
+  elseif(NOT err STREQUAL "")
+    set(failures "${failures}${what}: wrote to stderr\n${err}\n" PARENT_SCOPE)
+  endif()
+endfunction()
+
+string(REPLACE "." "\\." version "${VERSION}")
+check("notaro --version" "^notaro ${version}\n$" ${PROGRAM} --version)
+check("notaro -v" "^notaro ${version}\n$" ${PROGRAM} -v)
+check("notaro --help" "^Usage: [^\n]*notaro \\[options\\]\n.*currencies.*--help.*--version" ${PROGRAM} --help)
+check("notaro -h" "^Usage: " ${PROGRAM} -h)
+foreach(tool IN LISTS TOOLS)
+  get_filename_component(name "${tool}" NAME)
+  check("${name} --version" "^${name} ${version}\n$" ${tool} --version)
+  check("${name} --help" "^Usage: ${name} .*--version" ${tool} --help)
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()

@@ -1,0 +1,118 @@
+#include "platform/DataFolders.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::CurrencyFile;
+using platform::CurrencyFolders;
+using platform::FindCurrencies;
+using platform::FindCurrency;
+
+using Variables = std::map<std::string, std::string>;
+
+platform::Environment From(const Variables& variables) {
+    return [variables](const char* name) -> const char* {
+        const auto found = variables.find(name);
+        return found == variables.end() ? nullptr : found->second.c_str();
+    };
+}
+
+struct OrderCase {
+    const char* what;
+    Variables variables;
+    std::string program;
+    std::vector<std::string> folders;
+};
+
+TEST(CurrencyFolders, SearchOrder) {
+    const std::vector<OrderCase> cases = {
+        {"defaults from HOME",
+         {{"HOME", "/home/u"}},
+         "/opt/n/bin/",
+         {"/home/u/.local/share/notaro/currencies/", "/usr/local/share/notaro/currencies/",
+          "/usr/share/notaro/currencies/", "/opt/n/bin/", "/opt/n/bin/../share/notaro/currencies/"}},
+        {"both set, program folder without slash",
+         {{"HOME", "/home/u"}, {"XDG_DATA_HOME", "/d/home/"}, {"XDG_DATA_DIRS", "/a:/b/"}},
+         "/build/bin",
+         {"/d/home/notaro/currencies/", "/a/notaro/currencies/", "/b/notaro/currencies/", "/build/bin/",
+          "/build/bin/../share/notaro/currencies/"}},
+        {"empty values mean the defaults",
+         {{"HOME", "/h"}, {"XDG_DATA_HOME", ""}, {"XDG_DATA_DIRS", ""}},
+         "/p/",
+         {"/h/.local/share/notaro/currencies/", "/usr/local/share/notaro/currencies/", "/usr/share/notaro/currencies/",
+          "/p/", "/p/../share/notaro/currencies/"}},
+        {"relative and empty entries are ignored",
+         {{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}, {"XDG_DATA_DIRS", "::rel:/x::"}},
+         "/p/",
+         {"/h/.local/share/notaro/currencies/", "/x/notaro/currencies/", "/p/", "/p/../share/notaro/currencies/"}},
+        {"no home and no program folder", {{"XDG_DATA_DIRS", "/x"}}, "", {"/x/notaro/currencies/"}},
+    };
+    for (const OrderCase& c : cases) {
+        EXPECT_EQ(CurrencyFolders(From(c.variables), c.program), c.folders) << c.what;
+    }
+}
+
+class CurrencySearch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "currency-search-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_root = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(m_root); }
+
+    // A folder under the root, ending in '/', made with the given files in it.
+    std::string Folder(const std::string& name, const std::vector<std::string>& files) {
+        const std::filesystem::path folder = m_root / name;
+        std::filesystem::create_directories(folder);
+        for (const std::string& file : files) std::ofstream(folder / file) << "x";
+        return folder.string() + "/";
+    }
+
+    std::filesystem::path m_root;
+};
+
+TEST_F(CurrencySearch, FirstFolderWinsAndEachNameIsListedOnce) {
+    const std::string user = Folder("user", {"Lumen.ezm", "Mine.ezm"});
+    const std::string shipped = Folder("shipped", {"Lumen.ezm", "Lumen Colour.ezm", "Zed.ezm"});
+    const std::string program = Folder("program", {"Zed.ezm", "Lumen.ezm", "Own.ezm"});
+    const std::vector<std::string> folders = {user, (m_root / "missing/").string(), shipped, program};
+
+    const std::vector<CurrencyFile> found = FindCurrencies(folders);
+    std::map<std::string, std::string> byName;
+    for (const CurrencyFile& f : found) EXPECT_TRUE(byName.emplace(f.name, f.folder).second) << f.name;
+    const std::map<std::string, std::string> expected = {
+        {"Lumen", user}, {"Mine", user}, {"Lumen Colour", shipped}, {"Zed", shipped}, {"Own", program}};
+    EXPECT_EQ(byName, expected);
+
+    for (const auto& [name, folder] : expected) EXPECT_EQ(FindCurrency(folders, name), folder) << name;
+    EXPECT_EQ(FindCurrency(folders, "Nowhere"), std::nullopt);
+    EXPECT_EQ(FindCurrency({program, user}, "Lumen"), program);
+}
+
+TEST_F(CurrencySearch, OnlyRegularFilesWithTheExactSuffix) {
+    const std::string folder =
+        Folder("f", {"Good.ezm", ".Hidden.ezm", ".ezm", "Upper.EZM", "Trailing.ezm~", "Plain", "Two.ezm.ezm"});
+    std::filesystem::create_directory(folder + "Folder.ezm");
+    std::filesystem::create_symlink(folder + "Good.ezm", folder + "Linked.ezm");
+    std::filesystem::create_symlink(folder + "gone", folder + "Dangling.ezm");
+
+    std::vector<std::string> names;
+    for (const CurrencyFile& f : FindCurrencies({folder})) names.push_back(f.name);
+    EXPECT_EQ(names, (std::vector<std::string>{".Hidden", "Good", "Linked", "Two.ezm"}));
+
+    EXPECT_EQ(FindCurrency({folder}, "Folder"), std::nullopt);
+    EXPECT_EQ(FindCurrency({folder}, "Dangling"), std::nullopt);
+    EXPECT_EQ(FindCurrency({folder}, ""), std::nullopt);
+    EXPECT_EQ(FindCurrency({m_root.string() + "/"}, "f/Good"), std::nullopt);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 # after its denomination ("20-side1-orient1.tif"), and checks the whole answer line for each: the
 # number alone, so "2" for "20" fails; the blank glass gets the dialog's apology.
 #   expect_answers IDENTIFY MODELS SAMPLES_DIR    (returns non-zero and says why on a difference)
+# MODELS is a model file, or currency:NAME to have the tool search its currency folders.
 expect_answers() {
   local identify=$1 models=$2 samples=$3 scan name expected="" answers status
   local scans=("$samples"/*.tif)
@@ -14,7 +15,9 @@ expect_answers() {
       expected+="$scan: ${name%%-*}"$'\n'
     fi
   done
-  answers=$("$identify" --models "$models" "${scans[@]}")
+  local choice=(--models "$models")
+  [ "${models#currency:}" != "$models" ] && choice=(--currency "${models#currency:}")
+  answers=$("$identify" "${choice[@]}" "${scans[@]}")
   status=$?
   [ "$status" -eq 0 ] || { echo "FAIL: $identify exited $status" >&2; return 1; }
   # The apology's wording is the dialog's to choose; only its start is fixed here.

@@ -99,10 +99,18 @@ for page in "$prefix"/share/man/man1/*.1; do
   check_man_page "$page"
 done
 
-# TODO: once the currency search lands, identify with --currency Lumen and XDG_DATA_DIRS set to
-# the prefix's share folder instead of --models.
-expect_answers "$prefix/bin/notaro-identify" "$prefix/share/notaro/currencies/Lumen.ezm" "$samples" \
-  || failures=$((failures + 1))
+# The installed tool finds the installed currency by name through the data folders, as a
+# packaged one would under /usr/share; the user's own folder is empty here.
+mkdir -p "$prefix/empty-user-data"
+XDG_DATA_HOME="$prefix/empty-user-data" XDG_DATA_DIRS="$prefix/share" \
+  expect_answers "$prefix/bin/notaro-identify" "currency:Lumen" "$samples" || failures=$((failures + 1))
+
+# The installed program answers --version without a display.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/notaro" --version 2>&1)
+case "$version" in
+  *[0-9].[0-9]*) ;;
+  *) echo "FAIL: the installed notaro --version printed: $version" >&2; failures=$((failures + 1)) ;;
+esac
 
 [ "$failures" -eq 0 ] || exit 1
 echo "installed $(echo "$actual" | wc -l) files; all checks passed"

@@ -44,7 +44,7 @@ QString Help() {
         "the answer appears in the result box, which keeps the keyboard focus. "
         "Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, "
         "and Escape goes back to the result box. "
-        "Ctrl+S or Alt+I: save the last scan in the Images folder. "
+        "Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. "
         "Menu key or Shift+F10: a menu to copy the answer, show About Notaro or this help. "
         "Escape in the result box: close Notaro.");
 }
@@ -54,7 +54,7 @@ QString FolderNotMade(const QString& folder, const QString& reason) {
 }
 QString NotAFolder(const QString& folder) { return Tr("%1 is not a folder").arg(folder); }
 QString AlreadyExists(const QString& path) { return Tr("%1 already exists").arg(path); }
-QString NoFreeNumber() { return Tr("the Images folder has no free number left"); }
+QString NoFreeNumber() { return Tr("the folder for saved images has no free number left"); }
 QString NotWritten(const QString& path) { return Tr("%1 could not be written").arg(path); }
 QString NotWrittenBecause(const QString& path, const QString& reason) {
     return Tr("%1 could not be written: %2").arg(path, reason);

@@ -15,7 +15,6 @@ Usage: focus_paths_test.py --program NOTARO --synth NOTARO_SYNTH --sane-template
 """
 import os
 import re
-import subprocess
 import sys
 
 sys.dont_write_bytecode = True
@@ -165,21 +164,11 @@ def run():
             mark = desk.press(row.key)
             live_wait(desk, row, mark)
 
-        desk.press("Escape")
-        try:
-            code = program.wait(timeout=60)
-        except subprocess.TimeoutExpired:
-            raise orca_session.Failure("Escape in the result box did not end the program")
-        output = desk.program_output()
-        if code != 0 or re.search(r"ERROR: \w+Sanitizer|runtime error:", output):
-            raise orca_session.Failure("the program ended with status %s:\n%s"
-                                       % (code, output[-4000:]))
+        reader.end_with_escape(desk, orca_session.Failure)
         orca = desk.stop_orca()
         bounds = [when for _, when, _ in desk.presses[first:]]
         report = check(orca, rows, bounds)
         check_noise(orca, bounds[0])
-        if reader.files_left():
-            raise orca_session.Failure("scan files left in TMPDIR: %s" % reader.files_left())
         orca_session.log("window manager: %s" % (args.window_manager or "none"))
         orca_session.log("path, what Orca said, and how long after the event it spoke:\n" +
                          "\n".join(report))

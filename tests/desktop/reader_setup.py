@@ -5,7 +5,9 @@ again at the end."""
 
 import argparse
 import os
+import re
 import shutil
+import subprocess
 
 PNM_SOURCE = "Noname PNM file reader (1)"
 
@@ -53,6 +55,20 @@ class Reader:
 
     def serve(self, page):
         self.presets(["filename = " + page])
+
+    def end_with_escape(self, desk, failure):
+        """Presses Escape in the result box; the program must end with status 0, no
+        sanitizer report and no scan file left behind."""
+        desk.press("Escape")
+        try:
+            code = self.process.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            raise failure("Escape in the result box did not end the program")
+        output = desk.program_output()
+        if code != 0 or re.search(r"ERROR: \w+Sanitizer|runtime error:", output):
+            raise failure("the program ended with status %s:\n%s" % (code, output[-4000:]))
+        if self.files_left():
+            raise failure("scan files left behind in TMPDIR: %s" % self.files_left())
 
     def files_left(self):
         return os.listdir(self.scratch)

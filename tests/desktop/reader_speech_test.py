@@ -14,7 +14,6 @@ Usage: reader_speech_test.py --program NOTARO --synth NOTARO_SYNTH --sane-templa
                              --currency NAME [--colour]
 """
 import os
-import re
 import subprocess
 import sys
 
@@ -110,20 +109,9 @@ def run():
         desk.wait_for_quiet()
         expected.append(NOT_IDENTIFIED)
 
-        desk.press("Escape")
+        reader.end_with_escape(desk, orca_session.Failure)
         expected.append(None)
-        try:
-            code = program.wait(timeout=60)
-        except subprocess.TimeoutExpired:
-            raise orca_session.Failure("Escape did not end the program")
-        output = desk.program_output()
-        if code != 0 or re.search(r"ERROR: \w+Sanitizer|runtime error:", output):
-            raise orca_session.Failure("the program ended with status %s:\n%s"
-                                       % (code, output[-4000:]))
         spoken = desk.check_spoken_after_presses(expected, sources={box: ("alert", None)})
-        left = reader.files_left()
-        if left:
-            raise orca_session.Failure("scan files left behind in TMPDIR: %s" % left)
         orca_session.log("Orca spoke:\n" + spoken)
 
 

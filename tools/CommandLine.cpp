@@ -1,6 +1,7 @@
 #include "tools/CommandLine.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 
 namespace tools {
@@ -66,6 +67,25 @@ bool AsksForVersion(int argc, char** argv) {
         if (arg == "--version") return true;
     }
     return false;
+}
+
+modelmaking::ScanLabel ParseScanLabel(std::string_view text) {
+    std::string_view rest = text;
+    std::string_view parts[3];
+    for (auto& part : parts) {
+        const auto colon = rest.find(':');
+        if (colon == std::string_view::npos)
+            throw UsageError("reference scans are given as ID:SIDE:ORIENT:SCAN.tif, not '" + std::string(text) + "'");
+        part = rest.substr(0, colon);
+        rest.remove_prefix(colon + 1);
+    }
+    if (rest.empty()) throw UsageError("no scan file in '" + std::string(text) + "'");
+    modelmaking::ScanLabel label;
+    label.id = static_cast<std::int32_t>(ParseInteger(parts[0], INT32_MIN, INT32_MAX, "the denomination"));
+    label.side = static_cast<std::uint8_t>(ParseInteger(parts[1], 0, 255, "the side"));
+    label.orient = static_cast<std::uint8_t>(ParseInteger(parts[2], 0, 255, "the orientation"));
+    label.path = rest;
+    return label;
 }
 
 }  // namespace tools

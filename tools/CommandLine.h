@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "modelmaking/ReferenceScan.h"
+
 namespace tools {
 
 inline constexpr int kExitOk = 0;
@@ -59,6 +61,10 @@ struct GridShape {
 
 // "WxH" with both parts positive and their product within maxCells.
 GridShape ParseGridShape(std::string_view text, int maxCells);
+
+// "ID:SIDE:ORIENT:PATH"; only the first three colons separate, so the path
+// may hold colons of its own. Throws UsageError.
+modelmaking::ScanLabel ParseScanLabel(std::string_view text);
 
 // Prints "<program>: <message>" and a pointer to --help on stderr.
 void ReportUsageError(std::string_view program, std::string_view message);

@@ -8,9 +8,9 @@
 #include "engine/Currency.h"
 #include "engine/ModelFile.h"
 #include "imagefile/ScanFile.h"
-#include "tools/Calibration.h"
+#include "modelmaking/Calibration.h"
 #include "tools/CommandLine.h"
-#include "tools/ReferenceScan.h"
+#include "modelmaking/ReferenceScan.h"
 #include "tools/ReplacementFile.h"
 #include "tools/SignalCleanup.h"
 #include "tools/ToolFiles.h"
@@ -53,7 +53,7 @@ struct Options {
     std::string out;
     engine::ModelHeader header;
     bool calibrate = false;
-    std::vector<tools::ScanLabel> scans;
+    std::vector<modelmaking::ScanLabel> scans;
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -111,7 +111,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 // Reads one reference scan and checks its depth; nothing, with the message.
 std::optional<imagefile::ScanImageData> LoadReference(const Options& options,
                                                       const tools::PrivateTemporaryFolder& temporary,
-                                                      const tools::ScanLabel& label, std::string& error) {
+                                                      const modelmaking::ScanLabel& label, std::string& error) {
     const std::string name = tools::OneLine(label.path);
     std::optional<std::string> problem = tools::InputProblem(label.path);
     std::optional<imagefile::ScanImageData> image;
@@ -135,16 +135,16 @@ std::optional<imagefile::ScanImageData> LoadReference(const Options& options,
 // Reads and measures the scans one at a time, keeping only their records; a
 // message naming the first one refused.
 bool MeasureScans(const Options& options, const tools::PrivateTemporaryFolder& temporary,
-                  std::vector<tools::CornerRecords>& records) {
-    for (const tools::ScanLabel& label : options.scans) {
+                  std::vector<modelmaking::CornerRecords>& records) {
+    for (const modelmaking::ScanLabel& label : options.scans) {
         std::string error;
         std::optional<imagefile::ScanImageData> image = LoadReference(options, temporary, label, error);
         if (!image) {
             std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
             return false;
         }
-        const tools::ReferenceScan scan{label, std::move(*image)};
-        std::optional<tools::CornerRecords> made = tools::MakeRecordsFor(options.header, scan);
+        const modelmaking::ReferenceScan scan{label, std::move(*image)};
+        std::optional<modelmaking::CornerRecords> made = modelmaking::MakeRecordsFor(options.header, scan);
         if (!made) {
             std::fprintf(stderr,
                          "%s: %s: refused: the bill found on it does not have the size "
@@ -159,18 +159,18 @@ bool MeasureScans(const Options& options, const tools::PrivateTemporaryFolder& t
 }
 
 bool ChooseThreshold(Options& options, const tools::PrivateTemporaryFolder& temporary,
-                     const std::vector<tools::CornerRecords>& records) {
+                     const std::vector<modelmaking::CornerRecords>& records) {
     std::string error;
-    const auto load = [&](const tools::ScanLabel& label, std::string& message) {
+    const auto load = [&](const modelmaking::ScanLabel& label, std::string& message) {
         return LoadReference(options, temporary, label, message);
     };
-    const std::optional<tools::Calibration> calibration =
-        tools::Calibrate(options.header, options.scans, records, load, error);
+    const std::optional<modelmaking::Calibration> calibration =
+        modelmaking::Calibrate(options.header, options.scans, records, load, error);
     if (!calibration) {
         std::fprintf(stderr, "%s: calibration failed: %s\n", kProgram, error.c_str());
         return false;
     }
-    std::fputs(tools::FormatCalibration(*calibration).c_str(), stdout);
+    std::fputs(modelmaking::FormatCalibration(*calibration).c_str(), stdout);
     if (!calibration->chosen) {
         std::fprintf(stderr, "%s: every threshold tried names a reference scan wrongly; no file written\n", kProgram);
         return false;
@@ -182,8 +182,8 @@ bool ChooseThreshold(Options& options, const tools::PrivateTemporaryFolder& temp
 
 // Written through the descriptor mkstemp gave, never reopened by name.
 bool WriteRecords(const Options& options, tools::ReplacementFile& file,
-                  const std::vector<tools::CornerRecords>& records) {
-    const std::optional<std::string> bytes = engine::EncodeModelFile(options.header, tools::Flatten(records));
+                  const std::vector<modelmaking::CornerRecords>& records) {
+    const std::optional<std::string> bytes = engine::EncodeModelFile(options.header, modelmaking::Flatten(records));
     if (!bytes) {
         std::fprintf(stderr, "%s: %s: the records do not fit the model header\n", kProgram, options.out.c_str());
         return false;
@@ -206,7 +206,7 @@ int Run(Options& options) {
         std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
         return tools::kExitFileError;
     }
-    std::vector<tools::CornerRecords> records;
+    std::vector<modelmaking::CornerRecords> records;
     if (!MeasureScans(options, temporary, records)) return tools::kExitFileError;
     if (options.calibrate && !ChooseThreshold(options, temporary, records)) return tools::kExitFileError;
     if (!WriteRecords(options, *file, records)) return tools::kExitFileError;

@@ -20,8 +20,9 @@ MAY_INCLUDE = {
     "scanner/dispatch": [],
     "scanner/sane": ["scanner/dispatch", "imagefile", "platform"],
     "scanner/control": ["scanner/dispatch", "scanner/sane", "imagefile", "platform"],
-    "app": ["scanner/dispatch", "imagefile", "engine", "platform"],
-    "tools": ["engine", "imagefile", "synth", "platform"],
+    "modelmaking": ["engine", "imagefile"],
+    "app": ["scanner/dispatch", "modelmaking", "imagefile", "engine", "platform"],
+    "tools": ["modelmaking", "engine", "imagefile", "synth", "platform"],
 }
 # The one file that makes the real scanner control: the program's start.
 EXCEPTIONS = {("app/ReaderApp.cpp", "scanner/control")}

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/ReferenceScan.h"
+#include "modelmaking/ReferenceScan.h"
 
-namespace tools {
+namespace modelmaking {
 
 struct CalibrationRow {
     int threshold = 0;
@@ -44,4 +44,4 @@ std::optional<Calibration> Calibrate(const engine::ModelHeader& header, std::spa
 // The table as printed by the tool, one row per threshold, the chosen row marked.
 std::string FormatCalibration(const Calibration& calibration);
 
-}  // namespace tools
+}  // namespace modelmaking

@@ -7,7 +7,7 @@
 #include "engine/Identify.h"
 #include "imagefile/ScanFile.h"
 
-namespace tools {
+namespace modelmaking {
 
 struct Identification {
     int status = 0;
@@ -20,4 +20,4 @@ struct Identification {
 // Identifies a copy of the image, so the caller's pixels stay as they are.
 Identification IdentifyCopy(const engine::Currency& currency, const imagefile::ScanImageData& image);
 
-}  // namespace tools
+}  // namespace modelmaking

@@ -1,8 +1,8 @@
-#include "tools/TrialRun.h"
+#include "modelmaking/TrialRun.h"
 
-#include "tools/ReferenceScan.h"
+#include "modelmaking/ReferenceScan.h"
 
-namespace tools {
+namespace modelmaking {
 
 Identification IdentifyCopy(const engine::Currency& currency, const imagefile::ScanImageData& image) {
     imagefile::ScanImageData page = CopyScan(image);
@@ -11,4 +11,4 @@ Identification IdentifyCopy(const engine::Currency& currency, const imagefile::S
     return {static_cast<int>(r.status), r.id, r.side, r.orient, r.confidence};
 }
 
-}  // namespace tools
+}  // namespace modelmaking

@@ -6,13 +6,12 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/ModelMaking.h"
 #include "imagefile/ScanFile.h"
 
-namespace tools {
+namespace modelmaking {
 
 struct ScanLabel {
     std::int32_t id = 0;
@@ -20,10 +19,6 @@ struct ScanLabel {
     std::uint8_t orient = 0;
     std::string path;
 };
-
-// "ID:SIDE:ORIENT:PATH"; only the first three colons separate, so the path
-// may hold colons of its own. Throws UsageError.
-ScanLabel ParseScanLabel(std::string_view text);
 
 struct ReferenceScan {
     ScanLabel label;
@@ -44,4 +39,4 @@ std::optional<CornerRecords> MakeRecordsFor(const engine::ModelHeader& header, c
 // The records of every scan, in scan order, leaving out scan `skip` (or none).
 std::vector<engine::Record> Flatten(std::span<const CornerRecords> perScan, std::size_t skip = SIZE_MAX);
 
-}  // namespace tools
+}  // namespace modelmaking

@@ -1,32 +1,12 @@
-#include "tools/ReferenceScan.h"
+#include "modelmaking/ReferenceScan.h"
 
 #include <climits>
 #include <cstring>
 #include <new>
 
 #include "engine/EngineTypes.h"
-#include "tools/CommandLine.h"
 
-namespace tools {
-
-ScanLabel ParseScanLabel(std::string_view text) {
-    std::string_view rest = text;
-    std::string_view parts[3];
-    for (auto& part : parts) {
-        const auto colon = rest.find(':');
-        if (colon == std::string_view::npos)
-            throw UsageError("reference scans are given as ID:SIDE:ORIENT:SCAN.tif, not '" + std::string(text) + "'");
-        part = rest.substr(0, colon);
-        rest.remove_prefix(colon + 1);
-    }
-    if (rest.empty()) throw UsageError("no scan file in '" + std::string(text) + "'");
-    ScanLabel label;
-    label.id = static_cast<std::int32_t>(ParseInteger(parts[0], INT32_MIN, INT32_MAX, "the denomination"));
-    label.side = static_cast<std::uint8_t>(ParseInteger(parts[1], 0, 255, "the side"));
-    label.orient = static_cast<std::uint8_t>(ParseInteger(parts[2], 0, 255, "the orientation"));
-    label.path = rest;
-    return label;
-}
+namespace modelmaking {
 
 std::size_t ImageBytes(const imagefile::ScanImageData& image) {
     const std::size_t rows = image.height > 0 ? static_cast<std::size_t>(image.height) : 0;
@@ -66,4 +46,4 @@ std::vector<engine::Record> Flatten(std::span<const CornerRecords> perScan, std:
     return records;
 }
 
-}  // namespace tools
+}  // namespace modelmaking

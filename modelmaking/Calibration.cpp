@@ -1,10 +1,10 @@
-#include "tools/Calibration.h"
+#include "modelmaking/Calibration.h"
 
 #include <cstdio>
 
-#include "tools/TrialRun.h"
+#include "modelmaking/TrialRun.h"
 
-namespace tools {
+namespace modelmaking {
 
 std::vector<int> CalibrationThresholds() {
     std::vector<int> thresholds;
@@ -64,4 +64,4 @@ std::string FormatCalibration(const Calibration& calibration) {
     return out;
 }
 
-}  // namespace tools
+}  // namespace modelmaking

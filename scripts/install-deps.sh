@@ -8,6 +8,8 @@ packages=(
   libtiff-dev libtiff-tools
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsane-dev sane-utils
+  # the feature stage (features/): key points, matching, geometric checks
+  libopencv-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   # the style check: the tree is formatted with Debian 12's clang-format (14)

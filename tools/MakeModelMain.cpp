@@ -10,6 +10,7 @@
 #include "imagefile/ScanFile.h"
 #include "modelmaking/Calibration.h"
 #include "tools/CommandLine.h"
+#include "tools/FeatureReferences.h"
 #include "modelmaking/ReferenceScan.h"
 #include "tools/ReplacementFile.h"
 #include "tools/SignalCleanup.h"
@@ -22,12 +23,13 @@ constexpr const char* kProgram = "notaro-make-model";
 constexpr const char* kHelp =
     "Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N\n"
     "           [--no-size-check] [--corners N] [--grid WxH] [--colour]\n"
-    "           [--threshold N | --calibrate] ID:SIDE:ORIENT:SCAN.tif...\n"
+    "           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...\n"
     "\n"
     "Measures the four corners of the bill on each reference scan and writes\n"
     "them, labelled with the denomination ID and the SIDE and ORIENT labels\n"
     "(0 to 255), as the currency's model file. The file is replaced only when\n"
-    "every scan was measured.\n"
+    "every scan was measured. Then the key points of each whole bill go to\n"
+    "FILE.ezf beside it, for the second look at a scan whose corners name no bill.\n"
     "\n"
     "  --out FILE.ezm      the model file to write\n"
     "  --bill-width N      the bill's width in hundredths of an inch\n"
@@ -43,6 +45,7 @@ constexpr const char* kHelp =
     "                      others; of the thresholds at which none is named\n"
     "                      wrongly, take the highest that names the most right;\n"
     "                      prints the table it chose from\n"
+    "  --no-features       write no FILE.ezf (and remove an earlier one)\n"
     "  -h, --help          show this text\n"
     "  --version           show the version\n"
     "\n"
@@ -53,12 +56,13 @@ struct Options {
     std::string out;
     engine::ModelHeader header;
     bool calibrate = false;
+    bool noFeatures = false;
     std::vector<modelmaking::ScanLabel> scans;
 };
 
 constexpr tools::OptionSpec kOptions[] = {
     {"out", true},  {"bill-width", true}, {"bill-height", true}, {"no-size-check", false}, {"corners", true},
-    {"grid", true}, {"colour", false},    {"threshold", true},   {"calibrate", false},
+    {"grid", true}, {"colour", false},    {"threshold", true},   {"calibrate", false},     {"no-features", false},
 };
 
 Options Interpret(const tools::Arguments& arguments) {
@@ -68,6 +72,8 @@ Options Interpret(const tools::Arguments& arguments) {
     for (const auto& [name, value] : arguments.options) {
         if (name == "out")
             options.out = value;
+        else if (name == "no-features")
+            options.noFeatures = true;
         else if (name == "bill-width")
             width = value;
         else if (name == "bill-height")
@@ -200,6 +206,22 @@ bool WriteRecords(const Options& options, tools::ReplacementFile& file,
     return true;
 }
 
+// The .ezf beside the model, from the same references read again; with --no-features,
+// or when it cannot be made, no .ezf of an earlier model is left to contradict the new one.
+bool WriteFeatures(const Options& options, const tools::PrivateTemporaryFolder& temporary) {
+    std::string error, stale;
+    const auto load = [&](const modelmaking::ScanLabel& label, std::string& message) {
+        return LoadReference(options, temporary, label, message);
+    };
+    const bool done = options.noFeatures ? tools::RemoveStaleFeatureFile(options.out, error)
+                                         : tools::WriteFeatureFile(options.out, options.scans, load, error);
+    if (done) return true;
+    std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
+    if (!options.noFeatures && !tools::RemoveStaleFeatureFile(options.out, stale))
+        std::fprintf(stderr, "%s: %s\n", kProgram, stale.c_str());
+    return false;
+}
+
 int Run(Options& options) {
     const tools::PrivateTemporaryFolder temporary;
     // Made first, so an unwritable target is reported before the scans are
@@ -214,6 +236,7 @@ int Run(Options& options) {
     if (!MeasureScans(options, temporary, records)) return tools::kExitFileError;
     if (options.calibrate && !ChooseThreshold(options, temporary, records)) return tools::kExitFileError;
     if (!WriteRecords(options, *file, records)) return tools::kExitFileError;
+    if (!WriteFeatures(options, temporary)) return tools::kExitFileError;
     return tools::kExitOk;
 }
 

@@ -9,6 +9,7 @@
 #include <opencv2/core/utility.hpp>
 
 #include "features/Detection.h"
+#include "features/Hamming.h"
 
 namespace features {
 namespace {
@@ -27,16 +28,16 @@ struct ViewFit {
 ViewFit FitView(const View& view, int descriptorBytes, const Detected& scan) {
     ViewFit fit;
     if (view.points.size() < 2 || scan.points.size() < 2) return fit;
-    const cv::Mat reference(static_cast<int>(view.points.size()), descriptorBytes, CV_8U,
-                            const_cast<std::uint8_t*>(view.descriptors.data()));
-    std::vector<std::vector<cv::DMatch>> pairs;
-    cv::BFMatcher(cv::NORM_HAMMING).knnMatch(scan.descriptors, reference, pairs, 2);
+    std::vector<NearestTwo> nearest(scan.points.size());
+    FindNearestTwo(scan.descriptors.ptr<std::uint8_t>(), scan.descriptors.rows, view.descriptors.data(),
+                   static_cast<int>(view.points.size()), descriptorBytes, nearest.data());
     std::vector<cv::Point2f> from, to;
-    for (const auto& pair : pairs) {
-        if (pair.size() < 2 || pair[0].distance >= kRatio * pair[1].distance) continue;
-        const KeyPoint& p = view.points[static_cast<std::size_t>(pair[0].trainIdx)];
+    for (std::size_t q = 0; q < nearest.size(); ++q) {
+        const NearestTwo& n = nearest[q];
+        if (n.index < 0 || n.best >= kRatio * n.second) continue;
+        const KeyPoint& p = view.points[static_cast<std::size_t>(n.index)];
         from.emplace_back(p.x, p.y);
-        to.push_back(scan.points[static_cast<std::size_t>(pair[0].queryIdx)].pt);
+        to.push_back(scan.points[q].pt);
     }
     if (from.size() < 8) return fit;
     std::vector<std::uint8_t> inlier;
@@ -77,11 +78,23 @@ BillMatch FindBill(const FeatureSet& set, const ScanImage& scan, const MatchLimi
     const Detected found = Detect(grey, kScanPoints);
     if (found.points.empty()) return match;
 
+    if (!found.descriptors.isContinuous() || found.descriptors.cols != set.descriptorBytes) return match;
+    // The views of one face differ only in which way round the bill lay, which the
+    // transform's angle tells, and the descriptors do not see: one per face is matched.
+    std::vector<std::size_t> faces;
+    for (std::size_t i = 0; i < set.views.size(); ++i) {
+        const View& v = set.views[i];
+        const bool seen = std::any_of(faces.begin(), faces.end(), [&](std::size_t f) {
+            return set.views[f].id == v.id && set.views[f].side == v.side;
+        });
+        if (!seen) faces.push_back(i);
+    }
     std::vector<ViewFit> fits(set.views.size());
-    cv::parallel_for_(cv::Range(0, static_cast<int>(fits.size())), [&](const cv::Range& range) {
-        for (int i = range.start; i < range.end; ++i)
-            fits[static_cast<std::size_t>(i)] =
-                FitView(set.views[static_cast<std::size_t>(i)], set.descriptorBytes, found);
+    cv::parallel_for_(cv::Range(0, static_cast<int>(faces.size())), [&](const cv::Range& range) {
+        for (int k = range.start; k < range.end; ++k) {
+            const std::size_t i = faces[static_cast<std::size_t>(k)];
+            fits[i] = FitView(set.views[i], set.descriptorBytes, found);
+        }
     });
 
     const double toScan = static_cast<double>(scan.resolution) / set.resolution;

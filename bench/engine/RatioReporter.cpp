@@ -26,6 +26,14 @@ void RatioReporter::Finalize() {
             std::printf("%-44s %-28s %7.2fx %8s\n", r.measured.c_str(), r.baseline.c_str(), ratio, "-");
         }
     }
+    if (m_limits.empty()) return;
+    std::printf("\n%-44s %12s %12s\n", "measured", "ms", "limit ms");
+    for (const Limit& l : m_limits) {
+        auto m = m_seconds.find(l.measured);
+        if (m == m_seconds.end()) continue;
+        std::printf("%-44s %12.2f %12.2f %s\n", l.measured.c_str(), m->second * 1e3, l.seconds * 1e3,
+                    m->second <= l.seconds ? "met" : "MISSED");
+    }
 }
 
 }  // namespace bench

@@ -124,8 +124,8 @@ LoadedFeatures DecodeFeatureFile(std::span<const std::uint8_t> bytes) {
     set.resolution = in.U16();
     set.descriptorBytes = in.U16();
     const std::uint32_t views = in.U32();
-    if (reserved != 0 || set.resolution == 0 || set.descriptorBytes == 0 || set.descriptorBytes > kMaxDescriptorBytes ||
-        views > kMaxViews)
+    if (reserved != 0 || set.resolution == 0 || set.resolution > kMaxResolution || set.descriptorBytes == 0 ||
+        set.descriptorBytes > kMaxDescriptorBytes || views > kMaxViews)
         return Failed(FileFailure::BadValue);
     if (views > in.Left() / kViewHeaderBytes) return Failed(FileFailure::Truncated);
     set.views.resize(views);

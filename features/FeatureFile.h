@@ -1,6 +1,6 @@
 // NAME.ezf, the feature stage's file beside a currency's NAME.ezm. Little-endian:
 //
-//   "NTROFEAT"  u16 version (1)  u8 detector  u8 0  u16 resolution  u16 descriptor bytes
+//   "NTROFEAT"  u16 version (1)  u8 detector (1: ORB)  u8 0  u16 resolution (dpi)  u16 descriptor bytes
 //   u32 views, then for each view:
 //     i32 id  u8 side  u8 orient  u16 bill width  u16 bill height  u16 0  u32 points
 //     points x (f32 x, f32 y), then points x descriptor bytes
@@ -22,6 +22,8 @@ inline constexpr std::uint16_t kFeatureFileVersion = 1;
 inline constexpr std::uint32_t kMaxViews = 4096;
 inline constexpr std::uint32_t kMaxPointsPerView = 65536;
 inline constexpr std::uint16_t kMaxDescriptorBytes = 256;
+// Scans are matched at the set's resolution, never above their own: more than any scan's.
+inline constexpr std::uint16_t kMaxResolution = 600;
 
 enum class FileFailure {
     None,

@@ -73,7 +73,10 @@ std::array<PointF, 4> Corners(const View& view, const cv::Mat& t, double toScan)
 
 BillMatch FindBill(const FeatureSet& set, const ScanImage& scan, const MatchLimits& limits) {
     BillMatch match;
-    if (set.views.empty() || !scan.pixels || scan.width <= 0 || scan.height <= 0 || scan.resolution <= 0) return match;
+    // A set finer than the scan would only blow the scan up.
+    if (set.views.empty() || !scan.pixels || scan.width <= 0 || scan.height <= 0 || scan.resolution <= 0 ||
+        set.resolution == 0 || set.resolution > scan.resolution)
+        return match;
     const cv::Mat grey = GreyAt(scan, set.resolution);
     const Detected found = Detect(grey, kScanPoints);
     if (found.points.empty()) return match;

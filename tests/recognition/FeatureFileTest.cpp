@@ -84,6 +84,8 @@ TEST(FeatureFile, DamagedFilesAreRefusedWithTheirReason) {
         {"another detector", [](std::string& b) { b[kDetector] = 7; }, FileFailure::OtherDetector},
         {"reserved byte set", [](std::string& b) { b[kReserved] = 1; }, FileFailure::BadValue},
         {"resolution 0", [](std::string& b) { b[kResolution] = b[kResolution + 1] = 0; }, FileFailure::BadValue},
+        {"resolution 601", [](std::string& b) { b[kResolution] = 0x59, b[kResolution + 1] = 2; },
+         FileFailure::BadValue},
         {"descriptors of 0 bytes", [](std::string& b) { b[kDescriptorBytes] = 0; }, FileFailure::BadValue},
         {"descriptors of 4096 bytes", [](std::string& b) { b[kDescriptorBytes + 1] = 16; }, FileFailure::BadValue},
         {"views 2^32 - 1", [](std::string& b) { PutU32(b, kViews, 0xFFFFFFFFu); }, FileFailure::BadValue},

@@ -17,6 +17,8 @@
 #include "platform/File.h"
 #include "scanner/dispatch/TwainInterface.h"
 #include "tests/app/AppTestSupport.h"
+#include "synth/Currency.h"
+#include "synth/Page.h"
 #include "tests/app/ScanPages.h"
 
 namespace {
@@ -376,5 +378,44 @@ TEST_F(DialogTest, AnotherScanReplacesTheHeldImage) {
         Press(Qt::Key_Return);
         EXPECT_EQ(Result(), "20") << "scan " << scan;
         EXPECT_FALSE(QFile::exists(path));
+    }
+}
+
+// The dialog loads the .ezf beside the chosen currency's .ezm: a bill laid far from the
+// corner is named by its features, while the same models without their .ezf refuse it
+// as they always did.
+TEST_F(DialogTest, ABillAwayFromTheCornerIsNamedWhenTheCurrencyHasFeatures) {
+    const QString demo = QStringLiteral(NOTARO_DEMO_FOLDER "/");
+    ASSERT_TRUE(QFile::copy(demo + "Lumen.ezm", ProgramFolder() + "Lumen.ezm"));
+    ASSERT_TRUE(QFile::copy(demo + "Lumen.ezf", ProgramFolder() + "Lumen.ezf"));
+    ASSERT_TRUE(QFile::copy(demo + "Lumen.ezm", ProgramFolder() + "Corners.ezm"));
+    synth::PageOptions o = synth::DefaultPageOptions(synth::DemoCurrency(), false);
+    o.denomination = 20;
+    o.side = 1;
+    o.orient = 1;
+    o.offsetX = 450;  // an inch and a half along the glass
+    o.offsetY = 40;
+    o.skewDegrees = 4;
+    o.noise = 0.03;
+    synth::Page rendered = synth::RenderBillPage(synth::DemoCurrency(), o);
+    const TestTiff tiff = TiffOf({rendered.width, rendered.height, rendered.resolution, false, rendered.pixels});
+    const struct {
+        const char* currency;
+        QString answer;
+    } cases[] = {
+        {"Lumen", "20"},
+        {"Corners", "Sorry, the bill could not be identified."},
+        {"Lumen", "20"},  // back again: its features are loaded afresh
+    };
+    for (const auto& c : cases) {
+        const QString scan = m_folder.path() + "/off-corner.tif";
+        WriteTiff(scan, tiff);
+        StoreSetting("Currency", c.currency);
+        Open();
+        m_control->answers[D::ImageFileName] = Variant::Bstr(scan.toStdString());
+        m_control->onAcquire = [this] { m_control->Fire(D::ImageAcquiredEvent); };
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Result(), c.answer) << c.currency;
+        EXPECT_EQ(m_closer.texts(), QStringList()) << c.currency;
     }
 }

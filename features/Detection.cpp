@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <opencv2/core/ocl.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace features {
@@ -30,6 +31,10 @@ cv::Mat GreyAt(const ScanImage& scan, int workingResolution) {
 }
 
 Detected Detect(const cv::Mat& grey, int most, const cv::Mat& mask) {
+    // Never OpenCL: the strips are small, starting a GPU runtime costs more than it saves,
+    // and loading its drivers puts their thread-local storage into every process. The
+    // switch is per thread, so it is set by whichever thread detects.
+    cv::ocl::setUseOpenCL(false);
     // Harris-ranked FAST corners with rotated BRIEF: the print's line ends and glyph dots
     // give plenty, and binary descriptors keep matching a few thousand cheap.
     cv::Ptr<cv::ORB> orb = cv::ORB::create(most, 1.2f, 4, 15, 0, 2, cv::ORB::HARRIS_SCORE, 31, 12);

@@ -32,7 +32,7 @@ std::optional<DemoModels> MakeDemoModels(const synth::Currency& currency, bool c
             }
     std::optional<engine::Currency> corners = engine::MakeCurrency(header, std::move(records));
     if (!corners) return std::nullopt;
-    return DemoModels{std::move(*corners), std::move(set)};
+    return DemoModels{header, std::move(*corners), std::move(set)};
 }
 
 synth::PageOptions DialogStrip(const synth::Currency& currency, bool colour, int allowance) {

@@ -13,6 +13,7 @@
 namespace tools {
 
 struct DemoModels {
+    engine::ModelHeader header;  // as a model file would state it
     engine::Currency corners;
     features::FeatureSet features;
 };

@@ -14,12 +14,15 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/ModelFile.h"
+#include "features/FeatureFile.h"
 #include "platform/File.h"
 #include "scanner/dispatch/TwainInterface.h"
-#include "tests/app/AppTestSupport.h"
 #include "synth/Currency.h"
 #include "synth/Page.h"
+#include "tests/app/AppTestSupport.h"
 #include "tests/app/ScanPages.h"
+#include "tools/DemoModels.h"
 
 namespace {
 
@@ -385,10 +388,21 @@ TEST_F(DialogTest, AnotherScanReplacesTheHeldImage) {
 // corner is named by its features, while the same models without their .ezf refuse it
 // as they always did.
 TEST_F(DialogTest, ABillAwayFromTheCornerIsNamedWhenTheCurrencyHasFeatures) {
-    const QString demo = QStringLiteral(NOTARO_DEMO_FOLDER "/");
-    ASSERT_TRUE(QFile::copy(demo + "Lumen.ezm", ProgramFolder() + "Lumen.ezm"));
-    ASSERT_TRUE(QFile::copy(demo + "Lumen.ezf", ProgramFolder() + "Lumen.ezf"));
-    ASSERT_TRUE(QFile::copy(demo + "Lumen.ezm", ProgramFolder() + "Corners.ezm"));
+    // The demo currency's files, made as notaro-make-model makes them.
+    const std::optional<tools::DemoModels> demo =
+        tools::MakeDemoModels(synth::DemoCurrency(), false, NOTARO_DEMO_ALLOWANCE);
+    ASSERT_TRUE(demo);
+    const std::optional<std::string> models = engine::EncodeModelFile(demo->header, demo->corners.records);
+    ASSERT_TRUE(models);
+    const std::string featureBytes = features::EncodeFeatureFile(demo->features);
+    const auto write = [this](const char* name, const std::string& bytes) {
+        QFile file(ProgramFolder() + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    };
+    write("Lumen.ezm", *models);
+    write("Lumen.ezf", featureBytes);
+    write("Corners.ezm", *models);
     synth::PageOptions o = synth::DefaultPageOptions(synth::DemoCurrency(), false);
     o.denomination = 20;
     o.side = 1;

@@ -113,8 +113,9 @@ void LoadFeatureFile(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Long enough for tens of feature looks each, so that a busy machine's noise averages out.
     const auto reg = [](const std::string& name, auto fn) {
-        benchmark::RegisterBenchmark(name.c_str(), fn)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name.c_str(), fn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
     };
     for (int threads : {1, 0}) {
         const std::string suffix = threads == 1 ? "/one_core" : "/all_cores";

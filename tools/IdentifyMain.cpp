@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/Answer.h"
 #include "engine/Identify.h"
 #include "engine/ModelFile.h"
 #include "imagefile/ScanFile.h"
 #include "platform/DataFolders.h"
+#include "text/AnswerText.h"
 #include "tools/CommandLine.h"
 #include "tools/JsonText.h"
 #include "tools/SignalCleanup.h"
+#include "tools/ToolApplication.h"
 #include "tools/ToolFiles.h"
 
 namespace {
@@ -181,7 +182,7 @@ int Run(Options options) {
         const engine::Identification result = engine::Identify(
             currency, {scan->buffer.get(), scan->depth == 24, scan->resolution, scan->width, scan->height});
         const std::string answer =
-            engine::AnswerSentence(static_cast<int>(result.status), result.id, result.confidence);
+            text::AnswerSentence(static_cast<int>(result.status), result.id, result.confidence).toStdString();
         if (options.json)
             std::printf("%s\n", JsonLine(file, result, answer).c_str());
         else
@@ -194,6 +195,7 @@ int Run(Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const tools::ToolApplication application(argc, argv);
     tools::InstallSignalCleanup();
     return tools::ToolMain(
         kProgram, kHelp, argc, argv, [&] { return ParseOptions(argc, argv); },

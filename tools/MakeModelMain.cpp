@@ -13,6 +13,7 @@
 #include "modelmaking/ReferenceScan.h"
 #include "tools/ReplacementFile.h"
 #include "tools/SignalCleanup.h"
+#include "tools/ToolApplication.h"
 #include "tools/ToolFiles.h"
 
 namespace {
@@ -216,6 +217,7 @@ int Run(Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const tools::ToolApplication application(argc, argv);
     tools::InstallSignalCleanup();
     return tools::ToolMain(
         kProgram, kHelp, argc, argv, [&] { return ParseOptions(argc, argv); },

@@ -16,6 +16,7 @@
 #include "tools/ReplacementFile.h"
 #include "tools/ScanEffects.h"
 #include "tools/SignalCleanup.h"
+#include "tools/ToolApplication.h"
 #include "tools/ToolFiles.h"
 
 namespace {
@@ -199,6 +200,7 @@ int Run(const Options& options, const synth::Currency& currency) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const tools::ToolApplication application(argc, argv);
     tools::InstallSignalCleanup();
     const synth::Currency& currency = synth::DemoCurrency();
     return tools::ToolMain(

@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Answer.h"
 #include "engine/Identify.h"
 #include "engine/ModelFile.h"
 #include "imagefile/ScanFile.h"
+#include "text/AnswerText.h"
 #include "tools/ReplacementFile.h"
 #include "RunTool.h"
 
@@ -474,7 +474,7 @@ std::string LibraryLine(const engine::Currency& currency, const std::string& fil
     std::ostringstream out;
     const engine::BillRegion& r = result.region;
     out << Hex(file) << ' ' << status << ' ' << id << ' ' << side << ' ' << orient << ' ' << confidence << ' '
-        << Hex(engine::AnswerSentence(status, id, confidence));
+        << Hex(text::AnswerSentence(status, id, confidence).toStdString());
     for (const engine::Point16& p : {r.topleft, r.topright, r.botright, r.botleft}) out << ' ' << p.x << ' ' << p.y;
     out << ' ' << r.leftmost << ' ' << r.rightmost << ' ' << r.topmost << ' ' << r.botmost;
     if (result.Sampled())

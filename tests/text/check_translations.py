@@ -25,8 +25,11 @@ def updated(lupdate, root, folders, ts):
     with tempfile.TemporaryDirectory() as work:
         copy = os.path.join(work, os.path.basename(ts))
         shutil.copyfile(ts, copy)
-        subprocess.run([lupdate, "-silent", "-locations", "none"] + folders + ["-ts", copy],
-                       cwd=root, check=True, stdout=subprocess.DEVNULL)
+        # -I: the tr() contexts declared in the headers are found as the compiler finds them.
+        run = subprocess.run([lupdate, "-silent", "-locations", "none", "-I", root] + folders + ["-ts", copy],
+                             cwd=root, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        if run.returncode != 0:
+            raise SystemExit("lupdate failed:\n" + run.stderr)
         return ET.parse(copy).getroot()
 
 

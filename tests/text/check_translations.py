@@ -34,11 +34,12 @@ def updated(lupdate, root, folders, ts):
 
 
 def faults(catalogue, name):
-    """(faults, number of texts translated) of one updated catalogue."""
+    """(faults, {context: number of texts translated}) of one updated catalogue."""
     found = []
-    done = 0
+    done = {}
     for context in catalogue.iter("context"):
         where = context.findtext("name")
+        done.setdefault(where, 0)
         for message in context.iter("message"):
             source = message.findtext("source") or ""
             translation = message.find("translation")
@@ -54,7 +55,7 @@ def faults(catalogue, name):
             elif bool(ACCELERATOR.search(source)) != (len(ACCELERATOR.findall(text)) == 1):
                 found.append("%s: the shortcut letter is lost in %r" % (label, text))
             else:
-                done += 1
+                done[where] += 1
     return found, done
 
 
@@ -65,7 +66,8 @@ def check(lupdate, root, folders, catalogues):
         name = os.path.basename(ts)
         found, done = faults(updated(lupdate, root, folders, ts), name)
         problems += found
-        counts.append("%s: %d texts translated" % (name, done))
+        counts.append("%s: %d texts translated (%s)" % (
+            name, sum(done.values()), ", ".join("%s %d" % item for item in sorted(done.items()))))
     return problems, counts
 
 

@@ -62,7 +62,7 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     </message>
     <message>
         <source>Still looking for scanners. Try again in a moment.</source>
-        <translation>Les scanners sont encore recherchés. Réessayez dans un instant.</translation>
+        <translation>Recherche des scanners en cours. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>No scanner was found.</source>

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -29,6 +30,8 @@ QString Value(const Environment& environment, const char* name) {
     return value ? QString::fromLocal8Bit(value) : QString();
 }
 
+// Where the build puts the compiled catalogues, inside the library.
+constexpr const char* kCatalogueFolder = ":/i18n";
 // The name our translators carry among the application's children.
 constexpr const char* kCatalogue = "notaro-catalogue";
 
@@ -54,7 +57,13 @@ void RemoveInstalled() {
 
 const char* ProcessEnvironment(const char* name) { return std::getenv(name); }
 
-QStringList CatalogueLanguages() { return {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr")}; }
+QStringList CatalogueLanguages() {
+    QStringList languages;
+    const QStringList files =
+        QDir(QLatin1String(kCatalogueFolder)).entryList({QStringLiteral("notaro_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) languages << file.mid(7, file.size() - 7 - 3);
+    return languages;
+}
 
 QString ChooseLanguage(const Environment& environment, const QStringList& available) {
     QString locale;
@@ -85,7 +94,7 @@ QString InstallTranslations(const Environment& environment) {
     if (language.isEmpty()) return language;
     // Installed last, looked in first: Notaro's words over Qt's.
     Install(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    Install(QStringLiteral("notaro_") + language, QStringLiteral(":/i18n"));
+    Install(QStringLiteral("notaro_") + language, QLatin1String(kCatalogueFolder));
     return language;
 }
 

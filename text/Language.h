@@ -13,7 +13,8 @@ namespace text {
 using Environment = std::function<const char*(const char*)>;
 const char* ProcessEnvironment(const char* name);
 
-// The languages Notaro's catalogues are written in, besides English, its own.
+// The languages Notaro's catalogues are written in, besides English, its own: one for
+// each notaro_LANG.qm the build compiled into the library.
 QStringList CatalogueLanguages();
 
 // The first of the user's languages that `available` holds, or "" for English. The

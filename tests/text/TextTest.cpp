@@ -36,6 +36,8 @@ private:
     QString m_language;
 };
 
+TEST(CatalogueLanguages, AreTheCompiledCatalogues) { EXPECT_EQ(CatalogueLanguages(), QStringList({"de", "es", "fr"})); }
+
 TEST(ChooseLanguage, FollowsTheEnvironmentAsGettextDoes) {
     const QStringList available = CatalogueLanguages();
     const struct {

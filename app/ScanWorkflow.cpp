@@ -13,8 +13,8 @@
 #include "app/ReaderDlg.h"
 #include "app/ReaderSettings.h"
 #include "app/ResultBox.h"
-#include "engine/Answer.h"
 #include "engine/Engine.h"
+#include "text/AnswerText.h"
 
 namespace {
 
@@ -144,7 +144,7 @@ void CReaderDlg::IdentifyScan() {
     // Replacing the whole text is what makes the screen reader speak it, a repeated
     // answer too.
     m_showingStatus = false;
-    m_resultEdit->setText(QString::fromStdString(engine::AnswerSentence(status, id, confidence)));
+    m_resultEdit->setText(text::AnswerSentence(status, id, confidence));
     m_waitCursor.restore();
     m_resultEdit->setFocus();
 }

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Answer.h"
 #include "engine/Identify.h"
 #include "engine/ModelMaking.h"
 #include "synth/Currency.h"
 #include "synth/Page.h"
+#include "text/AnswerText.h"
 #include "tools/ScanEffects.h"
 
 namespace {
@@ -165,7 +165,8 @@ int main() {
             "  %s seed %u: %d side %d orient %d, offset (%d, %d), skew %+.2f, noise %.4f, lid %s -> %s"
             " (confidence %d)\n",
             name.c_str(), f.seed, p.denomination, p.side, p.orient, p.offsetX, p.offsetY, p.skewDegrees, p.noise,
-            p.lidMargins ? "yes" : "no", engine::AnswerSentence(f.status, f.id, f.confidence).c_str(), f.confidence);
+            p.lidMargins ? "yes" : "no", text::AnswerSentence(f.status, f.id, f.confidence).toStdString().c_str(),
+            f.confidence);
     }
     std::printf("\nTarget (at least 99%% right, no wrong answer without \"Probably\"): %s\n",
                 targetMet ? "met" : "MISSED");

@@ -1,6 +1,6 @@
 #pragma once
 // Every sentence the dialog shows or says, in one place, so that they can be translated
-// together. (The answers naming a bill come from the engine's answer sentences.)
+// together. (The answers naming a bill are the text layer's answer sentences.)
 
 #include <QString>
 
@@ -8,6 +8,8 @@ namespace DialogText {
 
 QString Credit();
 QString Version();
+// What `notaro --help` says the program does.
+QString CommandLineDescription();
 
 // The result box.
 QString LookingForScanners();

@@ -7,8 +7,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "app/DialogText.h"
 #include "app/ReaderDlg.h"
 #include "scanner/control/SaneScannerControl.h"
+#include "text/Language.h"
 
 namespace {
 
@@ -19,11 +21,9 @@ enum class Asked { Run, Help, Version };
 // -style and the like) and ignores the rest.
 Asked ParseCommandLine(int argc, char** argv, QString* text) {
     const QCoreApplication core(argc, argv);
+    text::InstallTranslations();
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Names the banknote on the scanner and speaks the answer through the screen reader.\n"
-                       "Currencies (NAME.ezm) are looked for in $XDG_DATA_HOME/notaro/currencies, each folder of\n"
-                       "$XDG_DATA_DIRS + /notaro/currencies, the program's folder and ../share/notaro/currencies."));
+    parser.setApplicationDescription(DialogText::CommandLineDescription());
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.parse(QCoreApplication::arguments());
@@ -49,6 +49,7 @@ int CReaderApp::Run(int argc, char** argv) {
     }
 
     QApplication application(argc, argv);
+    text::InstallTranslations();
 
     auto control = std::make_unique<scanner::SaneScannerControl>();
     scanner::SaneScannerControl* sane = control.get();

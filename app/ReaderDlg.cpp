@@ -30,11 +30,11 @@
 #include "app/FocusFrame.h"
 #include "app/ReaderSettings.h"
 #include "app/ResultBox.h"
-#include "engine/Answer.h"
 #include "engine/Engine.h"
 #include "recognition/Facade.h"
 #include "platform/DataFolders.h"
 #include "platform/File.h"
+#include "text/AnswerText.h"
 #include "ui_ReaderDlg.h"
 
 namespace {
@@ -90,7 +90,7 @@ CReaderDlg::CReaderDlg(std::unique_ptr<IDispatchTarget> control, QString folder,
     m_resultEdit = m_ui->resultEdit;
     m_focusFrame = new FocusFrame(this);
     // The usual answers and sentences show whole at the large size; longer ones scroll.
-    m_resultEdit->FitWidthTo({QString::fromStdString(engine::AnswerSentence(0, 0, 0)), DialogText::PressEnter()});
+    m_resultEdit->FitWidthTo({text::AnswerSentence(0, 0, 0), DialogText::PressEnter()});
     if (!m_folder.endsWith(QLatin1Char('/'))) m_folder += QLatin1Char('/');
 
     // Enter anywhere but on another button reaches OK.

@@ -13,9 +13,9 @@
 #include "app/ReaderDlg.h"
 #include "app/ReaderSettings.h"
 #include "app/ResultBox.h"
-#include "engine/Answer.h"
 #include "engine/Engine.h"
 #include "recognition/Facade.h"
+#include "text/AnswerText.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ void CReaderDlg::IdentifyScan() {
     // Replacing the whole text is what makes the screen reader speak it, a repeated
     // answer too.
     m_showingStatus = false;
-    m_resultEdit->setText(QString::fromStdString(engine::AnswerSentence(status, id, confidence)));
+    m_resultEdit->setText(text::AnswerSentence(status, id, confidence));
     m_waitCursor.restore();
     m_resultEdit->setFocus();
 }

@@ -21,8 +21,9 @@ std::optional<features::FeatureSet>& Loaded() {
 int LoadFeatureModels(const char* folder, const char* fileName) {
     recognition::FeaturesBeside beside = recognition::LoadFeaturesBeside(engine::ModelPath(folder, fileName));
     Loaded() = std::move(beside.set);
-    if (beside.problem) {
-        std::fprintf(stderr, "%s: %s; the corners alone are used\n", beside.path.c_str(), beside.problem->c_str());
+    if (beside.failure != features::FileFailure::None) {
+        std::fprintf(stderr, "%s: %s; the corners alone are used\n", beside.path.c_str(),
+                     features::Describe(beside.failure));
         return -1;
     }
     return Loaded() ? 1 : 0;

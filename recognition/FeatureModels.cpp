@@ -4,8 +4,6 @@
 
 #include <cerrno>
 
-#include "features/FeatureFile.h"
-
 namespace recognition {
 
 FeaturesBeside LoadFeaturesBeside(const std::string& modelPath) {
@@ -14,10 +12,8 @@ FeaturesBeside LoadFeaturesBeside(const std::string& modelPath) {
     struct stat info {};
     if (::stat(beside.path.c_str(), &info) != 0 && errno == ENOENT) return beside;
     features::LoadedFeatures loaded = features::LoadFeatureFile(beside.path);
-    if (loaded.set)
-        beside.set = std::move(loaded.set);
-    else
-        beside.problem = features::Describe(loaded.failure);
+    beside.set = std::move(loaded.set);
+    beside.failure = loaded.failure;
     return beside;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "features/FeatureFile.h"
 #include "features/FeatureSet.h"
 
 namespace recognition {
@@ -11,7 +12,8 @@ namespace recognition {
 struct FeaturesBeside {
     std::string path;                         // the .ezf looked for
     std::optional<features::FeatureSet> set;  // loaded
-    std::optional<std::string> problem;       // there is a file, but it could not be used
+    // None when loaded or when there is no file; else why the file there could not be used.
+    features::FileFailure failure = features::FileFailure::None;
 };
 
 // No file is no problem: the currency then works with its corners alone.

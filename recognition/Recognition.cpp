@@ -1,7 +1,5 @@
 #include "recognition/Recognition.h"
 
-#include "engine/Answer.h"
-
 namespace recognition {
 namespace {
 
@@ -10,8 +8,6 @@ bool CornersNamed(const engine::Identification& corners) {
 }
 
 }  // namespace
-
-std::string Answer::Sentence() const { return engine::AnswerSentence(status, id, confidence); }
 
 Answer CornersOnly(const engine::Currency& currency, const engine::ScanView& scan) {
     Answer answer;

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
+#include "engine/Answer.h"
 #include "engine/Currency.h"
 #include "engine/EngineTypes.h"
 #include "engine/Identify.h"
@@ -17,7 +17,7 @@ namespace recognition {
 
 enum class Stage { Corners, Features };
 
-// What the feature stage's answers say as confidence: "20" and "Probably a 20".
+// The confidence the feature stage's answers carry: sure ("20") and probable ("Probably a 20").
 inline constexpr std::int32_t kFeatureSureConfidence = 90;
 inline constexpr std::int32_t kFeatureProbableConfidence = 50;
 
@@ -25,13 +25,13 @@ struct Answer {
     Stage stage = Stage::Corners;                 // which look gave the answer below
     engine::Identification corners;               // the corner engine's, always
     std::optional<features::BillMatch> features;  // when the second look ran
-    // What the user hears, as engine::AnswerSentence takes it.
+    // What the user hears, as engine::ChooseAnswer takes it.
     int status = -1;
     bool chosen = false;
     std::int32_t id = 0, side = 0, orient = 0, confidence = 0;
 
     bool Named() const { return status == 0 && confidence > 0; }
-    std::string Sentence() const;
+    engine::Answer Choice() const { return engine::ChooseAnswer(status, id, confidence); }
 };
 
 // The corner engine's answer alone, as before there were features.

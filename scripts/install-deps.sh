@@ -7,6 +7,9 @@ packages=(
   cmake g++ make pkg-config
   libtiff-dev libtiff-tools
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # the translations: lupdate and lrelease, their CMake functions, and Qt's own catalogues
+  # (its standard buttons in the user's language)
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libsane-dev sane-utils
   # the feature stage (features/): key points, matching, geometric checks
   libopencv-dev

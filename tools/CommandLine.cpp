@@ -6,6 +6,8 @@
 
 #include <getopt.h>
 
+#include "tools/ToolText.h"
+
 namespace tools {
 
 namespace {
@@ -76,15 +78,15 @@ Arguments ParseArguments(std::span<const OptionSpec> options, int argc, char* co
             const OptionSpec& spec = options[static_cast<std::size_t>(code - kLongCode)];
             arguments.options.emplace_back(spec.name, spec.takesValue ? optarg : "");
         } else if (code == ':') {
-            throw UsageError("option '" + OptionText(arg) + "' needs a value");
+            throw UsageError(Words(Tools::tr("option '%1' needs a value"), {OptionText(arg)}));
         } else if (optopt >= kHelpCode) {
-            throw UsageError("option '" + OptionText(arg) + "' takes no value");
+            throw UsageError(Words(Tools::tr("option '%1' takes no value"), {OptionText(arg)}));
         } else if (optopt != 0) {
-            throw UsageError(std::string("unknown option '-") + static_cast<char>(optopt) + "'");
+            throw UsageError(Words(Tools::tr("unknown option '%1'"), {std::string("-") + static_cast<char>(optopt)}));
         } else if (IsAmbiguous(OptionText(arg), table)) {
-            throw UsageError("option '" + OptionText(arg) + "' is ambiguous");
+            throw UsageError(Words(Tools::tr("option '%1' is ambiguous"), {OptionText(arg)}));
         } else {
-            throw UsageError("unknown option '" + OptionText(arg) + "'");
+            throw UsageError(Words(Tools::tr("unknown option '%1'"), {OptionText(arg)}));
         }
     }
     // After "--": operands only.
@@ -97,8 +99,8 @@ std::int64_t ParseInteger(std::string_view text, std::int64_t min, std::int64_t 
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end || value < min || value > max) {
-        throw UsageError(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
-                         std::to_string(max) + ", not '" + std::string(text) + "'");
+        throw UsageError(Words(Tools::tr("%1 must be a whole number from %2 to %3, not '%4'"),
+                               {what, std::to_string(min), std::to_string(max), text}));
     }
     return value;
 }
@@ -108,9 +110,11 @@ double ParseDecimal(std::string_view text, double min, double max, std::string_v
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
     if (text.empty() || error != std::errc() || stop != end || !(value >= min && value <= max)) {
-        char range[64];
-        std::snprintf(range, sizeof range, "%g to %g", min, max);
-        throw UsageError(std::string(what) + " must be a number from " + range + ", not '" + std::string(text) + "'");
+        char low[32];
+        char high[32];
+        std::snprintf(low, sizeof low, "%g", min);
+        std::snprintf(high, sizeof high, "%g", max);
+        throw UsageError(Words(Tools::tr("%1 must be a number from %2 to %3, not '%4'"), {what, low, high, text}));
     }
     return value;
 }
@@ -118,19 +122,20 @@ double ParseDecimal(std::string_view text, double min, double max, std::string_v
 GridShape ParseGridShape(std::string_view text, int maxCells) {
     const auto cross = text.find('x');
     if (cross == std::string_view::npos)
-        throw UsageError("--grid must look like WIDTHxHEIGHT, for example 10x10, not '" + std::string(text) + "'");
+        throw UsageError(Words(Tools::tr("--grid must look like WIDTHxHEIGHT, for example 10x10, not '%1'"), {text}));
     GridShape grid;
-    grid.width = static_cast<int>(ParseInteger(text.substr(0, cross), 1, maxCells, "the grid width"));
-    grid.height = static_cast<int>(ParseInteger(text.substr(cross + 1), 1, maxCells, "the grid height"));
+    grid.width = static_cast<int>(ParseInteger(text.substr(0, cross), 1, maxCells, Words(Tools::tr("the grid width"))));
+    grid.height =
+        static_cast<int>(ParseInteger(text.substr(cross + 1), 1, maxCells, Words(Tools::tr("the grid height"))));
     if (grid.width * grid.height > maxCells)
-        throw UsageError("--grid " + std::string(text) + " has more than " + std::to_string(maxCells) + " cells");
+        throw UsageError(Words(Tools::tr("--grid %1 has more than %2 cells"), {text, std::to_string(maxCells)}));
     return grid;
 }
 
 void ReportUsageError(std::string_view program, std::string_view message) {
-    std::fprintf(stderr, "%.*s: %.*s\nTry '%.*s --help' for more information.\n", static_cast<int>(program.size()),
-                 program.data(), static_cast<int>(message.size()), message.data(), static_cast<int>(program.size()),
-                 program.data());
+    std::fprintf(stderr, "%.*s: %.*s\n%s\n", static_cast<int>(program.size()), program.data(),
+                 static_cast<int>(message.size()), message.data(),
+                 Words(Tools::tr("Try '%1 --help' for more information."), {program}).c_str());
 }
 
 modelmaking::ScanLabel ParseScanLabel(std::string_view text) {
@@ -139,15 +144,17 @@ modelmaking::ScanLabel ParseScanLabel(std::string_view text) {
     for (auto& part : parts) {
         const auto colon = rest.find(':');
         if (colon == std::string_view::npos)
-            throw UsageError("reference scans are given as ID:SIDE:ORIENT:SCAN.tif, not '" + std::string(text) + "'");
+            throw UsageError(
+                Words(Tools::tr("reference scans are given as ID:SIDE:ORIENT:SCAN.tif, not '%1'"), {text}));
         part = rest.substr(0, colon);
         rest.remove_prefix(colon + 1);
     }
-    if (rest.empty()) throw UsageError("no scan file in '" + std::string(text) + "'");
+    if (rest.empty()) throw UsageError(Words(Tools::tr("no scan file in '%1'"), {text}));
     modelmaking::ScanLabel label;
-    label.id = static_cast<std::int32_t>(ParseInteger(parts[0], INT32_MIN, INT32_MAX, "the denomination"));
-    label.side = static_cast<std::uint8_t>(ParseInteger(parts[1], 0, 255, "the side"));
-    label.orient = static_cast<std::uint8_t>(ParseInteger(parts[2], 0, 255, "the orientation"));
+    label.id =
+        static_cast<std::int32_t>(ParseInteger(parts[0], INT32_MIN, INT32_MAX, Words(Tools::tr("the denomination"))));
+    label.side = static_cast<std::uint8_t>(ParseInteger(parts[1], 0, 255, Words(Tools::tr("the side"))));
+    label.orient = static_cast<std::uint8_t>(ParseInteger(parts[2], 0, 255, Words(Tools::tr("the orientation"))));
     label.path = rest;
     return label;
 }

@@ -7,6 +7,7 @@
 #include "features/Extraction.h"
 #include "features/FeatureFile.h"
 #include "tools/ReplacementFile.h"
+#include "tools/ToolText.h"
 #include "tools/ToolFiles.h"
 
 namespace tools {
@@ -25,13 +26,14 @@ bool WriteFeatureFile(const std::string& modelPath, const std::vector<modelmakin
                                        image->height};
         std::optional<features::View> view = features::MakeView(*set, scan, label.id, label.side, label.orient);
         if (!view) {
-            error = OneLine(label.path) + ": refused: too few key points on the bill for the feature file";
+            error = Words(Tools::tr("%1: refused: too few key points on the bill for the feature file"),
+                          {OneLine(label.path)});
             return false;
         }
         set->views.push_back(std::move(*view));
     }
     if (!set) {
-        error = "no reference scan for the feature file";
+        error = Words(Tools::tr("no reference scan for the feature file"));
         return false;
     }
     return file->Write(features::EncodeFeatureFile(*set), error) && file->Commit(error);
@@ -40,7 +42,8 @@ bool WriteFeatureFile(const std::string& modelPath, const std::vector<modelmakin
 bool RemoveStaleFeatureFile(const std::string& modelPath, std::string& error) {
     const std::string path = features::FeatureFilePath(modelPath);
     if (std::remove(path.c_str()) == 0 || errno == ENOENT) return true;
-    error = OneLine(path) + ": the feature file of an earlier model could not be removed: " + std::strerror(errno);
+    error = Words(Tools::tr("%1: the feature file of an earlier model could not be removed: %2"),
+                  {OneLine(path), std::strerror(errno)});
     return false;
 }
 

@@ -9,43 +9,45 @@
 #include "platform/DataFolders.h"
 #include "recognition/FeatureModels.h"
 #include "recognition/Recognition.h"
+#include "text/AnswerText.h"
 #include "tools/CommandLine.h"
 #include "tools/JsonText.h"
 #include "tools/SignalCleanup.h"
+#include "tools/ToolApplication.h"
 #include "tools/ToolFiles.h"
+#include "tools/ToolText.h"
 
 namespace {
 
 constexpr const char* kProgram = "notaro-identify";
-constexpr const char* kUnreadable = "The generated TIFF file could not be read!";
-
 constexpr const char* kHelp =
-    "Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...\n"
-    "   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]\n"
-    "           SCAN.tif...\n"
-    "\n"
-    "Reads each scan as the dialog does, identifies the bill against the\n"
-    "currency's models and prints the dialog's answer, one line per file.\n"
-    "When the corners name no bill and FILE.ezf lies beside FILE.ezm, the\n"
-    "bill's features are looked for on the whole scan.\n"
-    "\n"
-    "  --models FILE.ezm   the currency's model file\n"
-    "  --currency NAME     the currency: NAME.ezm is loaded from the first of\n"
-    "                      $XDG_DATA_HOME/notaro/currencies, each folder of\n"
-    "                      $XDG_DATA_DIRS + /notaro/currencies, this program's\n"
-    "                      folder and ../share/notaro/currencies beside it\n"
-    "  --folder DIR        load DIR/NAME.ezm instead (with --currency)\n"
-    "  --corners-only      the corner engine's answers alone, features unused\n"
-    "  --json              one JSON object per file and line, with the located\n"
-    "                      bill region, the corner samples and the stage that\n"
-    "                      answered (\"corners\" or \"features\"); a file that\n"
-    "                      could not be read has \"status\": \"error\" and the\n"
-    "                      reason as \"error\"\n"
-    "  -h, --help          show this text\n"
-    "  --version           show the version\n"
-    "\n"
-    "Exit status: 0 when every file was read, 1 when a file could not be read\n"
-    "or the models hold no record, 2 on bad usage.\n";
+    QT_TRANSLATE_NOOP("Tools",
+                      "Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...\n"
+                      "   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]\n"
+                      "           SCAN.tif...\n"
+                      "\n"
+                      "Reads each scan as the dialog does, identifies the bill against the\n"
+                      "currency's models and prints the dialog's answer, one line per file.\n"
+                      "When the corners name no bill and FILE.ezf lies beside FILE.ezm, the\n"
+                      "bill's features are looked for on the whole scan.\n"
+                      "\n"
+                      "  --models FILE.ezm   the currency's model file\n"
+                      "  --currency NAME     the currency: NAME.ezm is loaded from the first of\n"
+                      "                      $XDG_DATA_HOME/notaro/currencies, each folder of\n"
+                      "                      $XDG_DATA_DIRS + /notaro/currencies, this program's\n"
+                      "                      folder and ../share/notaro/currencies beside it\n"
+                      "  --folder DIR        load DIR/NAME.ezm instead (with --currency)\n"
+                      "  --corners-only      the corner engine's answers alone, features unused\n"
+                      "  --json              one JSON object per file and line, with the located\n"
+                      "                      bill region, the corner samples and the stage that\n"
+                      "                      answered (\"corners\" or \"features\"); a file that\n"
+                      "                      could not be read has \"status\": \"error\" and the\n"
+                      "                      reason as \"error\"\n"
+                      "  -h, --help          show this text\n"
+                      "  --version           show the version\n"
+                      "\n"
+                      "Exit status: 0 when every file was read, 1 when a file could not be read\n"
+                      "or the models hold no record, 2 on bad usage.\n");
 
 struct Options {
     std::string folder;
@@ -76,21 +78,24 @@ Options Interpret(const tools::Arguments& arguments) {
     }
     options.scans = arguments.operands;
     if (!models.empty() && (!folder.empty() || !currency.empty()))
-        throw tools::UsageError("give either --models or --folder with --currency, not both");
+        throw tools::UsageError(
+            tools::Words(tools::Tools::tr("give either --models or --folder with --currency, not both")));
     if (!models.empty()) {
         const std::filesystem::path path(models);
         options.folder = path.has_parent_path() ? path.parent_path().string() : ".";
         options.fileName = path.filename().string();
-        if (options.fileName.empty()) throw tools::UsageError("--models needs a file name, not '" + models + "'");
+        if (options.fileName.empty())
+            throw tools::UsageError(tools::Words(tools::Tools::tr("--models needs a file name, not '%1'"), {models}));
     } else if (!folder.empty() && !currency.empty()) {
         options.folder = folder;
         options.fileName = currency + ".ezm";
     } else if (!currency.empty()) {
         options.fileName = currency + ".ezm";  // the folder is searched for when the work begins
     } else {
-        throw tools::UsageError("name the models with --models FILE.ezm, or --currency NAME");
+        throw tools::UsageError(
+            tools::Words(tools::Tools::tr("name the models with --models FILE.ezm, or --currency NAME")));
     }
-    if (options.scans.empty()) throw tools::UsageError("no scan file given");
+    if (options.scans.empty()) throw tools::UsageError(tools::Words(tools::Tools::tr("no scan file given")));
     return options;
 }
 
@@ -98,7 +103,7 @@ void AppendPoint(std::string& out, const char* name, const engine::Point16& p) {
     out += "\"" + std::string(name) + "\": [" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
 }
 
-std::string JsonLine(const std::string& file, const recognition::Answer& said) {
+std::string JsonLine(const std::string& file, const recognition::Answer& said, const std::string& answer) {
     const engine::Identification& result = said.corners;
     const int status = said.status;
     const std::int32_t id = said.id, side = said.side, orient = said.orient, confidence = said.confidence;
@@ -108,7 +113,7 @@ std::string JsonLine(const std::string& file, const recognition::Answer& said) {
            ", \"side\": " + std::to_string(side) + ", \"orient\": " + std::to_string(orient) +
            ", \"confidence\": " + std::to_string(confidence) + ", \"stage\": \"" +
            (said.stage == recognition::Stage::Features ? "features" : "corners") + "\", \"answer\": ";
-    tools::AppendJsonString(out, said.Sentence());
+    tools::AppendJsonString(out, answer);
     const engine::BillRegion& r = result.region;
     out += ", \"region\": {";
     AppendPoint(out, "topleft", r.topleft);
@@ -155,7 +160,9 @@ int Run(Options options) {
         if (!found) {
             std::string searched;
             for (const std::string& folder : folders) searched += "\n  " + folder;
-            std::fprintf(stderr, "%s: no currency '%s' in:%s\n", kProgram, currency.c_str(), searched.c_str());
+            std::fprintf(
+                stderr, "%s\n",
+                tools::Words(tools::Tools::tr("%1: no currency '%2' in:%3"), {kProgram, currency, searched}).c_str());
             return tools::kExitFileError;
         }
         options.folder = *found;
@@ -164,9 +171,12 @@ int Run(Options options) {
     const engine::LoadedCurrency loaded =
         engine::LoadCurrency(engine::ModelPath(options.folder.c_str(), options.fileName.c_str()));
     if (!loaded.currency || loaded.currency->records.empty()) {
-        std::fprintf(stderr, "%s: %s/%s: no model record could be loaded: %s\n", kProgram, options.folder.c_str(),
-                     options.fileName.c_str(),
-                     loaded.currency ? "the file holds no complete record" : engine::Describe(loaded.failure));
+        const std::string reason = loaded.currency ? tools::Words(tools::Tools::tr("the file holds no complete record"))
+                                                   : tools::Describe(loaded.failure);
+        std::fprintf(stderr, "%s\n",
+                     tools::Words(tools::Tools::tr("%1: %2/%3: no model record could be loaded: %4"),
+                                  {kProgram, options.folder, options.fileName, reason})
+                         .c_str());
         return tools::kExitFileError;
     }
     const engine::Currency& currency = *loaded.currency;
@@ -174,9 +184,11 @@ int Run(Options options) {
     if (!options.cornersOnly) {
         recognition::FeaturesBeside beside =
             recognition::LoadFeaturesBeside(engine::ModelPath(options.folder.c_str(), options.fileName.c_str()));
-        if (beside.problem)
-            std::fprintf(stderr, "%s: %s: %s; the corners alone are used\n", kProgram,
-                         tools::OneLine(beside.path).c_str(), beside.problem->c_str());
+        if (beside.failure != features::FileFailure::None)
+            std::fprintf(stderr, "%s\n",
+                         tools::Words(tools::Tools::tr("%1: %2: %3; the corners alone are used"),
+                                      {kProgram, tools::OneLine(beside.path), tools::Describe(beside.failure)})
+                             .c_str());
         features = std::move(beside.set);
     }
     int exitStatus = tools::kExitOk;
@@ -185,10 +197,10 @@ int Run(Options options) {
         std::optional<imagefile::ScanImageData> scan;
         if (!problem) {
             scan = imagefile::LoadScanFile(file.c_str());
-            if (!scan) problem = tools::FailureReason(temporary, "not a readable 1-bit or 24-bit TIFF scan");
+            if (!scan) problem = tools::FailureReason(temporary, tools::NotAScan());
         }
         if (!scan) {
-            std::fprintf(stderr, "%s: %s (%s)\n", tools::OneLine(file).c_str(), kUnreadable, problem->c_str());
+            std::fprintf(stderr, "%s\n", tools::Unreadable(tools::OneLine(file), *problem).c_str());
             if (options.json) std::printf("%s\n", JsonErrorLine(file, *problem).c_str());
             std::fflush(stdout);
             exitStatus = tools::kExitFileError;
@@ -196,10 +208,11 @@ int Run(Options options) {
         }
         const engine::ScanView view{scan->buffer.get(), scan->depth == 24, scan->resolution, scan->width, scan->height};
         const recognition::Answer answer = recognition::Identify(currency, features ? &*features : nullptr, view);
+        const std::string said = text::AnswerSentence(answer.status, answer.id, answer.confidence).toStdString();
         if (options.json)
-            std::printf("%s\n", JsonLine(file, answer).c_str());
+            std::printf("%s\n", JsonLine(file, answer, said).c_str());
         else
-            std::printf("%s: %s\n", tools::OneLine(file).c_str(), answer.Sentence().c_str());
+            std::printf("%s: %s\n", tools::OneLine(file).c_str(), said.c_str());
         std::fflush(stdout);
     }
     return exitStatus;
@@ -208,7 +221,8 @@ int Run(Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const tools::ToolApplication application(argc, argv);
     tools::InstallSignalCleanup();
-    return tools::ToolMain(kProgram, kHelp, kOptions, argc, argv, Interpret,
+    return tools::ToolMain(kProgram, tools::Words(kHelp).c_str(), kOptions, argc, argv, Interpret,
                            [](Options& options) { return Run(options); });
 }

@@ -14,43 +14,46 @@
 #include "modelmaking/ReferenceScan.h"
 #include "tools/ReplacementFile.h"
 #include "tools/SignalCleanup.h"
+#include "tools/ToolApplication.h"
 #include "tools/ToolFiles.h"
+#include "tools/ToolText.h"
 
 namespace {
 
 constexpr const char* kProgram = "notaro-make-model";
 
 constexpr const char* kHelp =
-    "Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N\n"
-    "           [--no-size-check] [--corners N] [--grid WxH] [--colour]\n"
-    "           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...\n"
-    "\n"
-    "Measures the four corners of the bill on each reference scan and writes\n"
-    "them, labelled with the denomination ID and the SIDE and ORIENT labels\n"
-    "(0 to 255), as the currency's model file. The file is replaced only when\n"
-    "every scan was measured. Then the key points of each whole bill go to\n"
-    "FILE.ezf beside it, for the second look at a scan whose corners name no bill.\n"
-    "\n"
-    "  --out FILE.ezm      the model file to write\n"
-    "  --bill-width N      the bill's width in hundredths of an inch\n"
-    "  --bill-height N     the bill's height in hundredths of an inch\n"
-    "  --no-size-check     identify without locating the bill's edges\n"
-    "  --corners N         1: match the top-left corner only; 2 to 4: corners\n"
-    "                      that must agree, less one (default 4)\n"
-    "  --grid WxH          cells of each corner grid (default 10x10)\n"
-    "  --colour            a colour currency: 24-bit 100 dpi scans; otherwise\n"
-    "                      1-bit 300 dpi scans\n"
-    "  --threshold N       allowed mean mismatch per grid cell (default 33)\n"
-    "  --calibrate         choose the threshold: identify each scan against the\n"
-    "                      others; of the thresholds at which none is named\n"
-    "                      wrongly, take the highest that names the most right;\n"
-    "                      prints the table it chose from\n"
-    "  --no-features       write no FILE.ezf (and remove an earlier one)\n"
-    "  -h, --help          show this text\n"
-    "  --version           show the version\n"
-    "\n"
-    "Exit status: 0 when the file was written, 1 when a scan could not be read\n"
-    "or was refused or the file could not be written, 2 on bad usage.\n";
+    QT_TRANSLATE_NOOP("Tools",
+                      "Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N\n"
+                      "           [--no-size-check] [--corners N] [--grid WxH] [--colour]\n"
+                      "           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...\n"
+                      "\n"
+                      "Measures the four corners of the bill on each reference scan and writes\n"
+                      "them, labelled with the denomination ID and the SIDE and ORIENT labels\n"
+                      "(0 to 255), as the currency's model file. The file is replaced only when\n"
+                      "every scan was measured. Then the key points of each whole bill go to\n"
+                      "FILE.ezf beside it, for the second look at a scan whose corners name no bill.\n"
+                      "\n"
+                      "  --out FILE.ezm      the model file to write\n"
+                      "  --bill-width N      the bill's width in hundredths of an inch\n"
+                      "  --bill-height N     the bill's height in hundredths of an inch\n"
+                      "  --no-size-check     identify without locating the bill's edges\n"
+                      "  --corners N         1: match the top-left corner only; 2 to 4: corners\n"
+                      "                      that must agree, less one (default 4)\n"
+                      "  --grid WxH          cells of each corner grid (default 10x10)\n"
+                      "  --colour            a colour currency: 24-bit 100 dpi scans; otherwise\n"
+                      "                      1-bit 300 dpi scans\n"
+                      "  --threshold N       allowed mean mismatch per grid cell (default 33)\n"
+                      "  --calibrate         choose the threshold: identify each scan against the\n"
+                      "                      others; of the thresholds at which none is named\n"
+                      "                      wrongly, take the highest that names the most right;\n"
+                      "                      prints the table it chose from\n"
+                      "  --no-features       write no FILE.ezf (and remove an earlier one)\n"
+                      "  -h, --help          show this text\n"
+                      "  --version           show the version\n"
+                      "\n"
+                      "Exit status: 0 when the file was written, 1 when a scan could not be read\n"
+                      "or was refused or the file could not be written, 2 on bad usage.\n");
 
 struct Options {
     std::string out;
@@ -92,8 +95,9 @@ Options Interpret(const tools::Arguments& arguments) {
             options.calibrate = true;
     }
     for (const std::string& operand : arguments.operands) options.scans.push_back(tools::ParseScanLabel(operand));
-    if (options.out.empty()) throw tools::UsageError("--out FILE.ezm is required");
-    if (width.empty() || height.empty()) throw tools::UsageError("--bill-width and --bill-height are required");
+    if (options.out.empty()) throw tools::UsageError(tools::Words(tools::Tools::tr("--out FILE.ezm is required")));
+    if (width.empty() || height.empty())
+        throw tools::UsageError(tools::Words(tools::Tools::tr("--bill-width and --bill-height are required")));
     engine::ModelHeader& h = options.header;
     h.billwidth = static_cast<std::int16_t>(tools::ParseInteger(width, 1, INT16_MAX, "--bill-width"));
     h.billheight = static_cast<std::int16_t>(tools::ParseInteger(height, 1, INT16_MAX, "--bill-height"));
@@ -106,15 +110,15 @@ Options Interpret(const tools::Arguments& arguments) {
     }
     h.colour = colour ? 1 : 0;
     if (!threshold.empty() && options.calibrate)
-        throw tools::UsageError("--threshold and --calibrate exclude each other");
+        throw tools::UsageError(tools::Words(tools::Tools::tr("--threshold and --calibrate exclude each other")));
     if (!threshold.empty()) {
         // Written as a signed 16-bit number and read back as unsigned.
         const auto t = tools::ParseInteger(threshold, 1, UINT16_MAX, "--threshold");
         h.threshold = static_cast<std::int16_t>(static_cast<std::uint16_t>(t));
     }
-    if (options.scans.empty()) throw tools::UsageError("no reference scan given");
+    if (options.scans.empty()) throw tools::UsageError(tools::Words(tools::Tools::tr("no reference scan given")));
     if (options.calibrate && options.scans.size() < 2)
-        throw tools::UsageError("--calibrate needs at least two reference scans");
+        throw tools::UsageError(tools::Words(tools::Tools::tr("--calibrate needs at least two reference scans")));
     return options;
 }
 
@@ -127,16 +131,19 @@ std::optional<imagefile::ScanImageData> LoadReference(const Options& options,
     std::optional<imagefile::ScanImageData> image;
     if (!problem) {
         image = imagefile::LoadScanFile(label.path.c_str());
-        if (!image) problem = tools::FailureReason(temporary, "not a readable 1-bit or 24-bit TIFF scan");
+        if (!image) problem = tools::FailureReason(temporary, tools::NotAScan());
     }
     if (!image) {
-        error = name + ": The generated TIFF file could not be read! (" + *problem + ")";
+        error = tools::Unreadable(name, *problem);
         return std::nullopt;
     }
     const int depthNeeded = options.header.colour ? 24 : 1;
     if (image->depth != depthNeeded) {
-        error = name + ": refused: a " + std::to_string(image->depth) + "-bit scan, but this currency needs " +
-                std::to_string(depthNeeded) + "-bit scans" + (options.header.colour ? "" : " (or give --colour)");
+        error = tools::Words(options.header.colour
+                                 ? tools::Tools::tr("%1: refused: a %2-bit scan, but this currency needs %3-bit scans")
+                                 : tools::Tools::tr("%1: refused: a %2-bit scan, but this currency needs %3-bit scans "
+                                                    "(or give --colour)"),
+                             {name, std::to_string(image->depth), std::to_string(depthNeeded)});
         return std::nullopt;
     }
     return image;
@@ -156,11 +163,13 @@ bool MeasureScans(const Options& options, const tools::PrivateTemporaryFolder& t
         const modelmaking::ReferenceScan scan{label, std::move(*image)};
         std::optional<modelmaking::CornerRecords> made = modelmaking::MakeRecordsFor(options.header, scan);
         if (!made) {
-            std::fprintf(stderr,
-                         "%s: %s: refused: the bill found on it does not have the size "
-                         "%d x %d hundredths of an inch\n",
-                         kProgram, tools::OneLine(label.path).c_str(), std::abs(options.header.billwidth),
-                         options.header.billheight);
+            std::fprintf(
+                stderr, "%s\n",
+                tools::Words(tools::Tools::tr("%1: %2: refused: the bill found on it does not have the size "
+                                              "%3 x %4 hundredths of an inch"),
+                             {kProgram, tools::OneLine(label.path), std::to_string(std::abs(options.header.billwidth)),
+                              std::to_string(options.header.billheight)})
+                    .c_str());
             return false;
         }
         records.push_back(std::move(*made));
@@ -177,12 +186,17 @@ bool ChooseThreshold(Options& options, const tools::PrivateTemporaryFolder& temp
     const std::optional<modelmaking::Calibration> calibration =
         modelmaking::Calibrate(options.header, options.scans, records, load, error);
     if (!calibration) {
-        std::fprintf(stderr, "%s: calibration failed: %s\n", kProgram, error.c_str());
+        std::fprintf(stderr, "%s\n",
+                     tools::Words(tools::Tools::tr("%1: calibration failed: %2"), {kProgram, error}).c_str());
         return false;
     }
     std::fputs(modelmaking::FormatCalibration(*calibration).c_str(), stdout);
     if (!calibration->chosen) {
-        std::fprintf(stderr, "%s: every threshold tried names a reference scan wrongly; no file written\n", kProgram);
+        std::fprintf(
+            stderr, "%s\n",
+            tools::Words(tools::Tools::tr("%1: every threshold tried names a reference scan wrongly; no file written"),
+                         {kProgram})
+                .c_str());
         return false;
     }
     std::printf("threshold %d chosen\n", *calibration->chosen);
@@ -195,7 +209,10 @@ bool WriteRecords(const Options& options, tools::ReplacementFile& file,
                   const std::vector<modelmaking::CornerRecords>& records) {
     const std::optional<std::string> bytes = engine::EncodeModelFile(options.header, modelmaking::Flatten(records));
     if (!bytes) {
-        std::fprintf(stderr, "%s: %s: the records do not fit the model header\n", kProgram, options.out.c_str());
+        std::fprintf(
+            stderr, "%s\n",
+            tools::Words(tools::Tools::tr("%1: %2: the records do not fit the model header"), {kProgram, options.out})
+                .c_str());
         return false;
     }
     std::string error;
@@ -243,7 +260,8 @@ int Run(Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const tools::ToolApplication application(argc, argv);
     tools::InstallSignalCleanup();
-    return tools::ToolMain(kProgram, kHelp, kOptions, argc, argv, Interpret,
+    return tools::ToolMain(kProgram, tools::Words(kHelp).c_str(), kOptions, argc, argv, Interpret,
                            [](Options& options) { return Run(options); });
 }

@@ -1,6 +1,7 @@
 #include "tools/ReplacementFile.h"
 
 #include "tools/SignalCleanup.h"
+#include "tools/ToolText.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -22,7 +23,7 @@ std::string Describe(const std::string& path, int errorNumber) { return path + "
 std::optional<ReplacementFile> ReplacementFile::Create(const std::string& target, std::string& error) {
     const std::filesystem::path targetPath(target);
     if (!targetPath.has_filename()) {
-        error = target + ": not a file name";
+        error = Words(Tools::tr("%1: not a file name"), {target});
         return std::nullopt;
     }
     // A hidden name keeps the unfinished file out of listings such as the
@@ -120,7 +121,7 @@ std::optional<ScratchFolder> ScratchFolder::Create(std::string& error) {
         return folder ? folder : "";
     });
     if (made.empty()) {
-        error = "temporary folder " + Describe(tmp && *tmp ? tmp : "/tmp", failure);
+        error = Words(Tools::tr("temporary folder %1"), {Describe(tmp && *tmp ? tmp : "/tmp", failure)});
         return std::nullopt;
     }
     return ScratchFolder(made);

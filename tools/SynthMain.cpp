@@ -16,46 +16,49 @@
 #include "tools/ReplacementFile.h"
 #include "tools/ScanEffects.h"
 #include "tools/SignalCleanup.h"
+#include "tools/ToolApplication.h"
 #include "tools/ToolFiles.h"
+#include "tools/ToolText.h"
 
 namespace {
 
 constexpr const char* kProgram = "notaro-synth";
 
 constexpr const char* kHelp =
-    "Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]\n"
-    "           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]\n"
-    "           [--lid | --no-lid] [--format tiff|pnm] --out FILE\n"
-    "   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE\n"
-    "   or: notaro-synth --describe\n"
-    "\n"
-    "Renders a bill of the demo currency lying in the top-left corner of the\n"
-    "scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit\n"
-    "100 dpi scan.\n"
-    "\n"
-    "  --denomination N    the bill to render (see --describe)\n"
-    "  --side 0|1          which face lies on the glass (default 0)\n"
-    "  --orient 0|1        which way round it lies (default 0)\n"
-    "  --colour            a 24-bit colour scan at 100 dpi\n"
-    "  --effects           scanner effects: noise, slight skew, offset and dark\n"
-    "                      lid margins, drawn from --seed\n"
-    "  --seed N            seed of the effects, 0 to 4294967295 (default 1)\n"
-    "  --offset X,Y        the bill's top-left pixel (default 0,0)\n"
-    "  --skew DEG          turn the bill clockwise, -45 to 45 degrees\n"
-    "  --noise SHARE       share of pixels replaced at random, 0 to 1\n"
-    "  --lid, --no-lid     show or hide the lid's dark margins\n"
-    "                      (these four set one effect each, with or without\n"
-    "                      --effects, whose drawn value they replace)\n"
-    "  --blank             an empty glass: no bill at all\n"
-    "  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)\n"
-    "  --out FILE          the file to write\n"
-    "  --describe          print the currency's name, bill size in hundredths\n"
-    "                      of an inch and denominations\n"
-    "  -h, --help          show this text\n"
-    "  --version           show the version\n"
-    "\n"
-    "Exit status: 0 when the file was written, 1 when it could not be written,\n"
-    "2 on bad usage.\n";
+    QT_TRANSLATE_NOOP("Tools",
+                      "Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]\n"
+                      "           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]\n"
+                      "           [--lid | --no-lid] [--format tiff|pnm] --out FILE\n"
+                      "   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE\n"
+                      "   or: notaro-synth --describe\n"
+                      "\n"
+                      "Renders a bill of the demo currency lying in the top-left corner of the\n"
+                      "scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit\n"
+                      "100 dpi scan.\n"
+                      "\n"
+                      "  --denomination N    the bill to render (see --describe)\n"
+                      "  --side 0|1          which face lies on the glass (default 0)\n"
+                      "  --orient 0|1        which way round it lies (default 0)\n"
+                      "  --colour            a 24-bit colour scan at 100 dpi\n"
+                      "  --effects           scanner effects: noise, slight skew, offset and dark\n"
+                      "                      lid margins, drawn from --seed\n"
+                      "  --seed N            seed of the effects, 0 to 4294967295 (default 1)\n"
+                      "  --offset X,Y        the bill's top-left pixel (default 0,0)\n"
+                      "  --skew DEG          turn the bill clockwise, -45 to 45 degrees\n"
+                      "  --noise SHARE       share of pixels replaced at random, 0 to 1\n"
+                      "  --lid, --no-lid     show or hide the lid's dark margins\n"
+                      "                      (these four set one effect each, with or without\n"
+                      "                      --effects, whose drawn value they replace)\n"
+                      "  --blank             an empty glass: no bill at all\n"
+                      "  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)\n"
+                      "  --out FILE          the file to write\n"
+                      "  --describe          print the currency's name, bill size in hundredths\n"
+                      "                      of an inch and denominations\n"
+                      "  -h, --help          show this text\n"
+                      "  --version           show the version\n"
+                      "\n"
+                      "Exit status: 0 when the file was written, 1 when it could not be written,\n"
+                      "2 on bad usage.\n");
 
 enum class Format { Tiff, Pnm };
 
@@ -116,32 +119,38 @@ Options Interpret(const tools::Arguments& arguments, const synth::Currency& curr
             noise = value;
     }
     if (!arguments.operands.empty())
-        throw tools::UsageError("unexpected argument '" + arguments.operands.front() + "'");
+        throw tools::UsageError(
+            tools::Words(tools::Tools::tr("unexpected argument '%1'"), {arguments.operands.front()}));
     if (options.describe) return options;
-    if (options.out.empty()) throw tools::UsageError("--out FILE is required");
-    if (options.blank == !denomination.empty()) throw tools::UsageError("give either --denomination N or --blank");
+    if (options.out.empty()) throw tools::UsageError(tools::Words(tools::Tools::tr("--out FILE is required")));
+    if (options.blank == !denomination.empty())
+        throw tools::UsageError(tools::Words(tools::Tools::tr("give either --denomination N or --blank")));
     if (!denomination.empty()) {
         options.denomination =
             static_cast<int>(tools::ParseInteger(denomination, INT32_MIN, INT32_MAX, "--denomination"));
         const auto& known = currency.denominations;
         if (std::find(known.begin(), known.end(), options.denomination) == known.end())
-            throw tools::UsageError("the currency has no bill of " + denomination + " (see --describe)");
+            throw tools::UsageError(
+                tools::Words(tools::Tools::tr("the currency has no bill of %1 (see --describe)"), {denomination}));
     }
     if (!side.empty()) options.side = static_cast<int>(tools::ParseInteger(side, 0, 1, "--side"));
     if (!orient.empty()) options.orient = static_cast<int>(tools::ParseInteger(orient, 0, 1, "--orient"));
     if (!seed.empty()) options.seed = static_cast<std::uint32_t>(tools::ParseInteger(seed, 0, UINT32_MAX, "--seed"));
     if (!offset.empty()) {
         const auto comma = offset.find(',');
-        if (comma == std::string::npos) throw tools::UsageError("--offset is X,Y in pixels, not '" + offset + "'");
-        options.offset = {static_cast<int>(tools::ParseInteger(offset.substr(0, comma), 0, 10000, "the x offset")),
-                          static_cast<int>(tools::ParseInteger(offset.substr(comma + 1), 0, 10000, "the y offset"))};
+        if (comma == std::string::npos)
+            throw tools::UsageError(tools::Words(tools::Tools::tr("--offset is X,Y in pixels, not '%1'"), {offset}));
+        options.offset = {static_cast<int>(tools::ParseInteger(offset.substr(0, comma), 0, 10000,
+                                                               tools::Words(tools::Tools::tr("the x offset")))),
+                          static_cast<int>(tools::ParseInteger(offset.substr(comma + 1), 0, 10000,
+                                                               tools::Words(tools::Tools::tr("the y offset"))))};
     }
     if (!skew.empty()) options.skew = tools::ParseDecimal(skew, -45, 45, "--skew");
     if (!noise.empty()) options.noise = tools::ParseDecimal(noise, 0, 1, "--noise");
     if (format == "pnm")
         options.format = Format::Pnm;
     else if (!format.empty() && format != "tiff")
-        throw tools::UsageError("--format is tiff or pnm, not '" + format + "'");
+        throw tools::UsageError(tools::Words(tools::Tools::tr("--format is tiff or pnm, not '%1'"), {format}));
     return options;
 }
 
@@ -189,7 +198,8 @@ bool Write(const Options& options, const synth::Page& page) {
                               : WriteBitonalTiff(path, width, height, dpi, dpi, 0, page.pixels.data(), 1, false) == 1;
         if (!written)
             error = options.out + ": " +
-                    tools::WriteFailureReason(temporary, file->TempPath(), "the TIFF file could not be written");
+                    tools::WriteFailureReason(temporary, file->TempPath(),
+                                              tools::Words(tools::Tools::tr("the TIFF file could not be written")));
     }
     if (written) written = file->Commit(error);
     if (!written) std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
@@ -215,10 +225,11 @@ int Run(const Options& options, const synth::Currency& currency) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const tools::ToolApplication application(argc, argv);
     tools::InstallSignalCleanup();
     const synth::Currency& currency = synth::DemoCurrency();
     return tools::ToolMain(
-        kProgram, kHelp, kOptions, argc, argv,
+        kProgram, tools::Words(kHelp).c_str(), kOptions, argc, argv,
         [&](const tools::Arguments& arguments) { return Interpret(arguments, currency); },
         [&](const Options& options) { return Run(options, currency); });
 }

@@ -9,6 +9,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "tools/ToolText.h"
+
 namespace tools {
 
 PrivateTemporaryFolder::PrivateTemporaryFolder() : m_folder(ScratchFolder::Create(m_problem)) {
@@ -23,7 +25,7 @@ std::optional<std::string> InputProblem(const std::string& path) {
     const int failure = errno;
     ::close(fd);
     if (!known) return std::string(std::strerror(failure));
-    if (!S_ISREG(status.st_mode)) return std::string("not a regular file");
+    if (!S_ISREG(status.st_mode)) return Words(Tools::tr("not a regular file"));
     return std::nullopt;
 }
 

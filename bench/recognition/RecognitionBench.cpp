@@ -23,6 +23,7 @@
 #include "synth/BillDesign.h"
 #include "synth/Currency.h"
 #include "synth/Page.h"
+#include "text/AnswerText.h"
 #include "tools/DemoModels.h"
 #include "tools/ScanEffects.h"
 
@@ -99,9 +100,13 @@ Scan MakeScan(const synth::Currency& currency, bool colour, ScanSet set, int i) 
     return {o, synth::RenderBillPage(currency, o), d};
 }
 
+std::string Said(const recognition::Answer& answer) {
+    return text::AnswerSentence(answer.status, answer.id, answer.confidence).toStdString();
+}
+
 void Count(Tally& t, const Scan& scan, const recognition::Answer& corners, const recognition::Answer& both) {
     ++t.scans;
-    if (corners.Named() && (both.Sentence() != corners.Sentence() || both.stage != recognition::Stage::Corners))
+    if (corners.Named() && (Said(both) != Said(corners) || both.stage != recognition::Stage::Corners))
         ++t.cornersChanged;
     const int inliers = both.features ? both.features->inliers : 0;
     t.mostInliers = std::max(t.mostInliers, inliers);
@@ -109,12 +114,12 @@ void Count(Tally& t, const Scan& scan, const recognition::Answer& corners, const
         ++t.refused;
     } else if (both.id == scan.expected) {
         ++(both.stage == recognition::Stage::Corners ? t.rightCorners : t.rightFeatures);
-        t.rightProbably += both.Sentence().starts_with("Probably");
+        t.rightProbably += (both.Choice().kind == engine::AnswerKind::Probable);
         if (both.stage == recognition::Stage::Features) t.fewestRightInliers = std::min(t.fewestRightInliers, inliers);
     } else {
         ++t.wrong;
         t.wrongFeatures += both.stage == recognition::Stage::Features;
-        t.wrongSure += !both.Sentence().starts_with("Probably");
+        t.wrongSure += !(both.Choice().kind == engine::AnswerKind::Probable);
         t.mostWrongInliers = std::max(t.mostWrongInliers, inliers);
     }
 }
@@ -157,7 +162,7 @@ int main(int argc, char** argv) {
                               "lid %s -> corners \"%s\", answer \"%s\" (%s, inliers %d, other bill %d)",
                               name.c_str(), SetName(set), p.seed, scan.expected ? "" : "foreign ", p.denomination,
                               p.side, p.orient, p.offsetX, p.offsetY, p.skewDegrees, p.noise,
-                              p.lidMargins ? "yes" : "no", corners.Sentence().c_str(), both.Sentence().c_str(),
+                              p.lidMargins ? "yes" : "no", Said(corners).c_str(), Said(both).c_str(),
                               both.stage == recognition::Stage::Corners ? "corners" : "features",
                               both.features ? both.features->inliers : 0, both.features ? both.features->otherBill : 0);
                 const bool right = scan.expected ? both.Named() && both.id == scan.expected : !both.Named();

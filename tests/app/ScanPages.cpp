@@ -68,6 +68,19 @@ void WriteModelFor(const QString& path, const Page& page, int id) {
     ASSERT_TRUE(engine::WriteModelFile(path.toStdString(), header, *records));
 }
 
+void WriteDoubtfulModelFor(const QString& path, const Page& page, int id) {
+    engine::ModelHeader header;
+    header.colour = page.colour ? 1 : 0;
+    header.corners = 2;
+    std::vector<std::uint8_t> copy = page.bytes;
+    const auto records = engine::MakeModelRecords(
+        header, {copy.data(), page.colour, page.resolution, page.width, page.height}, id, 0, 0);
+    ASSERT_TRUE(records.has_value()) << "the test page's bill failed the size check";
+    const engine::Record topLeft = (*records)[0];
+    ASSERT_EQ(topLeft.corner, 0);
+    ASSERT_TRUE(engine::WriteModelFile(path.toStdString(), header, std::span(&topLeft, 1)));
+}
+
 TestTiff TiffOf(const Page& page) {
     TestTiff tiff;
     tiff.width = page.width;

@@ -25,5 +25,9 @@ Page ColourBillPage();
 // Writes a model file holding the four corners of the page's bill as denomination id.
 void WriteModelFor(const QString& path, const Page& page, int id);
 
+// The same from the top-left corner's record alone, with two corners to agree: the bill
+// is named from one corner, so the answer is only probable.
+void WriteDoubtfulModelFor(const QString& path, const Page& page, int id);
+
 // The page as the scanner would store it: 1-bit with 0 as white, or 24-bit RGB.
 TestTiff TiffOf(const Page& page);

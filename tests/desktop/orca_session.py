@@ -464,7 +464,12 @@ class DesktopSession:
         env = dict(self.env)
         env.update({"QT_ACCESSIBILITY": "1", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                     "QT_QPA_PLATFORM": "xcb"})
-        env.update(extra_env or {})
+        # A value of None takes the variable out of the program's environment.
+        for key, value in (extra_env or {}).items():
+            if value is None:
+                env.pop(key, None)
+            else:
+                env[key] = value
         output = open(os.path.join(self.root, name + ".log"), "w")
         process = self._spawn(name, argv, env=env, stdout=output, stderr=subprocess.STDOUT)
         return process

@@ -36,7 +36,7 @@ def write_presets(sane_dir, lines):
 class Reader:
     """The program, its SANE folder and its temporary folder, in a DesktopSession."""
 
-    def __init__(self, desk, program, sane_template, currency, first_presets=()):
+    def __init__(self, desk, program, sane_template, currency, first_presets=(), extra_env=None):
         self.sane_dir = os.path.join(desk.root, "sane")
         shutil.copytree(sane_template, self.sane_dir)
         settings_dir = os.path.join(desk.env["XDG_CONFIG_HOME"], "ORVA")
@@ -47,8 +47,9 @@ class Reader:
         os.makedirs(self.scratch, exist_ok=True)
         if first_presets:
             self.presets(first_presets)
-        self.process = desk.start_program([program], {"SANE_CONFIG_DIR": self.sane_dir,
-                                                      "TMPDIR": self.scratch})
+        env = {"SANE_CONFIG_DIR": self.sane_dir, "TMPDIR": self.scratch}
+        env.update(extra_env or {})
+        self.process = desk.start_program([program], env)
 
     def presets(self, lines):
         write_presets(self.sane_dir, lines)

@@ -10,8 +10,11 @@ Then a scanner that refuses its settings must give a spoken "The scanner is not 
 box, and the result box must be read whole when the focus comes back to it. Escape must
 end the program cleanly with no scan file left behind.
 
+With --language de the program runs under LANG=de_DE.UTF-8 (LANGUAGE and LC_ALL unset)
+and every sentence heard must be the German one, whole.
+
 Usage: reader_speech_test.py --program NOTARO --synth NOTARO_SYNTH --sane-template DIR
-                             --currency NAME [--colour]
+                             --currency NAME [--colour] [--language de]
 """
 import os
 import subprocess
@@ -24,14 +27,47 @@ import pages  # noqa: E402
 import reader_setup  # noqa: E402
 
 PNM_SOURCE = reader_setup.PNM_SOURCE
-# The result box while the scanner list fills, and once it is ready for Enter. Orca
-# reads whichever the box holds when the focus arrives, and not the change after it.
-START = ("Looking for scanners...", "Press enter to identify a bill.")
-READY = START[-1]
-NOT_IDENTIFIED = "Sorry, the bill could not be identified."
-# The box for a refused setting; the dialog is to name the setting.
-NOT_READY = ("The scanner is not ready.",
-             "The scanner is not ready: it refused the setting read-only.")
+
+
+class Words:
+    """What the program says in one language, and the locale that asks for it."""
+
+    def __init__(self, locale, start, not_identified, not_ready, result, scanner_list):
+        self.locale = locale
+        # The result box while the scanner list fills, and once it is ready for Enter.
+        # Orca reads whichever the box holds when the focus arrives, and not the change
+        # after it.
+        self.start = start
+        self.ready = start[-1]
+        self.not_identified = not_identified
+        # The box for a refused setting; the dialog is to name the setting.
+        self.not_ready = not_ready
+        self.result = result
+        self.scanner_list = scanner_list
+
+    def environment(self):
+        """The program's locale variables: the session's English, or this language
+        through LANG alone."""
+        if self.locale is None:
+            return {}
+        return {"LANG": self.locale, "LANGUAGE": None, "LC_ALL": None, "LC_MESSAGES": None}
+
+
+LANGUAGES = {
+    "en": Words(None,
+                ("Looking for scanners...", "Press enter to identify a bill."),
+                "Sorry, the bill could not be identified.",
+                ("The scanner is not ready.",
+                 "The scanner is not ready: it refused the setting read-only."),
+                "Result", "Scanner Source"),
+    "de": Words("de_DE.UTF-8",
+                ("Scanner werden gesucht...",
+                 "Eingabetaste dr\u00fccken, um einen Geldschein zu erkennen."),
+                "Leider wurde der Geldschein nicht erkannt.",
+                ("Der Scanner ist nicht bereit.",
+                 "Der Scanner ist nicht bereit: Er hat die Einstellung read-only abgelehnt."),
+                "Ergebnis", "Scannerquelle"),
+}
 # Under AddressSanitizer a scan takes several times as long.
 ANSWER_SECONDS = 90
 
@@ -39,10 +75,12 @@ ANSWER_SECONDS = 90
 def parse_args():
     parser = reader_setup.argument_parser()
     parser.add_argument("--colour", action="store_true", help="the currency scans in colour")
+    parser.add_argument("--language", choices=sorted(LANGUAGES), default="en",
+                        help="the language the program is started in")
     return parser.parse_args()
 
 
-def make_pages(args, folder):
+def make_pages(args, folder, words):
     """Two bills of different denominations, one of them on its other face and the other
     way round, and a plain page of a bill's size: (page, answer) in the order to scan."""
     currency = pages.describe_currency(args.synth)
@@ -62,7 +100,7 @@ def make_pages(args, folder):
     except subprocess.CalledProcessError as why:
         raise orca_session.Failure("the bill renderer failed: %s" % why.stderr)
     pages.write_plain_bill_like(front, currency, plain)
-    return [(front, first), (back, second), (plain, NOT_IDENTIFIED)]
+    return [(front, first), (back, second), (plain, words.not_identified)]
 
 
 def run():
@@ -70,17 +108,18 @@ def run():
     model = os.path.join(os.path.dirname(os.path.abspath(args.program)), args.currency + ".ezm")
     if not os.path.exists(model):
         raise orca_session.Failure("the demo currency's model file %s is missing" % model)
+    words = LANGUAGES[args.language]
     with orca_session.DesktopSession() as desk:
-        scans = make_pages(args, desk.root)
+        scans = make_pages(args, desk.root, words)
         reader = reader_setup.Reader(desk, args.program, args.sane_template, args.currency,
-                                     ["filename = " + scans[0][0]])
+                                     ["filename = " + scans[0][0]], words.environment())
         program = reader.process
         desk.focus_window_of(program, timeout=60)
-        desk.wait_for_speech(START, timeout=60)
-        sources = desk.wait_for_list_rows(program, "Scanner Source", timeout=60)
+        desk.wait_for_speech(words.start, timeout=60)
+        sources = desk.wait_for_list_rows(program, words.scanner_list, timeout=60)
         if PNM_SOURCE not in sources:
             raise orca_session.Failure("the scanner list %r lacks %r" % (sources, PNM_SOURCE))
-        desk.wait_for_box_text(program, "Result", READY)
+        desk.wait_for_box_text(program, words.result, words.ready)
         desk.wait_for_quiet()
 
         expected = []
@@ -94,9 +133,9 @@ def run():
         # A setting the scanner refuses: opening it fails, so it is not ready.
         reader.presets(["read-only = 1"])
         mark = desk.press("Return")
-        desk.wait_for_answer(NOT_READY, since=mark, timeout=ANSWER_SECONDS)
+        desk.wait_for_answer(words.not_ready, since=mark, timeout=ANSWER_SECONDS)
         desk.wait_for_quiet()
-        expected.append(NOT_READY)
+        expected.append(words.not_ready)
         box = len(expected) - 1
 
         # Enter closes the box; without a window manager the test hands the focus back,
@@ -105,13 +144,15 @@ def run():
         desk.press("Return")
         mark = len(desk.spoken_text())
         desk.focus_window_of(program)
-        desk.wait_for_answer(NOT_IDENTIFIED, since=mark)
+        desk.wait_for_answer(words.not_identified, since=mark)
         desk.wait_for_quiet()
-        expected.append(NOT_IDENTIFIED)
+        expected.append(words.not_identified)
 
         reader.end_with_escape(desk, orca_session.Failure)
         expected.append(None)
-        spoken = desk.check_spoken_after_presses(expected, sources={box: ("alert", None)})
+        heard_from = {i: ("text", words.result) for i in range(len(expected))}
+        heard_from[box] = ("alert", None)
+        spoken = desk.check_spoken_after_presses(expected, sources=heard_from)
         orca_session.log("Orca spoke:\n" + spoken)
 
 

@@ -9,22 +9,19 @@ struct AnswerCase {
     int status;
     std::int32_t id;
     std::int32_t confidence;
-    const char* sentence;
+    Answer answer;
 };
 
-TEST(AnswerSentence, FollowsStatusAndConfidence) {
+TEST(ChooseAnswer, FollowsStatusAndConfidence) {
     const AnswerCase cases[] = {
-        {-1, 20, 0, "Sorry, there wasn't anything to identify."},
-        {0, 20, 0, "Sorry, the bill could not be identified."},
-        {0, 20, 100, "20"},
-        {0, 20, 70, "20"},
-        {0, 20, 69, "Probably a 20"},
-        {0, 5, 1, "Probably a 5"},
-        {0, -7, 91, "-7"},
-        {0, 20, -12, "Probably a 20"},
+        {-1, 20, 0, {AnswerKind::NothingFound, 0}}, {-1, 20, 90, {AnswerKind::NothingFound, 0}},
+        {0, 20, 0, {AnswerKind::NotIdentified, 0}}, {0, 20, 100, {AnswerKind::Sure, 20}},
+        {0, 20, 70, {AnswerKind::Sure, 20}},        {0, 20, 69, {AnswerKind::Probable, 20}},
+        {0, 5, 1, {AnswerKind::Probable, 5}},       {0, -7, 91, {AnswerKind::Sure, -7}},
+        {0, 20, -12, {AnswerKind::Probable, 20}},
     };
     for (const AnswerCase& c : cases)
-        EXPECT_EQ(AnswerSentence(c.status, c.id, c.confidence), c.sentence)
+        EXPECT_EQ(ChooseAnswer(c.status, c.id, c.confidence), c.answer)
             << "status " << c.status << " confidence " << c.confidence;
 }
 

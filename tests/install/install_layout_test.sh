@@ -114,5 +114,16 @@ case "$version" in
   *) echo "FAIL: the installed notaro --version printed: $version" >&2; failures=$((failures + 1)) ;;
 esac
 
+# The catalogues travel inside the programs: the installed ones speak German too.
+for program in notaro notaro-identify; do
+  usage=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u DISPLAY -u WAYLAND_DISPLAY LANG=de_DE.UTF-8 \
+    "$prefix/bin/$program" --help 2>&1)
+  case "$usage" in
+    *"Geldschein"*) ;;
+    *) echo "FAIL: the installed $program --help under LANG=de_DE.UTF-8 is not German: $usage" >&2
+       failures=$((failures + 1)) ;;
+  esac
+done
+
 [ "$failures" -eq 0 ] || exit 1
 echo "installed $(echo "$actual" | wc -l) files; all checks passed"

@@ -23,15 +23,16 @@ MAY_INCLUDE = {
     "scanner/sane": ["scanner/dispatch", "imagefile", "platform"],
     "scanner/control": ["scanner/dispatch", "scanner/sane", "imagefile", "platform"],
     "modelmaking": ["engine", "imagefile"],
-    "app": ["scanner/dispatch", "modelmaking", "recognition", "imagefile", "engine", "platform"],
-    "tools": ["modelmaking", "recognition", "features", "engine", "imagefile", "synth", "platform"],
+    "text": ["engine"],
+    "app": ["scanner/dispatch", "modelmaking", "recognition", "text", "imagefile", "engine", "platform"],
+    "tools": ["modelmaking", "recognition", "features", "text", "engine", "imagefile", "synth", "platform"],
 }
 # The one file that makes the real scanner control: the program's start.
 EXCEPTIONS = {("app/ReaderApp.cpp", "scanner/control")}
 # System headers a folder may not see: (folder prefixes allowed, header pattern, name).
 SYSTEM_RULES = [
     (["scanner/sane"], re.compile(r"^sane/"), "SANE's header"),
-    (["app", "scanner/control", "scanner/sane"], re.compile(r"^Q[A-Za-z]*(/|$)|^qt"), "Qt"),
+    (["app", "scanner/control", "scanner/sane", "text", "tools"], re.compile(r"^Q[A-Za-z]*(/|$)|^qt"), "Qt"),
     (["features"], re.compile(r"^opencv"), "OpenCV"),
 ]
 SOURCE = re.compile(r"\.(c|cc|cpp|h|hpp)$")

@@ -133,23 +133,23 @@ TEST_F(FeatureFileOnDisk, TheFileBesideAModelIsOptionalButADamagedOneIsReported)
 
     const recognition::FeaturesBeside absent = recognition::LoadFeaturesBeside(model);
     EXPECT_FALSE(absent.set.has_value());
-    EXPECT_FALSE(absent.problem.has_value());
+    EXPECT_EQ(absent.failure, FileFailure::None);
 
     Write(m_folder / "Lumen.ezf", features::EncodeFeatureFile(SmallSet()));
     const recognition::FeaturesBeside present = recognition::LoadFeaturesBeside(model);
-    ASSERT_TRUE(present.set.has_value()) << present.problem.value_or("");
+    ASSERT_TRUE(present.set.has_value()) << features::Describe(present.failure);
     EXPECT_EQ(*present.set, SmallSet());
 
     Write(m_folder / "Lumen.ezf", "NTROFEAT");
     const recognition::FeaturesBeside damaged = recognition::LoadFeaturesBeside(model);
     EXPECT_FALSE(damaged.set.has_value());
-    EXPECT_EQ(damaged.problem, features::Describe(FileFailure::Truncated));
+    EXPECT_EQ(damaged.failure, FileFailure::Truncated);
 
     fs::remove(m_folder / "Lumen.ezf");
     fs::create_directory(m_folder / "Lumen.ezf");
     const recognition::FeaturesBeside folder = recognition::LoadFeaturesBeside(model);
     EXPECT_FALSE(folder.set.has_value());
-    EXPECT_EQ(folder.problem, features::Describe(FileFailure::Unreadable));
+    EXPECT_EQ(folder.failure, FileFailure::Unreadable);
 }
 
 TEST(FeatureFilePath, ReplacesTheModelsExtension) {

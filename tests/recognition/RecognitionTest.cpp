@@ -68,7 +68,7 @@ TEST_P(RecognitionTest, APageTheCornersNameIsNeverTouchedByTheSecondLook) {
         EXPECT_EQ(corners.id, c.denomination);
         EXPECT_EQ(both.stage, recognition::Stage::Corners);
         EXPECT_FALSE(both.features.has_value());
-        EXPECT_EQ(both.Sentence(), corners.Sentence());
+        EXPECT_EQ(both.Choice(), corners.Choice());
         EXPECT_EQ(std::tie(both.status, both.id, both.side, both.orient, both.confidence),
                   std::tie(corners.status, corners.id, corners.side, corners.orient, corners.confidence));
     }
@@ -99,9 +99,9 @@ TEST_P(RecognitionTest, ABillFarFromTheCornerIsRefusedByTheCornersAndNamedByItsF
         o.lidMargins = c.lid;
         o.noise = 0.03;
         const auto [both, corners] = BothAndCorners(colour, synth::RenderBillPage(synth::DemoCurrency(), o));
-        ASSERT_FALSE(corners.Named()) << corners.Sentence();
-        ASSERT_EQ(both.stage, recognition::Stage::Features) << both.Sentence();
-        EXPECT_EQ(both.Sentence(), std::to_string(c.denomination));
+        ASSERT_FALSE(corners.Named()) << "named " << corners.id;
+        ASSERT_EQ(both.stage, recognition::Stage::Features);
+        EXPECT_EQ(both.Choice(), (engine::Answer{engine::AnswerKind::Sure, c.denomination}));
         EXPECT_EQ(both.side, c.side);
         EXPECT_EQ(both.orient, c.orient);
         ASSERT_TRUE(both.features.has_value());
@@ -129,7 +129,7 @@ TEST_P(RecognitionTest, WithoutFeaturesTheCornersRefusalStands) {
     const recognition::Answer corners = recognition::CornersOnly(Models(colour).corners, ViewOf(copy));
     EXPECT_FALSE(alone.Named());
     EXPECT_FALSE(alone.features.has_value());
-    EXPECT_EQ(alone.Sentence(), corners.Sentence());
+    EXPECT_EQ(alone.Choice(), corners.Choice());
 }
 
 TEST_P(RecognitionTest, ABillOfAnotherCurrencyAndAnEmptyGlassAreRefusedByBothLooks) {
@@ -158,11 +158,11 @@ TEST_P(RecognitionTest, ABillOfAnotherCurrencyAndAnEmptyGlassAreRefusedByBothLoo
         o.noise = 0.02;
         const auto [both, corners] =
             BothAndCorners(colour, c.blank ? synth::BlankPage(o) : synth::RenderBillPage(other, o));
-        ASSERT_FALSE(corners.Named()) << corners.Sentence();
+        ASSERT_FALSE(corners.Named()) << "named " << corners.id;
         ASSERT_TRUE(both.features.has_value());
         EXPECT_FALSE(both.features->found) << both.features->inliers << " inliers";
         EXPECT_EQ(both.stage, recognition::Stage::Corners);
-        EXPECT_EQ(both.Sentence(), corners.Sentence());
+        EXPECT_EQ(both.Choice(), corners.Choice());
     }
 }
 

@@ -40,13 +40,14 @@ private:
     std::FILE* m_file = nullptr;
 };
 
-// This process's environment with `changes` (NAME=VALUE) put in.
+// This process's environment with `changes` (NAME=VALUE) put in. The user's language is
+// left out, so that the tools speak English unless a test gives them a language.
 std::vector<std::string> Environment(const std::vector<std::string>& changes) {
     std::vector<std::string> result;
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
         const std::string name = text.substr(0, text.find('=') + 1);
-        bool replaced = false;
+        bool replaced = name == "LANGUAGE=" || name == "LC_ALL=" || name == "LC_MESSAGES=" || name == "LANG=";
         for (const std::string& change : changes) replaced = replaced || change.starts_with(name);
         if (!replaced) result.push_back(text);
     }

@@ -16,7 +16,8 @@ struct ToolResult {
 // the tool byte for byte.
 ToolResult RunTool(const std::vector<std::string>& argv);
 // The same with NAME=VALUE entries added to the environment, replacing any
-// of the same name.
+// of the same name. Without LANGUAGE, LC_ALL, LC_MESSAGES and LANG among them the
+// tools run with none of these set, in English.
 ToolResult RunTool(const std::vector<std::string>& argv, const std::vector<std::string>& environment);
 
 // Starts the tool with its output discarded; its process id.

@@ -3,16 +3,19 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/Answer.h"
 #include "engine/Identify.h"
 #include "engine/ModelFile.h"
+#include "engine/ModelMaking.h"
 #include "imagefile/ScanFile.h"
+#include "text/AnswerText.h"
 #include "tools/ReplacementFile.h"
 #include "RunTool.h"
 
@@ -275,6 +278,88 @@ TEST_F(ToolsTest, UnreadableScansAreReportedAfterTheOthers) {
     EXPECT_EQ(lines[0].rfind(good + ": ", 0), 0u);
     for (const fs::path& bad : {text, missing})
         EXPECT_NE(result.err.find(bad.string() + ": " + kUnreadable), std::string::npos) << result.err;
+}
+
+// The answers, the messages and the JSON "answer" in the user's language; the field
+// names and the denomination stay as they are.
+TEST_F(ToolsTest, IdentifySpeaksTheUsersLanguage) {
+    const Currency& c = m_currencies[false];
+    const int d = m_info.denominations[m_info.denominations.size() / 2];
+    const fs::path reference = c.folder / ("ref-" + std::to_string(d) + "-00.tif");
+    // Models of the top-left corner alone, two corners to agree: the bill is named from
+    // one corner, so only probably.
+    const fs::path doubtful = m_root / "Doubtful.ezm";
+    {
+        std::optional<imagefile::ScanImageData> scan = imagefile::LoadScanFile(reference.c_str());
+        ASSERT_TRUE(scan);
+        engine::ModelHeader header;
+        header.billwidth = static_cast<std::int16_t>(m_info.billWidth + NOTARO_DEMO_ALLOWANCE);
+        header.billheight = static_cast<std::int16_t>(m_info.billHeight + NOTARO_DEMO_ALLOWANCE);
+        header.corners = 2;
+        const auto records = engine::MakeModelRecords(
+            header, {scan->buffer.get(), false, scan->resolution, scan->width, scan->height}, d, 0, 0);
+        ASSERT_TRUE(records);
+        ASSERT_TRUE(engine::WriteModelFile(doubtful.string(), header, std::span(records->data(), 1)));
+    }
+    const fs::path blank = m_root / "blank-page.tif";
+    ASSERT_EQ(RunTool({kSynth, "--blank", "--out", blank.string()}).exitStatus, 0);
+    const fs::path notes = m_root / "notes.tif";
+    std::ofstream(notes) << "not a picture";
+    const std::string number = std::to_string(d);
+
+    const struct {
+        std::vector<std::string> environment;
+        std::string probable, notIdentified, unreadable;
+    } cases[] = {
+        {{"LANG=de_DE.UTF-8"},
+         "Wahrscheinlich " + number,
+         "Leider wurde der Geldschein nicht erkannt.",
+         ": Die erzeugte TIFF-Datei konnte nicht gelesen werden! (kein lesbarer 1-Bit- oder 24-Bit-TIFF-Scan)"},
+        {{"LANGUAGE=fr:de", "LANG=de_DE.UTF-8"},
+         "Probablement " + number,
+         "D\xc3\xa9sol\xc3\xa9, le billet n'a pas pu \xc3\xaatre identifi\xc3\xa9.",
+         " : Le fichier TIFF produit n'a pas pu \xc3\xaatre lu ! (pas une num\xc3\xa9risation TIFF 1 bit ou 24 bits "
+         "lisible)"},
+        {{"LC_ALL=es_ES.UTF-8", "LANG=de_DE.UTF-8"},
+         "Probablemente " + number,
+         "Lo siento, no se pudo identificar el billete.",
+         ": \xc2\xa1No se pudo leer el archivo TIFF generado! (no es un escaneo TIFF de 1 o 24 bits legible)"},
+        {{"LC_ALL=C", "LANG=de_DE.UTF-8"},
+         "Probably a " + number,
+         "Sorry, the bill could not be identified.",
+         ": " + std::string(kUnreadable) + " (not a readable 1-bit or 24-bit TIFF scan)"},
+    };
+    for (const auto& c2 : cases) {
+        const std::string where = c2.environment.front();
+        const ToolResult sure = RunTool({kIdentify, "--models", c.models.string(), reference.string()}, c2.environment);
+        EXPECT_EQ(sure.out, reference.string() + ": " + number + "\n") << where;
+        const ToolResult plain =
+            RunTool({kIdentify, "--models", doubtful.string(), reference.string(), blank.string(), notes.string()},
+                    c2.environment);
+        EXPECT_EQ(plain.exitStatus, 1) << where;
+        EXPECT_EQ(plain.out,
+                  reference.string() + ": " + c2.probable + "\n" + blank.string() + ": " + c2.notIdentified + "\n")
+            << where;
+        EXPECT_EQ(plain.err, notes.string() + c2.unreadable + "\n") << where;
+
+        const ToolResult json =
+            RunTool({kIdentify, "--json", "--models", doubtful.string(), reference.string()}, c2.environment);
+        EXPECT_EQ(json.exitStatus, 0) << where << json.err;
+        EXPECT_EQ(json.out.rfind("{\"file\": \"" + reference.string() + "\", \"status\": 0, \"id\": " + number, 0), 0u)
+            << where << json.out;
+        EXPECT_NE(json.out.find(", \"answer\": \"" + c2.probable + "\", \"region\": {"), std::string::npos)
+            << where << json.out;
+    }
+
+    const ToolResult usage = RunTool({kIdentify, "--json"}, {"LANG=de_DE.UTF-8"});
+    EXPECT_EQ(usage.exitStatus, 2);
+    EXPECT_EQ(usage.err,
+              "notaro-identify: die Modelle mit --models FILE.ezm oder --currency NAME angeben\n"
+              "'notaro-identify --help' zeigt mehr Informationen.\n");
+    const ToolResult help = RunTool({kIdentify, "--help"}, {"LANG=de_DE.UTF-8"});
+    EXPECT_EQ(help.out.rfind("Aufruf: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...\n", 0),
+              0u)
+        << help.out;
 }
 
 TEST_F(ToolsTest, ModelsWithoutRecordsAreRefused) {
@@ -589,7 +674,7 @@ std::string LibraryLine(const engine::Currency& currency, const std::string& fil
     std::ostringstream out;
     const engine::BillRegion& r = result.region;
     out << Hex(file) << ' ' << status << ' ' << id << ' ' << side << ' ' << orient << ' ' << confidence << ' '
-        << Hex(engine::AnswerSentence(status, id, confidence));
+        << Hex(text::AnswerSentence(status, id, confidence).toStdString());
     for (const engine::Point16& p : {r.topleft, r.topright, r.botright, r.botleft}) out << ' ' << p.x << ' ' << p.y;
     out << ' ' << r.leftmost << ' ' << r.rightmost << ' ' << r.topmost << ' ' << r.botmost;
     if (result.Sampled())

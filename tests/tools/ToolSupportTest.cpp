@@ -14,6 +14,7 @@
 #include "tools/JsonText.h"
 #include "tools/PnmEncode.h"
 #include "tools/ReplacementFile.h"
+#include "tools/ToolText.h"
 
 namespace {
 
@@ -55,6 +56,29 @@ TEST(PnmEncode, HeadersAndPixelsAsPbmAndPpmReadersExpect) {
     EXPECT_EQ(tools::EncodePpm(2, 1, rgb), std::string("P6\n2 1\n255\n\xff\0\0\0\0\xff", 17));
 
     EXPECT_THROW(tools::EncodePbm(10, 3, packed), std::invalid_argument);
+}
+
+// File names reach the messages byte for byte, and a value is never read as a placeholder.
+TEST(ToolText, PlaceholdersTakeTheirValuesOnceAndUnchanged) {
+    const struct {
+        const char* text;
+        std::vector<std::string_view> values;
+        std::string words;
+    } cases[] = {
+        {"%1: %2", {"a\xff\xfe.tif", "no"}, "a\xff\xfe.tif: no"},
+        {"%2 before %1", {"one", "two"}, "two before one"},
+        {"%1 and %2", {"%2", "x"}, "%2 and x"},
+        {"100% sure, %3", {"a"}, "100% sure, %3"},
+        {"caf\xc3\xa9 %1", {"\xc3\xa9"}, "caf\xc3\xa9 \xc3\xa9"},
+    };
+    for (const auto& c : cases) {
+        std::string words;
+        switch (c.values.size()) {
+        case 1: words = tools::Words(QString::fromUtf8(c.text), {c.values[0]}); break;
+        case 2: words = tools::Words(QString::fromUtf8(c.text), {c.values[0], c.values[1]}); break;
+        }
+        EXPECT_EQ(words, c.words) << c.text;
+    }
 }
 
 TEST(CommandLine, IntegersAreWholeAndInRange) {

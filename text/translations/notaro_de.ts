@@ -1,0 +1,685 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutDlg</name>
+    <message>
+        <source>About Notaro</source>
+        <translation>Über Notaro</translation>
+    </message>
+    <message>
+        <source>Names the banknote on your scanner.</source>
+        <translation>Erkennt den Geldschein auf Ihrem Scanner.</translation>
+    </message>
+    <message>
+        <source>Made by ORVA.</source>
+        <translation>Entwickelt von ORVA.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Answer</name>
+    <message>
+        <source>Sorry, there wasn&apos;t anything to identify.</source>
+        <translation>Leider war nichts zu erkennen.</translation>
+    </message>
+    <message>
+        <source>Sorry, the bill could not be identified.</source>
+        <translation>Leider wurde der Geldschein nicht erkannt.</translation>
+    </message>
+    <message>
+        <source>Probably a %1</source>
+        <extracomment>%1 is the denomination, a number such as 20.</extracomment>
+        <translation>Wahrscheinlich %1</translation>
+    </message>
+</context>
+<context>
+    <name>Notaro</name>
+    <message>
+        <source>Notaro banknote reader
+by ORVA</source>
+        <translation>Notaro Geldscheinleser
+von ORVA</translation>
+    </message>
+    <message>
+        <source>Notaro Version %1</source>
+        <translation>Notaro Version %1</translation>
+    </message>
+    <message>
+        <source>Names the banknote on the scanner and speaks the answer through the screen reader.
+Currencies (NAME.ezm) are looked for in $XDG_DATA_HOME/notaro/currencies, each folder of
+$XDG_DATA_DIRS + /notaro/currencies, the program&apos;s folder and ../share/notaro/currencies.</source>
+        <translation>Erkennt den Geldschein auf dem Scanner und spricht die Antwort über den Bildschirmleser.
+Währungen (NAME.ezm) werden gesucht in $XDG_DATA_HOME/notaro/currencies, in jedem Ordner von
+$XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/notaro/currencies.</translation>
+    </message>
+    <message>
+        <source>Looking for scanners...</source>
+        <translation>Scanner werden gesucht...</translation>
+    </message>
+    <message>
+        <source>Still looking for scanners. Try again in a moment.</source>
+        <translation>Die Scanner werden noch gesucht. Bitte gleich noch einmal versuchen.</translation>
+    </message>
+    <message>
+        <source>No scanner was found.</source>
+        <translation>Es wurde kein Scanner gefunden.</translation>
+    </message>
+    <message>
+        <source>Press enter to identify a bill.</source>
+        <translation>Eingabetaste drücken, um einen Geldschein zu erkennen.</translation>
+    </message>
+    <message>
+        <source>The scanner is not ready.</source>
+        <translation>Der Scanner ist nicht bereit.</translation>
+    </message>
+    <message>
+        <source>The scanner is not ready: it refused the setting %1.</source>
+        <translation>Der Scanner ist nicht bereit: Er hat die Einstellung %1 abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Sorry, the scan failed.</source>
+        <translation>Leider ist das Scannen fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The generated TIFF file could not be read!</source>
+        <translation>Die erzeugte TIFF-Datei konnte nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>There is no scan to save yet.</source>
+        <translation>Es gibt noch keinen Scan zum Speichern.</translation>
+    </message>
+    <message>
+        <source>TIFF File Saved: %1 in %2.</source>
+        <translation>TIFF-Datei gespeichert: %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Sorry, the image was not saved: %1.</source>
+        <translation>Leider wurde das Bild nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>Sorry, the file %1 could not be used: %2.</source>
+        <translation>Leider konnte die Datei %1 nicht verwendet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Sorry, the scanner reported an error: %1.</source>
+        <translation>Leider hat der Scanner einen Fehler gemeldet: %1.</translation>
+    </message>
+    <message>
+        <source>Sorry, something went wrong: %1.</source>
+        <translation>Leider ist etwas schiefgegangen: %1.</translation>
+    </message>
+    <message>
+        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Menu key or Shift+F10: a menu to copy the answer, show About Notaro or this help. Escape in the result box: close Notaro.</source>
+        <translation>Legen Sie den Geldschein mit der Vorderseite nach unten in die obere linke Ecke der Glasplatte des Scanners und drücken Sie die Eingabetaste; die Antwort erscheint im Ergebnisfeld, das den Tastaturfokus behält. Alt+W: die Währungsliste, Alt+S: die Scannerliste; mit den Pfeiltasten wählen, Escape führt zurück zum Ergebnisfeld. Strg+S oder Alt+B: den letzten Scan als nächste nummerierte TIFF-Datei speichern. Menütaste oder Umschalt+F10: ein Menü, um die Antwort zu kopieren, Über Notaro oder diese Hilfe zu zeigen. Escape im Ergebnisfeld: Notaro schließen.</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 already exists</source>
+        <translation>%1 existiert bereits</translation>
+    </message>
+    <message>
+        <source>the folder for saved images has no free number left</source>
+        <translation>im Ordner für gespeicherte Bilder ist keine Nummer mehr frei</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;About Notaro...</source>
+        <translation>&amp;Über Notaro...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Scan and identify the bill</source>
+        <translation>Geldschein scannen und erkennen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close Notaro</source>
+        <translation>Notaro schließen</translation>
+    </message>
+    <message>
+        <source>Save &amp;Image</source>
+        <translation>&amp;Bild speichern</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>&amp;Currency to be Recognized</source>
+        <translation>Zu erkennende &amp;Währung</translation>
+    </message>
+    <message>
+        <source>Currency to be Recognized</source>
+        <translation>Zu erkennende Währung</translation>
+    </message>
+    <message>
+        <source>&amp;Scanner Source</source>
+        <translation>&amp;Scannerquelle</translation>
+    </message>
+    <message>
+        <source>Scanner Source</source>
+        <translation>Scannerquelle</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>Option &apos;%1&apos; braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>Option &apos;%1&apos; nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; is ambiguous</source>
+        <translation>Option &apos;%1&apos; ist mehrdeutig</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 muss eine ganze Zahl von %2 bis %3 sein, nicht &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 muss eine Zahl von %2 bis %3 sein, nicht &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>--grid must look like WIDTHxHEIGHT, for example 10x10, not &apos;%1&apos;</source>
+        <translation>--grid muss die Form BREITExHÖHE haben, zum Beispiel 10x10, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the grid width</source>
+        <translation>die Rasterbreite</translation>
+    </message>
+    <message>
+        <source>the grid height</source>
+        <translation>die Rasterhöhe</translation>
+    </message>
+    <message>
+        <source>--grid %1 has more than %2 cells</source>
+        <translation>--grid %1 hat mehr als %2 Zellen</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>&apos;%1 --help&apos; zeigt mehr Informationen.</translation>
+    </message>
+    <message>
+        <source>reference scans are given as ID:SIDE:ORIENT:SCAN.tif, not &apos;%1&apos;</source>
+        <translation>Referenzscans werden als ID:SIDE:ORIENT:SCAN.tif angegeben, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no scan file in &apos;%1&apos;</source>
+        <translation>keine Scandatei in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the denomination</source>
+        <translation>der Nennwert</translation>
+    </message>
+    <message>
+        <source>the side</source>
+        <translation>die Seite</translation>
+    </message>
+    <message>
+        <source>the orientation</source>
+        <translation>die Ausrichtung</translation>
+    </message>
+    <message>
+        <source>%1: not a file name</source>
+        <translation>%1: kein Dateiname</translation>
+    </message>
+    <message>
+        <source>temporary folder %1</source>
+        <translation>temporärer Ordner %1</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--format tiff|pnm] --out FILE
+   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+   or: notaro-synth --describe
+
+Renders a bill of the demo currency lying in the top-left corner of the
+scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
+100 dpi scan.
+
+  --denomination N    the bill to render (see --describe)
+  --side 0|1          which face lies on the glass (default 0)
+  --orient 0|1        which way round it lies (default 0)
+  --colour            a 24-bit colour scan at 100 dpi
+  --effects           scanner effects: noise, slight skew, offset and dark
+                      lid margins, drawn from --seed
+  --seed N            seed of the effects, 0 to 4294967295 (default 1)
+  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
+  --skew DEG          turn the bill clockwise, -45 to 45 degrees
+  --noise SHARE       share of pixels replaced at random, 0 to 1
+  --lid, --no-lid     show or hide the lid&apos;s dark margins
+                      (these four set one effect each, with or without
+                      --effects, whose drawn value they replace)
+  --blank             an empty glass: no bill at all
+  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
+  --out FILE          the file to write
+  --describe          print the currency&apos;s name, bill size in hundredths
+                      of an inch and denominations
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when it could not be written,
+2 on bad usage.
+</source>
+        <translation>Aufruf: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--format tiff|pnm] --out FILE
+  oder: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+  oder: notaro-synth --describe
+
+Zeichnet einen Geldschein der Demo-Währung, der in der oberen linken Ecke
+der Glasplatte des Scanners liegt, als 1-Bit-Scan mit 300 dpi oder, mit
+--colour, als 24-Bit-Scan mit 100 dpi.
+
+  --denomination N    der zu zeichnende Geldschein (siehe --describe)
+  --side 0|1          welche Seite auf dem Glas liegt (Standard 0)
+  --orient 0|1        wie herum er liegt (Standard 0)
+  --colour            ein 24-Bit-Farbscan mit 100 dpi
+  --effects           Scannereffekte: Rauschen, leichte Schräglage, Versatz
+                      und dunkle Deckelränder, gezogen aus --seed
+  --seed N            Startwert der Effekte, 0 bis 4294967295 (Standard 1)
+  --offset X,Y        das obere linke Pixel des Geldscheins (Standard 0,0)
+  --skew DEG          den Geldschein im Uhrzeigersinn drehen, -45 bis 45 Grad
+  --noise SHARE       Anteil der zufällig ersetzten Pixel, 0 bis 1
+  --lid, --no-lid     die dunklen Ränder des Deckels zeigen oder verbergen
+                      (diese vier setzen je einen Effekt, mit oder ohne
+                      --effects, dessen gezogenen Wert sie ersetzen)
+  --blank             ein leeres Glas: gar kein Geldschein
+  --format tiff|pnm   TIFF (Standard) oder PBM (1 Bit) / PPM (Farbe)
+  --out FILE          die zu schreibende Datei
+  --describe          Name der Währung, Größe der Geldscheine in Hundertstel
+                      Zoll und Nennwerte ausgeben
+  -h, --help          diesen Text zeigen
+  --version           die Version zeigen
+
+Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn sie nicht
+geschrieben werden konnte, 2 bei falschem Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1: The generated TIFF file could not be read! (%2)</source>
+        <translation>%1: Die erzeugte TIFF-Datei konnte nicht gelesen werden! (%2)</translation>
+    </message>
+    <message>
+        <source>not a readable 1-bit or 24-bit TIFF scan</source>
+        <translation>kein lesbarer 1-Bit- oder 24-Bit-TIFF-Scan</translation>
+    </message>
+    <message>
+        <source>loaded</source>
+        <translation>geladen</translation>
+    </message>
+    <message>
+        <source>the path is too long</source>
+        <translation>der Pfad ist zu lang</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>die Datei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the file has no valid model header</source>
+        <translation>die Datei hat keinen gültigen Modellkopf</translation>
+    </message>
+    <message>
+        <source>the file holds more than 1000000 records</source>
+        <translation>die Datei enthält mehr als 1000000 Einträge</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to load models</source>
+        <translation>es ist nicht genug Speicher frei, um Modelle zu laden</translation>
+    </message>
+    <message>
+        <source>give either --models or --folder with --currency, not both</source>
+        <translation>entweder --models oder --folder mit --currency angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>--models needs a file name, not &apos;%1&apos;</source>
+        <translation>--models braucht einen Dateinamen, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>name the models with --models FILE.ezm, or --currency NAME</source>
+        <translation>die Modelle mit --models FILE.ezm oder --currency NAME angeben</translation>
+    </message>
+    <message>
+        <source>no scan file given</source>
+        <translation>keine Scandatei angegeben</translation>
+    </message>
+    <message>
+        <source>%1: no currency &apos;%2&apos; in:%3</source>
+        <translation>%1: keine Währung &apos;%2&apos; in:%3</translation>
+    </message>
+    <message>
+        <source>the file holds no complete record</source>
+        <translation>die Datei enthält keinen vollständigen Eintrag</translation>
+    </message>
+    <message>
+        <source>%1: %2/%3: no model record could be loaded: %4</source>
+        <translation>%1: %2/%3: kein Modelleintrag konnte geladen werden: %4</translation>
+    </message>
+    <message>
+        <source>--out FILE.ezm is required</source>
+        <translation>--out FILE.ezm fehlt</translation>
+    </message>
+    <message>
+        <source>--bill-width and --bill-height are required</source>
+        <translation>--bill-width und --bill-height fehlen</translation>
+    </message>
+    <message>
+        <source>--threshold and --calibrate exclude each other</source>
+        <translation>--threshold und --calibrate schließen einander aus</translation>
+    </message>
+    <message>
+        <source>no reference scan given</source>
+        <translation>kein Referenzscan angegeben</translation>
+    </message>
+    <message>
+        <source>--calibrate needs at least two reference scans</source>
+        <translation>--calibrate braucht mindestens zwei Referenzscans</translation>
+    </message>
+    <message>
+        <source>%1: refused: a %2-bit scan, but this currency needs %3-bit scans</source>
+        <translation>%1: abgelehnt: ein %2-Bit-Scan, aber diese Währung braucht %3-Bit-Scans</translation>
+    </message>
+    <message>
+        <source>%1: refused: a %2-bit scan, but this currency needs %3-bit scans (or give --colour)</source>
+        <translation>%1: abgelehnt: ein %2-Bit-Scan, aber diese Währung braucht %3-Bit-Scans (oder --colour angeben)</translation>
+    </message>
+    <message>
+        <source>%1: %2: refused: the bill found on it does not have the size %3 x %4 hundredths of an inch</source>
+        <translation>%1: %2: abgelehnt: der darauf gefundene Geldschein hat nicht die Größe %3 x %4 Hundertstel Zoll</translation>
+    </message>
+    <message>
+        <source>%1: calibration failed: %2</source>
+        <translation>%1: die Kalibrierung ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>%1: every threshold tried names a reference scan wrongly; no file written</source>
+        <translation>%1: jeder versuchte Schwellenwert benennt einen Referenzscan falsch; keine Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>%1: %2: the records do not fit the model header</source>
+        <translation>%1: %2: die Einträge passen nicht zum Modellkopf</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--out FILE is required</source>
+        <translation>--out FILE fehlt</translation>
+    </message>
+    <message>
+        <source>give either --denomination N or --blank</source>
+        <translation>entweder --denomination N oder --blank angeben</translation>
+    </message>
+    <message>
+        <source>the currency has no bill of %1 (see --describe)</source>
+        <translation>die Währung hat keinen Geldschein zu %1 (siehe --describe)</translation>
+    </message>
+    <message>
+        <source>--offset is X,Y in pixels, not &apos;%1&apos;</source>
+        <translation>--offset ist X,Y in Pixeln, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the x offset</source>
+        <translation>der x-Versatz</translation>
+    </message>
+    <message>
+        <source>the y offset</source>
+        <translation>der y-Versatz</translation>
+    </message>
+    <message>
+        <source>--format is tiff or pnm, not &apos;%1&apos;</source>
+        <translation>--format ist tiff oder pnm, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the TIFF file could not be written</source>
+        <translation>die TIFF-Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1: refused: too few key points on the bill for the feature file</source>
+        <translation>%1: abgelehnt: zu wenige Merkmalspunkte auf dem Geldschein für die Merkmalsdatei</translation>
+    </message>
+    <message>
+        <source>no reference scan for the feature file</source>
+        <translation>kein Referenzscan für die Merkmalsdatei</translation>
+    </message>
+    <message>
+        <source>%1: the feature file of an earlier model could not be removed: %2</source>
+        <translation>%1: die Merkmalsdatei eines früheren Modells konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Reads each scan as the dialog does, identifies the bill against the
+currency&apos;s models and prints the dialog&apos;s answer, one line per file.
+When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
+bill&apos;s features are looked for on the whole scan.
+
+  --models FILE.ezm   the currency&apos;s model file
+  --currency NAME     the currency: NAME.ezm is loaded from the first of
+                      $XDG_DATA_HOME/notaro/currencies, each folder of
+                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
+                      folder and ../share/notaro/currencies beside it
+  --folder DIR        load DIR/NAME.ezm instead (with --currency)
+  --corners-only      the corner engine&apos;s answers alone, features unused
+  --json              one JSON object per file and line, with the located
+                      bill region, the corner samples and the stage that
+                      answered (&quot;corners&quot; or &quot;features&quot;); a file that
+                      could not be read has &quot;status&quot;: &quot;error&quot; and the
+                      reason as &quot;error&quot;
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when every file was read, 1 when a file could not be read
+or the models hold no record, 2 on bad usage.
+</source>
+        <translation>Aufruf: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+  oder: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Liest jeden Scan wie der Dialog, erkennt den Geldschein anhand der Modelle
+der Währung und gibt die Antwort des Dialogs aus, eine Zeile je Datei.
+Nennen die Ecken keinen Geldschein und liegt FILE.ezf neben FILE.ezm,
+werden die Merkmale des Scheins auf dem ganzen Scan gesucht.
+
+  --models FILE.ezm   die Modelldatei der Währung
+  --currency NAME     die Währung: NAME.ezm wird aus dem ersten Ordner geladen
+                      von $XDG_DATA_HOME/notaro/currencies, jedem Ordner von
+                      $XDG_DATA_DIRS + /notaro/currencies, dem Ordner dieses
+                      Programms und ../share/notaro/currencies daneben
+  --folder DIR        stattdessen DIR/NAME.ezm laden (mit --currency)
+  --corners-only      nur die Antworten der Ecken, ohne die Merkmale
+  --json              ein JSON-Objekt je Datei und Zeile, mit dem gefundenen
+                      Bereich des Geldscheins, den Eckproben und der Stufe,
+                      die geantwortet hat (&quot;corners&quot; oder &quot;features&quot;); eine
+                      Datei, die nicht gelesen werden konnte, hat
+                      &quot;status&quot;: &quot;error&quot; und den Grund als &quot;error&quot;
+  -h, --help          diesen Text zeigen
+  --version           die Version zeigen
+
+Rückgabewert: 0, wenn jede Datei gelesen wurde, 1, wenn eine Datei nicht
+gelesen werden konnte oder die Modelle keinen Eintrag enthalten, 2 bei
+falschem Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3; the corners alone are used</source>
+        <translation>%1: %2: %3; nur die Ecken werden verwendet</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+
+Measures the four corners of the bill on each reference scan and writes
+them, labelled with the denomination ID and the SIDE and ORIENT labels
+(0 to 255), as the currency&apos;s model file. The file is replaced only when
+every scan was measured. Then the key points of each whole bill go to
+FILE.ezf beside it, for the second look at a scan whose corners name no bill.
+
+  --out FILE.ezm      the model file to write
+  --bill-width N      the bill&apos;s width in hundredths of an inch
+  --bill-height N     the bill&apos;s height in hundredths of an inch
+  --no-size-check     identify without locating the bill&apos;s edges
+  --corners N         1: match the top-left corner only; 2 to 4: corners
+                      that must agree, less one (default 4)
+  --grid WxH          cells of each corner grid (default 10x10)
+  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
+                      1-bit 300 dpi scans
+  --threshold N       allowed mean mismatch per grid cell (default 33)
+  --calibrate         choose the threshold: identify each scan against the
+                      others; of the thresholds at which none is named
+                      wrongly, take the highest that names the most right;
+                      prints the table it chose from
+  --no-features       write no FILE.ezf (and remove an earlier one)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when a scan could not be read
+or was refused or the file could not be written, 2 on bad usage.
+</source>
+        <translation>Aufruf: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+  oder: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [Optionen oben] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Misst die vier Ecken des Geldscheins auf jedem Referenzscan und schreibt
+sie, versehen mit dem Nennwert ID und den Kennungen SIDE und ORIENT
+(0 bis 255), als Modelldatei der Währung. Eine Referenz, auf der kein
+Geldschein gefunden wird, deren Geldschein nicht die angegebene Größe hat,
+deren Ecken fast leer sind oder die einer eines anderen Nennwerts fast
+gleicht, wird abgelehnt; die Datei wird nur ersetzt, wenn jede Referenz
+übernommen wurde.
+Danach kommen die Merkmale jedes ganzen Scheins in FILE.ezf daneben, für
+den zweiten Blick auf einen Scan, dessen Ecken keinen Schein nennen.
+
+  --out FILE.ezm      die zu schreibende Modelldatei
+  --bill-width N      die Breite, die das Modell angibt, in Hundertstel Zoll:
+                      die des Geldscheins und Raum zum Auflegen auf das Glas;
+                      sie darf den gefundenen Geldschein um bis zu 0,85 Zoll
+                      übertreffen und um bis zu 0,15 Zoll unterschreiten
+  --bill-height N     die Höhe, die das Modell angibt, ebenso
+  --no-size-check     erkennen, ohne die Kanten des Geldscheins zu suchen
+  --corners N         1: nur die obere linke Ecke vergleichen; 2 bis 4: Ecken,
+                      die übereinstimmen müssen, weniger eins (Standard 4)
+  --grid WxH          Zellen jedes Eckenrasters (Standard 10x10)
+  --colour            eine Farbwährung: 24-Bit-Scans mit 100 dpi; sonst
+                      1-Bit-Scans mit 300 dpi
+  --threshold N       erlaubte mittlere Abweichung je Rasterzelle (Standard 33)
+  --calibrate         den Schwellenwert wählen: jeden Scan gegen die anderen
+                      erkennen (jede Kennung braucht zwei Scans oder mehr);
+                      von den Schwellenwerten, die die meisten richtig und
+                      keinen falsch benennen, die Mitte der breitesten Folge
+                      nehmen; gibt die Tabelle aus, aus der er gewählt wurde,
+                      und warum
+  --pictures          die Referenzen sind Bilder je einer Seite eines
+                      Geldscheins, auf den Geldschein zugeschnitten, in jeder
+                      Auflösung und jedem Format, das Qt liest (PNG, JPEG,
+                      TIFF, BMP); ORIENT darf * für beide Richtungen sein.
+                      Jedes wird in der Ecke des Glases in der Größe von
+                      --bill-width und --bill-height (hier die des
+                      Geldscheins selbst) aufgelegt und gescannt, wie es der
+                      Scanner täte; das Modell gibt diese Größe plus
+                      --allowance an
+  --allowance N       mit --pictures: Hundertstel Zoll, die zur Größe im
+                      Modell hinzukommen, Raum für einen etwas neben der Ecke
+                      liegenden Geldschein (Standard 50)
+  --seed N            mit --pictures --calibrate: wo die zur Kalibrierung
+                      gescannten Kopien liegen, wie schräg, belichtet und
+                      verrauscht (Standard 1)
+  --no-features       keine FILE.ezf schreiben (und eine frühere entfernen)
+  -h, --help          diesen Text zeigen
+  --version           die Version zeigen
+
+Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn eine Referenz
+nicht gelesen werden konnte oder abgelehnt wurde oder die Datei nicht
+geschrieben werden konnte, 2 bei falschem Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>not a feature file</source>
+        <translation>keine Merkmalsdatei</translation>
+    </message>
+    <message>
+        <source>a feature file of another version</source>
+        <translation>eine Merkmalsdatei einer anderen Version</translation>
+    </message>
+    <message>
+        <source>a feature file of another kind of key points</source>
+        <translation>eine Merkmalsdatei mit einer anderen Art von Merkmalspunkten</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>die Datei endet zu früh</translation>
+    </message>
+    <message>
+        <source>the file holds a size or point out of range</source>
+        <translation>die Datei enthält eine Größe oder einen Punkt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>the file holds bytes past its last view</source>
+        <translation>die Datei enthält Bytes nach ihrer letzten Ansicht</translation>
+    </message>
+</context>
+</TS>

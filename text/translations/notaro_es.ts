@@ -1,0 +1,683 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutDlg</name>
+    <message>
+        <source>About Notaro</source>
+        <translation>Acerca de Notaro</translation>
+    </message>
+    <message>
+        <source>Names the banknote on your scanner.</source>
+        <translation>Reconoce el billete que está en su escáner.</translation>
+    </message>
+    <message>
+        <source>Made by ORVA.</source>
+        <translation>Hecho por ORVA.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Answer</name>
+    <message>
+        <source>Sorry, there wasn&apos;t anything to identify.</source>
+        <translation>Lo siento, no había nada que identificar.</translation>
+    </message>
+    <message>
+        <source>Sorry, the bill could not be identified.</source>
+        <translation>Lo siento, no se pudo identificar el billete.</translation>
+    </message>
+    <message>
+        <source>Probably a %1</source>
+        <extracomment>%1 is the denomination, a number such as 20.</extracomment>
+        <translation>Probablemente %1</translation>
+    </message>
+</context>
+<context>
+    <name>Notaro</name>
+    <message>
+        <source>Notaro banknote reader
+by ORVA</source>
+        <translation>Notaro, lector de billetes
+de ORVA</translation>
+    </message>
+    <message>
+        <source>Notaro Version %1</source>
+        <translation>Notaro versión %1</translation>
+    </message>
+    <message>
+        <source>Names the banknote on the scanner and speaks the answer through the screen reader.
+Currencies (NAME.ezm) are looked for in $XDG_DATA_HOME/notaro/currencies, each folder of
+$XDG_DATA_DIRS + /notaro/currencies, the program&apos;s folder and ../share/notaro/currencies.</source>
+        <translation>Reconoce el billete que está en el escáner y dice la respuesta a través del lector de pantalla.
+Las monedas (NOMBRE.ezm) se buscan en $XDG_DATA_HOME/notaro/currencies, en cada carpeta de
+$XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/notaro/currencies.</translation>
+    </message>
+    <message>
+        <source>Looking for scanners...</source>
+        <translation>Buscando escáneres...</translation>
+    </message>
+    <message>
+        <source>Still looking for scanners. Try again in a moment.</source>
+        <translation>Todavía se están buscando escáneres. Inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>No scanner was found.</source>
+        <translation>No se encontró ningún escáner.</translation>
+    </message>
+    <message>
+        <source>Press enter to identify a bill.</source>
+        <translation>Pulse Intro para identificar un billete.</translation>
+    </message>
+    <message>
+        <source>The scanner is not ready.</source>
+        <translation>El escáner no está listo.</translation>
+    </message>
+    <message>
+        <source>The scanner is not ready: it refused the setting %1.</source>
+        <translation>El escáner no está listo: rechazó el ajuste %1.</translation>
+    </message>
+    <message>
+        <source>Sorry, the scan failed.</source>
+        <translation>Lo siento, el escaneo falló.</translation>
+    </message>
+    <message>
+        <source>The generated TIFF file could not be read!</source>
+        <translation>¡No se pudo leer el archivo TIFF generado!</translation>
+    </message>
+    <message>
+        <source>There is no scan to save yet.</source>
+        <translation>Todavía no hay ningún escaneo que guardar.</translation>
+    </message>
+    <message>
+        <source>TIFF File Saved: %1 in %2.</source>
+        <translation>Archivo TIFF guardado: %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Sorry, the image was not saved: %1.</source>
+        <translation>Lo siento, la imagen no se guardó: %1.</translation>
+    </message>
+    <message>
+        <source>Sorry, the file %1 could not be used: %2.</source>
+        <translation>Lo siento, no se pudo usar el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Sorry, the scanner reported an error: %1.</source>
+        <translation>Lo siento, el escáner informó de un error: %1.</translation>
+    </message>
+    <message>
+        <source>Sorry, something went wrong: %1.</source>
+        <translation>Lo siento, algo salió mal: %1.</translation>
+    </message>
+    <message>
+        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Menu key or Shift+F10: a menu to copy the answer, show About Notaro or this help. Escape in the result box: close Notaro.</source>
+        <translation>Coloque el billete boca abajo en la esquina superior izquierda del cristal del escáner y pulse Intro; la respuesta aparece en el cuadro de resultado, que conserva el foco del teclado. Alt+M: la lista de monedas, Alt+S: la lista de escáneres; elija con las flechas, y Esc vuelve al cuadro de resultado. Ctrl+S o Alt+I: guardar el último escaneo como el siguiente archivo TIFF numerado. Tecla de menú o Mayús+F10: un menú para copiar la respuesta, mostrar Acerca de Notaro o esta ayuda. Esc en el cuadro de resultado: cerrar Notaro.</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>no se pudo crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 already exists</source>
+        <translation>%1 ya existe</translation>
+    </message>
+    <message>
+        <source>the folder for saved images has no free number left</source>
+        <translation>la carpeta de imágenes guardadas no tiene ningún número libre</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>no se pudo escribir %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>no se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;About Notaro...</source>
+        <translation>&amp;Acerca de Notaro...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Scan and identify the bill</source>
+        <translation>Escanear e identificar el billete</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close Notaro</source>
+        <translation>Cerrar Notaro</translation>
+    </message>
+    <message>
+        <source>Save &amp;Image</source>
+        <translation>Guardar &amp;imagen</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>&amp;Currency to be Recognized</source>
+        <translation>&amp;Moneda a reconocer</translation>
+    </message>
+    <message>
+        <source>Currency to be Recognized</source>
+        <translation>Moneda a reconocer</translation>
+    </message>
+    <message>
+        <source>&amp;Scanner Source</source>
+        <translation>Origen del e&amp;scáner</translation>
+    </message>
+    <message>
+        <source>Scanner Source</source>
+        <translation>Origen del escáner</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción &apos;%1&apos; necesita un valor</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>la opción &apos;%1&apos; no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; is ambiguous</source>
+        <translation>la opción &apos;%1&apos; es ambigua</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 debe ser un número entero de %2 a %3, no &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 debe ser un número de %2 a %3, no &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>--grid must look like WIDTHxHEIGHT, for example 10x10, not &apos;%1&apos;</source>
+        <translation>--grid debe tener la forma ANCHOxALTO, por ejemplo 10x10, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the grid width</source>
+        <translation>el ancho de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>the grid height</source>
+        <translation>el alto de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>--grid %1 has more than %2 cells</source>
+        <translation>--grid %1 tiene más de %2 celdas</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe &apos;%1 --help&apos; para más información.</translation>
+    </message>
+    <message>
+        <source>reference scans are given as ID:SIDE:ORIENT:SCAN.tif, not &apos;%1&apos;</source>
+        <translation>los escaneos de referencia se dan como ID:SIDE:ORIENT:SCAN.tif, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no scan file in &apos;%1&apos;</source>
+        <translation>ningún archivo de escaneo en &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the denomination</source>
+        <translation>el valor</translation>
+    </message>
+    <message>
+        <source>the side</source>
+        <translation>la cara</translation>
+    </message>
+    <message>
+        <source>the orientation</source>
+        <translation>la orientación</translation>
+    </message>
+    <message>
+        <source>%1: not a file name</source>
+        <translation>%1: no es un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>temporary folder %1</source>
+        <translation>carpeta temporal %1</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--format tiff|pnm] --out FILE
+   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+   or: notaro-synth --describe
+
+Renders a bill of the demo currency lying in the top-left corner of the
+scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
+100 dpi scan.
+
+  --denomination N    the bill to render (see --describe)
+  --side 0|1          which face lies on the glass (default 0)
+  --orient 0|1        which way round it lies (default 0)
+  --colour            a 24-bit colour scan at 100 dpi
+  --effects           scanner effects: noise, slight skew, offset and dark
+                      lid margins, drawn from --seed
+  --seed N            seed of the effects, 0 to 4294967295 (default 1)
+  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
+  --skew DEG          turn the bill clockwise, -45 to 45 degrees
+  --noise SHARE       share of pixels replaced at random, 0 to 1
+  --lid, --no-lid     show or hide the lid&apos;s dark margins
+                      (these four set one effect each, with or without
+                      --effects, whose drawn value they replace)
+  --blank             an empty glass: no bill at all
+  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
+  --out FILE          the file to write
+  --describe          print the currency&apos;s name, bill size in hundredths
+                      of an inch and denominations
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when it could not be written,
+2 on bad usage.
+</source>
+        <translation>Uso: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--format tiff|pnm] --out FILE
+  o: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+  o: notaro-synth --describe
+
+Dibuja un billete de la moneda de demostración colocado en la esquina
+superior izquierda del cristal del escáner, como escaneo de 1 bit a
+300 ppp o, con --colour, de 24 bits a 100 ppp.
+
+  --denomination N    el billete que dibujar (véase --describe)
+  --side 0|1          la cara que está sobre el cristal (por defecto 0)
+  --orient 0|1        en qué sentido está (por defecto 0)
+  --colour            un escaneo en color de 24 bits a 100 ppp
+  --effects           efectos del escáner: ruido, ligera inclinación,
+                      desplazamiento y márgenes oscuros de la tapa, sacados
+                      de --seed
+  --seed N            semilla de los efectos, 0 a 4294967295 (por defecto 1)
+  --offset X,Y        el píxel superior izquierdo del billete (por defecto 0,0)
+  --skew DEG          girar el billete en sentido horario, -45 a 45 grados
+  --noise SHARE       parte de los píxeles sustituidos al azar, 0 a 1
+  --lid, --no-lid     mostrar u ocultar los márgenes oscuros de la tapa
+                      (estas cuatro fijan un efecto cada una, con o sin
+                      --effects, cuyo valor sacado sustituyen)
+  --blank             un cristal vacío: ningún billete
+  --format tiff|pnm   TIFF (por defecto), o PBM (1 bit) / PPM (color)
+  --out FILE          el archivo que escribir
+  --describe          escribir el nombre de la moneda, el tamaño de los
+                      billetes en centésimas de pulgada y sus valores
+  -h, --help          mostrar este texto
+  --version           mostrar la versión
+
+Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
+2 si el uso es incorrecto.
+</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1: The generated TIFF file could not be read! (%2)</source>
+        <translation>%1: ¡No se pudo leer el archivo TIFF generado! (%2)</translation>
+    </message>
+    <message>
+        <source>not a readable 1-bit or 24-bit TIFF scan</source>
+        <translation>no es un escaneo TIFF de 1 o 24 bits legible</translation>
+    </message>
+    <message>
+        <source>loaded</source>
+        <translation>cargado</translation>
+    </message>
+    <message>
+        <source>the path is too long</source>
+        <translation>la ruta es demasiado larga</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>no se pudo abrir el archivo</translation>
+    </message>
+    <message>
+        <source>the file has no valid model header</source>
+        <translation>el archivo no tiene una cabecera de modelos válida</translation>
+    </message>
+    <message>
+        <source>the file holds more than 1000000 records</source>
+        <translation>el archivo tiene más de 1000000 registros</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to load models</source>
+        <translation>no hay memoria suficiente para cargar los modelos</translation>
+    </message>
+    <message>
+        <source>give either --models or --folder with --currency, not both</source>
+        <translation>dé --models o --folder con --currency, no ambos</translation>
+    </message>
+    <message>
+        <source>--models needs a file name, not &apos;%1&apos;</source>
+        <translation>--models necesita un nombre de archivo, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>name the models with --models FILE.ezm, or --currency NAME</source>
+        <translation>indique los modelos con --models FILE.ezm o --currency NAME</translation>
+    </message>
+    <message>
+        <source>no scan file given</source>
+        <translation>no se dio ningún archivo de escaneo</translation>
+    </message>
+    <message>
+        <source>%1: no currency &apos;%2&apos; in:%3</source>
+        <translation>%1: ninguna moneda &apos;%2&apos; en:%3</translation>
+    </message>
+    <message>
+        <source>the file holds no complete record</source>
+        <translation>el archivo no tiene ningún registro completo</translation>
+    </message>
+    <message>
+        <source>%1: %2/%3: no model record could be loaded: %4</source>
+        <translation>%1: %2/%3: no se pudo cargar ningún registro de modelo: %4</translation>
+    </message>
+    <message>
+        <source>--out FILE.ezm is required</source>
+        <translation>falta --out FILE.ezm</translation>
+    </message>
+    <message>
+        <source>--bill-width and --bill-height are required</source>
+        <translation>faltan --bill-width y --bill-height</translation>
+    </message>
+    <message>
+        <source>--threshold and --calibrate exclude each other</source>
+        <translation>--threshold y --calibrate se excluyen</translation>
+    </message>
+    <message>
+        <source>no reference scan given</source>
+        <translation>no se dio ningún escaneo de referencia</translation>
+    </message>
+    <message>
+        <source>--calibrate needs at least two reference scans</source>
+        <translation>--calibrate necesita al menos dos escaneos de referencia</translation>
+    </message>
+    <message>
+        <source>%1: refused: a %2-bit scan, but this currency needs %3-bit scans</source>
+        <translation>%1: rechazado: un escaneo de %2 bits, pero esta moneda necesita escaneos de %3 bits</translation>
+    </message>
+    <message>
+        <source>%1: refused: a %2-bit scan, but this currency needs %3-bit scans (or give --colour)</source>
+        <translation>%1: rechazado: un escaneo de %2 bits, pero esta moneda necesita escaneos de %3 bits (o dé --colour)</translation>
+    </message>
+    <message>
+        <source>%1: %2: refused: the bill found on it does not have the size %3 x %4 hundredths of an inch</source>
+        <translation>%1: %2: rechazado: el billete encontrado no tiene el tamaño %3 x %4 centésimas de pulgada</translation>
+    </message>
+    <message>
+        <source>%1: calibration failed: %2</source>
+        <translation>%1: la calibración falló: %2</translation>
+    </message>
+    <message>
+        <source>%1: every threshold tried names a reference scan wrongly; no file written</source>
+        <translation>%1: cada umbral probado nombra mal un escaneo de referencia; no se escribió ningún archivo</translation>
+    </message>
+    <message>
+        <source>%1: %2: the records do not fit the model header</source>
+        <translation>%1: %2: los registros no caben en la cabecera de modelos</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--out FILE is required</source>
+        <translation>falta --out FILE</translation>
+    </message>
+    <message>
+        <source>give either --denomination N or --blank</source>
+        <translation>dé --denomination N o --blank</translation>
+    </message>
+    <message>
+        <source>the currency has no bill of %1 (see --describe)</source>
+        <translation>la moneda no tiene ningún billete de %1 (véase --describe)</translation>
+    </message>
+    <message>
+        <source>--offset is X,Y in pixels, not &apos;%1&apos;</source>
+        <translation>--offset es X,Y en píxeles, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the x offset</source>
+        <translation>el desplazamiento x</translation>
+    </message>
+    <message>
+        <source>the y offset</source>
+        <translation>el desplazamiento y</translation>
+    </message>
+    <message>
+        <source>--format is tiff or pnm, not &apos;%1&apos;</source>
+        <translation>--format es tiff o pnm, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the TIFF file could not be written</source>
+        <translation>no se pudo escribir el archivo TIFF</translation>
+    </message>
+    <message>
+        <source>%1: refused: too few key points on the bill for the feature file</source>
+        <translation>%1: rechazado: muy pocos puntos característicos en el billete para el archivo de características</translation>
+    </message>
+    <message>
+        <source>no reference scan for the feature file</source>
+        <translation>ningún escaneo de referencia para el archivo de características</translation>
+    </message>
+    <message>
+        <source>%1: the feature file of an earlier model could not be removed: %2</source>
+        <translation>%1: no se pudo quitar el archivo de características de un modelo anterior: %2</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Reads each scan as the dialog does, identifies the bill against the
+currency&apos;s models and prints the dialog&apos;s answer, one line per file.
+When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
+bill&apos;s features are looked for on the whole scan.
+
+  --models FILE.ezm   the currency&apos;s model file
+  --currency NAME     the currency: NAME.ezm is loaded from the first of
+                      $XDG_DATA_HOME/notaro/currencies, each folder of
+                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
+                      folder and ../share/notaro/currencies beside it
+  --folder DIR        load DIR/NAME.ezm instead (with --currency)
+  --corners-only      the corner engine&apos;s answers alone, features unused
+  --json              one JSON object per file and line, with the located
+                      bill region, the corner samples and the stage that
+                      answered (&quot;corners&quot; or &quot;features&quot;); a file that
+                      could not be read has &quot;status&quot;: &quot;error&quot; and the
+                      reason as &quot;error&quot;
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when every file was read, 1 when a file could not be read
+or the models hold no record, 2 on bad usage.
+</source>
+        <translation>Uso: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+  o: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Lee cada escaneo como lo hace el diálogo, identifica el billete según los
+modelos de la moneda y escribe la respuesta del diálogo, una línea por
+archivo.
+Si las esquinas no nombran ningún billete y FILE.ezf está junto a FILE.ezm,
+se buscan las características del billete en todo el escaneo.
+
+  --models FILE.ezm   el archivo de modelos de la moneda
+  --currency NAME     la moneda: NAME.ezm se carga de la primera carpeta de
+                      $XDG_DATA_HOME/notaro/currencies, cada carpeta de
+                      $XDG_DATA_DIRS + /notaro/currencies, la carpeta de este
+                      programa y ../share/notaro/currencies a su lado
+  --folder DIR        cargar DIR/NAME.ezm en su lugar (con --currency)
+  --corners-only      solo las respuestas de las esquinas, sin las características
+  --json              un objeto JSON por archivo y línea, con la zona del billete
+                      encontrada, las muestras de las esquinas y la etapa que
+                      respondió (&quot;corners&quot; o &quot;features&quot;); un archivo que no
+                      se pudo leer tiene &quot;status&quot;: &quot;error&quot; y el motivo en &quot;error&quot;
+  -h, --help          mostrar este texto
+  --version           mostrar la versión
+
+Estado de salida: 0 si se leyó cada archivo, 1 si no se pudo leer un
+archivo o los modelos no tienen ningún registro, 2 si el uso es incorrecto.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3; the corners alone are used</source>
+        <translation>%1: %2: %3; solo se usan las esquinas</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+
+Measures the four corners of the bill on each reference scan and writes
+them, labelled with the denomination ID and the SIDE and ORIENT labels
+(0 to 255), as the currency&apos;s model file. The file is replaced only when
+every scan was measured. Then the key points of each whole bill go to
+FILE.ezf beside it, for the second look at a scan whose corners name no bill.
+
+  --out FILE.ezm      the model file to write
+  --bill-width N      the bill&apos;s width in hundredths of an inch
+  --bill-height N     the bill&apos;s height in hundredths of an inch
+  --no-size-check     identify without locating the bill&apos;s edges
+  --corners N         1: match the top-left corner only; 2 to 4: corners
+                      that must agree, less one (default 4)
+  --grid WxH          cells of each corner grid (default 10x10)
+  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
+                      1-bit 300 dpi scans
+  --threshold N       allowed mean mismatch per grid cell (default 33)
+  --calibrate         choose the threshold: identify each scan against the
+                      others; of the thresholds at which none is named
+                      wrongly, take the highest that names the most right;
+                      prints the table it chose from
+  --no-features       write no FILE.ezf (and remove an earlier one)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when a scan could not be read
+or was refused or the file could not be written, 2 on bad usage.
+</source>
+        <translation>Uso: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+  o: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [opciones de arriba] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Mide las cuatro esquinas del billete en cada escaneo de referencia y las
+escribe, etiquetadas con el valor ID y las etiquetas SIDE y ORIENT
+(0 a 255), como archivo de modelos de la moneda. Se rechaza una referencia
+en la que no se encuentra ningún billete, cuyo billete no tiene el tamaño
+dado, cuyas esquinas están casi vacías o que es casi igual a una de otro
+valor; el archivo solo se reemplaza si se aceptó cada referencia.
+Después, los puntos característicos de cada billete entero van a FILE.ezf
+al lado, para la segunda mirada a un escaneo cuyas esquinas no nombran ningún billete.
+
+  --out FILE.ezm      el archivo de modelos que escribir
+  --bill-width N      el ancho que indica el modelo, en centésimas de
+                      pulgada: el del billete y espacio para colocarlo en el
+                      cristal; puede superar al billete encontrado hasta en
+                      0,85 pulgadas y quedarse corto hasta en 0,15 pulgadas
+  --bill-height N     el alto que indica el modelo, igualmente
+  --no-size-check     identificar sin buscar los bordes del billete
+  --corners N         1: comparar solo la esquina superior izquierda; 2 a 4:
+                      las esquinas que deben coincidir, menos una (por
+                      defecto 4)
+  --grid WxH          celdas de cada cuadrícula de esquina (por defecto 10x10)
+  --colour            una moneda en color: escaneos de 24 bits a 100 ppp; si
+                      no, escaneos de 1 bit a 300 ppp
+  --threshold N       diferencia media permitida por celda (por defecto 33)
+  --calibrate         elegir el umbral: identificar cada escaneo frente a los
+                      demás (cada etiqueta necesita dos escaneos o más); de
+                      los umbrales que nombran más bien y ninguno mal, tomar
+                      el centro de la serie más amplia; escribe la tabla de
+                      la que eligió y por qué
+  --pictures          las referencias son imágenes de una cara de un billete
+                      cada una, recortadas al billete, en cualquier
+                      resolución y formato que Qt lea (PNG, JPEG, TIFF, BMP);
+                      ORIENT puede ser * para ambos sentidos. Cada una se
+                      coloca en la esquina del cristal al tamaño que dan
+                      --bill-width y --bill-height (aquí el del propio
+                      billete) y se escanea como lo haría el escáner; el
+                      modelo indica ese tamaño más --allowance
+  --allowance N       con --pictures: centésimas de pulgada añadidas al
+                      tamaño que indica el modelo, espacio para colocar un
+                      billete algo apartado de la esquina (por defecto 50)
+  --seed N            con --pictures --calibrate: dónde están las copias
+                      escaneadas para la calibración, cuán inclinadas,
+                      iluminadas y ruidosas (por defecto 1)
+  --no-features       no escribir FILE.ezf (y quitar uno anterior)
+  -h, --help          mostrar este texto
+  --version           mostrar la versión
+
+Estado de salida: 0 si se escribió el archivo, 1 si no se pudo leer una
+referencia, se rechazó o no se pudo escribir el archivo, 2 si el uso es
+incorrecto.
+</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>no se pudo leer el archivo</translation>
+    </message>
+    <message>
+        <source>not a feature file</source>
+        <translation>no es un archivo de características</translation>
+    </message>
+    <message>
+        <source>a feature file of another version</source>
+        <translation>un archivo de características de otra versión</translation>
+    </message>
+    <message>
+        <source>a feature file of another kind of key points</source>
+        <translation>un archivo de características de otro tipo de puntos</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>el archivo termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>the file holds a size or point out of range</source>
+        <translation>el archivo contiene un tamaño o un punto fuera de rango</translation>
+    </message>
+    <message>
+        <source>the file holds bytes past its last view</source>
+        <translation>el archivo contiene bytes después de su última vista</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,685 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutDlg</name>
+    <message>
+        <source>About Notaro</source>
+        <translation>À propos de Notaro</translation>
+    </message>
+    <message>
+        <source>Names the banknote on your scanner.</source>
+        <translation>Reconnaît le billet posé sur votre scanner.</translation>
+    </message>
+    <message>
+        <source>Made by ORVA.</source>
+        <translation>Réalisé par ORVA.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Answer</name>
+    <message>
+        <source>Sorry, there wasn&apos;t anything to identify.</source>
+        <translation>Désolé, il n&apos;y avait rien à identifier.</translation>
+    </message>
+    <message>
+        <source>Sorry, the bill could not be identified.</source>
+        <translation>Désolé, le billet n&apos;a pas pu être identifié.</translation>
+    </message>
+    <message>
+        <source>Probably a %1</source>
+        <extracomment>%1 is the denomination, a number such as 20.</extracomment>
+        <translation>Probablement %1</translation>
+    </message>
+</context>
+<context>
+    <name>Notaro</name>
+    <message>
+        <source>Notaro banknote reader
+by ORVA</source>
+        <translation>Notaro, lecteur de billets
+par ORVA</translation>
+    </message>
+    <message>
+        <source>Notaro Version %1</source>
+        <translation>Notaro version %1</translation>
+    </message>
+    <message>
+        <source>Names the banknote on the scanner and speaks the answer through the screen reader.
+Currencies (NAME.ezm) are looked for in $XDG_DATA_HOME/notaro/currencies, each folder of
+$XDG_DATA_DIRS + /notaro/currencies, the program&apos;s folder and ../share/notaro/currencies.</source>
+        <translation>Reconnaît le billet posé sur le scanner et énonce la réponse par le lecteur d&apos;écran.
+Les devises (NOM.ezm) sont cherchées dans $XDG_DATA_HOME/notaro/currencies, chaque dossier de
+$XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/currencies.</translation>
+    </message>
+    <message>
+        <source>Looking for scanners...</source>
+        <translation>Recherche des scanners...</translation>
+    </message>
+    <message>
+        <source>Still looking for scanners. Try again in a moment.</source>
+        <translation>Recherche des scanners en cours. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>No scanner was found.</source>
+        <translation>Aucun scanner n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Press enter to identify a bill.</source>
+        <translation>Appuyez sur Entrée pour identifier un billet.</translation>
+    </message>
+    <message>
+        <source>The scanner is not ready.</source>
+        <translation>Le scanner n&apos;est pas prêt.</translation>
+    </message>
+    <message>
+        <source>The scanner is not ready: it refused the setting %1.</source>
+        <translation>Le scanner n&apos;est pas prêt : il a refusé le réglage %1.</translation>
+    </message>
+    <message>
+        <source>Sorry, the scan failed.</source>
+        <translation>Désolé, la numérisation a échoué.</translation>
+    </message>
+    <message>
+        <source>The generated TIFF file could not be read!</source>
+        <translation>Le fichier TIFF produit n&apos;a pas pu être lu !</translation>
+    </message>
+    <message>
+        <source>There is no scan to save yet.</source>
+        <translation>Il n&apos;y a encore aucune numérisation à enregistrer.</translation>
+    </message>
+    <message>
+        <source>TIFF File Saved: %1 in %2.</source>
+        <translation>Fichier TIFF enregistré : %1 dans %2.</translation>
+    </message>
+    <message>
+        <source>Sorry, the image was not saved: %1.</source>
+        <translation>Désolé, l&apos;image n&apos;a pas été enregistrée : %1.</translation>
+    </message>
+    <message>
+        <source>Sorry, the file %1 could not be used: %2.</source>
+        <translation>Désolé, le fichier %1 n&apos;a pas pu être utilisé : %2.</translation>
+    </message>
+    <message>
+        <source>Sorry, the scanner reported an error: %1.</source>
+        <translation>Désolé, le scanner a signalé une erreur : %1.</translation>
+    </message>
+    <message>
+        <source>Sorry, something went wrong: %1.</source>
+        <translation>Désolé, une erreur s&apos;est produite : %1.</translation>
+    </message>
+    <message>
+        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Menu key or Shift+F10: a menu to copy the answer, show About Notaro or this help. Escape in the result box: close Notaro.</source>
+        <translation>Posez le billet face vers le bas dans le coin supérieur gauche de la vitre du scanner et appuyez sur Entrée ; la réponse s&apos;affiche dans la zone de résultat, qui garde le focus du clavier. Alt+D : la liste des devises, Alt+S : la liste des scanners ; choisissez avec les flèches, et Échap revient à la zone de résultat. Ctrl+S ou Alt+I : enregistrer la dernière numérisation comme prochain fichier TIFF numéroté. Touche Menu ou Maj+F10 : un menu pour copier la réponse, afficher À propos de Notaro ou cette aide. Échap dans la zone de résultat : fermer Notaro.</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <translation>le dossier %1 n&apos;a pas pu être créé : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 already exists</source>
+        <translation>%1 existe déjà</translation>
+    </message>
+    <message>
+        <source>the folder for saved images has no free number left</source>
+        <translation>le dossier des images enregistrées n&apos;a plus de numéro libre</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;About Notaro...</source>
+        <translation>À &amp;propos de Notaro...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Scan and identify the bill</source>
+        <translation>Numériser et identifier le billet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close Notaro</source>
+        <translation>Fermer Notaro</translation>
+    </message>
+    <message>
+        <source>Save &amp;Image</source>
+        <translation>Enregistrer l&apos;&amp;image</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>&amp;Currency to be Recognized</source>
+        <translation>&amp;Devise à reconnaître</translation>
+    </message>
+    <message>
+        <source>Currency to be Recognized</source>
+        <translation>Devise à reconnaître</translation>
+    </message>
+    <message>
+        <source>&amp;Scanner Source</source>
+        <translation>&amp;Source du scanner</translation>
+    </message>
+    <message>
+        <source>Scanner Source</source>
+        <translation>Source du scanner</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l&apos;option &apos;%1&apos; demande une valeur</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>l&apos;option &apos;%1&apos; ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; is ambiguous</source>
+        <translation>l&apos;option &apos;%1&apos; est ambiguë</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 doit être un nombre entier de %2 à %3, pas &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 doit être un nombre de %2 à %3, pas &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>--grid must look like WIDTHxHEIGHT, for example 10x10, not &apos;%1&apos;</source>
+        <translation>--grid doit avoir la forme LARGEURxHAUTEUR, par exemple 10x10, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the grid width</source>
+        <translation>la largeur de la grille</translation>
+    </message>
+    <message>
+        <source>the grid height</source>
+        <translation>la hauteur de la grille</translation>
+    </message>
+    <message>
+        <source>--grid %1 has more than %2 cells</source>
+        <translation>--grid %1 a plus de %2 cellules</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez &apos;%1 --help&apos; pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>reference scans are given as ID:SIDE:ORIENT:SCAN.tif, not &apos;%1&apos;</source>
+        <translation>les numérisations de référence s&apos;écrivent ID:SIDE:ORIENT:SCAN.tif, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no scan file in &apos;%1&apos;</source>
+        <translation>aucun fichier de numérisation dans &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the denomination</source>
+        <translation>la valeur faciale</translation>
+    </message>
+    <message>
+        <source>the side</source>
+        <translation>la face</translation>
+    </message>
+    <message>
+        <source>the orientation</source>
+        <translation>l&apos;orientation</translation>
+    </message>
+    <message>
+        <source>%1: not a file name</source>
+        <translation>%1 : pas un nom de fichier</translation>
+    </message>
+    <message>
+        <source>temporary folder %1</source>
+        <translation>dossier temporaire %1</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--format tiff|pnm] --out FILE
+   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+   or: notaro-synth --describe
+
+Renders a bill of the demo currency lying in the top-left corner of the
+scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
+100 dpi scan.
+
+  --denomination N    the bill to render (see --describe)
+  --side 0|1          which face lies on the glass (default 0)
+  --orient 0|1        which way round it lies (default 0)
+  --colour            a 24-bit colour scan at 100 dpi
+  --effects           scanner effects: noise, slight skew, offset and dark
+                      lid margins, drawn from --seed
+  --seed N            seed of the effects, 0 to 4294967295 (default 1)
+  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
+  --skew DEG          turn the bill clockwise, -45 to 45 degrees
+  --noise SHARE       share of pixels replaced at random, 0 to 1
+  --lid, --no-lid     show or hide the lid&apos;s dark margins
+                      (these four set one effect each, with or without
+                      --effects, whose drawn value they replace)
+  --blank             an empty glass: no bill at all
+  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
+  --out FILE          the file to write
+  --describe          print the currency&apos;s name, bill size in hundredths
+                      of an inch and denominations
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when it could not be written,
+2 on bad usage.
+</source>
+        <translation>Utilisation : notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--format tiff|pnm] --out FILE
+         ou : notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+         ou : notaro-synth --describe
+
+Dessine un billet de la devise de démonstration posé dans le coin supérieur
+gauche de la vitre du scanner, comme numérisation 1 bit à 300 dpi ou, avec
+--colour, comme numérisation 24 bits à 100 dpi.
+
+  --denomination N    le billet à dessiner (voir --describe)
+  --side 0|1          la face posée sur la vitre (défaut 0)
+  --orient 0|1        le sens dans lequel il est posé (défaut 0)
+  --colour            une numérisation en couleur 24 bits à 100 dpi
+  --effects           effets de scanner : bruit, légère inclinaison, décalage
+                      et marges sombres du couvercle, tirés de --seed
+  --seed N            graine des effets, 0 à 4294967295 (défaut 1)
+  --offset X,Y        le pixel supérieur gauche du billet (défaut 0,0)
+  --skew DEG          tourner le billet dans le sens horaire, -45 à 45 degrés
+  --noise SHARE       part des pixels remplacés au hasard, 0 à 1
+  --lid, --no-lid     montrer ou cacher les marges sombres du couvercle
+                      (ces quatre options règlent chacune un effet, avec ou
+                      sans --effects, dont elles remplacent la valeur tirée)
+  --blank             une vitre vide : aucun billet
+  --format tiff|pnm   TIFF (défaut), ou PBM (1 bit) / PPM (couleur)
+  --out FILE          le fichier à écrire
+  --describe          afficher le nom de la devise, la taille des billets en
+                      centièmes de pouce et les valeurs faciales
+  -h, --help          afficher ce texte
+  --version           afficher la version
+
+Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu être écrit,
+2 en cas d&apos;utilisation incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1: The generated TIFF file could not be read! (%2)</source>
+        <translation>%1 : Le fichier TIFF produit n&apos;a pas pu être lu ! (%2)</translation>
+    </message>
+    <message>
+        <source>not a readable 1-bit or 24-bit TIFF scan</source>
+        <translation>pas une numérisation TIFF 1 bit ou 24 bits lisible</translation>
+    </message>
+    <message>
+        <source>loaded</source>
+        <translation>chargé</translation>
+    </message>
+    <message>
+        <source>the path is too long</source>
+        <translation>le chemin est trop long</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>le fichier n&apos;a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>the file has no valid model header</source>
+        <translation>le fichier n&apos;a pas d&apos;en-tête de modèles valide</translation>
+    </message>
+    <message>
+        <source>the file holds more than 1000000 records</source>
+        <translation>le fichier contient plus de 1000000 enregistrements</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to load models</source>
+        <translation>la mémoire ne suffit pas pour charger les modèles</translation>
+    </message>
+    <message>
+        <source>give either --models or --folder with --currency, not both</source>
+        <translation>donnez soit --models, soit --folder avec --currency, pas les deux</translation>
+    </message>
+    <message>
+        <source>--models needs a file name, not &apos;%1&apos;</source>
+        <translation>--models demande un nom de fichier, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>name the models with --models FILE.ezm, or --currency NAME</source>
+        <translation>nommez les modèles avec --models FILE.ezm, ou --currency NAME</translation>
+    </message>
+    <message>
+        <source>no scan file given</source>
+        <translation>aucun fichier de numérisation donné</translation>
+    </message>
+    <message>
+        <source>%1: no currency &apos;%2&apos; in:%3</source>
+        <translation>%1 : aucune devise &apos;%2&apos; dans :%3</translation>
+    </message>
+    <message>
+        <source>the file holds no complete record</source>
+        <translation>le fichier ne contient aucun enregistrement complet</translation>
+    </message>
+    <message>
+        <source>%1: %2/%3: no model record could be loaded: %4</source>
+        <translation>%1 : %2/%3 : aucun enregistrement de modèle n&apos;a pu être chargé : %4</translation>
+    </message>
+    <message>
+        <source>--out FILE.ezm is required</source>
+        <translation>--out FILE.ezm est obligatoire</translation>
+    </message>
+    <message>
+        <source>--bill-width and --bill-height are required</source>
+        <translation>--bill-width et --bill-height sont obligatoires</translation>
+    </message>
+    <message>
+        <source>--threshold and --calibrate exclude each other</source>
+        <translation>--threshold et --calibrate s&apos;excluent</translation>
+    </message>
+    <message>
+        <source>no reference scan given</source>
+        <translation>aucune numérisation de référence donnée</translation>
+    </message>
+    <message>
+        <source>--calibrate needs at least two reference scans</source>
+        <translation>--calibrate demande au moins deux numérisations de référence</translation>
+    </message>
+    <message>
+        <source>%1: refused: a %2-bit scan, but this currency needs %3-bit scans</source>
+        <translation>%1 : refusé : une numérisation %2 bits, mais cette devise demande des numérisations %3 bits</translation>
+    </message>
+    <message>
+        <source>%1: refused: a %2-bit scan, but this currency needs %3-bit scans (or give --colour)</source>
+        <translation>%1 : refusé : une numérisation %2 bits, mais cette devise demande des numérisations %3 bits (ou donnez --colour)</translation>
+    </message>
+    <message>
+        <source>%1: %2: refused: the bill found on it does not have the size %3 x %4 hundredths of an inch</source>
+        <translation>%1 : %2 : refusé : le billet trouvé n&apos;a pas la taille %3 x %4 centièmes de pouce</translation>
+    </message>
+    <message>
+        <source>%1: calibration failed: %2</source>
+        <translation>%1 : l&apos;étalonnage a échoué : %2</translation>
+    </message>
+    <message>
+        <source>%1: every threshold tried names a reference scan wrongly; no file written</source>
+        <translation>%1 : chaque seuil essayé nomme mal une numérisation de référence ; aucun fichier écrit</translation>
+    </message>
+    <message>
+        <source>%1: %2: the records do not fit the model header</source>
+        <translation>%1 : %2 : les enregistrements ne tiennent pas dans l&apos;en-tête de modèles</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--out FILE is required</source>
+        <translation>--out FILE est obligatoire</translation>
+    </message>
+    <message>
+        <source>give either --denomination N or --blank</source>
+        <translation>donnez soit --denomination N, soit --blank</translation>
+    </message>
+    <message>
+        <source>the currency has no bill of %1 (see --describe)</source>
+        <translation>la devise n&apos;a pas de billet de %1 (voir --describe)</translation>
+    </message>
+    <message>
+        <source>--offset is X,Y in pixels, not &apos;%1&apos;</source>
+        <translation>--offset s&apos;écrit X,Y en pixels, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the x offset</source>
+        <translation>le décalage x</translation>
+    </message>
+    <message>
+        <source>the y offset</source>
+        <translation>le décalage y</translation>
+    </message>
+    <message>
+        <source>--format is tiff or pnm, not &apos;%1&apos;</source>
+        <translation>--format vaut tiff ou pnm, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the TIFF file could not be written</source>
+        <translation>le fichier TIFF n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>%1: refused: too few key points on the bill for the feature file</source>
+        <translation>%1 : refusé : trop peu de points caractéristiques sur le billet pour le fichier de caractéristiques</translation>
+    </message>
+    <message>
+        <source>no reference scan for the feature file</source>
+        <translation>aucun scan de référence pour le fichier de caractéristiques</translation>
+    </message>
+    <message>
+        <source>%1: the feature file of an earlier model could not be removed: %2</source>
+        <translation>%1 : le fichier de caractéristiques d&apos;un ancien modèle n&apos;a pas pu être retiré : %2</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Reads each scan as the dialog does, identifies the bill against the
+currency&apos;s models and prints the dialog&apos;s answer, one line per file.
+When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
+bill&apos;s features are looked for on the whole scan.
+
+  --models FILE.ezm   the currency&apos;s model file
+  --currency NAME     the currency: NAME.ezm is loaded from the first of
+                      $XDG_DATA_HOME/notaro/currencies, each folder of
+                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
+                      folder and ../share/notaro/currencies beside it
+  --folder DIR        load DIR/NAME.ezm instead (with --currency)
+  --corners-only      the corner engine&apos;s answers alone, features unused
+  --json              one JSON object per file and line, with the located
+                      bill region, the corner samples and the stage that
+                      answered (&quot;corners&quot; or &quot;features&quot;); a file that
+                      could not be read has &quot;status&quot;: &quot;error&quot; and the
+                      reason as &quot;error&quot;
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when every file was read, 1 when a file could not be read
+or the models hold no record, 2 on bad usage.
+</source>
+        <translation>Utilisation : notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+         ou : notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Lit chaque numérisation comme le fait la boîte de dialogue, identifie le
+billet d&apos;après les modèles de la devise et affiche la réponse de la boîte
+de dialogue, une ligne par fichier.
+Quand les coins ne désignent aucun billet et que FILE.ezf se trouve à côté
+de FILE.ezm, les caractéristiques du billet sont cherchées sur toute la numérisation.
+
+  --models FILE.ezm   le fichier de modèles de la devise
+  --currency NAME     la devise : NAME.ezm est chargé du premier dossier parmi
+                      $XDG_DATA_HOME/notaro/currencies, chaque dossier de
+                      $XDG_DATA_DIRS + /notaro/currencies, le dossier de ce
+                      programme et ../share/notaro/currencies à côté de lui
+  --folder DIR        charger DIR/NAME.ezm à la place (avec --currency)
+  --corners-only      les réponses des coins seules, sans les caractéristiques
+  --json              un objet JSON par fichier et par ligne, avec la zone du
+                      billet trouvée, les échantillons des coins et l&apos;étape
+                      qui a répondu (&quot;corners&quot; ou &quot;features&quot;) ; un fichier
+                      illisible a &quot;status&quot;: &quot;error&quot; et la raison dans &quot;error&quot;
+  -h, --help          afficher ce texte
+  --version           afficher la version
+
+Code de sortie : 0 si chaque fichier a été lu, 1 si un fichier n&apos;a pas pu
+être lu ou si les modèles ne contiennent aucun enregistrement, 2 en cas
+d&apos;utilisation incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3; the corners alone are used</source>
+        <translation>%1 : %2 : %3 ; seuls les coins sont utilisés</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+
+Measures the four corners of the bill on each reference scan and writes
+them, labelled with the denomination ID and the SIDE and ORIENT labels
+(0 to 255), as the currency&apos;s model file. The file is replaced only when
+every scan was measured. Then the key points of each whole bill go to
+FILE.ezf beside it, for the second look at a scan whose corners name no bill.
+
+  --out FILE.ezm      the model file to write
+  --bill-width N      the bill&apos;s width in hundredths of an inch
+  --bill-height N     the bill&apos;s height in hundredths of an inch
+  --no-size-check     identify without locating the bill&apos;s edges
+  --corners N         1: match the top-left corner only; 2 to 4: corners
+                      that must agree, less one (default 4)
+  --grid WxH          cells of each corner grid (default 10x10)
+  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
+                      1-bit 300 dpi scans
+  --threshold N       allowed mean mismatch per grid cell (default 33)
+  --calibrate         choose the threshold: identify each scan against the
+                      others; of the thresholds at which none is named
+                      wrongly, take the highest that names the most right;
+                      prints the table it chose from
+  --no-features       write no FILE.ezf (and remove an earlier one)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when a scan could not be read
+or was refused or the file could not be written, 2 on bad usage.
+</source>
+        <translation>Utilisation : notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+         ou : notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [options ci-dessus] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Mesure les quatre coins du billet sur chaque numérisation de référence et
+les écrit, étiquetés avec la valeur faciale ID et les étiquettes SIDE et
+ORIENT (0 à 255), comme fichier de modèles de la devise. Une référence sur
+laquelle aucun billet n&apos;est trouvé, dont le billet n&apos;a pas la taille donnée,
+dont les coins sont presque vides ou qui ressemble presque à une autre d&apos;une
+autre valeur faciale est refusée ; le fichier n&apos;est remplacé que si chaque
+référence a été retenue.
+Puis les points caractéristiques de chaque billet entier vont dans FILE.ezf
+à côté, pour le second regard sur une numérisation dont les coins ne désignent aucun billet.
+
+  --out FILE.ezm      le fichier de modèles à écrire
+  --bill-width N      la largeur que le modèle indique, en centièmes de
+                      pouce : celle du billet et la place pour le poser sur
+                      la vitre ; elle peut dépasser le billet trouvé de
+                      0,85 pouce au plus et être plus petite de 0,15 pouce
+                      au plus
+  --bill-height N     la hauteur que le modèle indique, de même
+  --no-size-check     identifier sans chercher les bords du billet
+  --corners N         1 : comparer le coin supérieur gauche seulement ; 2 à 4 :
+                      les coins qui doivent concorder, moins un (défaut 4)
+  --grid WxH          cellules de chaque grille de coin (défaut 10x10)
+  --colour            une devise en couleur : numérisations 24 bits à 100 dpi ;
+                      sinon numérisations 1 bit à 300 dpi
+  --threshold N       écart moyen permis par cellule de grille (défaut 33)
+  --calibrate         choisir le seuil : identifier chaque numérisation
+                      d&apos;après les autres (chaque étiquette en demande deux
+                      ou plus) ; parmi les seuils qui en nomment le plus
+                      correctement et aucune mal, prendre le milieu de la
+                      plus large suite ; affiche le tableau du choix et
+                      pourquoi
+  --pictures          les références sont des images d&apos;une face d&apos;un billet
+                      chacune, recadrées au billet, en toute résolution et
+                      tout format que Qt lit (PNG, JPEG, TIFF, BMP) ; ORIENT
+                      peut être * pour les deux sens. Chacune est posée au
+                      coin de la vitre à la taille que donnent --bill-width
+                      et --bill-height (ici celle du billet même) et
+                      numérisée comme le ferait le scanner ; le modèle
+                      indique cette taille plus --allowance
+  --allowance N       avec --pictures : centièmes de pouce ajoutés à la
+                      taille que le modèle indique, la place pour poser un
+                      billet un peu à côté du coin (défaut 50)
+  --seed N            avec --pictures --calibrate : où les copies numérisées
+                      pour l&apos;étalonnage sont posées, leur inclinaison,
+                      éclairage et bruit (défaut 1)
+  --no-features       n&apos;écrire aucun FILE.ezf (et retirer un ancien)
+  -h, --help          afficher ce texte
+  --version           afficher la version
+
+Code de sortie : 0 si le fichier a été écrit, 1 si une référence n&apos;a pas pu
+être lue ou a été refusée ou si le fichier n&apos;a pas pu être écrit, 2 en cas
+d&apos;utilisation incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>le fichier n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>not a feature file</source>
+        <translation>pas un fichier de caractéristiques</translation>
+    </message>
+    <message>
+        <source>a feature file of another version</source>
+        <translation>un fichier de caractéristiques d&apos;une autre version</translation>
+    </message>
+    <message>
+        <source>a feature file of another kind of key points</source>
+        <translation>un fichier de caractéristiques d&apos;une autre sorte de points</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>le fichier se termine trop tôt</translation>
+    </message>
+    <message>
+        <source>the file holds a size or point out of range</source>
+        <translation>le fichier contient une taille ou un point hors limites</translation>
+    </message>
+    <message>
+        <source>the file holds bytes past its last view</source>
+        <translation>le fichier contient des octets après sa dernière vue</translation>
+    </message>
+</context>
+</TS>

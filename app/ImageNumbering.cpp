@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
+#include <charconv>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,17 +21,13 @@ constexpr int kCreateAttempts = 8;
 int LeadingNumber(std::string_view name) {
     std::size_t i = 0;
     while (i < name.size() && (name[i] == ' ' || (name[i] >= '\t' && name[i] <= '\r'))) ++i;
-    bool negative = false;
-    if (i < name.size() && (name[i] == '+' || name[i] == '-')) {
-        negative = name[i] == '-';
-        ++i;
-    }
-    std::int64_t value = 0;
-    for (; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i) {
-        value = std::min<std::int64_t>(value * 10 + (name[i] - '0'), std::int64_t{INT_MAX} + 1);
-    }
-    if (negative) value = -value;
-    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+    // from_chars takes a '-' but not a '+', and no sign after a '+'.
+    if (i + 1 < name.size() && name[i] == '+' && name[i + 1] >= '0' && name[i + 1] <= '9') ++i;
+    const char* const first = name.data() + i;
+    int value = 0;
+    const auto [stop, error] = std::from_chars(first, name.data() + name.size(), value);
+    if (error == std::errc::result_out_of_range) return *first == '-' ? INT_MIN : INT_MAX;
+    return error == std::errc() ? value : 0;
 }
 
 int ChooseImageNumber(std::vector<int> used, int last) {

@@ -4,19 +4,92 @@
 #include <cstdint>
 #include <cstdio>
 
+#include <getopt.h>
+
 namespace tools {
 
-bool ArgumentCursor::Value(std::string_view arg, std::string_view name, std::string& value) {
-    if (!arg.starts_with(name)) return false;
-    std::string_view rest = arg.substr(name.size());
-    if (rest.empty()) {
-        if (AtEnd()) throw UsageError(std::string(name) + " needs a value");
-        value = Take();
-        return true;
+namespace {
+
+// getopt_long's codes: 1 for an operand (the "-" mode), 'h' for -h, and
+// from kHelpCode on the long options, the tool's by their place in its
+// table. An error's optopt is a long option's code or 0 for an unknown long
+// option, else the unknown short one.
+constexpr int kOperandCode = 1;
+constexpr int kHelpCode = 256;
+constexpr int kVersionCode = 257;
+constexpr int kLongCode = 258;
+
+// The option as typed, without any "=VALUE".
+std::string OptionText(const char* arg) {
+    const std::string_view text(arg);
+    return std::string(text.substr(0, text.find('=')));
+}
+
+// getopt_long takes an unambiguous prefix of a long option for the option;
+// a prefix of several is refused, in a wording of our own.
+bool IsAmbiguous(std::string_view typed, std::span<const option> table) {
+    if (!typed.starts_with("--")) return false;
+    typed.remove_prefix(2);
+    int matches = 0;
+    for (const option& o : table) {
+        if (o.name == nullptr) break;
+        const std::string_view name(o.name);
+        if (name == typed) return false;
+        if (name.starts_with(typed)) ++matches;
     }
-    if (rest.front() != '=') return false;
-    value = rest.substr(1);
-    return true;
+    return matches > 1;
+}
+
+}  // namespace
+
+Arguments ParseArguments(std::span<const OptionSpec> options, int argc, char* const* argv) {
+    std::vector<option> table;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        table.push_back({options[i].name, options[i].takesValue ? required_argument : no_argument, nullptr,
+                         kLongCode + static_cast<int>(i)});
+    }
+    table.push_back({"help", no_argument, nullptr, kHelpCode});
+    table.push_back({"version", no_argument, nullptr, kVersionCode});
+    table.push_back({nullptr, 0, nullptr, 0});
+
+    // "-": operands come back in place, so they keep their order among the
+    // options and none is mistaken for the value of another; ":": a
+    // missing value is told apart from an unknown option. Nothing of
+    // getopt's own is printed, and optind = 0 starts it afresh.
+    opterr = 0;
+    optind = 0;
+    Arguments arguments;
+    for (;;) {
+        const int code = getopt_long(argc, argv, "-:h", table.data(), nullptr);
+        if (code == -1) break;
+        // A long option is read whole, so getopt_long has moved past it.
+        const char* arg = argv[optind - 1];
+        if (code == kOperandCode) {
+            arguments.operands.emplace_back(optarg);
+        } else if (code == 'h' || code == kHelpCode) {
+            arguments.ask = Arguments::Ask::Help;
+            return arguments;
+        } else if (code == kVersionCode) {
+            arguments.ask = Arguments::Ask::Version;
+            return arguments;
+        } else if (code >= kLongCode) {
+            const OptionSpec& spec = options[static_cast<std::size_t>(code - kLongCode)];
+            arguments.options.emplace_back(spec.name, spec.takesValue ? optarg : "");
+        } else if (code == ':') {
+            throw UsageError("option '" + OptionText(arg) + "' needs a value");
+        } else if (optopt >= kHelpCode) {
+            throw UsageError("option '" + OptionText(arg) + "' takes no value");
+        } else if (optopt != 0) {
+            throw UsageError(std::string("unknown option '-") + static_cast<char>(optopt) + "'");
+        } else if (IsAmbiguous(OptionText(arg), table)) {
+            throw UsageError("option '" + OptionText(arg) + "' is ambiguous");
+        } else {
+            throw UsageError("unknown option '" + OptionText(arg) + "'");
+        }
+    }
+    // After "--": operands only.
+    for (int i = optind; i < argc; ++i) arguments.operands.emplace_back(argv[i]);
+    return arguments;
 }
 
 std::int64_t ParseInteger(std::string_view text, std::int64_t min, std::int64_t max, std::string_view what) {
@@ -58,15 +131,6 @@ void ReportUsageError(std::string_view program, std::string_view message) {
     std::fprintf(stderr, "%.*s: %.*s\nTry '%.*s --help' for more information.\n", static_cast<int>(program.size()),
                  program.data(), static_cast<int>(message.size()), message.data(), static_cast<int>(program.size()),
                  program.data());
-}
-
-bool AsksForVersion(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--") return false;
-        if (arg == "--version") return true;
-    }
-    return false;
 }
 
 modelmaking::ScanLabel ParseScanLabel(std::string_view text) {

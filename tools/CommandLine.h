@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "modelmaking/ReferenceScan.h"
 
@@ -23,29 +27,29 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Walks argv. Options may be given as "--name VALUE" or "--name=VALUE";
-// "--" ends the options so that file names may start with a dash.
-class ArgumentCursor {
-public:
-    ArgumentCursor(int argc, char** argv) : m_argc(argc), m_argv(argv) {}
-
-    bool AtEnd() const { return m_index >= m_argc; }
-    // The current argument, and moves past it.
-    std::string_view Take() { return m_argv[m_index++]; }
-    // True once "--" has been passed; everything after it is an operand.
-    bool OptionsEnded() const { return m_optionsEnded; }
-    void EndOptions() { m_optionsEnded = true; }
-
-    // If arg is the option `name` (alone or as name=value), takes its value
-    // into `value` and returns true. A missing value is a usage error.
-    bool Value(std::string_view arg, std::string_view name, std::string& value);
-
-private:
-    int m_argc;
-    char** m_argv;
-    int m_index = 1;
-    bool m_optionsEnded = false;
+// One long option a tool takes, "--name" or, with a value, "--name VALUE"
+// or "--name=VALUE".
+struct OptionSpec {
+    const char* name;  // without the dashes
+    bool takesValue;
 };
+
+// The command line as given: what it asks for, the options in their order
+// (the last of a repeated one wins when read in order) and the operands.
+struct Arguments {
+    enum class Ask { Run, Help, Version };
+    Ask ask = Ask::Run;
+    std::vector<std::pair<std::string, std::string>> options;  // name and value ("" for a flag)
+    std::vector<std::string> operands;
+};
+
+// Reads argv with getopt_long, adding -h/--help and --version to `options`.
+// Options and operands may be mixed, operands keep their order, "--" ends
+// the options and a lone "-" is an operand. The first -h, --help or
+// --version ends the reading. Unknown options, missing values and values
+// given to a flag throw UsageError. May be called any number of times, but
+// from one thread at a time (getopt's state is global).
+Arguments ParseArguments(std::span<const OptionSpec> options, int argc, char* const* argv);
 
 // The whole of `text` as a decimal integer within [min, max]; `what` names
 // the value in the message of the UsageError thrown otherwise.
@@ -69,30 +73,30 @@ modelmaking::ScanLabel ParseScanLabel(std::string_view text);
 // Prints "<program>: <message>" and a pointer to --help on stderr.
 void ReportUsageError(std::string_view program, std::string_view message);
 
-// True when --version comes before any "--" in argv.
-bool AsksForVersion(int argc, char** argv);
-
-// The frame every tool's main shares: --version is answered first; `parse`
-// gives the options, or nothing for --help; a UsageError becomes status 2;
-// `run` does the work and gives the exit status.
-template <class Parse, class Run>
-int ToolMain(std::string_view program, const char* help, int argc, char** argv, Parse parse, Run run) {
-    if (AsksForVersion(argc, argv)) {
-        std::printf("%.*s %s\n", static_cast<int>(program.size()), program.data(), NOTARO_VERSION);
-        return kExitOk;
-    }
-    decltype(parse()) options;
+// The frame every tool's main shares: `options` are read, -h/--help and
+// --version answered; `interpret` turns the Arguments into the tool's own
+// options; a UsageError from either becomes status 2; `run` does the work
+// and gives the exit status.
+template <class Interpret, class Run>
+int ToolMain(std::string_view program, const char* help, std::span<const OptionSpec> options, int argc, char** argv,
+             Interpret interpret, Run run) {
+    std::optional<std::invoke_result_t<Interpret, const Arguments&>> parsed;
     try {
-        options = parse();
+        const Arguments arguments = ParseArguments(options, argc, argv);
+        if (arguments.ask == Arguments::Ask::Help) {
+            std::fputs(help, stdout);
+            return kExitOk;
+        }
+        if (arguments.ask == Arguments::Ask::Version) {
+            std::printf("%.*s %s\n", static_cast<int>(program.size()), program.data(), NOTARO_VERSION);
+            return kExitOk;
+        }
+        parsed.emplace(interpret(arguments));
     } catch (const UsageError& error) {
         ReportUsageError(program, error.what());
         return kExitUsage;
     }
-    if (!options) {
-        std::fputs(help, stdout);
-        return kExitOk;
-    }
-    return run(*options);
+    return run(*parsed);
 }
 
 }  // namespace tools

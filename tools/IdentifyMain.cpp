@@ -36,7 +36,7 @@ constexpr const char* kHelp =
     "                      bill region and the corner samples; a file that\n"
     "                      could not be read has \"status\": \"error\" and the\n"
     "                      reason as \"error\"\n"
-    "  --help              show this text\n"
+    "  -h, --help          show this text\n"
     "  --version           show the version\n"
     "\n"
     "Exit status: 0 when every file was read, 1 when a file could not be read\n"
@@ -49,27 +49,27 @@ struct Options {
     std::vector<std::string> scans;
 };
 
-// Returns nothing when --help was asked for.
-std::optional<Options> ParseOptions(int argc, char** argv) {
-    tools::ArgumentCursor args(argc, argv);
+constexpr tools::OptionSpec kOptions[] = {
+    {"models", true},
+    {"folder", true},
+    {"currency", true},
+    {"json", false},
+};
+
+Options Interpret(const tools::Arguments& arguments) {
     Options options;
     std::string models, folder, currency;
-    while (!args.AtEnd()) {
-        const std::string_view arg = args.Take();
-        if (args.OptionsEnded() || !arg.starts_with("-") || arg == "-") {
-            options.scans.emplace_back(arg);
-        } else if (arg == "--") {
-            args.EndOptions();
-        } else if (arg == "--help") {
-            return std::nullopt;
-        } else if (arg == "--json") {
+    for (const auto& [name, value] : arguments.options) {
+        if (name == "json")
             options.json = true;
-        } else if (args.Value(arg, "--models", models) || args.Value(arg, "--folder", folder) ||
-                   args.Value(arg, "--currency", currency)) {
-        } else {
-            throw tools::UsageError("unknown option '" + std::string(arg) + "'");
-        }
+        else if (name == "models")
+            models = value;
+        else if (name == "folder")
+            folder = value;
+        else if (name == "currency")
+            currency = value;
     }
+    options.scans = arguments.operands;
     if (!models.empty() && (!folder.empty() || !currency.empty()))
         throw tools::UsageError("give either --models or --folder with --currency, not both");
     if (!models.empty()) {
@@ -195,7 +195,6 @@ int Run(Options options) {
 
 int main(int argc, char** argv) {
     tools::InstallSignalCleanup();
-    return tools::ToolMain(
-        kProgram, kHelp, argc, argv, [&] { return ParseOptions(argc, argv); },
-        [](Options& options) { return Run(options); });
+    return tools::ToolMain(kProgram, kHelp, kOptions, argc, argv, Interpret,
+                           [](Options& options) { return Run(options); });
 }

@@ -43,7 +43,7 @@ constexpr const char* kHelp =
     "                      others; of the thresholds at which none is named\n"
     "                      wrongly, take the highest that names the most right;\n"
     "                      prints the table it chose from\n"
-    "  --help              show this text\n"
+    "  -h, --help          show this text\n"
     "  --version           show the version\n"
     "\n"
     "Exit status: 0 when the file was written, 1 when a scan could not be read\n"
@@ -56,32 +56,36 @@ struct Options {
     std::vector<modelmaking::ScanLabel> scans;
 };
 
-std::optional<Options> ParseOptions(int argc, char** argv) {
-    tools::ArgumentCursor args(argc, argv);
+constexpr tools::OptionSpec kOptions[] = {
+    {"out", true},  {"bill-width", true}, {"bill-height", true}, {"no-size-check", false}, {"corners", true},
+    {"grid", true}, {"colour", false},    {"threshold", true},   {"calibrate", false},
+};
+
+Options Interpret(const tools::Arguments& arguments) {
     Options options;
     std::string width, height, corners, grid, threshold;
     bool noSizeCheck = false, colour = false;
-    while (!args.AtEnd()) {
-        const std::string_view arg = args.Take();
-        if (args.OptionsEnded() || !arg.starts_with("-")) {
-            options.scans.push_back(tools::ParseScanLabel(arg));
-        } else if (arg == "--") {
-            args.EndOptions();
-        } else if (arg == "--help") {
-            return std::nullopt;
-        } else if (arg == "--no-size-check") {
+    for (const auto& [name, value] : arguments.options) {
+        if (name == "out")
+            options.out = value;
+        else if (name == "bill-width")
+            width = value;
+        else if (name == "bill-height")
+            height = value;
+        else if (name == "no-size-check")
             noSizeCheck = true;
-        } else if (arg == "--colour") {
+        else if (name == "corners")
+            corners = value;
+        else if (name == "grid")
+            grid = value;
+        else if (name == "colour")
             colour = true;
-        } else if (arg == "--calibrate") {
+        else if (name == "threshold")
+            threshold = value;
+        else if (name == "calibrate")
             options.calibrate = true;
-        } else if (args.Value(arg, "--out", options.out) || args.Value(arg, "--bill-width", width) ||
-                   args.Value(arg, "--bill-height", height) || args.Value(arg, "--corners", corners) ||
-                   args.Value(arg, "--grid", grid) || args.Value(arg, "--threshold", threshold)) {
-        } else {
-            throw tools::UsageError("unknown option '" + std::string(arg) + "'");
-        }
     }
+    for (const std::string& operand : arguments.operands) options.scans.push_back(tools::ParseScanLabel(operand));
     if (options.out.empty()) throw tools::UsageError("--out FILE.ezm is required");
     if (width.empty() || height.empty()) throw tools::UsageError("--bill-width and --bill-height are required");
     engine::ModelHeader& h = options.header;
@@ -217,7 +221,6 @@ int Run(Options& options) {
 
 int main(int argc, char** argv) {
     tools::InstallSignalCleanup();
-    return tools::ToolMain(
-        kProgram, kHelp, argc, argv, [&] { return ParseOptions(argc, argv); },
-        [](Options& options) { return Run(options); });
+    return tools::ToolMain(kProgram, kHelp, kOptions, argc, argv, Interpret,
+                           [](Options& options) { return Run(options); });
 }

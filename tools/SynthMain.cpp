@@ -51,7 +51,7 @@ constexpr const char* kHelp =
     "  --out FILE          the file to write\n"
     "  --describe          print the currency's name, bill size in hundredths\n"
     "                      of an inch and denominations\n"
-    "  --help              show this text\n"
+    "  -h, --help          show this text\n"
     "  --version           show the version\n"
     "\n"
     "Exit status: 0 when the file was written, 1 when it could not be written,\n"
@@ -76,31 +76,47 @@ struct Options {
     std::string out;
 };
 
-std::optional<Options> ParseOptions(int argc, char** argv, const synth::Currency& currency) {
-    tools::ArgumentCursor args(argc, argv);
+constexpr tools::OptionSpec kOptions[] = {
+    {"describe", false}, {"blank", false},       {"colour", false}, {"effects", false}, {"lid", false},
+    {"no-lid", false},   {"denomination", true}, {"side", true},    {"orient", true},   {"seed", true},
+    {"format", true},    {"out", true},          {"offset", true},  {"skew", true},     {"noise", true},
+};
+
+Options Interpret(const tools::Arguments& arguments, const synth::Currency& currency) {
     Options options;
     std::string denomination, side, orient, seed, format, offset, skew, noise;
-    while (!args.AtEnd()) {
-        const std::string_view arg = args.Take();
-        if (arg == "--help") return std::nullopt;
-        if (arg == "--describe")
+    for (const auto& [name, value] : arguments.options) {
+        if (name == "describe")
             options.describe = true;
-        else if (arg == "--blank")
+        else if (name == "blank")
             options.blank = true;
-        else if (arg == "--colour")
+        else if (name == "colour")
             options.colour = true;
-        else if (arg == "--effects")
+        else if (name == "effects")
             options.effects = true;
-        else if (arg == "--lid" || arg == "--no-lid")
-            options.lid = arg == "--lid";
-        else if (args.Value(arg, "--denomination", denomination) || args.Value(arg, "--side", side) ||
-                 args.Value(arg, "--orient", orient) || args.Value(arg, "--seed", seed) ||
-                 args.Value(arg, "--format", format) || args.Value(arg, "--out", options.out) ||
-                 args.Value(arg, "--offset", offset) || args.Value(arg, "--skew", skew) ||
-                 args.Value(arg, "--noise", noise)) {
-        } else
-            throw tools::UsageError("unexpected argument '" + std::string(arg) + "'");
+        else if (name == "lid" || name == "no-lid")
+            options.lid = name == "lid";
+        else if (name == "denomination")
+            denomination = value;
+        else if (name == "side")
+            side = value;
+        else if (name == "orient")
+            orient = value;
+        else if (name == "seed")
+            seed = value;
+        else if (name == "format")
+            format = value;
+        else if (name == "out")
+            options.out = value;
+        else if (name == "offset")
+            offset = value;
+        else if (name == "skew")
+            skew = value;
+        else if (name == "noise")
+            noise = value;
     }
+    if (!arguments.operands.empty())
+        throw tools::UsageError("unexpected argument '" + arguments.operands.front() + "'");
     if (options.describe) return options;
     if (options.out.empty()) throw tools::UsageError("--out FILE is required");
     if (options.blank == !denomination.empty()) throw tools::UsageError("give either --denomination N or --blank");
@@ -202,6 +218,7 @@ int main(int argc, char** argv) {
     tools::InstallSignalCleanup();
     const synth::Currency& currency = synth::DemoCurrency();
     return tools::ToolMain(
-        kProgram, kHelp, argc, argv, [&] { return ParseOptions(argc, argv, currency); },
+        kProgram, kHelp, kOptions, argc, argv,
+        [&](const tools::Arguments& arguments) { return Interpret(arguments, currency); },
         [&](const Options& options) { return Run(options, currency); });
 }

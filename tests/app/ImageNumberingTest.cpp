@@ -30,6 +30,19 @@ TEST(LeadingNumber, ReadsNamesAsTheCLibraryDoes) {
         {"2147483647.tif", INT_MAX},
         {"99999999999.tif", INT_MAX},
         {"-99999999999.tif", INT_MIN},
+        {"2147483648.tif", INT_MAX},
+        {"-2147483648.tif", INT_MIN},
+        {"123456789012345678901234567890.tif", INT_MAX},
+        {"\t\n\v\f\r 8.tif", 8},
+        {"+-3.tif", 0},
+        {"-+3.tif", 0},
+        {"++3.tif", 0},
+        {"+", 0},
+        {"-", 0},
+        {"", 0},
+        {"-0.tif", 0},
+        {"1e5.tif", 1},
+        {"0x10.tif", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.name), c.number) << c.name;
 }

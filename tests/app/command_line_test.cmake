@@ -1,5 +1,5 @@
 # --help and --version of the program and the tools, run with no display at all: each
-# answers with status 0 and the project's version.
+# answers with status 0 and the project's version (the tools also -h).
 #
 # cmake -DVERSION=X.Y -DPROGRAM=notaro -DTOOLS="a;b;c" -P command_line_test.cmake
 
@@ -30,7 +30,8 @@ check("notaro -h" "^Usage: " ${PROGRAM} -h)
 foreach(tool IN LISTS TOOLS)
   get_filename_component(name "${tool}" NAME)
   check("${name} --version" "^${name} ${version}\n$" ${tool} --version)
-  check("${name} --help" "^Usage: ${name} .*--version" ${tool} --help)
+  check("${name} --help" "^Usage: ${name} .*-h, --help.*--version" ${tool} --help)
+  check("${name} -h" "^Usage: ${name} " ${tool} -h)
 endforeach()
 
 if(failures)

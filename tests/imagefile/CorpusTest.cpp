@@ -5,11 +5,18 @@
 #include <optional>
 #include <sstream>
 
-#include "Md5.h"
+#include <QCryptographicHash>
+
 #include "TestSupport.h"
 #include "imagefile/ImageFile.h"
 
 namespace {
+
+// Lower-case hex MD5 of a byte range, by Qt: the library itself stays free of Qt.
+std::string Md5Hex(const std::uint8_t* data, std::size_t size) {
+    const QByteArrayView bytes(data, static_cast<qsizetype>(size));
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toStdString();
+}
 
 const std::filesystem::path kCorpus = TIFF_CORPUS_DIR;
 

@@ -344,6 +344,121 @@ TEST_F(ToolsTest, BadUsageExitsWithTwo) {
     }
 }
 
+// The three tools read their command lines alike: the same requests, the
+// same wording for every usage error, each followed by the pointer to --help.
+TEST_F(ToolsTest, EveryToolReadsItsCommandLineAlike) {
+    struct Tool {
+        std::string path, name, valued, flag;  // an option that takes a value, one that takes none
+    };
+    const Tool tools[] = {
+        {kIdentify, "notaro-identify", "--models", "--json"},
+        {kMakeModel, "notaro-make-model", "--out", "--colour"},
+        {kSynth, "notaro-synth", "--out", "--colour"},
+    };
+    struct Case {
+        std::vector<std::string> args;  // VALUED and FLAG stand for the tool's options
+        int status;
+        std::string out;  // the start of stdout; stderr is then empty
+        std::string err;  // the first line of stderr, after "PROGRAM: "
+    };
+    const Case cases[] = {
+        {{"-h"}, 0, "Usage: PROGRAM ", ""},
+        {{"--help"}, 0, "Usage: PROGRAM ", ""},
+        {{"--he"}, 0, "Usage: PROGRAM ", ""},
+        {{"--version"}, 0, "PROGRAM " NOTARO_VERSION "\n", ""},
+        {{"--bogus", "--version"}, 2, "", "unknown option '--bogus'"},
+        {{"--bogus=1"}, 2, "", "unknown option '--bogus'"},
+        {{"-x"}, 2, "", "unknown option '-x'"},
+        {{"FLAG", "VALUED"}, 2, "", "option 'VALUED' needs a value"},
+        {{"FLAG=yes"}, 2, "", "option 'FLAG' takes no value"},
+        {{"--help=x"}, 2, "", "option '--help' takes no value"},
+        // --version as the value of an option, or after "--", is no request.
+        {{"VALUED", "--version"}, 2, "", ""},
+        {{"VALUED=--help"}, 2, "", ""},
+        {{"--", "--version"}, 2, "", ""},
+    };
+    const auto fill = [](std::string text, const Tool& tool) {
+        for (const auto& [key, value] :
+             {std::pair<std::string, std::string>{"PROGRAM", tool.name}, {"VALUED", tool.valued}, {"FLAG", tool.flag}})
+            for (std::size_t at; (at = text.find(key)) != std::string::npos;) text.replace(at, key.size(), value);
+        return text;
+    };
+    const fs::path before = fs::current_path();
+    fs::current_path(m_root);  // any file a broken parser might write lands in the scratch folder
+    for (const Tool& tool : tools) {
+        for (const Case& c : cases) {
+            std::vector<std::string> args = {tool.path};
+            std::string shown = tool.name;
+            for (const std::string& a : c.args) {
+                args.push_back(fill(a, tool));
+                shown += " " + args.back();
+            }
+            const ToolResult result = RunTool(args);
+            EXPECT_EQ(result.exitStatus, c.status) << shown << "\n" << result.err;
+            if (c.status == 0) {
+                EXPECT_TRUE(result.out.starts_with(fill(c.out, tool))) << shown << "\n" << result.out;
+                if (c.out.ends_with("\n")) {
+                    EXPECT_EQ(result.out, fill(c.out, tool)) << shown;
+                }
+                EXPECT_EQ(result.err, "") << shown;
+                continue;
+            }
+            EXPECT_EQ(result.out, "") << shown;
+            const std::vector<std::string> lines = Lines(result.err);
+            ASSERT_EQ(lines.size(), 2u) << shown << "\n" << result.err;
+            if (!c.err.empty()) {
+                EXPECT_EQ(lines[0], tool.name + ": " + fill(c.err, tool)) << shown;
+            }
+            EXPECT_TRUE(lines[0].starts_with(tool.name + ": ")) << shown << "\n" << lines[0];
+            EXPECT_EQ(lines[1], "Try '" + tool.name + " --help' for more information.") << shown;
+        }
+    }
+    fs::current_path(before);
+}
+
+// Values joined by "=" or given apart, and after "--" a file whose name
+// starts with a dash, in real runs of each tool.
+TEST_F(ToolsTest, DashFilesAfterTheEndOfOptions) {
+    const Currency& c = m_currencies[false];
+    const fs::path folder = m_root / "dashes";
+    fs::create_directories(folder);
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    const int d = m_info.denominations.front();
+
+    const ToolResult bill = RunTool({kSynth, "--denomination=" + std::to_string(d), "--out", "-bill.tif"});
+    EXPECT_EQ(bill.exitStatus, 0) << bill.err;
+    EXPECT_TRUE(fs::is_regular_file("-bill.tif"));
+    const ToolResult operand = RunTool({kSynth, "--blank", "--out=blank.tif", "--", "-bill.tif"});
+    EXPECT_EQ(operand.exitStatus, 2);
+    EXPECT_TRUE(operand.err.starts_with("notaro-synth: unexpected argument '-bill.tif'\n")) << operand.err;
+
+    // The label's denomination may be negative, so only "--" keeps it from
+    // being read as options.
+    const std::string label = "-" + std::to_string(d) + ":0:0:-bill.tif";
+    const std::vector<std::string> make = {kMakeModel, "--out=-model.ezm",
+                                           "--bill-width=" + std::to_string(m_info.billWidth + NOTARO_DEMO_ALLOWANCE),
+                                           "--bill-height", std::to_string(m_info.billHeight + NOTARO_DEMO_ALLOWANCE)};
+    std::vector<std::string> args = make;
+    args.push_back(label);
+    const ToolResult refused = RunTool(args);
+    EXPECT_EQ(refused.exitStatus, 2);
+    EXPECT_TRUE(refused.err.starts_with("notaro-make-model: unknown option '-" + std::to_string(d).substr(0, 1) + "'"))
+        << refused.err;
+    args.insert(args.end() - 1, "--");
+    const ToolResult made = RunTool(args);
+    EXPECT_EQ(made.exitStatus, 0) << made.err;
+    EXPECT_TRUE(fs::is_regular_file("-model.ezm"));
+
+    const ToolResult named = RunTool({kIdentify, "--json", "--models=" + c.models.string(), "--", "-bill.tif", "-"});
+    EXPECT_EQ(named.exitStatus, 1) << named.err;  // there is no file "-"
+    const std::vector<std::string> lines = Lines(named.out);
+    ASSERT_EQ(lines.size(), 2u) << named.out;
+    EXPECT_TRUE(lines[0].starts_with("{\"file\": \"-bill.tif\", \"status\": 0,")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("{\"file\": \"-\", \"status\": \"error\"")) << lines[1];
+    fs::current_path(before);
+}
+
 class MakeModelRefusalTest : public ToolsTest {
 protected:
     void SetUp() override {

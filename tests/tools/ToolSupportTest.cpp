@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 #include <gtest/gtest.h>
@@ -78,16 +80,71 @@ TEST(CommandLine, GridShapes) {
         EXPECT_THROW(tools::ParseGridShape(bad, 1000), tools::UsageError) << bad;
 }
 
-TEST(CommandLine, OptionValuesJoinedOrSeparate) {
-    const char* argv[] = {"prog", "--out=a.ezm", "--out", "b.ezm", "--outside", "--out"};
-    tools::ArgumentCursor args(6, const_cast<char**>(argv));
-    std::string value;
-    EXPECT_TRUE(args.Value(args.Take(), "--out", value));
-    EXPECT_EQ(value, "a.ezm");
-    EXPECT_TRUE(args.Value(args.Take(), "--out", value));
-    EXPECT_EQ(value, "b.ezm");
-    EXPECT_FALSE(args.Value(args.Take(), "--out", value));
-    EXPECT_THROW(args.Value(args.Take(), "--out", value), tools::UsageError);
+// ParseArguments on a made-up tool's table; each call starts getopt afresh.
+class ParseArgumentsTest : public ::testing::Test {
+protected:
+    static tools::Arguments Parse(std::vector<std::string> args) {
+        args.insert(args.begin(), "prog");
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        return tools::ParseArguments(kOptions, static_cast<int>(args.size()), argv.data());
+    }
+    static std::string ErrorOf(const std::vector<std::string>& args) {
+        try {
+            Parse(args);
+        } catch (const tools::UsageError& error) {
+            return error.what();
+        }
+        return "(no error)";
+    }
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    static constexpr tools::OptionSpec kOptions[] = {
+        {"out", true}, {"outline", false}, {"colour", false}, {"count", true}};
+};
+
+TEST_F(ParseArgumentsTest, OptionsAndOperandsInTheirOrder) {
+    const tools::Arguments a =
+        Parse({"one", "--out=a", "two", "--out", "b", "--outline", "-", "--colour", "--", "--count", "-h", "three"});
+    EXPECT_EQ(a.ask, tools::Arguments::Ask::Run);
+    EXPECT_EQ(a.options, (Pairs{{"out", "a"}, {"out", "b"}, {"outline", ""}, {"colour", ""}}));
+    EXPECT_EQ(a.operands, (std::vector<std::string>{"one", "two", "-", "--count", "-h", "three"}));
+    // A value may itself start with a dash, and may be empty.
+    EXPECT_EQ(Parse({"--out", "--colour", "--count="}).options, (Pairs{{"out", "--colour"}, {"count", ""}}));
+    // An unambiguous prefix is the option, as with every getopt_long program.
+    EXPECT_EQ(Parse({"--col", "--outl"}).options, (Pairs{{"colour", ""}, {"outline", ""}}));
+}
+
+TEST_F(ParseArgumentsTest, HelpAndVersionOnlyWhereTheyAreOptions) {
+    using Ask = tools::Arguments::Ask;
+    EXPECT_EQ(Parse({"-h"}).ask, Ask::Help);
+    EXPECT_EQ(Parse({"x", "--help", "--bogus"}).ask, Ask::Help);
+    EXPECT_EQ(Parse({"--version"}).ask, Ask::Version);
+    EXPECT_EQ(Parse({"--vers"}).ask, Ask::Version);
+    // The value of an option, or an operand after "--", is not a request.
+    EXPECT_EQ(Parse({"--out", "--version"}).ask, Ask::Run);
+    EXPECT_EQ(Parse({"--", "--help", "--version"}).ask, Ask::Run);
+    EXPECT_EQ(Parse({"--out=--help"}).ask, Ask::Run);
+}
+
+TEST_F(ParseArgumentsTest, UsageErrorsInOneWording) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--bogus=1"}, "unknown option '--bogus'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"-hx"}, "(no error)"},  // -h answers before the rest is read
+        {{"-xh"}, "unknown option '-x'"},
+        {{"x", "--out"}, "option '--out' needs a value"},
+        {{"--colour=yes"}, "option '--colour' takes no value"},
+        {{"--help=me"}, "option '--help' takes no value"},
+        {{"--version=2"}, "option '--version' takes no value"},
+        {{"--c"}, "option '--c' is ambiguous"},
+        {{"--outs"}, "unknown option '--outs'"},
+        {{"---out"}, "unknown option '---out'"},
+    };
+    for (const auto& [args, message] : cases) EXPECT_EQ(ErrorOf(args), message) << args.front();
+    // A failed call leaves nothing behind for the next.
+    EXPECT_EQ(Parse({"--out", "a"}).options, (Pairs{{"out", "a"}}));
 }
 
 class ReplacementFileTest : public ::testing::Test {

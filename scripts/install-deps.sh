@@ -7,6 +7,8 @@ packages=(
   cmake g++ make pkg-config
   libtiff-dev libtiff-tools
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # notaro-make-model --pictures reads TIFF (and WebP) pictures through Qt's plugins
+  qt6-image-formats-plugins
   libsane-dev sane-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm

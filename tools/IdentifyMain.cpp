@@ -12,12 +12,12 @@
 #include "tools/CommandLine.h"
 #include "tools/JsonText.h"
 #include "tools/SignalCleanup.h"
+#include "tools/ScanReading.h"
 #include "tools/ToolFiles.h"
 
 namespace {
 
 constexpr const char* kProgram = "notaro-identify";
-constexpr const char* kUnreadable = "The generated TIFF file could not be read!";
 
 constexpr const char* kHelp =
     "Usage: notaro-identify --models FILE.ezm [--json] SCAN.tif...\n"
@@ -154,26 +154,21 @@ int Run(Options options) {
         options.folder = *found;
     }
     const tools::PrivateTemporaryFolder temporary;
-    const engine::LoadedCurrency loaded =
-        engine::LoadCurrency(engine::ModelPath(options.folder.c_str(), options.fileName.c_str()));
+    const std::string path = engine::ModelPath(options.folder.c_str(), options.fileName.c_str());
+    const engine::LoadedCurrency loaded = engine::LoadCurrency(path);
     if (!loaded.currency || loaded.currency->records.empty()) {
-        std::fprintf(stderr, "%s: %s/%s: no model record could be loaded: %s\n", kProgram, options.folder.c_str(),
-                     options.fileName.c_str(),
-                     loaded.currency ? "the file holds no complete record" : engine::Describe(loaded.failure));
+        std::fprintf(stderr, "%s: %s: no model record could be loaded: %s\n", kProgram, tools::OneLine(path).c_str(),
+                     tools::ModelProblem(path, loaded).c_str());
         return tools::kExitFileError;
     }
     const engine::Currency& currency = *loaded.currency;
     int exitStatus = tools::kExitOk;
     for (const std::string& file : options.scans) {
-        std::optional<std::string> problem = tools::InputProblem(file);
-        std::optional<imagefile::ScanImageData> scan;
-        if (!problem) {
-            scan = imagefile::LoadScanFile(file.c_str());
-            if (!scan) problem = tools::FailureReason(temporary, "not a readable 1-bit or 24-bit TIFF scan");
-        }
+        std::string problem;
+        const std::optional<imagefile::ScanImageData> scan = tools::ReadScan(file, temporary, problem);
         if (!scan) {
-            std::fprintf(stderr, "%s: %s (%s)\n", tools::OneLine(file).c_str(), kUnreadable, problem->c_str());
-            if (options.json) std::printf("%s\n", JsonErrorLine(file, *problem).c_str());
+            std::fprintf(stderr, "%s: %s: %s\n", kProgram, tools::OneLine(file).c_str(), problem.c_str());
+            if (options.json) std::printf("%s\n", JsonErrorLine(file, problem).c_str());
             std::fflush(stdout);
             exitStatus = tools::kExitFileError;
             continue;

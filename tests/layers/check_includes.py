@@ -29,7 +29,7 @@ EXCEPTIONS = {("app/ReaderApp.cpp", "scanner/control")}
 # System headers a folder may not see: (folder prefixes allowed, header pattern, name).
 SYSTEM_RULES = [
     (["scanner/sane"], re.compile(r"^sane/"), "SANE's header"),
-    (["app", "scanner/control", "scanner/sane"], re.compile(r"^Q[A-Za-z]*(/|$)|^qt"), "Qt"),
+    (["app", "scanner/control", "scanner/sane", "tools"], re.compile(r"^Q[A-Za-z]*(/|$)|^qt"), "Qt"),
     (["features"], re.compile(r"^opencv"), "OpenCV"),
 ]
 SOURCE = re.compile(r"\.(c|cc|cpp|h|hpp)$")

@@ -13,6 +13,7 @@
 #include "engine/Identify.h"
 #include "engine/ModelFile.h"
 #include "imagefile/ScanFile.h"
+#include "imagefile/TiffWrite.h"
 #include "tools/ReplacementFile.h"
 #include "RunTool.h"
 
@@ -27,7 +28,7 @@ const std::string kMakeModel = NOTARO_MAKE_MODEL;
 const std::string kSynth = NOTARO_SYNTH;
 const std::string kPython = NOTARO_PYTHON;
 const std::string kTiffinfo = NOTARO_TIFFINFO;
-constexpr const char* kUnreadable = "The generated TIFF file could not be read!";
+const std::string kTiffCorpus = TIFF_CORPUS_DIR;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -273,8 +274,8 @@ TEST_F(ToolsTest, UnreadableScansAreReportedAfterTheOthers) {
     const std::vector<std::string> lines = Lines(result.out);
     ASSERT_EQ(lines.size(), 1u) << result.out;
     EXPECT_EQ(lines[0].rfind(good + ": ", 0), 0u);
-    for (const fs::path& bad : {text, missing})
-        EXPECT_NE(result.err.find(bad.string() + ": " + kUnreadable), std::string::npos) << result.err;
+    EXPECT_EQ(result.err, "notaro-identify: " + text.string() + ": not a TIFF file\nnotaro-identify: " +
+                              missing.string() + ": cannot open: No such file or directory\n");
 }
 
 TEST_F(ToolsTest, ModelsWithoutRecordsAreRefused) {
@@ -283,10 +284,17 @@ TEST_F(ToolsTest, ModelsWithoutRecordsAreRefused) {
     const fs::path garbage = m_root / "Garbage.ezm";
     std::ofstream(garbage) << "hello";
     const std::string scan = HeldOut(m_currencies[false], 0).string();
-    for (const fs::path& models : {headerOnly, garbage, m_root / "Missing.ezm"}) {
+    // A missing file, one that is no model file and one without records are told apart.
+    const std::pair<fs::path, std::string> cases[] = {
+        {headerOnly, "the file holds no model record"},
+        {garbage, "not a model file: it does not start with a model header"},
+        {m_root / "Missing.ezm", "cannot open: No such file or directory"},
+    };
+    for (const auto& [models, reason] : cases) {
         const ToolResult result = RunTool({kIdentify, "--models", models.string(), scan});
         EXPECT_EQ(result.exitStatus, 1) << models;
-        EXPECT_NE(result.err.find("no model record"), std::string::npos) << result.err;
+        EXPECT_EQ(result.err,
+                  "notaro-identify: " + models.string() + ": no model record could be loaded: " + reason + "\n");
         EXPECT_EQ(result.out, "");
     }
 }
@@ -518,7 +526,8 @@ TEST_F(MakeModelRefusalTest, UnreadableReferenceWritesNothing) {
     c.referenceArgs.push_back("20:0:0:" + (m_root / "missing.tif").string());
     const ToolResult result = RunTool(MakeModelArgs(c, m_target));
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_NE(result.err.find((m_root / "missing.tif").string() + ": " + kUnreadable), std::string::npos) << result.err;
+    EXPECT_EQ(result.err,
+              "notaro-make-model: " + (m_root / "missing.tif").string() + ": cannot open: No such file or directory\n");
     ExpectTargetUntouched();
 }
 
@@ -526,6 +535,128 @@ TEST_F(MakeModelRefusalTest, UnwritableTargetIsReported) {
     const ToolResult result = RunTool(MakeModelArgs(m_currencies[false], m_root / "no-such-folder" / "Target.ezm"));
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.err.find("no-such-folder"), std::string::npos) << result.err;
+}
+
+// A dark sheet the bill's size at the glass's corner: edges and size are right,
+// but the corners hold nothing to tell a bill by.
+fs::path SolidSheet(const fs::path& path, int billWidth, int billHeight) {
+    const int width = 2550, height = 930, w = billWidth * 3, h = billHeight * 3;
+    std::vector<std::uint8_t> bits(static_cast<std::size_t>((width + 7) / 8) * height, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) bits[static_cast<std::size_t>(y) * ((width + 7) / 8) + x / 8] |= 0x80u >> (x % 8);
+    EXPECT_EQ(WriteBitonalTiff(path.c_str(), width, height, 300, 300, 0, bits.data(), 1, false), 1);
+    return path;
+}
+
+// Each bad reference is refused with a message naming the file and the reason,
+// and nothing is written.
+TEST_F(MakeModelRefusalTest, EachBadReferenceIsRefusedWithItsReason) {
+    const Currency& c = m_currencies[false];
+    const fs::path folder = m_target.parent_path().parent_path() / "bad-references";
+    fs::create_directories(folder);
+    const fs::path blank = folder / "blank.tif", pnm = folder / "bill.pbm", text = folder / "text.tif";
+    ASSERT_EQ(RunTool({kSynth, "--blank", "--out", blank.string()}).exitStatus, 0);
+    ASSERT_EQ(Render({m_info.denominations[0], 0, 0}, false, false, 0, pnm, "pnm").exitStatus, 0);
+    std::ofstream(text) << "not a picture";
+    const fs::path solid = SolidSheet(folder / "solid.tif", m_info.billWidth - 25, m_info.billHeight - 25);
+    const std::string grey = kTiffCorpus + "/libtiff_minisblack-1c-8b.tiff";
+    const std::string firstRef = c.referenceArgs[0].substr(c.referenceArgs[0].find('/'));
+    const std::string sameAsFirst = "50:0:0:" + firstRef;  // the first reference's bill, given as a 50
+    const std::string width = std::to_string(m_info.billWidth + NOTARO_DEMO_ALLOWANCE);
+    const std::string height = std::to_string(m_info.billHeight + NOTARO_DEMO_ALLOWANCE);
+    const std::string p = "notaro-make-model: ";
+
+    struct Case {
+        std::string name;
+        std::vector<std::string> extra;            // added to the demo's references and size
+        std::vector<std::string> only;             // instead of the demo's references, when given
+        std::pair<std::string, std::string> size;  // instead of the demo's, when given
+        int status;
+        std::string message;
+    };
+    const std::string r5a = "5:0:0:" + firstRef,
+                      r5b = "5:1:0:" + c.referenceArgs[4].substr(c.referenceArgs[4].find('/'));
+    const std::vector<Case> cases = {
+        {"a blank page",
+         {"5:0:0:" + blank.string()},
+         {},
+         {},
+         1,
+         p + blank.string() + ": refused: no bill was found on it (an empty glass, or a bill too faint to find)\n"},
+        {"a size short of the bill",
+         {},
+         {},
+         {"300", "200"},
+         1,
+         p + firstRef +
+             ": refused: the bill on it measures 584 x 234 hundredths of an inch, but the size given is "
+             "300 x 200; it may exceed the bill by up to 85 and fall short of it by up to 15 (or give "
+             "--no-size-check)\n"},
+        {"empty corners",
+         {"5:0:0:" + solid.string()},
+         {},
+         {},
+         1,
+         p + solid.string() +
+             ": refused: its corners are nearly empty (4 of 4 hold almost nothing), so it would "
+             "match an empty glass\n"},
+        {"the same bill under two labels",
+         {sameAsFirst},
+         {},
+         {},
+         1,
+         p + firstRef + " (" + std::to_string(m_info.denominations[0]) + ") and " + firstRef +
+             " (50): refused: nearly the same bill under two denominations; is one of them labelled wrongly?\n"},
+        {"one scan of a label, calibrating",
+         {"--calibrate"},
+         {r5a, r5a, r5b},
+         {},
+         2,
+         p + "--calibrate needs at least 2 scans of every label ID:SIDE:ORIENT, to leave one out and name it by the "
+             "others; fewer of 5:1:0 (1 scan)\nTry 'notaro-make-model --help' for more information.\n"},
+        {"a missing scan",
+         {"5:0:0:" + (folder / "missing.tif").string()},
+         {},
+         {},
+         1,
+         p + (folder / "missing.tif").string() + ": cannot open: No such file or directory\n"},
+        {"a PBM scan", {"5:0:0:" + pnm.string()}, {}, {}, 1, p + pnm.string() + ": not a TIFF file\n"},
+        {"a text file", {"5:0:0:" + text.string()}, {}, {}, 1, p + text.string() + ": not a TIFF file\n"},
+        {"a grey TIFF",
+         {"5:0:0:" + grey},
+         {},
+         {},
+         1,
+         p + grey + ": a grey image; Notaro reads black-and-white and colour scans\n"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<std::string> args = {kMakeModel,
+                                         "--out",
+                                         m_target.string(),
+                                         "--bill-width",
+                                         k.size.first.empty() ? width : k.size.first,
+                                         "--bill-height",
+                                         k.size.second.empty() ? height : k.size.second};
+        const std::vector<std::string>& references = k.only.empty() ? c.referenceArgs : k.only;
+        args.insert(args.end(), references.begin(), references.end());
+        args.insert(args.end(), k.extra.begin(), k.extra.end());
+        const ToolResult result = RunTool(args);
+        EXPECT_EQ(result.exitStatus, k.status);
+        EXPECT_EQ(result.err, k.message);
+        EXPECT_EQ(result.out, "");
+        ExpectTargetUntouched();
+    }
+}
+
+TEST_F(MakeModelRefusalTest, SuccessIsOneSummaryLine) {
+    const ToolResult result = RunTool(MakeModelArgs(m_currencies[false], m_target));
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "96 records, views per denomination 1: 4, 5: 4, 10: 4, 20: 4, 50: 4, 100: 4; threshold 33; "
+              "written to " +
+                  m_target.string() + "\n");
 }
 
 TEST_F(ToolsTest, ReferencePathsMayHoldColons) {
@@ -692,41 +823,56 @@ TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold) {
     const fs::path out = m_root / "Calibrated.ezm";
     std::vector<std::string> args = MakeModelArgs(c, out);
     args.push_back("--calibrate");
-    // Held-out scans join the references, so leaving one out still leaves
-    // a view of its own kind behind.
-    for (std::size_t i = 0; i < m_info.denominations.size(); ++i) {
-        const View v = HeldOutView(i);
-        args.push_back(std::to_string(v.denomination) + ":" + std::to_string(v.side) + ":" + std::to_string(v.orient) +
-                       ":" + HeldOut(c, i).string());
+    // A scan with effects of every view joins the references, so leaving one
+    // out still leaves a view of its own kind behind.
+    for (std::size_t i = 0; i < c.referenceArgs.size(); ++i) {
+        const std::string& ref = c.referenceArgs[i];
+        View v;
+        ASSERT_EQ(std::sscanf(ref.c_str(), "%d:%d:%d:", &v.denomination, &v.side, &v.orient), 3);
+        const fs::path scan = c.folder / ("again-" + std::to_string(i) + ".tif");
+        ASSERT_EQ(Render(v, false, true, 900 + static_cast<int>(i), scan).exitStatus, 0);
+        args.push_back(ref.substr(0, ref.rfind(':', ref.find('/')) + 1) + scan.string());
     }
     const ToolResult result = RunTool(args);
     ASSERT_EQ(result.exitStatus, 0) << result.err;
 
     const std::vector<std::string> lines = Lines(result.out);
-    ASSERT_GE(lines.size(), 3u) << result.out;
+    ASSERT_GE(lines.size(), 4u) << result.out;
     EXPECT_EQ(lines[0], "threshold  named right  named wrongly  refused");
-    int chosen = -1;
-    ASSERT_EQ(std::sscanf(lines.back().c_str(), "threshold %d chosen", &chosen), 1) << lines.back();
-
-    const std::size_t scans = c.referenceArgs.size() + m_info.denominations.size();
-    bool chosenRowSeen = false;
-    int expected = -1, bestRight = -1;
-    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+    const std::size_t scans = 2 * c.referenceArgs.size();
+    // The rows, read back; the choice is worked out here again.
+    std::vector<int> thresholds, rights, wrongs;
+    for (std::size_t i = 1; i + 2 < lines.size(); ++i) {
         int threshold = 0, right = 0, wrong = 0, refused = 0;
         ASSERT_EQ(std::sscanf(lines[i].c_str(), "%d %d %d %d", &threshold, &right, &wrong, &refused), 4) << lines[i];
         EXPECT_EQ(static_cast<std::size_t>(right + wrong + refused), scans) << lines[i];
-        if (wrong == 0 && right >= bestRight) {
-            bestRight = right;
-            expected = threshold;
-        }
-        if (threshold == chosen) {
-            chosenRowSeen = true;
-            EXPECT_NE(lines[i].find("chosen"), std::string::npos);
-            EXPECT_GT(right, 0) << "the held-out scans should be named at the chosen threshold";
-        }
+        thresholds.push_back(threshold);
+        rights.push_back(right);
+        wrongs.push_back(wrong);
     }
-    EXPECT_TRUE(chosenRowSeen);
-    EXPECT_EQ(chosen, expected);
+    int best = 0;
+    for (std::size_t i = 0; i < rights.size(); ++i)
+        if (wrongs[i] == 0) best = std::max(best, rights[i]);
+    ASSERT_GT(best, 0);
+    std::size_t runStart = 0, runLength = 0;
+    for (std::size_t i = 0; i < rights.size();) {
+        std::size_t end = i;
+        while (end < rights.size() && wrongs[end] == 0 && rights[end] == best) ++end;
+        if (end - i > runLength) runStart = i, runLength = end - i;
+        i = std::max(end, i + 1);
+    }
+    const int chosen = thresholds[runStart + (runLength - 1) / 2];
+    const std::string why = lines[lines.size() - 2];
+    EXPECT_EQ(why, "threshold " + std::to_string(chosen) + " chosen: the middle of " +
+                       std::to_string(thresholds[runStart]) + " to " +
+                       std::to_string(thresholds[runStart + runLength - 1]) +
+                       ", the widest run of thresholds that name the most left-out scans right (" +
+                       std::to_string(best) + " of " + std::to_string(scans) + ") and none wrongly")
+        << result.out;
+    EXPECT_NE(lines[1 + runStart + (runLength - 1) / 2].find("<- chosen"), std::string::npos);
+    EXPECT_EQ(lines.back(), std::to_string(4 * scans) +
+                                " records, views per denomination 1: 8, 5: 8, 10: 8, 20: 8, 50: 8, 100: 8; threshold " +
+                                std::to_string(chosen) + " (calibrated); written to " + out.string());
 
     std::istringstream header(ReadFile(out));
     int values[8] = {};

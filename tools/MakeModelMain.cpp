@@ -195,7 +195,11 @@ bool MeasureReferences(const Options& options, const tools::PrivateTemporaryFold
         if (!inspection.fault) made = modelmaking::MakeRecordsFor(options.header, scan);
         if (!made) {
             if (!inspection.fault) inspection.fault = modelmaking::ReferenceFault::WrongSize;
-            Say(tools::RefusedReference(tools::OneLine(label.path), inspection, options.header));
+            const std::string name = tools::OneLine(label.path);
+            if (options.pictures && *inspection.fault == modelmaking::ReferenceFault::WrongSize && inspection.found)
+                Say(tools::PictureNotCropped(name, inspection, options.glass.billWidth, options.glass.billHeight));
+            else
+                Say(tools::RefusedReference(name, inspection, options.header));
             return false;
         }
         records.push_back(std::move(*made));

@@ -93,6 +93,17 @@ std::string RefusedReference(const std::string& file, const modelmaking::Referen
     return refused;
 }
 
+std::string PictureNotCropped(const std::string& file, const modelmaking::ReferenceInspection& inspection,
+                              int billWidth, int billHeight) {
+    char text[320];
+    std::snprintf(text, sizeof text,
+                  "%s: refused: laid on the glass at %d x %d hundredths of an inch, the bill on it measures %d x %d; "
+                  "crop the picture to the bill's edges",
+                  file.c_str(), billWidth, billHeight, inspection.found ? inspection.found->width : 0,
+                  inspection.found ? inspection.found->height : 0);
+    return text;
+}
+
 std::string SameBillTwice(const std::string& first, std::int32_t firstId, const std::string& second,
                           std::int32_t secondId) {
     return first + " (" + std::to_string(firstId) + ") and " + second + " (" + std::to_string(secondId) +

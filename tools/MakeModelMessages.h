@@ -18,6 +18,9 @@ std::string UnreadableReference(const std::string& file, const std::string& reas
 std::string WrongDepthReference(const std::string& file, int depth, bool colourCurrency);
 std::string RefusedReference(const std::string& file, const modelmaking::ReferenceInspection& inspection,
                              const engine::ModelHeader& header);
+// With --pictures: the bill found on the picture laid at the bill's size is not that size.
+std::string PictureNotCropped(const std::string& file, const modelmaking::ReferenceInspection& inspection,
+                              int billWidth, int billHeight);
 std::string SameBillTwice(const std::string& first, std::int32_t firstId, const std::string& second,
                           std::int32_t secondId);
 std::string RecordsDoNotFit(const std::string& out);

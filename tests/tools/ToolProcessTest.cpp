@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QString>
+
 #include "engine/Answer.h"
 #include "engine/Identify.h"
 #include "engine/ModelFile.h"
@@ -879,6 +882,136 @@ TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold) {
     for (int& v : values) header >> v;
     EXPECT_EQ(values[0], 9354);
     EXPECT_EQ(values[7], chosen);
+}
+
+// Pictures of the demo bills as a user finds them: one face each, cropped to the
+// bill, rendered at another resolution than the scanner's and saved in a format
+// Qt reads.
+class PicturesTest : public ToolsTest {
+protected:
+    static fs::path Picture(int denomination, int side, int resolution, const char* format) {
+        const fs::path folder = m_root / "pictures";
+        fs::create_directories(folder);
+        const std::string stem =
+            std::to_string(denomination) + "-" + std::to_string(side) + "-" + std::to_string(resolution);
+        const fs::path tiff = folder / (stem + "-glass.tif"), picture = folder / (stem + "." + format);
+        if (fs::exists(picture)) return picture;
+        EXPECT_EQ(RunTool({kSynth, "--denomination", std::to_string(denomination), "--side", std::to_string(side),
+                           "--colour", "--resolution", std::to_string(resolution), "--out", tiff.string()})
+                      .exitStatus,
+                  0);
+        const std::optional<imagefile::ScanImageData> glass = imagefile::LoadScanFile(tiff.c_str());
+        EXPECT_TRUE(glass && glass->depth == 24);
+        if (!glass) return picture;
+        const QImage page(glass->buffer.get(), glass->width, glass->height, glass->width * 3, QImage::Format_RGB888);
+        // The demo prints its bills a quarter inch smaller than their nominal size.
+        const QImage bill =
+            page.copy(0, 0, (m_info.billWidth - 25) * resolution / 100, (m_info.billHeight - 25) * resolution / 100);
+        EXPECT_TRUE(bill.save(QString::fromStdString(picture.string()), nullptr, 95)) << picture;
+        return picture;
+    }
+
+    static std::vector<std::string> PictureArgs(const fs::path& out, bool colour, int resolution) {
+        std::vector<std::string> args = {kMakeModel,      "--pictures",
+                                         "--out",         out.string(),
+                                         "--bill-width",  std::to_string(m_info.billWidth - 25),
+                                         "--bill-height", std::to_string(m_info.billHeight - 25)};
+        if (colour) args.push_back("--colour");
+        // Every format among the faces: the picture is read whatever it is.
+        const char* formats[] = {"png", "jpg", "bmp", "tif"};
+        int n = 0;
+        for (int d : m_info.denominations)
+            for (int side : {0, 1})
+                args.push_back(std::to_string(d) + ":" + std::to_string(side) +
+                               ":*:" + Picture(d, side, resolution, formats[n++ % 4]).string());
+        return args;
+    }
+};
+
+TEST_F(PicturesTest, ModelsFromPicturesNameTheScans) {
+    // Pictures coarser than the scan by a whole factor keep the demo's half-tones
+    // (see bench_recognition for other resolutions).
+    for (bool colour : {false, true}) {
+        SCOPED_TRACE(colour ? "colour" : "black and white");
+        const fs::path out = m_root / (colour ? "FromPicturesColour.ezm" : "FromPictures.ezm");
+        const ToolResult made = RunTool(PictureArgs(out, colour, colour ? 50 : 150));
+        ASSERT_EQ(made.exitStatus, 0) << made.err;
+        EXPECT_EQ(made.out,
+                  "96 records, views per denomination 1: 4, 5: 4, 10: 4, 20: 4, 50: 4, 100: 4; threshold "
+                  "33; written to " +
+                      out.string() + "\n");
+        std::istringstream header(ReadFile(out));
+        int tag = 0, width = 0, height = 0;
+        header >> tag >> width >> height;
+        EXPECT_EQ(width, m_info.billWidth - 25 + 50) << "the bill's size and the default allowance";
+        EXPECT_EQ(height, m_info.billHeight - 25 + 50);
+
+        std::vector<std::string> args = {kIdentify, "--models", out.string()};
+        std::vector<View> expected;
+        for (std::size_t i = 0; i < 2 * m_info.denominations.size(); ++i) {
+            args.push_back(HeldOut(m_currencies[colour], i).string());
+            expected.push_back(HeldOutView(i));
+        }
+        const ToolResult named = RunTool(args);
+        ASSERT_EQ(named.exitStatus, 0) << named.err;
+        const std::vector<std::string> lines = Lines(named.out);
+        ASSERT_EQ(lines.size(), expected.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string d = std::to_string(expected[i].denomination);
+            EXPECT_TRUE(lines[i] == args[3 + i] + ": " + d || lines[i] == args[3 + i] + ": Probably a " + d)
+                << lines[i];
+        }
+    }
+}
+
+TEST_F(PicturesTest, CalibrationLaysCopiesOfThePicturesOnTheGlass) {
+    const fs::path out = m_root / "FromPicturesCalibrated.ezm";
+    std::vector<std::string> args = PictureArgs(out, false, 150);
+    args.insert(args.end(), {"--calibrate", "--seed", "7"});
+    const ToolResult first = RunTool(args);
+    ASSERT_EQ(first.exitStatus, 0) << first.err;
+    const std::vector<std::string> lines = Lines(first.out);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "threshold  named right  named wrongly  refused");
+    // Two copies of each of the 24 views, each named against all the references.
+    int threshold = 0, right = 0, wrong = 0, refused = 0;
+    ASSERT_EQ(std::sscanf(lines[1].c_str(), "%d %d %d %d", &threshold, &right, &wrong, &refused), 4);
+    EXPECT_EQ(right + wrong + refused, 48);
+    EXPECT_TRUE(lines[lines.size() - 2].starts_with("threshold ")) << lines[lines.size() - 2];
+    EXPECT_NE(lines[lines.size() - 2].find(" of 48) and none wrongly"), std::string::npos) << first.out;
+    EXPECT_NE(lines.back().find("(calibrated); written to " + out.string()), std::string::npos) << lines.back();
+    // The seed names the copies: the same seed, the same table.
+    EXPECT_EQ(RunTool(args).out, first.out);
+}
+
+TEST_F(PicturesTest, AnUnreadablePictureIsNamed) {
+    const fs::path text = m_root / "not-a-picture.png";
+    std::ofstream(text) << "plain text";
+    const fs::path out = m_root / "NoPictures.ezm";
+    const std::vector<std::string> base = {kMakeModel,     "--pictures", "--out",         out.string(),
+                                           "--bill-width", "585",        "--bill-height", "235"};
+    std::vector<std::string> args = base;
+    args.push_back("5:0:*:" + text.string());
+    const ToolResult result = RunTool(args);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_TRUE(result.err.starts_with("notaro-make-model: " + text.string() + ": not a picture that can be read"))
+        << result.err;
+    // A picture of the whole glass, not cropped to the bill.
+    const fs::path glass = m_root / "pictures" / "5-0-150-glass.tif";
+    Picture(5, 0, 150, "png");
+    args = base;
+    args.push_back("5:0:*:" + glass.string());
+    const ToolResult uncropped = RunTool(args);
+    EXPECT_EQ(uncropped.exitStatus, 1);
+    EXPECT_TRUE(uncropped.err.starts_with("notaro-make-model: " + glass.string() +
+                                          ": refused: laid on the glass at 585 x 235 hundredths of an inch, the bill "
+                                          "on it measures "))
+        << uncropped.err;
+    EXPECT_TRUE(uncropped.err.ends_with("; crop the picture to the bill's edges\n")) << uncropped.err;
+    args = base;
+    args.push_back("5:0:x:" + text.string());
+    EXPECT_EQ(RunTool(args).exitStatus, 2);
+    EXPECT_FALSE(fs::exists(out));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ORVA)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
-# The answers are meant to be heard; scanimage lists a scanner's option names for the presets.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "orca, sane-utils")
+# The answers are meant to be heard; scanimage lists a scanner's option names for the presets;
+# notaro-make-model --pictures reads TIFF and WebP pictures through Qt's plugins.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "orca, sane-utils, qt6-image-formats-plugins")
 include(CPack)

@@ -22,8 +22,9 @@ enum class ReferenceFault {
 // searches (and the dialog scans too little of the glass); a stated size beyond the bill
 // by more than the engine's search reaches (an inch, less the band depth of an eighth)
 // leaves the box's edges off the bill. The shortfall allowed covers a ruler's eighth of
-// an inch and a skew of a degree; the edges found on demo scans lie within 0.04 inch of
-// the printed bill.
+// an inch and a skew of a degree: on 480 demo scans with up to a quarter inch of offset,
+// a degree of skew and 2% noise, the edges found lie 0.02 inch inside to 0.07 inch
+// outside the printed bill.
 inline constexpr int kSizeShortfallAllowed = 15;
 inline constexpr int kSizeExcessAllowed = 85;
 

@@ -159,4 +159,21 @@ modelmaking::ScanLabel ParseScanLabel(std::string_view text) {
     return label;
 }
 
+PictureLabel ParsePictureLabel(std::string_view text) {
+    // The orient is the third field; "*" there stands for both.
+    const auto first = text.find(':');
+    const auto second = first == std::string_view::npos ? first : text.find(':', first + 1);
+    const auto third = second == std::string_view::npos ? second : text.find(':', second + 1);
+    if (third == std::string_view::npos || third + 1 == text.size())
+        throw UsageError(Words(Tools::tr("pictures are given as ID:SIDE:ORIENT:PICTURE (ORIENT 0, 1 or * for both), "
+                                         "not '%1'"),
+                               {text}));
+    if (second != std::string_view::npos && text.substr(second + 1).starts_with("*:")) {
+        std::string upright(text);
+        upright.replace(second + 1, 1, "0");
+        return {ParseScanLabel(upright), true};
+    }
+    return {ParseScanLabel(text), false};
+}
+
 }  // namespace tools

@@ -133,8 +133,7 @@ GridShape ParseGridShape(std::string_view text, int maxCells) {
 }
 
 void ReportUsageError(std::string_view program, std::string_view message) {
-    std::fprintf(stderr, "%.*s: %.*s\n%s\n", static_cast<int>(program.size()), program.data(),
-                 static_cast<int>(message.size()), message.data(),
+    std::fprintf(stderr, "%s\n%s\n", Words(Tools::tr("%1: %2"), {program, message}).c_str(),
                  Words(Tools::tr("Try '%1 --help' for more information."), {program}).c_str());
 }
 

@@ -749,6 +749,101 @@ TEST_F(MakeModelRefusalTest, SuccessIsOneSummaryLine) {
                   m_target.string() + "\n");
 }
 
+// make-model's refusals, its usage errors, its summary and its calibration in the user's
+// language; file names, option names, labels and numbers stay as they are.
+TEST_F(MakeModelRefusalTest, MakeModelSpeaksTheUsersLanguage) {
+    const Currency& c = m_currencies[false];
+    const fs::path folder = m_root / "languages";
+    fs::create_directories(folder);
+    const fs::path blank = folder / "blank.tif", text = folder / "text.tif", out = folder / "Made.ezm";
+    ASSERT_EQ(RunTool({kSynth, "--blank", "--out", blank.string()}).exitStatus, 0);
+    std::ofstream(text) << "not a picture";
+    const std::string views = "1: 4, 5: 4, 10: 4, 20: 4, 50: 4, 100: 4";
+    const struct {
+        std::vector<std::string> environment;
+        std::string prefix, noBill, notTiff, tooFew, summary;
+    } cases[] = {
+        {{"LANG=de_DE.UTF-8"},
+         "notaro-make-model: ",
+         ": abgelehnt: darauf wurde kein Geldschein gefunden (ein leeres Glas oder ein zu blasser Geldschein)",
+         ": keine TIFF-Datei",
+         "--calibrate braucht mindestens 2 Scans jeder Kennung ID:SIDE:ORIENT, um einen wegzulassen und ihn durch "
+         "die anderen zu benennen; weniger von 5:1:0 (1 Scan)",
+         "96 Eintr\xc3\xa4ge, Ansichten je Nennwert " + views + "; Schwellenwert 33; geschrieben nach "},
+        {{"LANGUAGE=fr:de", "LANG=de_DE.UTF-8"},
+         "notaro-make-model : ",
+         " : refus\xc3\xa9 : aucun billet n'y a \xc3\xa9t\xc3\xa9 trouv\xc3\xa9 (une vitre vide, ou un billet trop "
+         "p\xc3\xa2le pour \xc3\xaatre trouv\xc3\xa9)",
+         " : pas un fichier TIFF",
+         "--calibrate demande au moins 2 num\xc3\xa9risations de chaque \xc3\xa9tiquette ID:SIDE:ORIENT, pour en "
+         "laisser une de c\xc3\xb4t\xc3\xa9 et la nommer d'apr\xc3\xa8s les autres ; moins de 5:1:0 (1 "
+         "num\xc3\xa9risation)",
+         "96 enregistrements, vues par valeur faciale 1 : 4, 5 : 4, 10 : 4, 20 : 4, 50 : 4, 100 : 4 ; seuil 33 ; "
+         "\xc3\xa9"
+         "crit dans "},
+        {{"LC_ALL=es_ES.UTF-8", "LANG=de_DE.UTF-8"},
+         "notaro-make-model: ",
+         ": rechazado: no se encontr\xc3\xb3 ning\xc3\xban billete (un cristal vac\xc3\xado, o un billete "
+         "demasiado p\xc3\xa1lido)",
+         ": no es un archivo TIFF",
+         "--calibrate necesita al menos 2 escaneos de cada etiqueta ID:SIDE:ORIENT, para dejar uno fuera y "
+         "nombrarlo por los dem\xc3\xa1s; menos de 5:1:0 (1 escaneo)",
+         "96 registros, vistas por valor " + views + "; umbral 33; escrito en "},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.environment.front());
+        std::vector<std::string> args = MakeModelArgs(c, m_target);
+        args.push_back("5:0:0:" + blank.string());
+        ToolResult result = RunTool(args, k.environment);
+        EXPECT_EQ(result.exitStatus, 1);
+        EXPECT_EQ(result.err, k.prefix + blank.string() + k.noBill + "\n");
+
+        args.back() = "5:0:0:" + text.string();
+        result = RunTool(args, k.environment);
+        EXPECT_EQ(result.exitStatus, 1);
+        EXPECT_EQ(result.err, k.prefix + text.string() + k.notTiff + "\n");
+        ExpectTargetUntouched();
+
+        const std::string r5a = c.referenceArgs[0], r5b = "5:1:0:" + r5a.substr(r5a.find('/'));
+        result = RunTool({kMakeModel, "--out", m_target.string(), "--bill-width", "600", "--bill-height", "300",
+                          "--calibrate", r5a, r5a, r5b},
+                         k.environment);
+        EXPECT_EQ(result.exitStatus, 2);
+        EXPECT_EQ(Lines(result.err).front(), k.prefix + k.tooFew);
+
+        result = RunTool(MakeModelArgs(c, out), k.environment);
+        EXPECT_EQ(result.exitStatus, 0) << result.err;
+        EXPECT_EQ(result.out, k.summary + out.string() + "\n");
+    }
+
+    // The table's columns are as wide as their translated headings, so it still reads back.
+    std::vector<std::string> args = {kMakeModel,
+                                     "--out",
+                                     out.string(),
+                                     "--bill-width",
+                                     std::to_string(m_info.billWidth + NOTARO_DEMO_ALLOWANCE),
+                                     "--bill-height",
+                                     std::to_string(m_info.billHeight + NOTARO_DEMO_ALLOWANCE),
+                                     "--calibrate"};
+    for (std::size_t i = 0; i < 4; ++i) args.insert(args.end(), 2, c.referenceArgs[i]);
+    const ToolResult calibrated = RunTool(args, {"LANG=de_DE.UTF-8"});
+    ASSERT_EQ(calibrated.exitStatus, 0) << calibrated.err;
+    const std::vector<std::string> lines = Lines(calibrated.out);
+    ASSERT_GE(lines.size(), 4u) << calibrated.out;
+    EXPECT_EQ(lines[0], "Schwellenwert  richtig benannt  falsch benannt  abgelehnt");
+    int chosenRows = 0;
+    for (std::size_t i = 1; i + 2 < lines.size(); ++i) {
+        int threshold = 0, right = 0, wrong = 0, refused = 0;
+        EXPECT_EQ(std::sscanf(lines[i].c_str(), "%d %d %d %d", &threshold, &right, &wrong, &refused), 4) << lines[i];
+        EXPECT_EQ(lines[i].find("  ", 13), 13u) << "the first column is as wide as its heading: " << lines[i];
+        if (lines[i].ends_with("  <- gew\xc3\xa4hlt")) ++chosenRows;
+    }
+    EXPECT_EQ(chosenRows, 1) << calibrated.out;
+    EXPECT_TRUE(lines[lines.size() - 2].starts_with("Schwellenwert ")) << calibrated.out;
+    EXPECT_NE(lines[lines.size() - 2].find(" gew\xc3\xa4hlt: "), std::string::npos) << calibrated.out;
+    EXPECT_TRUE(lines.back().ends_with("(kalibriert); geschrieben nach " + out.string())) << calibrated.out;
+}
+
 TEST_F(ToolsTest, ReferencePathsMayHoldColons) {
     const Currency& c = m_currencies[false];
     const fs::path odd = m_root / "with:colon" / "ref:1.tif";

@@ -13,6 +13,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 # The answers are meant to be heard; scanimage lists a scanner's option names for the presets;
-# Qt's catalogues put its standard buttons in the user's language, as Notaro's own texts are.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "orca, sane-utils, qt6-translations-l10n")
+# Qt's catalogues put its standard buttons in the user's language, as Notaro's own texts are;
+# notaro-make-model --pictures reads TIFF and WebP pictures through Qt's plugins.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "orca, sane-utils, qt6-translations-l10n, qt6-image-formats-plugins")
 include(CPack)

@@ -1,6 +1,6 @@
 #include "modelmaking/Calibration.h"
 
-#include <cstdio>
+#include <algorithm>
 
 #include "modelmaking/TrialRun.h"
 
@@ -12,15 +12,18 @@ std::vector<int> CalibrationThresholds() {
     return thresholds;
 }
 
-std::optional<Calibration> Calibrate(const engine::ModelHeader& header, std::span<const ScanLabel> scans,
-                                     std::span<const CornerRecords> records, const ScanLoader& load,
-                                     std::string& error) {
+namespace {
+
+// Identifies each trial scan against the records `recordsFor` gives it, at every threshold.
+template <class RecordsFor>
+std::optional<Calibration> Tally(const engine::ModelHeader& header, std::span<const ScanLabel> scans,
+                                 RecordsFor recordsFor, const ScanLoader& load, std::string& error) {
     Calibration calibration;
     for (int t : CalibrationThresholds()) calibration.rows.push_back({.threshold = t});
 
     for (std::size_t left = 0; left < scans.size(); ++left) {
-        const std::vector<engine::Record> others = Flatten(records, left);
-        const std::optional<imagefile::ScanImageData> image = load(scans[left], error);
+        const std::vector<engine::Record> others = recordsFor(left);
+        const std::optional<imagefile::ScanImageData> image = load(left, scans[left], error);
         if (!image) return std::nullopt;
         for (CalibrationRow& row : calibration.rows) {
             engine::ModelHeader trial = header;
@@ -39,29 +42,72 @@ std::optional<Calibration> Calibrate(const engine::ModelHeader& header, std::spa
                 ++row.wrong;
         }
     }
-    // Among the thresholds that name nothing wrongly, the one that names the
-    // most right, and of those the highest: leniency for scans that differ
-    // more from the references than the references from each other. Going
-    // higher only turns right answers into refusals (near matches of other
-    // denominations fall within the margin).
-    int bestRight = -1;
-    for (const CalibrationRow& row : calibration.rows)
-        if (row.wrong == 0 && row.right >= bestRight) {
-            bestRight = row.right;
-            calibration.chosen = row.threshold;
-        }
+    calibration.choice = ChooseThreshold(calibration.rows);
     return calibration;
 }
 
-std::string FormatCalibration(const Calibration& calibration) {
-    std::string out = "threshold  named right  named wrongly  refused\n";
-    for (const CalibrationRow& row : calibration.rows) {
-        char line[96];
-        std::snprintf(line, sizeof line, "%9d  %11d  %13d  %7d%s\n", row.threshold, row.right, row.wrong, row.refused,
-                      calibration.chosen == row.threshold ? "  <- chosen" : "");
-        out += line;
+}  // namespace
+
+std::optional<Calibration> Calibrate(const engine::ModelHeader& header, std::span<const ScanLabel> scans,
+                                     std::span<const CornerRecords> records, const ScanLoader& load,
+                                     std::string& error) {
+    return Tally(
+        header, scans, [&](std::size_t left) { return Flatten(records, left); }, load, error);
+}
+
+std::optional<Calibration> CalibrateWithTrials(const engine::ModelHeader& header, std::span<const ScanLabel> trials,
+                                               std::span<const CornerRecords> records, const ScanLoader& load,
+                                               std::string& error) {
+    const std::vector<engine::Record> all = Flatten(records);
+    return Tally(
+        header, trials, [&](std::size_t) { return all; }, load, error);
+}
+
+ThresholdChoice ChooseThreshold(std::span<const CalibrationRow> rows) {
+    ThresholdChoice choice;
+    int best = -1;
+    for (const CalibrationRow& row : rows)
+        if (row.wrong == 0) best = std::max(best, row.right);
+    if (best < 0) {
+        choice.reason = NoThreshold::EveryOneNamesWrongly;
+        return choice;
     }
-    return out;
+    if (best == 0) {
+        choice.reason = NoThreshold::NoneNamesRight;
+        return choice;
+    }
+    std::size_t widestStart = 0, widestLength = 0;
+    for (std::size_t i = 0; i < rows.size();) {
+        if (rows[i].wrong != 0 || rows[i].right != best) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < rows.size() && rows[end].wrong == 0 && rows[end].right == best) ++end;
+        if (end - i > widestLength) {
+            widestStart = i;
+            widestLength = end - i;
+        }
+        i = end;
+    }
+    choice.chosen = rows[widestStart + (widestLength - 1) / 2].threshold;
+    choice.run = ThresholdRun{rows[widestStart].threshold, rows[widestStart + widestLength - 1].threshold, best};
+    return choice;
+}
+
+std::vector<ScantLabel> LabelsWithFewerScans(std::span<const ScanLabel> scans, int minimum) {
+    std::vector<ScantLabel> labels;
+    for (const ScanLabel& scan : scans) {
+        auto same = std::find_if(labels.begin(), labels.end(), [&](const ScantLabel& l) {
+            return l.id == scan.id && l.side == scan.side && l.orient == scan.orient;
+        });
+        if (same == labels.end())
+            labels.push_back({scan.id, scan.side, scan.orient, 1});
+        else
+            ++same->scans;
+    }
+    std::erase_if(labels, [minimum](const ScantLabel& l) { return l.scans >= minimum; });
+    return labels;
 }
 
 }  // namespace modelmaking

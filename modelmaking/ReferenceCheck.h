@@ -2,6 +2,7 @@
 // model gives, so it is refused before anything is written.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -16,16 +17,55 @@ enum class ReferenceFault {
     EmptyCorners,  // the corner grids are nearly empty
 };
 
+// How far the stated size may differ from the bill found, in hundredths of an inch. A
+// stated size short of the bill leaves the bill's far edges outside the box the engine
+// searches (and the dialog scans too little of the glass); a stated size beyond the bill
+// by more than the engine's search reaches (an inch, less the band depth of an eighth)
+// leaves the box's edges off the bill. The shortfall allowed covers a ruler's eighth of
+// an inch and a skew of a degree: on 480 demo scans with up to a quarter inch of offset,
+// a degree of skew and 2% noise, the edges found lie 0.02 inch inside to 0.07 inch
+// outside the printed bill.
+inline constexpr int kSizeShortfallAllowed = 15;
+inline constexpr int kSizeExcessAllowed = 85;
+
+// A corner grid is nearly empty when its darkest and lightest cells differ by less than
+// this share of a cell's pixels: a blank glass with scanner noise differs by about 2%,
+// a printed corner by far more.
+inline constexpr int kEmptyCornerContrastPercent = 6;
+
+struct BillSize {
+    int width = 0, height = 0;  // hundredths of an inch
+};
+
+struct ReferenceInspection {
+    std::optional<ReferenceFault> fault;  // the first fault, or nothing when it can be used
+    std::optional<BillSize> found;        // the bill's size as its edges were found
+    int emptyCorners = 0;                 // corner grids that are nearly empty
+};
+
+ReferenceInspection InspectReference(const engine::ModelHeader& header, const ReferenceScan& scan);
+
 // The first fault of one reference, or nothing when it can be used.
 std::optional<ReferenceFault> CheckReference(const engine::ModelHeader& header, const ReferenceScan& scan);
 
 // Two references under different denominations whose records are nearly the same: the
-// same bill given twice. Indexes into `perScan`, or nothing.
+// same bill given twice. Every corner's cells then differ by at most this much on
+// average (out of 255): half the default threshold, closer than matching can tell two
+// denominations apart. Demo bills differ from each other by 70 or more in their most
+// different corner; the same bill rendered twice by 0, or with a degree of skew and
+// a quarter inch of offset between the two by up to 44, which is let through.
+inline constexpr int kDuplicateMeanCellDifference = 16;
+
+// Indexes into `perScan`, or nothing.
 struct DuplicatePair {
     std::size_t first = 0;
     std::size_t second = 0;
 };
 std::optional<DuplicatePair> FindDuplicateAcrossLabels(std::span<const ScanLabel> labels,
                                                        std::span<const CornerRecords> perScan);
+
+// The mean difference per cell of the two records' grids, or nothing when they differ
+// in size.
+std::optional<double> MeanCellDifference(const engine::Record& a, const engine::Record& b);
 
 }  // namespace modelmaking

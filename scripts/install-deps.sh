@@ -10,6 +10,8 @@ packages=(
   # the translations: lupdate and lrelease, their CMake functions, and Qt's own catalogues
   # (its standard buttons in the user's language)
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+  # notaro-make-model --pictures reads TIFF (and WebP) pictures through Qt's plugins
+  qt6-image-formats-plugins
   libsane-dev sane-utils
   # the feature stage (features/): key points, matching, geometric checks
   libopencv-dev

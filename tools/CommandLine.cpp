@@ -133,8 +133,7 @@ GridShape ParseGridShape(std::string_view text, int maxCells) {
 }
 
 void ReportUsageError(std::string_view program, std::string_view message) {
-    std::fprintf(stderr, "%.*s: %.*s\n%s\n", static_cast<int>(program.size()), program.data(),
-                 static_cast<int>(message.size()), message.data(),
+    std::fprintf(stderr, "%s\n%s\n", Words(Tools::tr("%1: %2"), {program, message}).c_str(),
                  Words(Tools::tr("Try '%1 --help' for more information."), {program}).c_str());
 }
 
@@ -157,6 +156,23 @@ modelmaking::ScanLabel ParseScanLabel(std::string_view text) {
     label.orient = static_cast<std::uint8_t>(ParseInteger(parts[2], 0, 255, Words(Tools::tr("the orientation"))));
     label.path = rest;
     return label;
+}
+
+PictureLabel ParsePictureLabel(std::string_view text) {
+    // The orient is the third field; "*" there stands for both.
+    const auto first = text.find(':');
+    const auto second = first == std::string_view::npos ? first : text.find(':', first + 1);
+    const auto third = second == std::string_view::npos ? second : text.find(':', second + 1);
+    if (third == std::string_view::npos || third + 1 == text.size())
+        throw UsageError(Words(Tools::tr("pictures are given as ID:SIDE:ORIENT:PICTURE (ORIENT 0, 1 or * for both), "
+                                         "not '%1'"),
+                               {text}));
+    if (second != std::string_view::npos && text.substr(second + 1).starts_with("*:")) {
+        std::string upright(text);
+        upright.replace(second + 1, 1, "0");
+        return {ParseScanLabel(upright), true};
+    }
+    return {ParseScanLabel(text), false};
 }
 
 }  // namespace tools

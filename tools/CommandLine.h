@@ -70,6 +70,13 @@ GridShape ParseGridShape(std::string_view text, int maxCells);
 // may hold colons of its own. Throws UsageError.
 modelmaking::ScanLabel ParseScanLabel(std::string_view text);
 
+// "ID:SIDE:ORIENT:PICTURE", where ORIENT may also be "*": the picture both ways round.
+struct PictureLabel {
+    modelmaking::ScanLabel label;  // orient 0 when bothWays
+    bool bothWays = false;
+};
+PictureLabel ParsePictureLabel(std::string_view text);
+
 // Prints "<program>: <message>" and a pointer to --help on stderr.
 void ReportUsageError(std::string_view program, std::string_view message);
 

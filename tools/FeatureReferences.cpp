@@ -18,8 +18,9 @@ bool WriteFeatureFile(const std::string& modelPath, const std::vector<modelmakin
     std::optional<ReplacementFile> file = ReplacementFile::Create(path, error);
     if (!file) return false;
     std::optional<features::FeatureSet> set;
-    for (const modelmaking::ScanLabel& label : references) {
-        std::optional<imagefile::ScanImageData> image = load(label, error);
+    for (std::size_t i = 0; i < references.size(); ++i) {
+        const modelmaking::ScanLabel& label = references[i];
+        std::optional<imagefile::ScanImageData> image = load(i, error);
         if (!image) return false;
         if (!set) set = features::EmptyFeatureSet(image->resolution);
         const features::ScanImage scan{image->buffer.get(), image->isColour(), image->resolution, image->width,

@@ -11,9 +11,9 @@
 
 namespace tools {
 
-// Reads one reference; nothing, with the message naming it, when it cannot be used.
-using ReferenceLoader =
-    std::function<std::optional<imagefile::ScanImageData>(const modelmaking::ScanLabel&, std::string&)>;
+// Reads the reference at an index of the list (a scan, or a picture laid on the glass);
+// nothing, with the message naming it, when it cannot be used.
+using ReferenceLoader = std::function<std::optional<imagefile::ScanImageData>(std::size_t, std::string&)>;
 
 // Reads the references again, one at a time, and writes the key points of each view
 // to the .ezf beside modelPath, replaced only when complete. False, with the message,

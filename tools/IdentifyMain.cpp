@@ -14,6 +14,7 @@
 #include "tools/JsonText.h"
 #include "tools/SignalCleanup.h"
 #include "tools/ToolApplication.h"
+#include "tools/ScanReading.h"
 #include "tools/ToolFiles.h"
 #include "tools/ToolText.h"
 
@@ -168,14 +169,12 @@ int Run(Options options) {
         options.folder = *found;
     }
     const tools::PrivateTemporaryFolder temporary;
-    const engine::LoadedCurrency loaded =
-        engine::LoadCurrency(engine::ModelPath(options.folder.c_str(), options.fileName.c_str()));
+    const std::string path = engine::ModelPath(options.folder.c_str(), options.fileName.c_str());
+    const engine::LoadedCurrency loaded = engine::LoadCurrency(path);
     if (!loaded.currency || loaded.currency->records.empty()) {
-        const std::string reason = loaded.currency ? tools::Words(tools::Tools::tr("the file holds no complete record"))
-                                                   : tools::Describe(loaded.failure);
         std::fprintf(stderr, "%s\n",
-                     tools::Words(tools::Tools::tr("%1: %2/%3: no model record could be loaded: %4"),
-                                  {kProgram, options.folder, options.fileName, reason})
+                     tools::Words(tools::Tools::tr("%1: %2: no model record could be loaded: %3"),
+                                  {kProgram, tools::OneLine(path), tools::ModelProblem(path, loaded)})
                          .c_str());
         return tools::kExitFileError;
     }
@@ -193,15 +192,13 @@ int Run(Options options) {
     }
     int exitStatus = tools::kExitOk;
     for (const std::string& file : options.scans) {
-        std::optional<std::string> problem = tools::InputProblem(file);
-        std::optional<imagefile::ScanImageData> scan;
-        if (!problem) {
-            scan = imagefile::LoadScanFile(file.c_str());
-            if (!scan) problem = tools::FailureReason(temporary, tools::NotAScan());
-        }
+        std::string problem;
+        const std::optional<imagefile::ScanImageData> scan = tools::ReadScan(file, temporary, problem);
         if (!scan) {
-            std::fprintf(stderr, "%s\n", tools::Unreadable(tools::OneLine(file), *problem).c_str());
-            if (options.json) std::printf("%s\n", JsonErrorLine(file, *problem).c_str());
+            std::fprintf(
+                stderr, "%s\n",
+                tools::Words(tools::Tools::tr("%1: %2: %3"), {kProgram, tools::OneLine(file), problem}).c_str());
+            if (options.json) std::printf("%s\n", JsonErrorLine(file, problem).c_str());
             std::fflush(stdout);
             exitStatus = tools::kExitFileError;
             continue;

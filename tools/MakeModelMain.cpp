@@ -1,6 +1,8 @@
-// notaro-make-model: makes a currency's model file from labelled reference scans.
+// notaro-make-model: makes a currency's model file from labelled reference scans, or
+// from pictures of the bills laid on the glass as the scanner would deliver them.
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,10 +11,15 @@
 #include "engine/ModelFile.h"
 #include "imagefile/ScanFile.h"
 #include "modelmaking/Calibration.h"
-#include "tools/CommandLine.h"
-#include "tools/FeatureReferences.h"
+#include "modelmaking/PictureOnGlass.h"
+#include "modelmaking/ReferenceCheck.h"
 #include "modelmaking/ReferenceScan.h"
+#include "tools/CommandLine.h"
+#include "tools/MakeModelMessages.h"
+#include "tools/PictureFile.h"
+#include "tools/FeatureReferences.h"
 #include "tools/ReplacementFile.h"
+#include "tools/ScanReading.h"
 #include "tools/SignalCleanup.h"
 #include "tools/ToolApplication.h"
 #include "tools/ToolFiles.h"
@@ -22,55 +29,31 @@ namespace {
 
 constexpr const char* kProgram = "notaro-make-model";
 
-constexpr const char* kHelp =
-    QT_TRANSLATE_NOOP("Tools",
-                      "Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N\n"
-                      "           [--no-size-check] [--corners N] [--grid WxH] [--colour]\n"
-                      "           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...\n"
-                      "\n"
-                      "Measures the four corners of the bill on each reference scan and writes\n"
-                      "them, labelled with the denomination ID and the SIDE and ORIENT labels\n"
-                      "(0 to 255), as the currency's model file. The file is replaced only when\n"
-                      "every scan was measured. Then the key points of each whole bill go to\n"
-                      "FILE.ezf beside it, for the second look at a scan whose corners name no bill.\n"
-                      "\n"
-                      "  --out FILE.ezm      the model file to write\n"
-                      "  --bill-width N      the bill's width in hundredths of an inch\n"
-                      "  --bill-height N     the bill's height in hundredths of an inch\n"
-                      "  --no-size-check     identify without locating the bill's edges\n"
-                      "  --corners N         1: match the top-left corner only; 2 to 4: corners\n"
-                      "                      that must agree, less one (default 4)\n"
-                      "  --grid WxH          cells of each corner grid (default 10x10)\n"
-                      "  --colour            a colour currency: 24-bit 100 dpi scans; otherwise\n"
-                      "                      1-bit 300 dpi scans\n"
-                      "  --threshold N       allowed mean mismatch per grid cell (default 33)\n"
-                      "  --calibrate         choose the threshold: identify each scan against the\n"
-                      "                      others; of the thresholds at which none is named\n"
-                      "                      wrongly, take the highest that names the most right;\n"
-                      "                      prints the table it chose from\n"
-                      "  --no-features       write no FILE.ezf (and remove an earlier one)\n"
-                      "  -h, --help          show this text\n"
-                      "  --version           show the version\n"
-                      "\n"
-                      "Exit status: 0 when the file was written, 1 when a scan could not be read\n"
-                      "or was refused or the file could not be written, 2 on bad usage.\n");
+// Copies of each view of each picture that calibration lays otherwise on the glass.
+constexpr int kCopiesPerView = 2;
+constexpr int kDefaultAllowance = 50;
 
 struct Options {
     std::string out;
     engine::ModelHeader header;
     bool calibrate = false;
+    bool pictures = false;
     bool noFeatures = false;
-    std::vector<modelmaking::ScanLabel> scans;
+    std::uint32_t seed = 1;
+    modelmaking::Glass glass;  // with pictures
+    std::vector<modelmaking::ScanLabel> references;
+    std::vector<bool> turned;  // with pictures: references[i] is its picture turned round
 };
 
 constexpr tools::OptionSpec kOptions[] = {
-    {"out", true},  {"bill-width", true}, {"bill-height", true}, {"no-size-check", false}, {"corners", true},
-    {"grid", true}, {"colour", false},    {"threshold", true},   {"calibrate", false},     {"no-features", false},
+    {"out", true},       {"bill-width", true}, {"bill-height", true},  {"no-size-check", false}, {"corners", true},
+    {"grid", true},      {"colour", false},    {"threshold", true},    {"calibrate", false},     {"pictures", false},
+    {"allowance", true}, {"seed", true},       {"no-features", false},
 };
 
 Options Interpret(const tools::Arguments& arguments) {
     Options options;
-    std::string width, height, corners, grid, threshold;
+    std::string width, height, corners, grid, threshold, allowance, seed;
     bool noSizeCheck = false, colour = false;
     for (const auto& [name, value] : arguments.options) {
         if (name == "out")
@@ -93,14 +76,44 @@ Options Interpret(const tools::Arguments& arguments) {
             threshold = value;
         else if (name == "calibrate")
             options.calibrate = true;
+        else if (name == "pictures")
+            options.pictures = true;
+        else if (name == "allowance")
+            allowance = value;
+        else if (name == "seed")
+            seed = value;
     }
-    for (const std::string& operand : arguments.operands) options.scans.push_back(tools::ParseScanLabel(operand));
+    for (const std::string& operand : arguments.operands) {
+        if (!options.pictures) {
+            options.references.push_back(tools::ParseScanLabel(operand));
+            continue;
+        }
+        const tools::PictureLabel picture = tools::ParsePictureLabel(operand);
+        options.references.push_back(picture.label);
+        options.turned.push_back(false);
+        if (picture.bothWays) {
+            modelmaking::ScanLabel turned = picture.label;
+            turned.orient = 1;
+            options.references.push_back(turned);
+            options.turned.push_back(true);
+        }
+    }
     if (options.out.empty()) throw tools::UsageError(tools::Words(tools::Tools::tr("--out FILE.ezm is required")));
     if (width.empty() || height.empty())
         throw tools::UsageError(tools::Words(tools::Tools::tr("--bill-width and --bill-height are required")));
+    if (!options.pictures && (!allowance.empty() || !seed.empty()))
+        throw tools::UsageError(tools::Words(tools::Tools::tr("--allowance and --seed go with --pictures")));
     engine::ModelHeader& h = options.header;
-    h.billwidth = static_cast<std::int16_t>(tools::ParseInteger(width, 1, INT16_MAX, "--bill-width"));
-    h.billheight = static_cast<std::int16_t>(tools::ParseInteger(height, 1, INT16_MAX, "--bill-height"));
+    const int billWidth = static_cast<int>(tools::ParseInteger(width, 1, INT16_MAX, "--bill-width"));
+    const int billHeight = static_cast<int>(tools::ParseInteger(height, 1, INT16_MAX, "--bill-height"));
+    const int room = options.pictures && !allowance.empty()
+                         ? static_cast<int>(tools::ParseInteger(allowance, 0, 200, "--allowance"))
+                         : (options.pictures ? kDefaultAllowance : 0);
+    if (billWidth + room > INT16_MAX || billHeight + room > INT16_MAX)
+        throw tools::UsageError(
+            tools::Words(tools::Tools::tr("--bill-width and --bill-height with --allowance must stay below 32768")));
+    h.billwidth = static_cast<std::int16_t>(billWidth + room);
+    h.billheight = static_cast<std::int16_t>(billHeight + room);
     if (noSizeCheck) h.billwidth = static_cast<std::int16_t>(-h.billwidth);
     if (!corners.empty()) h.corners = static_cast<std::int16_t>(tools::ParseInteger(corners, 1, 4, "--corners"));
     if (!grid.empty()) {
@@ -116,91 +129,151 @@ Options Interpret(const tools::Arguments& arguments) {
         const auto t = tools::ParseInteger(threshold, 1, UINT16_MAX, "--threshold");
         h.threshold = static_cast<std::int16_t>(static_cast<std::uint16_t>(t));
     }
-    if (options.scans.empty()) throw tools::UsageError(tools::Words(tools::Tools::tr("no reference scan given")));
-    if (options.calibrate && options.scans.size() < 2)
-        throw tools::UsageError(tools::Words(tools::Tools::tr("--calibrate needs at least two reference scans")));
+    if (!seed.empty()) options.seed = static_cast<std::uint32_t>(tools::ParseInteger(seed, 0, UINT32_MAX, "--seed"));
+    if (options.references.empty())
+        throw tools::UsageError(options.pictures ? tools::Words(tools::Tools::tr("no picture given"))
+                                                 : tools::Words(tools::Tools::tr("no reference scan given")));
+    if (options.calibrate && !options.pictures) {
+        const std::vector<modelmaking::ScantLabel> scant = modelmaking::LabelsWithFewerScans(options.references);
+        if (!scant.empty()) throw tools::UsageError(tools::TooFewScansToCalibrate(scant));
+    }
+    options.glass = modelmaking::GlassFor(h, billWidth, billHeight);
     return options;
 }
 
+void Say(const std::string& message) {
+    std::fprintf(stderr, "%s\n", tools::Words(tools::Tools::tr("%1: %2"), {kProgram, message}).c_str());
+}
+
 // Reads one reference scan and checks its depth; nothing, with the message.
-std::optional<imagefile::ScanImageData> LoadReference(const Options& options,
-                                                      const tools::PrivateTemporaryFolder& temporary,
-                                                      const modelmaking::ScanLabel& label, std::string& error) {
+std::optional<imagefile::ScanImageData> LoadScan(const Options& options, const tools::PrivateTemporaryFolder& temporary,
+                                                 const modelmaking::ScanLabel& label, std::string& error) {
     const std::string name = tools::OneLine(label.path);
-    std::optional<std::string> problem = tools::InputProblem(label.path);
-    std::optional<imagefile::ScanImageData> image;
-    if (!problem) {
-        image = imagefile::LoadScanFile(label.path.c_str());
-        if (!image) problem = tools::FailureReason(temporary, tools::NotAScan());
-    }
+    std::string reason;
+    std::optional<imagefile::ScanImageData> image = tools::ReadScan(label.path, temporary, reason);
     if (!image) {
-        error = tools::Unreadable(name, *problem);
+        error = tools::UnreadableReference(name, reason);
         return std::nullopt;
     }
     const int depthNeeded = options.header.colour ? 24 : 1;
     if (image->depth != depthNeeded) {
-        error = tools::Words(options.header.colour
-                                 ? tools::Tools::tr("%1: refused: a %2-bit scan, but this currency needs %3-bit scans")
-                                 : tools::Tools::tr("%1: refused: a %2-bit scan, but this currency needs %3-bit scans "
-                                                    "(or give --colour)"),
-                             {name, std::to_string(image->depth), std::to_string(depthNeeded)});
+        error = tools::WrongDepthReference(name, image->depth, options.header.colour != 0);
         return std::nullopt;
     }
     return image;
 }
 
-// Reads and measures the scans one at a time, keeping only their records; a
-// message naming the first one refused.
-bool MeasureScans(const Options& options, const tools::PrivateTemporaryFolder& temporary,
-                  std::vector<modelmaking::CornerRecords>& records) {
-    for (const modelmaking::ScanLabel& label : options.scans) {
+// Reads a picture and lays it on the glass as `placement` says.
+std::optional<imagefile::ScanImageData> LoadPicture(const Options& options, const modelmaking::ScanLabel& label,
+                                                    const modelmaking::Placement& placement, std::string& error) {
+    std::string reason;
+    const std::optional<modelmaking::Picture> picture = tools::LoadPicture(label.path, reason);
+    if (!picture) {
+        error = tools::UnreadableReference(tools::OneLine(label.path), reason);
+        return std::nullopt;
+    }
+    imagefile::ScanImageData scan = modelmaking::RenderOnGlass(*picture, options.glass, placement);
+    if (!scan.held()) {
+        error = tools::UnreadableReference(tools::OneLine(label.path),
+                                           tools::Words(tools::Tools::tr("the picture is empty")));
+        return std::nullopt;
+    }
+    return scan;
+}
+
+std::optional<imagefile::ScanImageData> LoadReference(const Options& options,
+                                                      const tools::PrivateTemporaryFolder& temporary, std::size_t index,
+                                                      std::string& error) {
+    const modelmaking::ScanLabel& label = options.references[index];
+    if (!options.pictures) return LoadScan(options, temporary, label, error);
+    return LoadPicture(options, label, {.turned = options.turned[index]}, error);
+}
+
+// Reads, checks and measures the references one at a time, keeping only their records;
+// a message naming the first one refused.
+bool MeasureReferences(const Options& options, const tools::PrivateTemporaryFolder& temporary,
+                       std::vector<modelmaking::CornerRecords>& records) {
+    for (std::size_t i = 0; i < options.references.size(); ++i) {
+        const modelmaking::ScanLabel& label = options.references[i];
         std::string error;
-        std::optional<imagefile::ScanImageData> image = LoadReference(options, temporary, label, error);
+        std::optional<imagefile::ScanImageData> image = LoadReference(options, temporary, i, error);
         if (!image) {
-            std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
+            Say(error);
             return false;
         }
         const modelmaking::ReferenceScan scan{label, std::move(*image)};
-        std::optional<modelmaking::CornerRecords> made = modelmaking::MakeRecordsFor(options.header, scan);
+        modelmaking::ReferenceInspection inspection = modelmaking::InspectReference(options.header, scan);
+        std::optional<modelmaking::CornerRecords> made;
+        if (!inspection.fault) made = modelmaking::MakeRecordsFor(options.header, scan);
         if (!made) {
-            std::fprintf(
-                stderr, "%s\n",
-                tools::Words(tools::Tools::tr("%1: %2: refused: the bill found on it does not have the size "
-                                              "%3 x %4 hundredths of an inch"),
-                             {kProgram, tools::OneLine(label.path), std::to_string(std::abs(options.header.billwidth)),
-                              std::to_string(options.header.billheight)})
-                    .c_str());
+            if (!inspection.fault) inspection.fault = modelmaking::ReferenceFault::WrongSize;
+            const std::string name = tools::OneLine(label.path);
+            if (options.pictures && *inspection.fault == modelmaking::ReferenceFault::WrongSize && inspection.found)
+                Say(tools::PictureNotCropped(name, inspection, options.glass.billWidth, options.glass.billHeight));
+            else
+                Say(tools::RefusedReference(name, inspection, options.header));
             return false;
         }
         records.push_back(std::move(*made));
     }
+    if (const auto pair = modelmaking::FindDuplicateAcrossLabels(options.references, records)) {
+        const modelmaking::ScanLabel &a = options.references[pair->first], &b = options.references[pair->second];
+        Say(tools::SameBillTwice(tools::OneLine(a.path), a.id, tools::OneLine(b.path), b.id));
+        return false;
+    }
     return true;
+}
+
+std::optional<modelmaking::Calibration> CalibrateScans(const Options& options,
+                                                       const tools::PrivateTemporaryFolder& temporary,
+                                                       const std::vector<modelmaking::CornerRecords>& records,
+                                                       std::size_t& trials, std::string& error) {
+    trials = options.references.size();
+    const auto load = [&](std::size_t index, const modelmaking::ScanLabel&, std::string& message) {
+        return LoadReference(options, temporary, index, message);
+    };
+    return modelmaking::Calibrate(options.header, options.references, records, load, error);
+}
+
+// Pictures give no second scan of a view, so copies laid otherwise on the glass are
+// tried against the references instead.
+std::optional<modelmaking::Calibration> CalibratePictures(const Options& options,
+                                                          const std::vector<modelmaking::CornerRecords>& records,
+                                                          std::size_t& trials, std::string& error) {
+    std::vector<modelmaking::ScanLabel> copies;
+    std::vector<modelmaking::Placement> placements;
+    for (std::size_t i = 0; i < options.references.size(); ++i)
+        for (int c = 0; c < kCopiesPerView; ++c) {
+            copies.push_back(options.references[i]);
+            placements.push_back(modelmaking::DrawCopyPlacement(options.seed, static_cast<std::uint32_t>(copies.size()),
+                                                                options.turned[i]));
+        }
+    trials = copies.size();
+    const auto load = [&](std::size_t index, const modelmaking::ScanLabel& label, std::string& message) {
+        return LoadPicture(options, label, placements[index], message);
+    };
+    return modelmaking::CalibrateWithTrials(options.header, copies, records, load, error);
 }
 
 bool ChooseThreshold(Options& options, const tools::PrivateTemporaryFolder& temporary,
                      const std::vector<modelmaking::CornerRecords>& records) {
     std::string error;
-    const auto load = [&](const modelmaking::ScanLabel& label, std::string& message) {
-        return LoadReference(options, temporary, label, message);
-    };
+    std::size_t trials = 0;
     const std::optional<modelmaking::Calibration> calibration =
-        modelmaking::Calibrate(options.header, options.scans, records, load, error);
+        options.pictures ? CalibratePictures(options, records, trials, error)
+                         : CalibrateScans(options, temporary, records, trials, error);
     if (!calibration) {
-        std::fprintf(stderr, "%s\n",
-                     tools::Words(tools::Tools::tr("%1: calibration failed: %2"), {kProgram, error}).c_str());
+        Say(tools::CalibrationFailed(error));
         return false;
     }
-    std::fputs(modelmaking::FormatCalibration(*calibration).c_str(), stdout);
-    if (!calibration->chosen) {
-        std::fprintf(
-            stderr, "%s\n",
-            tools::Words(tools::Tools::tr("%1: every threshold tried names a reference scan wrongly; no file written"),
-                         {kProgram})
-                .c_str());
+    std::fputs(tools::CalibrationTable(*calibration).c_str(), stdout);
+    const modelmaking::ThresholdChoice& choice = calibration->choice;
+    if (!choice.chosen) {
+        Say(tools::NoThresholdChosen(*choice.reason));
         return false;
     }
-    std::printf("threshold %d chosen\n", *calibration->chosen);
-    options.header.threshold = static_cast<std::int16_t>(*calibration->chosen);
+    std::printf("%s\n", tools::ThresholdChosen(choice, trials).c_str());
+    options.header.threshold = static_cast<std::int16_t>(*choice.chosen);
     return true;
 }
 
@@ -209,15 +282,12 @@ bool WriteRecords(const Options& options, tools::ReplacementFile& file,
                   const std::vector<modelmaking::CornerRecords>& records) {
     const std::optional<std::string> bytes = engine::EncodeModelFile(options.header, modelmaking::Flatten(records));
     if (!bytes) {
-        std::fprintf(
-            stderr, "%s\n",
-            tools::Words(tools::Tools::tr("%1: %2: the records do not fit the model header"), {kProgram, options.out})
-                .c_str());
+        Say(tools::RecordsDoNotFit(tools::OneLine(options.out)));
         return false;
     }
     std::string error;
     if (!file.Write(*bytes, error) || !file.Commit(error)) {
-        std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
+        Say(error);
         return false;
     }
     return true;
@@ -227,15 +297,14 @@ bool WriteRecords(const Options& options, tools::ReplacementFile& file,
 // or when it cannot be made, no .ezf of an earlier model is left to contradict the new one.
 bool WriteFeatures(const Options& options, const tools::PrivateTemporaryFolder& temporary) {
     std::string error, stale;
-    const auto load = [&](const modelmaking::ScanLabel& label, std::string& message) {
-        return LoadReference(options, temporary, label, message);
+    const auto load = [&](std::size_t index, std::string& message) {
+        return LoadReference(options, temporary, index, message);
     };
     const bool done = options.noFeatures ? tools::RemoveStaleFeatureFile(options.out, error)
-                                         : tools::WriteFeatureFile(options.out, options.scans, load, error);
+                                         : tools::WriteFeatureFile(options.out, options.references, load, error);
     if (done) return true;
-    std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
-    if (!options.noFeatures && !tools::RemoveStaleFeatureFile(options.out, stale))
-        std::fprintf(stderr, "%s: %s\n", kProgram, stale.c_str());
+    Say(error);
+    if (!options.noFeatures && !tools::RemoveStaleFeatureFile(options.out, stale)) Say(stale);
     return false;
 }
 
@@ -246,14 +315,20 @@ int Run(Options& options) {
     std::string error;
     std::optional<tools::ReplacementFile> file = tools::ReplacementFile::Create(options.out, error);
     if (!file) {
-        std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
+        Say(error);
         return tools::kExitFileError;
     }
     std::vector<modelmaking::CornerRecords> records;
-    if (!MeasureScans(options, temporary, records)) return tools::kExitFileError;
+    if (!MeasureReferences(options, temporary, records)) return tools::kExitFileError;
     if (options.calibrate && !ChooseThreshold(options, temporary, records)) return tools::kExitFileError;
     if (!WriteRecords(options, *file, records)) return tools::kExitFileError;
     if (!WriteFeatures(options, temporary)) return tools::kExitFileError;
+    std::map<std::int32_t, int> views;
+    for (const modelmaking::ScanLabel& label : options.references) ++views[label.id];
+    std::printf("%s\n",
+                tools::ModelWritten(records.size() * 4, views, static_cast<std::uint16_t>(options.header.threshold),
+                                    options.calibrate, tools::OneLine(options.out))
+                    .c_str());
     return tools::kExitOk;
 }
 
@@ -262,6 +337,6 @@ int Run(Options& options) {
 int main(int argc, char** argv) {
     const tools::ToolApplication application(argc, argv);
     tools::InstallSignalCleanup();
-    return tools::ToolMain(kProgram, tools::Words(kHelp).c_str(), kOptions, argc, argv, Interpret,
+    return tools::ToolMain(kProgram, tools::Words(tools::kMakeModelHelp).c_str(), kOptions, argc, argv, Interpret,
                            [](Options& options) { return Run(options); });
 }

@@ -28,7 +28,7 @@ constexpr const char* kHelp =
     QT_TRANSLATE_NOOP("Tools",
                       "Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]\n"
                       "           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]\n"
-                      "           [--lid | --no-lid] [--format tiff|pnm] --out FILE\n"
+                      "           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE\n"
                       "   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE\n"
                       "   or: notaro-synth --describe\n"
                       "\n"
@@ -49,6 +49,8 @@ constexpr const char* kHelp =
                       "  --lid, --no-lid     show or hide the lid's dark margins\n"
                       "                      (these four set one effect each, with or without\n"
                       "                      --effects, whose drawn value they replace)\n"
+                      "  --resolution DPI    render at 25 to 1200 dpi instead (a picture of the\n"
+                      "                      bill rather than what the scanner delivers)\n"
                       "  --blank             an empty glass: no bill at all\n"
                       "  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)\n"
                       "  --out FILE          the file to write\n"
@@ -75,19 +77,21 @@ struct Options {
     std::optional<std::pair<int, int>> offset;
     std::optional<double> skew, noise;
     std::optional<bool> lid;
+    std::optional<int> resolution;
     Format format = Format::Tiff;
     std::string out;
 };
 
 constexpr tools::OptionSpec kOptions[] = {
-    {"describe", false}, {"blank", false},       {"colour", false}, {"effects", false}, {"lid", false},
-    {"no-lid", false},   {"denomination", true}, {"side", true},    {"orient", true},   {"seed", true},
-    {"format", true},    {"out", true},          {"offset", true},  {"skew", true},     {"noise", true},
+    {"describe", false}, {"blank", false},  {"colour", false},      {"effects", false},
+    {"lid", false},      {"no-lid", false}, {"denomination", true}, {"side", true},
+    {"orient", true},    {"seed", true},    {"format", true},       {"out", true},
+    {"offset", true},    {"skew", true},    {"noise", true},        {"resolution", true},
 };
 
 Options Interpret(const tools::Arguments& arguments, const synth::Currency& currency) {
     Options options;
-    std::string denomination, side, orient, seed, format, offset, skew, noise;
+    std::string denomination, side, orient, seed, format, offset, skew, noise, resolution;
     for (const auto& [name, value] : arguments.options) {
         if (name == "describe")
             options.describe = true;
@@ -117,6 +121,8 @@ Options Interpret(const tools::Arguments& arguments, const synth::Currency& curr
             skew = value;
         else if (name == "noise")
             noise = value;
+        else if (name == "resolution")
+            resolution = value;
     }
     if (!arguments.operands.empty())
         throw tools::UsageError(
@@ -147,6 +153,8 @@ Options Interpret(const tools::Arguments& arguments, const synth::Currency& curr
     }
     if (!skew.empty()) options.skew = tools::ParseDecimal(skew, -45, 45, "--skew");
     if (!noise.empty()) options.noise = tools::ParseDecimal(noise, 0, 1, "--noise");
+    if (!resolution.empty())
+        options.resolution = static_cast<int>(tools::ParseInteger(resolution, 25, 1200, "--resolution"));
     if (format == "pnm")
         options.format = Format::Pnm;
     else if (!format.empty() && format != "tiff")
@@ -164,6 +172,12 @@ void Describe(const synth::Currency& currency) {
 
 synth::Page Render(const Options& options, const synth::Currency& currency) {
     synth::PageOptions page = synth::DefaultPageOptions(currency, options.colour);
+    if (options.resolution) {
+        // The glass keeps its size in inches.
+        page.pageWidth = page.pageWidth * *options.resolution / page.resolution;
+        page.pageHeight = page.pageHeight * *options.resolution / page.resolution;
+        page.resolution = *options.resolution;
+    }
     page.denomination = options.denomination;
     page.side = options.side;
     page.orient = options.orient;

@@ -23,12 +23,6 @@ std::string Words(const QString& text, std::initializer_list<std::string_view> v
 
 std::string Words(const char* constant) { return Tools::tr(constant).toStdString(); }
 
-std::string Unreadable(std::string_view name, std::string_view reason) {
-    return Words(Tools::tr("%1: The generated TIFF file could not be read! (%2)"), {name, reason});
-}
-
-std::string NotAScan() { return Words(Tools::tr("not a readable 1-bit or 24-bit TIFF scan")); }
-
 std::string Describe(engine::LoadFailure failure) {
     switch (failure) {
     case engine::LoadFailure::None: return Words(Tools::tr("loaded"));

@@ -27,10 +27,6 @@ std::string Words(const QString& text, std::initializer_list<std::string_view> v
 std::string Words(const char* constant);
 
 // The texts more than one tool says.
-// "NAME: The generated TIFF file could not be read! (REASON)", as the dialog says it.
-std::string Unreadable(std::string_view name, std::string_view reason);
-// The reason when the image files refuse a scan.
-std::string NotAScan();
 // Why a model file could not be loaded.
 std::string Describe(engine::LoadFailure failure);
 // Why a feature file could not be used.

@@ -1,55 +1,82 @@
-// How often a scanned bill is named correctly: models and features made from clean
-// renderings of the demo currency, then synthetic scans drawn from seeds of their own in
-// two sets: the usual one (the bill within a quarter inch of the corner, skew up to a
-// degree, up to 2% noise) and a harder one (up to two inches along the strip, skew up to
-// five degrees, up to 5% noise), lid margins on half of each. A third set holds pages
-// that must be refused: bills of another currency and empty glass.
-//
-// Prints, per currency and set, the shares named right, named wrongly and refused, and
-// which look answered; checks scan by scan that wherever the corner engine names a bill
-// the two-stage answer is the corner engine's; lists the scans not named right.
-// --list prints every scan's answers as well.
-#include <algorithm>
+// How often the engine names a scanned bill correctly: models made from clean
+// renderings of the demo currency, then synthetic scans with scanner effects
+// (offsets, skew up to a degree, noise, lid margins), each drawn from a seed
+// of its own. Prints the shares named right, named wrongly and refused, for
+// the 1-bit and the colour currency, and the scans that went wrong; then the same
+// through both looks, with a harder set and pages to refuse (TwoLooks.cpp). --list
+// prints every scan's two-look answers as well.
+#include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/recognition/TwoLooks.h"
 #include "engine/Identify.h"
-#include "features/Matching.h"
-#include "recognition/Recognition.h"
-#include "synth/BillDesign.h"
+#include "engine/ModelMaking.h"
 #include "synth/Currency.h"
 #include "synth/Page.h"
+#include "modelmaking/PictureOnGlass.h"
+#include "modelmaking/ReferenceCheck.h"
 #include "text/AnswerText.h"
-#include "tools/DemoModels.h"
+#include "tools/PictureFile.h"
+#include "tools/ReplacementFile.h"
 #include "tools/ScanEffects.h"
+
+#include <QImage>
+#include <QString>
 
 namespace {
 
-constexpr int kScansPerSet = 240;  // 6 denominations x 4 views x 10 seeds
-constexpr int kForeignScans = 40;
-constexpr int kBlankScans = 10;
-
-enum class ScanSet { Usual, Hard, Foreign };
-const char* SetName(ScanSet set) {
-    switch (set) {
-    case ScanSet::Usual: return "usual";
-    case ScanSet::Hard: return "harder";
-    case ScanSet::Foreign: return "not a bill of it";
-    }
-    return "";
-}
+constexpr int kScansPerCurrency = 240;  // 6 denominations x 4 views x 10 seeds
+constexpr std::int32_t kSureConfidence = 70;
 
 struct Tally {
     int scans = 0;
-    int rightCorners = 0, rightFeatures = 0, rightProbably = 0;
-    int wrong = 0, wrongSure = 0, wrongFeatures = 0;
-    int refused = 0;
-    int cornersChanged = 0;  // the corner engine named a bill and the answer differs
-    int fewestRightInliers = 1 << 30, mostWrongInliers = 0, mostInliers = 0;
+    int right = 0, rightProbably = 0;
+    int wrong = 0, wrongSure = 0;
+    int refusedSize = 0, refusedMatch = 0;
+
+    Tally& operator+=(const Tally& o) {
+        scans += o.scans;
+        right += o.right;
+        rightProbably += o.rightProbably;
+        wrong += o.wrong;
+        wrongSure += o.wrongSure;
+        refusedSize += o.refusedSize;
+        refusedMatch += o.refusedMatch;
+        return *this;
+    }
+};
+
+// Results with and without the lid's dark margins, which stress the engine
+// differently from placement, skew and noise.
+struct Tallies {
+    Tally withLid, withoutLid;
+};
+
+struct PictureSource {
+    const char* format;  // "png" or "jpg"
+    int resolution;      // of the picture, dots per inch
+    int quality = -1;    // JPEG quality, -1 for Qt's default
+    std::string Name() const {
+        return std::string(format[0] == 'p' ? "PNG " : "JPEG ") + std::to_string(resolution) + " dpi";
+    }
+};
+
+// The printed bill's side: the demo prints its bills smaller than their nominal size.
+int PrintedHundredths(int nominal, const synth::Currency& currency) { return nominal - currency.slack; }
+
+// notaro-make-model --pictures adds this to the bill's own size by default.
+constexpr int kPictureAllowance = 50;
+
+struct Failure {
+    std::uint32_t seed;
+    synth::PageOptions page;
+    int status;
+    std::int32_t id, confidence;
 };
 
 synth::PageOptions ViewOptions(const synth::Currency& currency, bool colour, std::int32_t denomination, int side,
@@ -61,142 +88,237 @@ synth::PageOptions ViewOptions(const synth::Currency& currency, bool colour, std
     return page;
 }
 
-engine::ScanView ViewOf(synth::Page& page) {
-    return {page.pixels.data(), page.colour, page.resolution, page.width, page.height};
+std::vector<engine::Record> CleanReferences(const synth::Currency& currency, const engine::ModelHeader& header,
+                                            bool colour) {
+    std::vector<engine::Record> records;
+    for (std::int32_t d : currency.denominations)
+        for (int side : {0, 1})
+            for (int orient : {0, 1}) {
+                synth::Page page = synth::RenderBillPage(currency, ViewOptions(currency, colour, d, side, orient));
+                auto made = engine::MakeModelRecords(
+                    header, {page.pixels.data(), colour, page.resolution, page.width, page.height}, d,
+                    static_cast<std::uint8_t>(side), static_cast<std::uint8_t>(orient));
+                if (!made) {
+                    std::fprintf(stderr, "clean rendering of %d side %d orient %d fails the size check\n", d, side,
+                                 orient);
+                    std::exit(1);
+                }
+                records.insert(records.end(), made->begin(), made->end());
+            }
+    return records;
 }
 
-struct Scan {
-    synth::PageOptions options;
-    synth::Page page;
-    std::int32_t expected = 0;  // 0: nothing of this currency on it
-};
+engine::ModelHeader ScanHeader(const synth::Currency& currency, bool colour) {
+    engine::ModelHeader header;
+    header.billwidth = static_cast<std::int16_t>(currency.billWidth + NOTARO_DEMO_ALLOWANCE);
+    header.billheight = static_cast<std::int16_t>(currency.billHeight + NOTARO_DEMO_ALLOWANCE);
+    header.colour = colour ? 1 : 0;
+    return header;
+}
 
-Scan MakeScan(const synth::Currency& currency, bool colour, ScanSet set, int i) {
+engine::Currency Models(const engine::ModelHeader& header, std::vector<engine::Record> records) {
+    std::optional<engine::Currency> models = engine::MakeCurrency(header, std::move(records));
+    if (!models) {
+        std::fprintf(stderr, "the references do not fit the model header\n");
+        std::exit(1);
+    }
+    return std::move(*models);
+}
+
+// A picture of one face as a user would find it: the bill alone, rendered in colour at
+// `resolution`, saved in `format` and read back as notaro-make-model --pictures reads it.
+modelmaking::Picture PictureFile(const synth::Currency& currency, std::int32_t denomination, int side,
+                                 const PictureSource& source, const std::string& folder) {
+    synth::PageOptions options = ViewOptions(currency, true, denomination, side, 0);
+    options.pageWidth = options.pageWidth * source.resolution / options.resolution;
+    options.pageHeight = options.pageHeight * source.resolution / options.resolution;
+    options.resolution = source.resolution;
+    const synth::Page page = synth::RenderBillPage(currency, options);
+    const QImage glass(page.pixels.data(), page.width, page.height, static_cast<qsizetype>(page.BytesPerRow()),
+                       QImage::Format_RGB888);
+    const QImage bill = glass.copy(0, 0, PrintedHundredths(currency.billWidth, currency) * source.resolution / 100,
+                                   PrintedHundredths(currency.billHeight, currency) * source.resolution / 100);
+    const std::string path = folder + "/picture." + source.format;
+    if (!bill.save(QString::fromStdString(path), nullptr, source.quality)) {
+        std::fprintf(stderr, "%s could not be written\n", path.c_str());
+        std::exit(1);
+    }
+    std::string reason;
+    std::optional<modelmaking::Picture> picture = tools::LoadPicture(path, reason);
+    if (!picture) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), reason.c_str());
+        std::exit(1);
+    }
+    return std::move(*picture);
+}
+
+// The records notaro-make-model --pictures makes: each face both ways round, the bill
+// at its printed size, the model stating it with the tool's default allowance.
+std::vector<engine::Record> PictureReferences(const synth::Currency& currency, const engine::ModelHeader& header,
+                                              const PictureSource& source, const std::string& folder,
+                                              std::array<int, 3>& refusedViews) {
+    std::vector<engine::Record> records;
+    const modelmaking::Glass glass = modelmaking::GlassFor(header, PrintedHundredths(currency.billWidth, currency),
+                                                           PrintedHundredths(currency.billHeight, currency));
+    for (std::int32_t d : currency.denominations)
+        for (int side : {0, 1}) {
+            const modelmaking::Picture picture = PictureFile(currency, d, side, source, folder);
+            for (int orient : {0, 1}) {
+                const modelmaking::ReferenceScan reference{
+                    {d, static_cast<std::uint8_t>(side), static_cast<std::uint8_t>(orient), "picture"},
+                    modelmaking::RenderOnGlass(picture, glass, {.turned = orient == 1})};
+                const std::optional<modelmaking::ReferenceFault> fault = modelmaking::CheckReference(header, reference);
+                const std::optional<modelmaking::CornerRecords> made =
+                    fault ? std::nullopt : modelmaking::MakeRecordsFor(header, reference);
+                if (!made) {
+                    // As the tool would refuse it; the model goes on without it, to show what is left.
+                    ++refusedViews[fault ? static_cast<int>(*fault) : 1];
+                    continue;
+                }
+                records.insert(records.end(), made->begin(), made->end());
+            }
+        }
+    return records;
+}
+
+Tallies Evaluate(const synth::Currency& currency, bool colour, const engine::Currency& models,
+                 std::vector<Failure>& failures) {
+    Tallies tallies;
     const int denominations = static_cast<int>(currency.denominations.size());
-    const std::uint32_t seed = (set == ScanSet::Usual  ? 20000u
-                                : set == ScanSet::Hard ? 30000u
-                                                       : 40000u) +
-                               static_cast<std::uint32_t>(i) + (colour ? 50000u : 0u);
-    if (set == ScanSet::Foreign) {
-        const synth::Currency& other = synth::StandardCurrency();
-        synth::PageOptions o =
-            ViewOptions(currency, colour, other.denominations[static_cast<std::size_t>(i) % other.denominations.size()],
-                        i % 2, (i / 2) % 2);
-        o.pageHeight = tools::DialogStrip(currency, colour, NOTARO_DEMO_ALLOWANCE).pageHeight;
-        const synth::BillDesign bill(other, o.denomination, o.side, o.resolution);
-        tools::ApplyHardScanEffects(o, bill.Width(), bill.Height(), seed);
-        return {o, i < kBlankScans ? synth::BlankPage(o) : synth::RenderBillPage(other, o), 0};
-    }
-    const std::int32_t d = currency.denominations[static_cast<std::size_t>(i % denominations)];
-    synth::PageOptions o = ViewOptions(currency, colour, d, (i / denominations) % 2, (i / denominations / 2) % 2);
-    if (set == ScanSet::Usual) {
-        tools::ApplyScanEffects(o, seed);
-    } else {
-        // The strip the dialog scans: the model's bill height and half an inch.
-        o.pageHeight = tools::DialogStrip(currency, colour, NOTARO_DEMO_ALLOWANCE).pageHeight;
-        const synth::BillDesign bill(currency, d, o.side, o.resolution);
-        tools::ApplyHardScanEffects(o, bill.Width(), bill.Height(), seed);
-    }
-    return {o, synth::RenderBillPage(currency, o), d};
-}
+    for (int i = 0; i < kScansPerCurrency; ++i) {
+        const std::int32_t d = currency.denominations[i % denominations];
+        const int side = (i / denominations) % 2;
+        const int orient = (i / denominations / 2) % 2;
+        const std::uint32_t seed = 20000u + static_cast<std::uint32_t>(i) + (colour ? 50000u : 0u);
+        synth::PageOptions options = ViewOptions(currency, colour, d, side, orient);
+        tools::ApplyScanEffects(options, seed);
+        synth::Page page = synth::RenderBillPage(currency, options);
 
-std::string Said(const recognition::Answer& answer) {
-    return text::AnswerSentence(answer.status, answer.id, answer.confidence).toStdString();
-}
-
-void Count(Tally& t, const Scan& scan, const recognition::Answer& corners, const recognition::Answer& both) {
-    ++t.scans;
-    if (corners.Named() && (Said(both) != Said(corners) || both.stage != recognition::Stage::Corners))
-        ++t.cornersChanged;
-    const int inliers = both.features ? both.features->inliers : 0;
-    t.mostInliers = std::max(t.mostInliers, inliers);
-    if (!both.Named()) {
-        ++t.refused;
-    } else if (both.id == scan.expected) {
-        ++(both.stage == recognition::Stage::Corners ? t.rightCorners : t.rightFeatures);
-        t.rightProbably += (both.Choice().kind == engine::AnswerKind::Probable);
-        if (both.stage == recognition::Stage::Features) t.fewestRightInliers = std::min(t.fewestRightInliers, inliers);
-    } else {
-        ++t.wrong;
-        t.wrongFeatures += both.stage == recognition::Stage::Features;
-        t.wrongSure += !(both.Choice().kind == engine::AnswerKind::Probable);
-        t.mostWrongInliers = std::max(t.mostWrongInliers, inliers);
+        const engine::Identification result =
+            engine::Identify(models, {page.pixels.data(), colour, page.resolution, page.width, page.height});
+        const int status = static_cast<int>(result.status);
+        const std::int32_t id = result.id, confidence = result.confidence;
+        Tally& tally = options.lidMargins ? tallies.withLid : tallies.withoutLid;
+        ++tally.scans;
+        if (status != 0) {
+            ++tally.refusedSize;
+        } else if (confidence == 0) {
+            ++tally.refusedMatch;
+        } else if (id == d) {
+            ++tally.right;
+            tally.rightProbably += confidence < kSureConfidence;
+            continue;
+        } else {
+            ++tally.wrong;
+            tally.wrongSure += confidence >= kSureConfidence;
+        }
+        failures.push_back({seed, options, status, id, confidence});
     }
+    return tallies;
 }
 
 double Share(int part, int whole) { return whole ? 100.0 * part / whole : 0.0; }
+
+std::string Row(const Tally& t) {
+    char text[128];
+    std::snprintf(text, sizeof text, "%7.1f%% %7.1f%% %7.1f%%  %9d %11d", Share(t.right, t.scans),
+                  Share(t.wrong, t.scans), Share(t.refusedSize + t.refusedMatch, t.scans), t.rightProbably,
+                  t.wrongSure);
+    return text;
+}
+
+// Pictures at resolutions other than the scan's: coarser by a whole factor, coarser by
+// another factor, and finer; PNG and JPEG.
+const std::vector<PictureSource> kBitonalPictures = {
+    {"png", 150}, {"jpg", 150, 95}, {"png", 200}, {"png", 600}, {"jpg", 600, 90}};
+const std::vector<PictureSource> kColourPictures = {
+    {"png", 50}, {"jpg", 50, 95}, {"png", 75}, {"png", 300}, {"jpg", 300, 90}};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool list = argc > 1 && std::strcmp(argv[1], "--list") == 0;
     const synth::Currency& currency = synth::DemoCurrency();
-    const char* header = "%-14s %-16s %5s  %7s %7s %7s  %7s %8s %8s  %7s %8s %6s  %7s\n";
-    std::printf(header, "", "", "", "", "", "", "right by", "", "", "wrong by", "", "", "");
-    std::printf(header, "currency", "set", "scans", "right", "wrongly", "refused", "corners", "features", "probably",
-                "corners", "features", "plain", "changed");
+    std::printf("%-14s %5s  %8s %8s %8s  %9s %11s %12s %13s\n", "currency", "scans", "right", "wrongly", "refused",
+                "probably", "wrong >=70", "size check", "not matched");
     bool targetMet = true;
-    std::vector<std::string> notRight;
+    std::vector<std::pair<std::string, Failure>> allFailures;
+    std::vector<std::string> pictureRows;
+    std::string error;
+    std::optional<tools::ScratchFolder> scratch = tools::ScratchFolder::Create(error);
+    if (!scratch) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
     for (bool colour : {false, true}) {
         const std::string name = currency.name + (colour ? " Colour" : "");
-        const std::optional<tools::DemoModels> made = tools::MakeDemoModels(currency, colour, NOTARO_DEMO_ALLOWANCE);
-        if (!made) {
-            std::fprintf(stderr, "a clean rendering of %s gives no records or no features\n", name.c_str());
-            return 1;
+        std::vector<Failure> failures;
+        const engine::ModelHeader header = ScanHeader(currency, colour);
+        const Tallies tallies =
+            Evaluate(currency, colour, Models(header, CleanReferences(currency, header, colour)), failures);
+        Tally all = tallies.withLid;
+        all += tallies.withoutLid;
+        for (const auto& [label, t] : {std::pair{name, all}, std::pair{std::string("  no lid"), tallies.withoutLid},
+                                       std::pair{std::string("  lid margins"), tallies.withLid}}) {
+            const int refused = t.refusedSize + t.refusedMatch;
+            std::printf("%-14s %5d  %7.1f%% %7.1f%% %7.1f%%  %9d %11d %12d %13d\n", label.c_str(), t.scans,
+                        Share(t.right, t.scans), Share(t.wrong, t.scans), Share(refused, t.scans), t.rightProbably,
+                        t.wrongSure, t.refusedSize, t.refusedMatch);
         }
-        const tools::DemoModels& models = *made;
-        for (ScanSet set : {ScanSet::Usual, ScanSet::Hard, ScanSet::Foreign}) {
-            Tally t;
-            const int scans = set == ScanSet::Foreign ? kForeignScans : kScansPerSet;
-            for (int i = 0; i < scans; ++i) {
-                Scan scan = MakeScan(currency, colour, set, i);
-                synth::Page copy = scan.page;
-                const recognition::Answer corners = recognition::CornersOnly(models.corners, ViewOf(copy));
-                const recognition::Answer both =
-                    recognition::Identify(models.corners, &models.features, ViewOf(scan.page));
-                Count(t, scan, corners, both);
-                const synth::PageOptions& p = scan.options;
-                char line[400];
-                std::snprintf(line, sizeof line,
-                              "%s, %s set, seed %u: %s%d side %d orient %d, offset (%d, %d), skew %+.2f, noise %.4f, "
-                              "lid %s -> corners \"%s\", answer \"%s\" (%s, inliers %d, other bill %d)",
-                              name.c_str(), SetName(set), p.seed, scan.expected ? "" : "foreign ", p.denomination,
-                              p.side, p.orient, p.offsetX, p.offsetY, p.skewDegrees, p.noise,
-                              p.lidMargins ? "yes" : "no", Said(corners).c_str(), Said(both).c_str(),
-                              both.stage == recognition::Stage::Corners ? "corners" : "features",
-                              both.features ? both.features->inliers : 0, both.features ? both.features->otherBill : 0);
-                const bool right = scan.expected ? both.Named() && both.id == scan.expected : !both.Named();
-                if (list) std::printf("%s\n", line);
-                if (!right) notRight.emplace_back(line);
-            }
-            const int right = set == ScanSet::Foreign ? t.refused : t.rightCorners + t.rightFeatures;
-            std::printf("%-14s %-16s %5d  %6.1f%% %6.1f%% %6.1f%%  %7d %8d %8d  %7d %8d %6d  %7d\n", name.c_str(),
-                        SetName(set), t.scans, Share(right, t.scans), Share(t.wrong, t.scans),
-                        Share(t.refused, t.scans), t.rightCorners, t.rightFeatures, t.rightProbably,
-                        t.wrong - t.wrongFeatures, t.wrongFeatures, t.wrongSure, t.cornersChanged);
-            if (set == ScanSet::Foreign)
-                std::printf("%-31s at most %d inliers of one view on these pages; an answer needs %d\n", "",
-                            t.mostInliers, features::MatchLimits{}.fewestInliers);
-            else if (t.rightFeatures > 0 || t.wrong > 0)
-                std::printf("%-31s feature answers right with %d inliers or more; wrong ones with up to %d\n", "",
-                            t.rightFeatures ? t.fewestRightInliers : 0, t.mostWrongInliers);
-            // Bills of another synthetic currency share the generator's corner patterns, which the
-            // corner engine alone may name (reported, not the feature stage's to answer for).
-            if (set == ScanSet::Foreign)
-                targetMet = targetMet && t.wrongFeatures == 0 && t.cornersChanged == 0;
-            else
-                targetMet = targetMet && Share(right, t.scans) >= 99.0 && t.wrong == 0 && t.cornersChanged == 0;
+        targetMet = targetMet && Share(all.right, all.scans) >= 99.0 && all.wrongSure == 0;
+        for (const Failure& f : failures) allFailures.emplace_back(name, f);
+        pictureRows.push_back(name + ", models from scans");
+        pictureRows.back() +=
+            std::string(40 - std::min<std::size_t>(40, pictureRows.back().size()), ' ') + Row(all) + "   0 /  0 /  0";
+
+        // The same scans named by models made from pictures, as notaro-make-model --pictures makes them.
+        engine::ModelHeader pictureHeader = header;
+        pictureHeader.billwidth =
+            static_cast<std::int16_t>(PrintedHundredths(currency.billWidth, currency) + kPictureAllowance);
+        pictureHeader.billheight =
+            static_cast<std::int16_t>(PrintedHundredths(currency.billHeight, currency) + kPictureAllowance);
+        for (const PictureSource& source : colour ? kColourPictures : kBitonalPictures) {
+            std::vector<Failure> ignored;
+            std::array<int, 3> refusedViews{};
+            const Tallies t = Evaluate(currency, colour,
+                                       Models(pictureHeader, PictureReferences(currency, pictureHeader, source,
+                                                                               scratch->Path(), refusedViews)),
+                                       ignored);
+            Tally both = t.withLid;
+            both += t.withoutLid;
+            pictureRows.push_back(name + ", models from " + source.Name());
+            pictureRows.back() +=
+                std::string(40 - std::min<std::size_t>(40, pictureRows.back().size()), ' ') + Row(both);
+            char refused[96];
+            std::snprintf(refused, sizeof refused, "  %2d / %2d / %2d", refusedViews[0], refusedViews[1],
+                          refusedViews[2]);
+            pictureRows.back() += refused;
         }
     }
     std::printf(
-        "\nright: named right (on the last set: refused); right by, wrong by: the look that gave the answer;\n"
-        "probably: right but with \"Probably\"; plain: wrong without \"Probably\"; changed: scans the corner\n"
-        "engine names whose two-stage answer is not the corner engine's.\n");
-    if (!notRight.empty()) std::printf("\nScans not answered right:\n");
-    for (const std::string& line : notRight) std::printf("  %s\n", line.c_str());
+        "\nright/wrongly/refused: shares of the scans; probably: right but below confidence %d;\n"
+        "wrong >=70: wrong denominations announced without \"Probably\"; refused: failed the size\n"
+        "check or not matched.\n",
+        kSureConfidence);
     std::printf(
-        "\nTarget (on both sets of the currency's bills at least 99%% right and no wrong answer; no answer of the\n"
-        "feature stage on the last set; the corner engine's answers unchanged): %s\n",
-        targetMet ? "met" : "MISSED");
+        "\nThe same scans, by models made from scans and from pictures of the bills (cropped to\n"
+        "the bill, at other resolutions; the model states the bill's size plus %d). Views refused\n"
+        "as references, of 24: no bill / wrong size / empty corners (a model is made of the rest).\n"
+        "%-40s %8s %8s %8s  %9s %11s  %s\n",
+        kPictureAllowance, "models", "right", "wrongly", "refused", "probably", "wrong >=70", "views refused");
+    for (const std::string& row : pictureRows) std::printf("%s\n", row.c_str());
+    if (!allFailures.empty()) std::printf("\nScans not named right (models from scans):\n");
+    for (const auto& [name, f] : allFailures) {
+        const synth::PageOptions& p = f.page;
+        std::printf(
+            "  %s seed %u: %d side %d orient %d, offset (%d, %d), skew %+.2f, noise %.4f, lid %s -> %s"
+            " (confidence %d)\n",
+            name.c_str(), f.seed, p.denomination, p.side, p.orient, p.offsetX, p.offsetY, p.skewDegrees, p.noise,
+            p.lidMargins ? "yes" : "no", text::AnswerSentence(f.status, f.id, f.confidence).toStdString().c_str(),
+            f.confidence);
+    }
+    std::printf("\nTarget (at least 99%% right, no wrong answer without \"Probably\"): %s\n",
+                targetMet ? "met" : "MISSED");
+    bench::ReportTwoLooks(list);
     return 0;
 }

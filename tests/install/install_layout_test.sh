@@ -28,8 +28,9 @@ check_man_page() {
   [ -z "$out" ] || fail "man -l $page warns: $out"
   out=$(groff -man -ww -z "$page" 2>&1) || fail "groff $page exited $?"
   [ -z "$out" ] || fail "groff $page warns: $out"
-  # man marks bold by overstriking: a character, a backspace, the character again.
-  MANWIDTH=80 man -l -Tutf8 "$page" 2>/dev/null | sed 's/.\x08//g' | grep -q '^NAME' \
+  # man marks bold by overstriking: a character, a backspace, the character again. grep
+  # reads to the end (no -q), so a long page does not end man with SIGPIPE under pipefail.
+  MANWIDTH=80 man -l -Tutf8 "$page" 2>/dev/null | sed 's/.\x08//g' | grep '^NAME' >/dev/null \
     || fail "$page renders no NAME section"
 }
 

@@ -250,7 +250,7 @@ TEST_F(ToolFaultTest, EveryInputHasItsLineInOrder) {
     const std::string escapedOdd = (m_case / "two").string() + "\\nlines.tif";
     const std::vector<std::string> starts = {
         "{\"file\": \"" + m_scan + "\", \"status\": 0,",
-        "{\"file\": \"" + missing + "\", \"status\": \"error\", \"error\": \"No such file or directory\"}",
+        "{\"file\": \"" + missing + "\", \"status\": \"error\", \"error\": \"cannot open: No such file or directory\"}",
         "{\"file\": \"" + fifo + "\", \"status\": \"error\", \"error\": \"not a regular file\"}",
         "{\"file\": \"" + folder + "\", \"status\": \"error\", \"error\": \"not a regular file\"}",
         "{\"file\": \"" + escapedOdd + "\", \"status\": 0,",
@@ -265,9 +265,9 @@ TEST_F(ToolFaultTest, EveryInputHasItsLineInOrder) {
     EXPECT_TRUE(answers[0].starts_with(m_scan + ": ")) << answers[0];
     EXPECT_TRUE(answers[1].starts_with(escapedOdd + ": ")) << answers[1];
     ASSERT_EQ(errors.size(), 3u) << plain.err;
-    EXPECT_TRUE(errors[0].starts_with(missing + ": ")) << errors[0];
-    EXPECT_TRUE(errors[1].starts_with(fifo + ": ")) << errors[1];
-    EXPECT_NE(errors[2].find("not a regular file"), std::string::npos) << errors[2];
+    EXPECT_EQ(errors[0], "notaro-identify: " + missing + ": cannot open: No such file or directory");
+    EXPECT_EQ(errors[1], "notaro-identify: " + fifo + ": not a regular file");
+    EXPECT_EQ(errors[2], "notaro-identify: " + folder + ": not a regular file");
 }
 
 // The models: a FIFO or a folder is refused without waiting, a path beyond

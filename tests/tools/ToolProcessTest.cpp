@@ -11,10 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QString>
+
+#include "engine/Answer.h"
 #include "engine/Identify.h"
 #include "engine/ModelFile.h"
 #include "engine/ModelMaking.h"
 #include "imagefile/ScanFile.h"
+#include "imagefile/TiffWrite.h"
 #include "text/AnswerText.h"
 #include "tools/ReplacementFile.h"
 #include "RunTool.h"
@@ -30,7 +35,7 @@ const std::string kMakeModel = NOTARO_MAKE_MODEL;
 const std::string kSynth = NOTARO_SYNTH;
 const std::string kPython = NOTARO_PYTHON;
 const std::string kTiffinfo = NOTARO_TIFFINFO;
-constexpr const char* kUnreadable = "The generated TIFF file could not be read!";
+const std::string kTiffCorpus = TIFF_CORPUS_DIR;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -276,8 +281,8 @@ TEST_F(ToolsTest, UnreadableScansAreReportedAfterTheOthers) {
     const std::vector<std::string> lines = Lines(result.out);
     ASSERT_EQ(lines.size(), 1u) << result.out;
     EXPECT_EQ(lines[0].rfind(good + ": ", 0), 0u);
-    for (const fs::path& bad : {text, missing})
-        EXPECT_NE(result.err.find(bad.string() + ": " + kUnreadable), std::string::npos) << result.err;
+    EXPECT_EQ(result.err, "notaro-identify: " + text.string() + ": not a TIFF file\nnotaro-identify: " +
+                              missing.string() + ": cannot open: No such file or directory\n");
 }
 
 // The answers, the messages and the JSON "answer" in the user's language; the field
@@ -309,25 +314,28 @@ TEST_F(ToolsTest, IdentifySpeaksTheUsersLanguage) {
 
     const struct {
         std::vector<std::string> environment;
-        std::string probable, notIdentified, unreadable;
+        std::string probable, notIdentified, colon, notTiff;
     } cases[] = {
         {{"LANG=de_DE.UTF-8"},
          "Wahrscheinlich " + number,
          "Leider wurde der Geldschein nicht erkannt.",
-         ": Die erzeugte TIFF-Datei konnte nicht gelesen werden! (kein lesbarer 1-Bit- oder 24-Bit-TIFF-Scan)"},
+         ": ",
+         "keine TIFF-Datei"},
         {{"LANGUAGE=fr:de", "LANG=de_DE.UTF-8"},
          "Probablement " + number,
          "D\xc3\xa9sol\xc3\xa9, le billet n'a pas pu \xc3\xaatre identifi\xc3\xa9.",
-         " : Le fichier TIFF produit n'a pas pu \xc3\xaatre lu ! (pas une num\xc3\xa9risation TIFF 1 bit ou 24 bits "
-         "lisible)"},
+         " : ",
+         "pas un fichier TIFF"},
         {{"LC_ALL=es_ES.UTF-8", "LANG=de_DE.UTF-8"},
          "Probablemente " + number,
          "Lo siento, no se pudo identificar el billete.",
-         ": \xc2\xa1No se pudo leer el archivo TIFF generado! (no es un escaneo TIFF de 1 o 24 bits legible)"},
+         ": ",
+         "no es un archivo TIFF"},
         {{"LC_ALL=C", "LANG=de_DE.UTF-8"},
          "Probably a " + number,
          "Sorry, the bill could not be identified.",
-         ": " + std::string(kUnreadable) + " (not a readable 1-bit or 24-bit TIFF scan)"},
+         ": ",
+         "not a TIFF file"},
     };
     for (const auto& c2 : cases) {
         const std::string where = c2.environment.front();
@@ -340,7 +348,7 @@ TEST_F(ToolsTest, IdentifySpeaksTheUsersLanguage) {
         EXPECT_EQ(plain.out,
                   reference.string() + ": " + c2.probable + "\n" + blank.string() + ": " + c2.notIdentified + "\n")
             << where;
-        EXPECT_EQ(plain.err, notes.string() + c2.unreadable + "\n") << where;
+        EXPECT_EQ(plain.err, "notaro-identify" + c2.colon + notes.string() + c2.colon + c2.notTiff + "\n") << where;
 
         const ToolResult json =
             RunTool({kIdentify, "--json", "--models", doubtful.string(), reference.string()}, c2.environment);
@@ -368,10 +376,17 @@ TEST_F(ToolsTest, ModelsWithoutRecordsAreRefused) {
     const fs::path garbage = m_root / "Garbage.ezm";
     std::ofstream(garbage) << "hello";
     const std::string scan = HeldOut(m_currencies[false], 0).string();
-    for (const fs::path& models : {headerOnly, garbage, m_root / "Missing.ezm"}) {
+    // A missing file, one that is no model file and one without records are told apart.
+    const std::pair<fs::path, std::string> cases[] = {
+        {headerOnly, "the file holds no model record"},
+        {garbage, "not a model file: it does not start with a model header"},
+        {m_root / "Missing.ezm", "cannot open: No such file or directory"},
+    };
+    for (const auto& [models, reason] : cases) {
         const ToolResult result = RunTool({kIdentify, "--models", models.string(), scan});
         EXPECT_EQ(result.exitStatus, 1) << models;
-        EXPECT_NE(result.err.find("no model record"), std::string::npos) << result.err;
+        EXPECT_EQ(result.err,
+                  "notaro-identify: " + models.string() + ": no model record could be loaded: " + reason + "\n");
         EXPECT_EQ(result.out, "");
     }
 }
@@ -603,7 +618,8 @@ TEST_F(MakeModelRefusalTest, UnreadableReferenceWritesNothing) {
     c.referenceArgs.push_back("20:0:0:" + (m_root / "missing.tif").string());
     const ToolResult result = RunTool(MakeModelArgs(c, m_target));
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_NE(result.err.find((m_root / "missing.tif").string() + ": " + kUnreadable), std::string::npos) << result.err;
+    EXPECT_EQ(result.err,
+              "notaro-make-model: " + (m_root / "missing.tif").string() + ": cannot open: No such file or directory\n");
     ExpectTargetUntouched();
 }
 
@@ -611,6 +627,223 @@ TEST_F(MakeModelRefusalTest, UnwritableTargetIsReported) {
     const ToolResult result = RunTool(MakeModelArgs(m_currencies[false], m_root / "no-such-folder" / "Target.ezm"));
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.err.find("no-such-folder"), std::string::npos) << result.err;
+}
+
+// A dark sheet the bill's size at the glass's corner: edges and size are right,
+// but the corners hold nothing to tell a bill by.
+fs::path SolidSheet(const fs::path& path, int billWidth, int billHeight) {
+    const int width = 2550, height = 930, w = billWidth * 3, h = billHeight * 3;
+    std::vector<std::uint8_t> bits(static_cast<std::size_t>((width + 7) / 8) * height, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) bits[static_cast<std::size_t>(y) * ((width + 7) / 8) + x / 8] |= 0x80u >> (x % 8);
+    EXPECT_EQ(WriteBitonalTiff(path.c_str(), width, height, 300, 300, 0, bits.data(), 1, false), 1);
+    return path;
+}
+
+// Each bad reference is refused with a message naming the file and the reason,
+// and nothing is written.
+TEST_F(MakeModelRefusalTest, EachBadReferenceIsRefusedWithItsReason) {
+    const Currency& c = m_currencies[false];
+    const fs::path folder = m_target.parent_path().parent_path() / "bad-references";
+    fs::create_directories(folder);
+    const fs::path blank = folder / "blank.tif", pnm = folder / "bill.pbm", text = folder / "text.tif";
+    ASSERT_EQ(RunTool({kSynth, "--blank", "--out", blank.string()}).exitStatus, 0);
+    ASSERT_EQ(Render({m_info.denominations[0], 0, 0}, false, false, 0, pnm, "pnm").exitStatus, 0);
+    std::ofstream(text) << "not a picture";
+    const fs::path solid = SolidSheet(folder / "solid.tif", m_info.billWidth - 25, m_info.billHeight - 25);
+    const std::string grey = kTiffCorpus + "/libtiff_minisblack-1c-8b.tiff";
+    const std::string firstRef = c.referenceArgs[0].substr(c.referenceArgs[0].find('/'));
+    const std::string sameAsFirst = "50:0:0:" + firstRef;  // the first reference's bill, given as a 50
+    const std::string width = std::to_string(m_info.billWidth + NOTARO_DEMO_ALLOWANCE);
+    const std::string height = std::to_string(m_info.billHeight + NOTARO_DEMO_ALLOWANCE);
+    const std::string p = "notaro-make-model: ";
+
+    struct Case {
+        std::string name;
+        std::vector<std::string> extra;            // added to the demo's references and size
+        std::vector<std::string> only;             // instead of the demo's references, when given
+        std::pair<std::string, std::string> size;  // instead of the demo's, when given
+        int status;
+        std::string message;
+    };
+    const std::string r5a = "5:0:0:" + firstRef,
+                      r5b = "5:1:0:" + c.referenceArgs[4].substr(c.referenceArgs[4].find('/'));
+    const std::vector<Case> cases = {
+        {"a blank page",
+         {"5:0:0:" + blank.string()},
+         {},
+         {},
+         1,
+         p + blank.string() + ": refused: no bill was found on it (an empty glass, or a bill too faint to find)\n"},
+        {"a size short of the bill",
+         {},
+         {},
+         {"300", "200"},
+         1,
+         p + firstRef +
+             ": refused: the bill on it measures 584 x 234 hundredths of an inch, but the size given is "
+             "300 x 200; it may exceed the bill by up to 85 and fall short of it by up to 15 (or give "
+             "--no-size-check)\n"},
+        {"empty corners",
+         {"5:0:0:" + solid.string()},
+         {},
+         {},
+         1,
+         p + solid.string() +
+             ": refused: its corners are nearly empty (4 of 4 hold almost nothing), so it would "
+             "match an empty glass\n"},
+        {"the same bill under two labels",
+         {sameAsFirst},
+         {},
+         {},
+         1,
+         p + firstRef + " (" + std::to_string(m_info.denominations[0]) + ") and " + firstRef +
+             " (50): refused: nearly the same bill under two denominations; is one of them labelled wrongly?\n"},
+        {"one scan of a label, calibrating",
+         {"--calibrate"},
+         {r5a, r5a, r5b},
+         {},
+         2,
+         p + "--calibrate needs at least 2 scans of every label ID:SIDE:ORIENT, to leave one out and name it by the "
+             "others; fewer of 5:1:0 (1 scan)\nTry 'notaro-make-model --help' for more information.\n"},
+        {"a missing scan",
+         {"5:0:0:" + (folder / "missing.tif").string()},
+         {},
+         {},
+         1,
+         p + (folder / "missing.tif").string() + ": cannot open: No such file or directory\n"},
+        {"a PBM scan", {"5:0:0:" + pnm.string()}, {}, {}, 1, p + pnm.string() + ": not a TIFF file\n"},
+        {"a text file", {"5:0:0:" + text.string()}, {}, {}, 1, p + text.string() + ": not a TIFF file\n"},
+        {"a grey TIFF",
+         {"5:0:0:" + grey},
+         {},
+         {},
+         1,
+         p + grey + ": a grey image; Notaro reads black-and-white and colour scans\n"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<std::string> args = {kMakeModel,
+                                         "--out",
+                                         m_target.string(),
+                                         "--bill-width",
+                                         k.size.first.empty() ? width : k.size.first,
+                                         "--bill-height",
+                                         k.size.second.empty() ? height : k.size.second};
+        const std::vector<std::string>& references = k.only.empty() ? c.referenceArgs : k.only;
+        args.insert(args.end(), references.begin(), references.end());
+        args.insert(args.end(), k.extra.begin(), k.extra.end());
+        const ToolResult result = RunTool(args);
+        EXPECT_EQ(result.exitStatus, k.status);
+        EXPECT_EQ(result.err, k.message);
+        EXPECT_EQ(result.out, "");
+        ExpectTargetUntouched();
+    }
+}
+
+TEST_F(MakeModelRefusalTest, SuccessIsOneSummaryLine) {
+    const ToolResult result = RunTool(MakeModelArgs(m_currencies[false], m_target));
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "96 records, views per denomination 1: 4, 5: 4, 10: 4, 20: 4, 50: 4, 100: 4; threshold 33; "
+              "written to " +
+                  m_target.string() + "\n");
+}
+
+// make-model's refusals, its usage errors, its summary and its calibration in the user's
+// language; file names, option names, labels and numbers stay as they are.
+TEST_F(MakeModelRefusalTest, MakeModelSpeaksTheUsersLanguage) {
+    const Currency& c = m_currencies[false];
+    const fs::path folder = m_root / "languages";
+    fs::create_directories(folder);
+    const fs::path blank = folder / "blank.tif", text = folder / "text.tif", out = folder / "Made.ezm";
+    ASSERT_EQ(RunTool({kSynth, "--blank", "--out", blank.string()}).exitStatus, 0);
+    std::ofstream(text) << "not a picture";
+    const std::string views = "1: 4, 5: 4, 10: 4, 20: 4, 50: 4, 100: 4";
+    const struct {
+        std::vector<std::string> environment;
+        std::string prefix, noBill, notTiff, tooFew, summary;
+    } cases[] = {
+        {{"LANG=de_DE.UTF-8"},
+         "notaro-make-model: ",
+         ": abgelehnt: darauf wurde kein Geldschein gefunden (ein leeres Glas oder ein zu blasser Geldschein)",
+         ": keine TIFF-Datei",
+         "--calibrate braucht mindestens 2 Scans jeder Kennung ID:SIDE:ORIENT, um einen wegzulassen und ihn durch "
+         "die anderen zu benennen; weniger von 5:1:0 (1 Scan)",
+         "96 Eintr\xc3\xa4ge, Ansichten je Nennwert " + views + "; Schwellenwert 33; geschrieben nach "},
+        {{"LANGUAGE=fr:de", "LANG=de_DE.UTF-8"},
+         "notaro-make-model : ",
+         " : refus\xc3\xa9 : aucun billet n'y a \xc3\xa9t\xc3\xa9 trouv\xc3\xa9 (une vitre vide, ou un billet trop "
+         "p\xc3\xa2le pour \xc3\xaatre trouv\xc3\xa9)",
+         " : pas un fichier TIFF",
+         "--calibrate demande au moins 2 num\xc3\xa9risations de chaque \xc3\xa9tiquette ID:SIDE:ORIENT, pour en "
+         "laisser une de c\xc3\xb4t\xc3\xa9 et la nommer d'apr\xc3\xa8s les autres ; moins de 5:1:0 (1 "
+         "num\xc3\xa9risation)",
+         "96 enregistrements, vues par valeur faciale 1 : 4, 5 : 4, 10 : 4, 20 : 4, 50 : 4, 100 : 4 ; seuil 33 ; "
+         "\xc3\xa9"
+         "crit dans "},
+        {{"LC_ALL=es_ES.UTF-8", "LANG=de_DE.UTF-8"},
+         "notaro-make-model: ",
+         ": rechazado: no se encontr\xc3\xb3 ning\xc3\xban billete (un cristal vac\xc3\xado, o un billete "
+         "demasiado p\xc3\xa1lido)",
+         ": no es un archivo TIFF",
+         "--calibrate necesita al menos 2 escaneos de cada etiqueta ID:SIDE:ORIENT, para dejar uno fuera y "
+         "nombrarlo por los dem\xc3\xa1s; menos de 5:1:0 (1 escaneo)",
+         "96 registros, vistas por valor " + views + "; umbral 33; escrito en "},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.environment.front());
+        std::vector<std::string> args = MakeModelArgs(c, m_target);
+        args.push_back("5:0:0:" + blank.string());
+        ToolResult result = RunTool(args, k.environment);
+        EXPECT_EQ(result.exitStatus, 1);
+        EXPECT_EQ(result.err, k.prefix + blank.string() + k.noBill + "\n");
+
+        args.back() = "5:0:0:" + text.string();
+        result = RunTool(args, k.environment);
+        EXPECT_EQ(result.exitStatus, 1);
+        EXPECT_EQ(result.err, k.prefix + text.string() + k.notTiff + "\n");
+        ExpectTargetUntouched();
+
+        const std::string r5a = c.referenceArgs[0], r5b = "5:1:0:" + r5a.substr(r5a.find('/'));
+        result = RunTool({kMakeModel, "--out", m_target.string(), "--bill-width", "600", "--bill-height", "300",
+                          "--calibrate", r5a, r5a, r5b},
+                         k.environment);
+        EXPECT_EQ(result.exitStatus, 2);
+        EXPECT_EQ(Lines(result.err).front(), k.prefix + k.tooFew);
+
+        result = RunTool(MakeModelArgs(c, out), k.environment);
+        EXPECT_EQ(result.exitStatus, 0) << result.err;
+        EXPECT_EQ(result.out, k.summary + out.string() + "\n");
+    }
+
+    // The table's columns are as wide as their translated headings, so it still reads back.
+    std::vector<std::string> args = {kMakeModel,
+                                     "--out",
+                                     out.string(),
+                                     "--bill-width",
+                                     std::to_string(m_info.billWidth + NOTARO_DEMO_ALLOWANCE),
+                                     "--bill-height",
+                                     std::to_string(m_info.billHeight + NOTARO_DEMO_ALLOWANCE),
+                                     "--calibrate"};
+    for (std::size_t i = 0; i < 4; ++i) args.insert(args.end(), 2, c.referenceArgs[i]);
+    const ToolResult calibrated = RunTool(args, {"LANG=de_DE.UTF-8"});
+    ASSERT_EQ(calibrated.exitStatus, 0) << calibrated.err;
+    const std::vector<std::string> lines = Lines(calibrated.out);
+    ASSERT_GE(lines.size(), 4u) << calibrated.out;
+    EXPECT_EQ(lines[0], "Schwellenwert  richtig benannt  falsch benannt  abgelehnt");
+    int chosenRows = 0;
+    for (std::size_t i = 1; i + 2 < lines.size(); ++i) {
+        int threshold = 0, right = 0, wrong = 0, refused = 0;
+        EXPECT_EQ(std::sscanf(lines[i].c_str(), "%d %d %d %d", &threshold, &right, &wrong, &refused), 4) << lines[i];
+        EXPECT_EQ(lines[i].find("  ", 13), 13u) << "the first column is as wide as its heading: " << lines[i];
+        if (lines[i].ends_with("  <- gew\xc3\xa4hlt")) ++chosenRows;
+    }
+    EXPECT_EQ(chosenRows, 1) << calibrated.out;
+    EXPECT_TRUE(lines[lines.size() - 2].starts_with("Schwellenwert ")) << calibrated.out;
+    EXPECT_NE(lines[lines.size() - 2].find(" gew\xc3\xa4hlt: "), std::string::npos) << calibrated.out;
+    EXPECT_TRUE(lines.back().ends_with("(kalibriert); geschrieben nach " + out.string())) << calibrated.out;
 }
 
 TEST_F(ToolsTest, ReferencePathsMayHoldColons) {
@@ -777,47 +1010,192 @@ TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold) {
     const fs::path out = m_root / "Calibrated.ezm";
     std::vector<std::string> args = MakeModelArgs(c, out);
     args.push_back("--calibrate");
-    // Held-out scans join the references, so leaving one out still leaves
-    // a view of its own kind behind.
-    for (std::size_t i = 0; i < m_info.denominations.size(); ++i) {
-        const View v = HeldOutView(i);
-        args.push_back(std::to_string(v.denomination) + ":" + std::to_string(v.side) + ":" + std::to_string(v.orient) +
-                       ":" + HeldOut(c, i).string());
+    // A scan with effects of every view joins the references, so leaving one
+    // out still leaves a view of its own kind behind.
+    for (std::size_t i = 0; i < c.referenceArgs.size(); ++i) {
+        const std::string& ref = c.referenceArgs[i];
+        View v;
+        ASSERT_EQ(std::sscanf(ref.c_str(), "%d:%d:%d:", &v.denomination, &v.side, &v.orient), 3);
+        const fs::path scan = c.folder / ("again-" + std::to_string(i) + ".tif");
+        ASSERT_EQ(Render(v, false, true, 900 + static_cast<int>(i), scan).exitStatus, 0);
+        args.push_back(ref.substr(0, ref.rfind(':', ref.find('/')) + 1) + scan.string());
     }
     const ToolResult result = RunTool(args);
     ASSERT_EQ(result.exitStatus, 0) << result.err;
 
     const std::vector<std::string> lines = Lines(result.out);
-    ASSERT_GE(lines.size(), 3u) << result.out;
+    ASSERT_GE(lines.size(), 4u) << result.out;
     EXPECT_EQ(lines[0], "threshold  named right  named wrongly  refused");
-    int chosen = -1;
-    ASSERT_EQ(std::sscanf(lines.back().c_str(), "threshold %d chosen", &chosen), 1) << lines.back();
-
-    const std::size_t scans = c.referenceArgs.size() + m_info.denominations.size();
-    bool chosenRowSeen = false;
-    int expected = -1, bestRight = -1;
-    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+    const std::size_t scans = 2 * c.referenceArgs.size();
+    // The rows, read back; the choice is worked out here again.
+    std::vector<int> thresholds, rights, wrongs;
+    for (std::size_t i = 1; i + 2 < lines.size(); ++i) {
         int threshold = 0, right = 0, wrong = 0, refused = 0;
         ASSERT_EQ(std::sscanf(lines[i].c_str(), "%d %d %d %d", &threshold, &right, &wrong, &refused), 4) << lines[i];
         EXPECT_EQ(static_cast<std::size_t>(right + wrong + refused), scans) << lines[i];
-        if (wrong == 0 && right >= bestRight) {
-            bestRight = right;
-            expected = threshold;
-        }
-        if (threshold == chosen) {
-            chosenRowSeen = true;
-            EXPECT_NE(lines[i].find("chosen"), std::string::npos);
-            EXPECT_GT(right, 0) << "the held-out scans should be named at the chosen threshold";
-        }
+        thresholds.push_back(threshold);
+        rights.push_back(right);
+        wrongs.push_back(wrong);
     }
-    EXPECT_TRUE(chosenRowSeen);
-    EXPECT_EQ(chosen, expected);
+    int best = 0;
+    for (std::size_t i = 0; i < rights.size(); ++i)
+        if (wrongs[i] == 0) best = std::max(best, rights[i]);
+    ASSERT_GT(best, 0);
+    std::size_t runStart = 0, runLength = 0;
+    for (std::size_t i = 0; i < rights.size();) {
+        std::size_t end = i;
+        while (end < rights.size() && wrongs[end] == 0 && rights[end] == best) ++end;
+        if (end - i > runLength) runStart = i, runLength = end - i;
+        i = std::max(end, i + 1);
+    }
+    const int chosen = thresholds[runStart + (runLength - 1) / 2];
+    const std::string why = lines[lines.size() - 2];
+    EXPECT_EQ(why, "threshold " + std::to_string(chosen) + " chosen: the middle of " +
+                       std::to_string(thresholds[runStart]) + " to " +
+                       std::to_string(thresholds[runStart + runLength - 1]) +
+                       ", the widest run of thresholds that name the most left-out scans right (" +
+                       std::to_string(best) + " of " + std::to_string(scans) + ") and none wrongly")
+        << result.out;
+    EXPECT_NE(lines[1 + runStart + (runLength - 1) / 2].find("<- chosen"), std::string::npos);
+    EXPECT_EQ(lines.back(), std::to_string(4 * scans) +
+                                " records, views per denomination 1: 8, 5: 8, 10: 8, 20: 8, 50: 8, 100: 8; threshold " +
+                                std::to_string(chosen) + " (calibrated); written to " + out.string());
 
     std::istringstream header(ReadFile(out));
     int values[8] = {};
     for (int& v : values) header >> v;
     EXPECT_EQ(values[0], 9354);
     EXPECT_EQ(values[7], chosen);
+}
+
+// Pictures of the demo bills as a user finds them: one face each, cropped to the
+// bill, rendered at another resolution than the scanner's and saved in a format
+// Qt reads.
+class PicturesTest : public ToolsTest {
+protected:
+    static fs::path Picture(int denomination, int side, int resolution, const char* format) {
+        const fs::path folder = m_root / "pictures";
+        fs::create_directories(folder);
+        const std::string stem =
+            std::to_string(denomination) + "-" + std::to_string(side) + "-" + std::to_string(resolution);
+        const fs::path tiff = folder / (stem + "-glass.tif"), picture = folder / (stem + "." + format);
+        if (fs::exists(picture)) return picture;
+        EXPECT_EQ(RunTool({kSynth, "--denomination", std::to_string(denomination), "--side", std::to_string(side),
+                           "--colour", "--resolution", std::to_string(resolution), "--out", tiff.string()})
+                      .exitStatus,
+                  0);
+        const std::optional<imagefile::ScanImageData> glass = imagefile::LoadScanFile(tiff.c_str());
+        EXPECT_TRUE(glass && glass->depth == 24);
+        if (!glass) return picture;
+        const QImage page(glass->buffer.get(), glass->width, glass->height, glass->width * 3, QImage::Format_RGB888);
+        // The demo prints its bills a quarter inch smaller than their nominal size.
+        const QImage bill =
+            page.copy(0, 0, (m_info.billWidth - 25) * resolution / 100, (m_info.billHeight - 25) * resolution / 100);
+        EXPECT_TRUE(bill.save(QString::fromStdString(picture.string()), nullptr, 95)) << picture;
+        return picture;
+    }
+
+    static std::vector<std::string> PictureArgs(const fs::path& out, bool colour, int resolution) {
+        std::vector<std::string> args = {kMakeModel,      "--pictures",
+                                         "--out",         out.string(),
+                                         "--bill-width",  std::to_string(m_info.billWidth - 25),
+                                         "--bill-height", std::to_string(m_info.billHeight - 25)};
+        if (colour) args.push_back("--colour");
+        // Every format among the faces: the picture is read whatever it is.
+        const char* formats[] = {"png", "jpg", "bmp", "tif"};
+        int n = 0;
+        for (int d : m_info.denominations)
+            for (int side : {0, 1})
+                args.push_back(std::to_string(d) + ":" + std::to_string(side) +
+                               ":*:" + Picture(d, side, resolution, formats[n++ % 4]).string());
+        return args;
+    }
+};
+
+TEST_F(PicturesTest, ModelsFromPicturesNameTheScans) {
+    // Pictures coarser than the scan by a whole factor keep the demo's half-tones
+    // (see bench_recognition for other resolutions).
+    for (bool colour : {false, true}) {
+        SCOPED_TRACE(colour ? "colour" : "black and white");
+        const fs::path out = m_root / (colour ? "FromPicturesColour.ezm" : "FromPictures.ezm");
+        const ToolResult made = RunTool(PictureArgs(out, colour, colour ? 50 : 150));
+        ASSERT_EQ(made.exitStatus, 0) << made.err;
+        EXPECT_EQ(made.out,
+                  "96 records, views per denomination 1: 4, 5: 4, 10: 4, 20: 4, 50: 4, 100: 4; threshold "
+                  "33; written to " +
+                      out.string() + "\n");
+        std::istringstream header(ReadFile(out));
+        int tag = 0, width = 0, height = 0;
+        header >> tag >> width >> height;
+        EXPECT_EQ(width, m_info.billWidth - 25 + 50) << "the bill's size and the default allowance";
+        EXPECT_EQ(height, m_info.billHeight - 25 + 50);
+
+        std::vector<std::string> args = {kIdentify, "--models", out.string()};
+        std::vector<View> expected;
+        for (std::size_t i = 0; i < 2 * m_info.denominations.size(); ++i) {
+            args.push_back(HeldOut(m_currencies[colour], i).string());
+            expected.push_back(HeldOutView(i));
+        }
+        const ToolResult named = RunTool(args);
+        ASSERT_EQ(named.exitStatus, 0) << named.err;
+        const std::vector<std::string> lines = Lines(named.out);
+        ASSERT_EQ(lines.size(), expected.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string d = std::to_string(expected[i].denomination);
+            EXPECT_TRUE(lines[i] == args[3 + i] + ": " + d || lines[i] == args[3 + i] + ": Probably a " + d)
+                << lines[i];
+        }
+    }
+}
+
+TEST_F(PicturesTest, CalibrationLaysCopiesOfThePicturesOnTheGlass) {
+    const fs::path out = m_root / "FromPicturesCalibrated.ezm";
+    std::vector<std::string> args = PictureArgs(out, false, 150);
+    args.insert(args.end(), {"--calibrate", "--seed", "7"});
+    const ToolResult first = RunTool(args);
+    ASSERT_EQ(first.exitStatus, 0) << first.err;
+    const std::vector<std::string> lines = Lines(first.out);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "threshold  named right  named wrongly  refused");
+    // Two copies of each of the 24 views, each named against all the references.
+    int threshold = 0, right = 0, wrong = 0, refused = 0;
+    ASSERT_EQ(std::sscanf(lines[1].c_str(), "%d %d %d %d", &threshold, &right, &wrong, &refused), 4);
+    EXPECT_EQ(right + wrong + refused, 48);
+    EXPECT_TRUE(lines[lines.size() - 2].starts_with("threshold ")) << lines[lines.size() - 2];
+    EXPECT_NE(lines[lines.size() - 2].find(" of 48) and none wrongly"), std::string::npos) << first.out;
+    EXPECT_NE(lines.back().find("(calibrated); written to " + out.string()), std::string::npos) << lines.back();
+    // The seed names the copies: the same seed, the same table.
+    EXPECT_EQ(RunTool(args).out, first.out);
+}
+
+TEST_F(PicturesTest, AnUnreadablePictureIsNamed) {
+    const fs::path text = m_root / "not-a-picture.png";
+    std::ofstream(text) << "plain text";
+    const fs::path out = m_root / "NoPictures.ezm";
+    const std::vector<std::string> base = {kMakeModel,     "--pictures", "--out",         out.string(),
+                                           "--bill-width", "585",        "--bill-height", "235"};
+    std::vector<std::string> args = base;
+    args.push_back("5:0:*:" + text.string());
+    const ToolResult result = RunTool(args);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_TRUE(result.err.starts_with("notaro-make-model: " + text.string() + ": not a picture that can be read"))
+        << result.err;
+    // A picture of the whole glass, not cropped to the bill.
+    const fs::path glass = m_root / "pictures" / "5-0-150-glass.tif";
+    Picture(5, 0, 150, "png");
+    args = base;
+    args.push_back("5:0:*:" + glass.string());
+    const ToolResult uncropped = RunTool(args);
+    EXPECT_EQ(uncropped.exitStatus, 1);
+    EXPECT_TRUE(uncropped.err.starts_with("notaro-make-model: " + glass.string() +
+                                          ": refused: laid on the glass at 585 x 235 hundredths of an inch, the bill "
+                                          "on it measures "))
+        << uncropped.err;
+    EXPECT_TRUE(uncropped.err.ends_with("; crop the picture to the bill's edges\n")) << uncropped.err;
+    args = base;
+    args.push_back("5:0:x:" + text.string());
+    EXPECT_EQ(RunTool(args).exitStatus, 2);
+    EXPECT_FALSE(fs::exists(out));
 }
 
 }  // namespace

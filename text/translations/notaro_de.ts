@@ -275,86 +275,8 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
         <translation>temporärer Ordner %1</translation>
     </message>
     <message>
-        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--format tiff|pnm] --out FILE
-   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-   or: notaro-synth --describe
-
-Renders a bill of the demo currency lying in the top-left corner of the
-scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
-100 dpi scan.
-
-  --denomination N    the bill to render (see --describe)
-  --side 0|1          which face lies on the glass (default 0)
-  --orient 0|1        which way round it lies (default 0)
-  --colour            a 24-bit colour scan at 100 dpi
-  --effects           scanner effects: noise, slight skew, offset and dark
-                      lid margins, drawn from --seed
-  --seed N            seed of the effects, 0 to 4294967295 (default 1)
-  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
-  --skew DEG          turn the bill clockwise, -45 to 45 degrees
-  --noise SHARE       share of pixels replaced at random, 0 to 1
-  --lid, --no-lid     show or hide the lid&apos;s dark margins
-                      (these four set one effect each, with or without
-                      --effects, whose drawn value they replace)
-  --blank             an empty glass: no bill at all
-  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
-  --out FILE          the file to write
-  --describe          print the currency&apos;s name, bill size in hundredths
-                      of an inch and denominations
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when it could not be written,
-2 on bad usage.
-</source>
-        <translation>Aufruf: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--format tiff|pnm] --out FILE
-  oder: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-  oder: notaro-synth --describe
-
-Zeichnet einen Geldschein der Demo-Währung, der in der oberen linken Ecke
-der Glasplatte des Scanners liegt, als 1-Bit-Scan mit 300 dpi oder, mit
---colour, als 24-Bit-Scan mit 100 dpi.
-
-  --denomination N    der zu zeichnende Geldschein (siehe --describe)
-  --side 0|1          welche Seite auf dem Glas liegt (Standard 0)
-  --orient 0|1        wie herum er liegt (Standard 0)
-  --colour            ein 24-Bit-Farbscan mit 100 dpi
-  --effects           Scannereffekte: Rauschen, leichte Schräglage, Versatz
-                      und dunkle Deckelränder, gezogen aus --seed
-  --seed N            Startwert der Effekte, 0 bis 4294967295 (Standard 1)
-  --offset X,Y        das obere linke Pixel des Geldscheins (Standard 0,0)
-  --skew DEG          den Geldschein im Uhrzeigersinn drehen, -45 bis 45 Grad
-  --noise SHARE       Anteil der zufällig ersetzten Pixel, 0 bis 1
-  --lid, --no-lid     die dunklen Ränder des Deckels zeigen oder verbergen
-                      (diese vier setzen je einen Effekt, mit oder ohne
-                      --effects, dessen gezogenen Wert sie ersetzen)
-  --blank             ein leeres Glas: gar kein Geldschein
-  --format tiff|pnm   TIFF (Standard) oder PBM (1 Bit) / PPM (Farbe)
-  --out FILE          die zu schreibende Datei
-  --describe          Name der Währung, Größe der Geldscheine in Hundertstel
-                      Zoll und Nennwerte ausgeben
-  -h, --help          diesen Text zeigen
-  --version           die Version zeigen
-
-Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn sie nicht
-geschrieben werden konnte, 2 bei falschem Aufruf.
-</translation>
-    </message>
-    <message>
         <source>not a regular file</source>
         <translation>keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>%1: The generated TIFF file could not be read! (%2)</source>
-        <translation>%1: Die erzeugte TIFF-Datei konnte nicht gelesen werden! (%2)</translation>
-    </message>
-    <message>
-        <source>not a readable 1-bit or 24-bit TIFF scan</source>
-        <translation>kein lesbarer 1-Bit- oder 24-Bit-TIFF-Scan</translation>
     </message>
     <message>
         <source>loaded</source>
@@ -401,14 +323,6 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
         <translation>%1: keine Währung &apos;%2&apos; in:%3</translation>
     </message>
     <message>
-        <source>the file holds no complete record</source>
-        <translation>die Datei enthält keinen vollständigen Eintrag</translation>
-    </message>
-    <message>
-        <source>%1: %2/%3: no model record could be loaded: %4</source>
-        <translation>%1: %2/%3: kein Modelleintrag konnte geladen werden: %4</translation>
-    </message>
-    <message>
         <source>--out FILE.ezm is required</source>
         <translation>--out FILE.ezm fehlt</translation>
     </message>
@@ -425,32 +339,12 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
         <translation>kein Referenzscan angegeben</translation>
     </message>
     <message>
-        <source>--calibrate needs at least two reference scans</source>
-        <translation>--calibrate braucht mindestens zwei Referenzscans</translation>
-    </message>
-    <message>
         <source>%1: refused: a %2-bit scan, but this currency needs %3-bit scans</source>
         <translation>%1: abgelehnt: ein %2-Bit-Scan, aber diese Währung braucht %3-Bit-Scans</translation>
     </message>
     <message>
         <source>%1: refused: a %2-bit scan, but this currency needs %3-bit scans (or give --colour)</source>
         <translation>%1: abgelehnt: ein %2-Bit-Scan, aber diese Währung braucht %3-Bit-Scans (oder --colour angeben)</translation>
-    </message>
-    <message>
-        <source>%1: %2: refused: the bill found on it does not have the size %3 x %4 hundredths of an inch</source>
-        <translation>%1: %2: abgelehnt: der darauf gefundene Geldschein hat nicht die Größe %3 x %4 Hundertstel Zoll</translation>
-    </message>
-    <message>
-        <source>%1: calibration failed: %2</source>
-        <translation>%1: die Kalibrierung ist fehlgeschlagen: %2</translation>
-    </message>
-    <message>
-        <source>%1: every threshold tried names a reference scan wrongly; no file written</source>
-        <translation>%1: jeder versuchte Schwellenwert benennt einen Referenzscan falsch; keine Datei geschrieben</translation>
-    </message>
-    <message>
-        <source>%1: %2: the records do not fit the model header</source>
-        <translation>%1: %2: die Einträge passen nicht zum Modellkopf</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -487,6 +381,240 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
     <message>
         <source>the TIFF file could not be written</source>
         <translation>die TIFF-Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>pictures are given as ID:SIDE:ORIENT:PICTURE (ORIENT 0, 1 or * for both), not &apos;%1&apos;</source>
+        <translation>Bilder werden als ID:SIDE:ORIENT:PICTURE angegeben (ORIENT 0, 1 oder * für beide), nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2: no model record could be loaded: %3</source>
+        <translation>%1: %2: kein Modelleintrag konnte geladen werden: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>--allowance and --seed go with --pictures</source>
+        <translation>--allowance und --seed gehören zu --pictures</translation>
+    </message>
+    <message>
+        <source>--bill-width and --bill-height with --allowance must stay below 32768</source>
+        <translation>--bill-width und --bill-height mit --allowance müssen unter 32768 bleiben</translation>
+    </message>
+    <message>
+        <source>no picture given</source>
+        <translation>kein Bild angegeben</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the picture is empty</source>
+        <translation>das Bild ist leer</translation>
+    </message>
+    <message>
+        <source>%1: refused: no bill was found on it (an empty glass, or a bill too faint to find)</source>
+        <translation>%1: abgelehnt: darauf wurde kein Geldschein gefunden (ein leeres Glas oder ein zu blasser Geldschein)</translation>
+    </message>
+    <message>
+        <source>%1: refused: the bill on it measures %2 x %3 hundredths of an inch, but the size given is %4 x %5; it may exceed the bill by up to %6 and fall short of it by up to %7 (or give --no-size-check)</source>
+        <translation>%1: abgelehnt: der Geldschein darauf misst %2 x %3 Hundertstel Zoll, angegeben ist aber %4 x %5; die Angabe darf den Geldschein um bis zu %6 übertreffen und um bis zu %7 unterschreiten (oder --no-size-check angeben)</translation>
+    </message>
+    <message>
+        <source>%1: refused: its bill is not the size given, %2 x %3 hundredths of an inch</source>
+        <translation>%1: abgelehnt: sein Geldschein hat nicht die angegebene Größe %2 x %3 Hundertstel Zoll</translation>
+    </message>
+    <message>
+        <source>%1: refused: its corners are nearly empty (%2 of 4 hold almost nothing), so it would match an empty glass</source>
+        <translation>%1: abgelehnt: seine Ecken sind fast leer (%2 von 4 enthalten fast nichts), so würde es zu einem leeren Glas passen</translation>
+    </message>
+    <message>
+        <source>%1: refused: laid on the glass at %2 x %3 hundredths of an inch, the bill on it measures %4 x %5; crop the picture to the bill&apos;s edges</source>
+        <translation>%1: abgelehnt: mit %2 x %3 Hundertstel Zoll auf das Glas gelegt, misst der Geldschein darauf %4 x %5; das Bild auf die Kanten des Geldscheins zuschneiden</translation>
+    </message>
+    <message>
+        <source>%1 (%2) and %3 (%4): refused: nearly the same bill under two denominations; is one of them labelled wrongly?</source>
+        <translation>%1 (%2) und %3 (%4): abgelehnt: fast derselbe Geldschein unter zwei Nennwerten; ist einer davon falsch gekennzeichnet?</translation>
+    </message>
+    <message>
+        <source>%1: the records do not fit the model header</source>
+        <translation>%1: die Einträge passen nicht zum Modellkopf</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (1 scan)</source>
+        <translation>%1 (1 Scan)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 scans)</source>
+        <translation>%1 (%2 Scans)</translation>
+    </message>
+    <message>
+        <source>--calibrate needs at least %1 scans of every label ID:SIDE:ORIENT, to leave one out and name it by the others; fewer of %2</source>
+        <translation>--calibrate braucht mindestens %1 Scans jeder Kennung ID:SIDE:ORIENT, um einen wegzulassen und ihn durch die anderen zu benennen; weniger von %2</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>named right</source>
+        <translation>richtig benannt</translation>
+    </message>
+    <message>
+        <source>named wrongly</source>
+        <translation>falsch benannt</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>&lt;- chosen</source>
+        <translation>&lt;- gewählt</translation>
+    </message>
+    <message>
+        <source>threshold %1 chosen: the only threshold that names %2 of %3 left-out scans right and none wrongly</source>
+        <translation>Schwellenwert %1 gewählt: der einzige Schwellenwert, der %2 von %3 weggelassenen Scans richtig und keinen falsch benennt</translation>
+    </message>
+    <message>
+        <source>threshold %1 chosen: the middle of %2 to %3, the widest run of thresholds that name the most left-out scans right (%4 of %5) and none wrongly</source>
+        <translation>Schwellenwert %1 gewählt: die Mitte von %2 bis %3, der breitesten Folge von Schwellenwerten, die die meisten weggelassenen Scans richtig (%4 von %5) und keinen falsch benennen</translation>
+    </message>
+    <message>
+        <source>every threshold tried names a left-out scan wrongly; no file written</source>
+        <translation>jeder versuchte Schwellenwert benennt einen weggelassenen Scan falsch; keine Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>no threshold tried names a left-out scan right: the scans of each label differ too much from one another; no file written</source>
+        <translation>kein versuchter Schwellenwert benennt einen weggelassenen Scan richtig: die Scans jeder Kennung unterscheiden sich zu sehr voneinander; keine Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>no threshold chosen; no file written</source>
+        <translation>kein Schwellenwert gewählt; keine Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>calibration failed: %1</source>
+        <translation>die Kalibrierung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>%1 records, views per denomination %2; threshold %3 (calibrated); written to %4</source>
+        <translation>%1 Einträge, Ansichten je Nennwert %2; Schwellenwert %3 (kalibriert); geschrieben nach %4</translation>
+    </message>
+    <message>
+        <source>%1 records, views per denomination %2; threshold %3; written to %4</source>
+        <translation>%1 Einträge, Ansichten je Nennwert %2; Schwellenwert %3; geschrieben nach %4</translation>
+    </message>
+    <message>
+        <source>not a picture that can be read (PNG, JPEG, TIFF, BMP and the like): %1</source>
+        <translation>kein lesbares Bild (PNG, JPEG, TIFF, BMP und ähnliche): %1</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>not a TIFF file</source>
+        <translation>keine TIFF-Datei</translation>
+    </message>
+    <message>
+        <source>a grey image; Notaro reads black-and-white and colour scans</source>
+        <translation>ein Graustufenbild; Notaro liest Schwarz-Weiß- und Farbscans</translation>
+    </message>
+    <message>
+        <source>a %1-bit image; Notaro reads black-and-white and colour scans</source>
+        <translation>ein %1-Bit-Bild; Notaro liest Schwarz-Weiß- und Farbscans</translation>
+    </message>
+    <message>
+        <source>a damaged TIFF file, or one Notaro cannot read</source>
+        <translation>eine beschädigte TIFF-Datei oder eine, die Notaro nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>the file holds no model record</source>
+        <translation>die Datei enthält keinen Modelleintrag</translation>
+    </message>
+    <message>
+        <source>not a model file: it does not start with a model header</source>
+        <translation>keine Modelldatei: sie beginnt nicht mit einem Modellkopf</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
+   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+   or: notaro-synth --describe
+
+Renders a bill of the demo currency lying in the top-left corner of the
+scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
+100 dpi scan.
+
+  --denomination N    the bill to render (see --describe)
+  --side 0|1          which face lies on the glass (default 0)
+  --orient 0|1        which way round it lies (default 0)
+  --colour            a 24-bit colour scan at 100 dpi
+  --effects           scanner effects: noise, slight skew, offset and dark
+                      lid margins, drawn from --seed
+  --seed N            seed of the effects, 0 to 4294967295 (default 1)
+  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
+  --skew DEG          turn the bill clockwise, -45 to 45 degrees
+  --noise SHARE       share of pixels replaced at random, 0 to 1
+  --lid, --no-lid     show or hide the lid&apos;s dark margins
+                      (these four set one effect each, with or without
+                      --effects, whose drawn value they replace)
+  --resolution DPI    render at 25 to 1200 dpi instead (a picture of the
+                      bill rather than what the scanner delivers)
+  --blank             an empty glass: no bill at all
+  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
+  --out FILE          the file to write
+  --describe          print the currency&apos;s name, bill size in hundredths
+                      of an inch and denominations
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when it could not be written,
+2 on bad usage.
+</source>
+        <translation>Aufruf: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
+  oder: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+  oder: notaro-synth --describe
+
+Zeichnet einen Geldschein der Demo-Währung, der in der oberen linken Ecke
+der Glasplatte des Scanners liegt, als 1-Bit-Scan mit 300 dpi oder, mit
+--colour, als 24-Bit-Scan mit 100 dpi.
+
+  --denomination N    der zu zeichnende Geldschein (siehe --describe)
+  --side 0|1          welche Seite auf dem Glas liegt (Standard 0)
+  --orient 0|1        wie herum er liegt (Standard 0)
+  --colour            ein 24-Bit-Farbscan mit 100 dpi
+  --effects           Scannereffekte: Rauschen, leichte Schräglage, Versatz
+                      und dunkle Deckelränder, gezogen aus --seed
+  --seed N            Startwert der Effekte, 0 bis 4294967295 (Standard 1)
+  --offset X,Y        das obere linke Pixel des Geldscheins (Standard 0,0)
+  --skew DEG          den Geldschein im Uhrzeigersinn drehen, -45 bis 45 Grad
+  --noise SHARE       Anteil der zufällig ersetzten Pixel, 0 bis 1
+  --lid, --no-lid     die dunklen Ränder des Deckels zeigen oder verbergen
+                      (diese vier setzen je einen Effekt, mit oder ohne
+                      --effects, dessen gezogenen Wert sie ersetzen)
+  --resolution DPI    stattdessen mit 25 bis 1200 dpi zeichnen (ein Bild des
+                      Geldscheins statt dessen, was der Scanner liefert)
+  --blank             ein leeres Glas: gar kein Geldschein
+  --format tiff|pnm   TIFF (Standard) oder PBM (1 Bit) / PPM (Farbe)
+  --out FILE          die zu schreibende Datei
+  --describe          Name der Währung, Größe der Geldscheine in Hundertstel
+                      Zoll und Nennwerte ausgeben
+  -h, --help          diesen Text zeigen
+  --version           die Version zeigen
+
+Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn sie nicht
+geschrieben werden konnte, 2 bei falschem Aufruf.
+</translation>
     </message>
     <message>
         <source>%1: refused: too few key points on the bill for the feature file</source>
@@ -565,16 +693,25 @@ falschem Aufruf.
         <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
            [--no-size-check] [--corners N] [--grid WxH] [--colour]
            [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [options above] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
 
 Measures the four corners of the bill on each reference scan and writes
 them, labelled with the denomination ID and the SIDE and ORIENT labels
-(0 to 255), as the currency&apos;s model file. The file is replaced only when
-every scan was measured. Then the key points of each whole bill go to
-FILE.ezf beside it, for the second look at a scan whose corners name no bill.
+(0 to 255), as the currency&apos;s model file. A reference on which no bill is
+found, whose bill is not the size given, whose corners are nearly empty,
+or that is nearly the same as one of another denomination is refused; the
+file is replaced only when every reference was taken. Then the key points
+of each whole bill go to FILE.ezf beside it, for the second look at a scan
+whose corners name no bill.
 
   --out FILE.ezm      the model file to write
-  --bill-width N      the bill&apos;s width in hundredths of an inch
-  --bill-height N     the bill&apos;s height in hundredths of an inch
+  --bill-width N      the width the model states, in hundredths of an inch:
+                      the bill&apos;s own and room for laying it on the glass;
+                      it may exceed the bill found by up to 0.85 inch and
+                      fall short of it by up to 0.15 inch
+  --bill-height N     the height the model states, likewise
   --no-size-check     identify without locating the bill&apos;s edges
   --corners N         1: match the top-left corner only; 2 to 4: corners
                       that must agree, less one (default 4)
@@ -583,15 +720,30 @@ FILE.ezf beside it, for the second look at a scan whose corners name no bill.
                       1-bit 300 dpi scans
   --threshold N       allowed mean mismatch per grid cell (default 33)
   --calibrate         choose the threshold: identify each scan against the
-                      others; of the thresholds at which none is named
-                      wrongly, take the highest that names the most right;
-                      prints the table it chose from
+                      others (every label needs two scans or more); of the
+                      thresholds that name the most right and none wrongly,
+                      take the middle of the widest run; prints the table
+                      it chose from and why
+  --pictures          the references are pictures of one face of one bill
+                      each, cropped to the bill, in any resolution and any
+                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
+                      * for both ways round. Each is laid at the glass&apos;s
+                      corner at the size --bill-width and --bill-height
+                      give (the bill&apos;s own size here) and scanned as the
+                      scanner would; the model states that size plus
+                      --allowance
+  --allowance N       with --pictures: hundredths of an inch added to the
+                      size the model states, room for laying a bill a
+                      little off the corner (default 50)
+  --seed N            with --pictures --calibrate: where the copies
+                      scanned for calibration lie, how skewed, lit and
+                      noisy (default 1)
   --no-features       write no FILE.ezf (and remove an earlier one)
   -h, --help          show this text
   --version           show the version
 
-Exit status: 0 when the file was written, 1 when a scan could not be read
-or was refused or the file could not be written, 2 on bad usage.
+Exit status: 0 when the file was written, 1 when a reference could not be
+read or was refused or the file could not be written, 2 on bad usage.
 </source>
         <translation>Aufruf: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
            [--no-size-check] [--corners N] [--grid WxH] [--colour]

@@ -275,87 +275,8 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
         <translation>carpeta temporal %1</translation>
     </message>
     <message>
-        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--format tiff|pnm] --out FILE
-   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-   or: notaro-synth --describe
-
-Renders a bill of the demo currency lying in the top-left corner of the
-scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
-100 dpi scan.
-
-  --denomination N    the bill to render (see --describe)
-  --side 0|1          which face lies on the glass (default 0)
-  --orient 0|1        which way round it lies (default 0)
-  --colour            a 24-bit colour scan at 100 dpi
-  --effects           scanner effects: noise, slight skew, offset and dark
-                      lid margins, drawn from --seed
-  --seed N            seed of the effects, 0 to 4294967295 (default 1)
-  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
-  --skew DEG          turn the bill clockwise, -45 to 45 degrees
-  --noise SHARE       share of pixels replaced at random, 0 to 1
-  --lid, --no-lid     show or hide the lid&apos;s dark margins
-                      (these four set one effect each, with or without
-                      --effects, whose drawn value they replace)
-  --blank             an empty glass: no bill at all
-  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
-  --out FILE          the file to write
-  --describe          print the currency&apos;s name, bill size in hundredths
-                      of an inch and denominations
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when it could not be written,
-2 on bad usage.
-</source>
-        <translation>Uso: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--format tiff|pnm] --out FILE
-  o: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-  o: notaro-synth --describe
-
-Dibuja un billete de la moneda de demostración colocado en la esquina
-superior izquierda del cristal del escáner, como escaneo de 1 bit a
-300 ppp o, con --colour, de 24 bits a 100 ppp.
-
-  --denomination N    el billete que dibujar (véase --describe)
-  --side 0|1          la cara que está sobre el cristal (por defecto 0)
-  --orient 0|1        en qué sentido está (por defecto 0)
-  --colour            un escaneo en color de 24 bits a 100 ppp
-  --effects           efectos del escáner: ruido, ligera inclinación,
-                      desplazamiento y márgenes oscuros de la tapa, sacados
-                      de --seed
-  --seed N            semilla de los efectos, 0 a 4294967295 (por defecto 1)
-  --offset X,Y        el píxel superior izquierdo del billete (por defecto 0,0)
-  --skew DEG          girar el billete en sentido horario, -45 a 45 grados
-  --noise SHARE       parte de los píxeles sustituidos al azar, 0 a 1
-  --lid, --no-lid     mostrar u ocultar los márgenes oscuros de la tapa
-                      (estas cuatro fijan un efecto cada una, con o sin
-                      --effects, cuyo valor sacado sustituyen)
-  --blank             un cristal vacío: ningún billete
-  --format tiff|pnm   TIFF (por defecto), o PBM (1 bit) / PPM (color)
-  --out FILE          el archivo que escribir
-  --describe          escribir el nombre de la moneda, el tamaño de los
-                      billetes en centésimas de pulgada y sus valores
-  -h, --help          mostrar este texto
-  --version           mostrar la versión
-
-Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
-2 si el uso es incorrecto.
-</translation>
-    </message>
-    <message>
         <source>not a regular file</source>
         <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>%1: The generated TIFF file could not be read! (%2)</source>
-        <translation>%1: ¡No se pudo leer el archivo TIFF generado! (%2)</translation>
-    </message>
-    <message>
-        <source>not a readable 1-bit or 24-bit TIFF scan</source>
-        <translation>no es un escaneo TIFF de 1 o 24 bits legible</translation>
     </message>
     <message>
         <source>loaded</source>
@@ -402,14 +323,6 @@ Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
         <translation>%1: ninguna moneda &apos;%2&apos; en:%3</translation>
     </message>
     <message>
-        <source>the file holds no complete record</source>
-        <translation>el archivo no tiene ningún registro completo</translation>
-    </message>
-    <message>
-        <source>%1: %2/%3: no model record could be loaded: %4</source>
-        <translation>%1: %2/%3: no se pudo cargar ningún registro de modelo: %4</translation>
-    </message>
-    <message>
         <source>--out FILE.ezm is required</source>
         <translation>falta --out FILE.ezm</translation>
     </message>
@@ -426,32 +339,12 @@ Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
         <translation>no se dio ningún escaneo de referencia</translation>
     </message>
     <message>
-        <source>--calibrate needs at least two reference scans</source>
-        <translation>--calibrate necesita al menos dos escaneos de referencia</translation>
-    </message>
-    <message>
         <source>%1: refused: a %2-bit scan, but this currency needs %3-bit scans</source>
         <translation>%1: rechazado: un escaneo de %2 bits, pero esta moneda necesita escaneos de %3 bits</translation>
     </message>
     <message>
         <source>%1: refused: a %2-bit scan, but this currency needs %3-bit scans (or give --colour)</source>
         <translation>%1: rechazado: un escaneo de %2 bits, pero esta moneda necesita escaneos de %3 bits (o dé --colour)</translation>
-    </message>
-    <message>
-        <source>%1: %2: refused: the bill found on it does not have the size %3 x %4 hundredths of an inch</source>
-        <translation>%1: %2: rechazado: el billete encontrado no tiene el tamaño %3 x %4 centésimas de pulgada</translation>
-    </message>
-    <message>
-        <source>%1: calibration failed: %2</source>
-        <translation>%1: la calibración falló: %2</translation>
-    </message>
-    <message>
-        <source>%1: every threshold tried names a reference scan wrongly; no file written</source>
-        <translation>%1: cada umbral probado nombra mal un escaneo de referencia; no se escribió ningún archivo</translation>
-    </message>
-    <message>
-        <source>%1: %2: the records do not fit the model header</source>
-        <translation>%1: %2: los registros no caben en la cabecera de modelos</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -488,6 +381,241 @@ Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
     <message>
         <source>the TIFF file could not be written</source>
         <translation>no se pudo escribir el archivo TIFF</translation>
+    </message>
+    <message>
+        <source>pictures are given as ID:SIDE:ORIENT:PICTURE (ORIENT 0, 1 or * for both), not &apos;%1&apos;</source>
+        <translation>las imágenes se dan como ID:SIDE:ORIENT:PICTURE (ORIENT 0, 1 o * para ambos), no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2: no model record could be loaded: %3</source>
+        <translation>%1: %2: no se pudo cargar ningún registro de modelo: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>--allowance and --seed go with --pictures</source>
+        <translation>--allowance y --seed van con --pictures</translation>
+    </message>
+    <message>
+        <source>--bill-width and --bill-height with --allowance must stay below 32768</source>
+        <translation>--bill-width y --bill-height con --allowance deben quedar por debajo de 32768</translation>
+    </message>
+    <message>
+        <source>no picture given</source>
+        <translation>no se dio ninguna imagen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the picture is empty</source>
+        <translation>la imagen está vacía</translation>
+    </message>
+    <message>
+        <source>%1: refused: no bill was found on it (an empty glass, or a bill too faint to find)</source>
+        <translation>%1: rechazado: no se encontró ningún billete (un cristal vacío, o un billete demasiado pálido)</translation>
+    </message>
+    <message>
+        <source>%1: refused: the bill on it measures %2 x %3 hundredths of an inch, but the size given is %4 x %5; it may exceed the bill by up to %6 and fall short of it by up to %7 (or give --no-size-check)</source>
+        <translation>%1: rechazado: el billete mide %2 x %3 centésimas de pulgada, pero el tamaño dado es %4 x %5; puede superar al billete hasta en %6 y quedarse corto hasta en %7 (o dé --no-size-check)</translation>
+    </message>
+    <message>
+        <source>%1: refused: its bill is not the size given, %2 x %3 hundredths of an inch</source>
+        <translation>%1: rechazado: su billete no tiene el tamaño dado, %2 x %3 centésimas de pulgada</translation>
+    </message>
+    <message>
+        <source>%1: refused: its corners are nearly empty (%2 of 4 hold almost nothing), so it would match an empty glass</source>
+        <translation>%1: rechazado: sus esquinas están casi vacías (%2 de 4 apenas tienen nada), así que coincidiría con un cristal vacío</translation>
+    </message>
+    <message>
+        <source>%1: refused: laid on the glass at %2 x %3 hundredths of an inch, the bill on it measures %4 x %5; crop the picture to the bill&apos;s edges</source>
+        <translation>%1: rechazado: colocado en el cristal a %2 x %3 centésimas de pulgada, el billete mide %4 x %5; recorte la imagen a los bordes del billete</translation>
+    </message>
+    <message>
+        <source>%1 (%2) and %3 (%4): refused: nearly the same bill under two denominations; is one of them labelled wrongly?</source>
+        <translation>%1 (%2) y %3 (%4): rechazado: casi el mismo billete con dos valores; ¿está uno de ellos mal etiquetado?</translation>
+    </message>
+    <message>
+        <source>%1: the records do not fit the model header</source>
+        <translation>%1: los registros no caben en la cabecera de modelos</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (1 scan)</source>
+        <translation>%1 (1 escaneo)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 scans)</source>
+        <translation>%1 (%2 escaneos)</translation>
+    </message>
+    <message>
+        <source>--calibrate needs at least %1 scans of every label ID:SIDE:ORIENT, to leave one out and name it by the others; fewer of %2</source>
+        <translation>--calibrate necesita al menos %1 escaneos de cada etiqueta ID:SIDE:ORIENT, para dejar uno fuera y nombrarlo por los demás; menos de %2</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>umbral</translation>
+    </message>
+    <message>
+        <source>named right</source>
+        <translation>bien nombrados</translation>
+    </message>
+    <message>
+        <source>named wrongly</source>
+        <translation>mal nombrados</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>rechazados</translation>
+    </message>
+    <message>
+        <source>&lt;- chosen</source>
+        <translation>&lt;- elegido</translation>
+    </message>
+    <message>
+        <source>threshold %1 chosen: the only threshold that names %2 of %3 left-out scans right and none wrongly</source>
+        <translation>umbral %1 elegido: el único umbral que nombra bien %2 de %3 escaneos dejados fuera y ninguno mal</translation>
+    </message>
+    <message>
+        <source>threshold %1 chosen: the middle of %2 to %3, the widest run of thresholds that name the most left-out scans right (%4 of %5) and none wrongly</source>
+        <translation>umbral %1 elegido: el centro de %2 a %3, la serie más amplia de umbrales que nombran bien la mayoría de los escaneos dejados fuera (%4 de %5) y ninguno mal</translation>
+    </message>
+    <message>
+        <source>every threshold tried names a left-out scan wrongly; no file written</source>
+        <translation>cada umbral probado nombra mal un escaneo dejado fuera; no se escribió ningún archivo</translation>
+    </message>
+    <message>
+        <source>no threshold tried names a left-out scan right: the scans of each label differ too much from one another; no file written</source>
+        <translation>ningún umbral probado nombra bien un escaneo dejado fuera: los escaneos de cada etiqueta difieren demasiado entre sí; no se escribió ningún archivo</translation>
+    </message>
+    <message>
+        <source>no threshold chosen; no file written</source>
+        <translation>no se eligió ningún umbral; no se escribió ningún archivo</translation>
+    </message>
+    <message>
+        <source>calibration failed: %1</source>
+        <translation>la calibración falló: %1</translation>
+    </message>
+    <message>
+        <source>%1 records, views per denomination %2; threshold %3 (calibrated); written to %4</source>
+        <translation>%1 registros, vistas por valor %2; umbral %3 (calibrado); escrito en %4</translation>
+    </message>
+    <message>
+        <source>%1 records, views per denomination %2; threshold %3; written to %4</source>
+        <translation>%1 registros, vistas por valor %2; umbral %3; escrito en %4</translation>
+    </message>
+    <message>
+        <source>not a picture that can be read (PNG, JPEG, TIFF, BMP and the like): %1</source>
+        <translation>no es una imagen legible (PNG, JPEG, TIFF, BMP y similares): %1</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>no se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>not a TIFF file</source>
+        <translation>no es un archivo TIFF</translation>
+    </message>
+    <message>
+        <source>a grey image; Notaro reads black-and-white and colour scans</source>
+        <translation>una imagen en gris; Notaro lee escaneos en blanco y negro y en color</translation>
+    </message>
+    <message>
+        <source>a %1-bit image; Notaro reads black-and-white and colour scans</source>
+        <translation>una imagen de %1 bits; Notaro lee escaneos en blanco y negro y en color</translation>
+    </message>
+    <message>
+        <source>a damaged TIFF file, or one Notaro cannot read</source>
+        <translation>un archivo TIFF dañado, o uno que Notaro no puede leer</translation>
+    </message>
+    <message>
+        <source>the file holds no model record</source>
+        <translation>el archivo no tiene ningún registro de modelo</translation>
+    </message>
+    <message>
+        <source>not a model file: it does not start with a model header</source>
+        <translation>no es un archivo de modelos: no empieza con una cabecera de modelos</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
+   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+   or: notaro-synth --describe
+
+Renders a bill of the demo currency lying in the top-left corner of the
+scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
+100 dpi scan.
+
+  --denomination N    the bill to render (see --describe)
+  --side 0|1          which face lies on the glass (default 0)
+  --orient 0|1        which way round it lies (default 0)
+  --colour            a 24-bit colour scan at 100 dpi
+  --effects           scanner effects: noise, slight skew, offset and dark
+                      lid margins, drawn from --seed
+  --seed N            seed of the effects, 0 to 4294967295 (default 1)
+  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
+  --skew DEG          turn the bill clockwise, -45 to 45 degrees
+  --noise SHARE       share of pixels replaced at random, 0 to 1
+  --lid, --no-lid     show or hide the lid&apos;s dark margins
+                      (these four set one effect each, with or without
+                      --effects, whose drawn value they replace)
+  --resolution DPI    render at 25 to 1200 dpi instead (a picture of the
+                      bill rather than what the scanner delivers)
+  --blank             an empty glass: no bill at all
+  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
+  --out FILE          the file to write
+  --describe          print the currency&apos;s name, bill size in hundredths
+                      of an inch and denominations
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when it could not be written,
+2 on bad usage.
+</source>
+        <translation>Uso: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
+  o: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+  o: notaro-synth --describe
+
+Dibuja un billete de la moneda de demostración colocado en la esquina
+superior izquierda del cristal del escáner, como escaneo de 1 bit a
+300 ppp o, con --colour, de 24 bits a 100 ppp.
+
+  --denomination N    el billete que dibujar (véase --describe)
+  --side 0|1          la cara que está sobre el cristal (por defecto 0)
+  --orient 0|1        en qué sentido está (por defecto 0)
+  --colour            un escaneo en color de 24 bits a 100 ppp
+  --effects           efectos del escáner: ruido, ligera inclinación,
+                      desplazamiento y márgenes oscuros de la tapa, sacados
+                      de --seed
+  --seed N            semilla de los efectos, 0 a 4294967295 (por defecto 1)
+  --offset X,Y        el píxel superior izquierdo del billete (por defecto 0,0)
+  --skew DEG          girar el billete en sentido horario, -45 a 45 grados
+  --noise SHARE       parte de los píxeles sustituidos al azar, 0 a 1
+  --lid, --no-lid     mostrar u ocultar los márgenes oscuros de la tapa
+                      (estas cuatro fijan un efecto cada una, con o sin
+                      --effects, cuyo valor sacado sustituyen)
+  --resolution DPI    dibujar en cambio de 25 a 1200 ppp (una imagen del
+                      billete en vez de lo que entrega el escáner)
+  --blank             un cristal vacío: ningún billete
+  --format tiff|pnm   TIFF (por defecto), o PBM (1 bit) / PPM (color)
+  --out FILE          el archivo que escribir
+  --describe          escribir el nombre de la moneda, el tamaño de los
+                      billetes en centésimas de pulgada y sus valores
+  -h, --help          mostrar este texto
+  --version           mostrar la versión
+
+Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
+2 si el uso es incorrecto.
+</translation>
     </message>
     <message>
         <source>%1: refused: too few key points on the bill for the feature file</source>
@@ -565,16 +693,25 @@ archivo o los modelos no tienen ningún registro, 2 si el uso es incorrecto.
         <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
            [--no-size-check] [--corners N] [--grid WxH] [--colour]
            [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [options above] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
 
 Measures the four corners of the bill on each reference scan and writes
 them, labelled with the denomination ID and the SIDE and ORIENT labels
-(0 to 255), as the currency&apos;s model file. The file is replaced only when
-every scan was measured. Then the key points of each whole bill go to
-FILE.ezf beside it, for the second look at a scan whose corners name no bill.
+(0 to 255), as the currency&apos;s model file. A reference on which no bill is
+found, whose bill is not the size given, whose corners are nearly empty,
+or that is nearly the same as one of another denomination is refused; the
+file is replaced only when every reference was taken. Then the key points
+of each whole bill go to FILE.ezf beside it, for the second look at a scan
+whose corners name no bill.
 
   --out FILE.ezm      the model file to write
-  --bill-width N      the bill&apos;s width in hundredths of an inch
-  --bill-height N     the bill&apos;s height in hundredths of an inch
+  --bill-width N      the width the model states, in hundredths of an inch:
+                      the bill&apos;s own and room for laying it on the glass;
+                      it may exceed the bill found by up to 0.85 inch and
+                      fall short of it by up to 0.15 inch
+  --bill-height N     the height the model states, likewise
   --no-size-check     identify without locating the bill&apos;s edges
   --corners N         1: match the top-left corner only; 2 to 4: corners
                       that must agree, less one (default 4)
@@ -583,15 +720,30 @@ FILE.ezf beside it, for the second look at a scan whose corners name no bill.
                       1-bit 300 dpi scans
   --threshold N       allowed mean mismatch per grid cell (default 33)
   --calibrate         choose the threshold: identify each scan against the
-                      others; of the thresholds at which none is named
-                      wrongly, take the highest that names the most right;
-                      prints the table it chose from
+                      others (every label needs two scans or more); of the
+                      thresholds that name the most right and none wrongly,
+                      take the middle of the widest run; prints the table
+                      it chose from and why
+  --pictures          the references are pictures of one face of one bill
+                      each, cropped to the bill, in any resolution and any
+                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
+                      * for both ways round. Each is laid at the glass&apos;s
+                      corner at the size --bill-width and --bill-height
+                      give (the bill&apos;s own size here) and scanned as the
+                      scanner would; the model states that size plus
+                      --allowance
+  --allowance N       with --pictures: hundredths of an inch added to the
+                      size the model states, room for laying a bill a
+                      little off the corner (default 50)
+  --seed N            with --pictures --calibrate: where the copies
+                      scanned for calibration lie, how skewed, lit and
+                      noisy (default 1)
   --no-features       write no FILE.ezf (and remove an earlier one)
   -h, --help          show this text
   --version           show the version
 
-Exit status: 0 when the file was written, 1 when a scan could not be read
-or was refused or the file could not be written, 2 on bad usage.
+Exit status: 0 when the file was written, 1 when a reference could not be
+read or was refused or the file could not be written, 2 on bad usage.
 </source>
         <translation>Uso: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
            [--no-size-check] [--corners N] [--grid WxH] [--colour]

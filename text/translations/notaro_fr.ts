@@ -275,86 +275,8 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
         <translation>dossier temporaire %1</translation>
     </message>
     <message>
-        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--format tiff|pnm] --out FILE
-   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-   or: notaro-synth --describe
-
-Renders a bill of the demo currency lying in the top-left corner of the
-scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
-100 dpi scan.
-
-  --denomination N    the bill to render (see --describe)
-  --side 0|1          which face lies on the glass (default 0)
-  --orient 0|1        which way round it lies (default 0)
-  --colour            a 24-bit colour scan at 100 dpi
-  --effects           scanner effects: noise, slight skew, offset and dark
-                      lid margins, drawn from --seed
-  --seed N            seed of the effects, 0 to 4294967295 (default 1)
-  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
-  --skew DEG          turn the bill clockwise, -45 to 45 degrees
-  --noise SHARE       share of pixels replaced at random, 0 to 1
-  --lid, --no-lid     show or hide the lid&apos;s dark margins
-                      (these four set one effect each, with or without
-                      --effects, whose drawn value they replace)
-  --blank             an empty glass: no bill at all
-  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
-  --out FILE          the file to write
-  --describe          print the currency&apos;s name, bill size in hundredths
-                      of an inch and denominations
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when it could not be written,
-2 on bad usage.
-</source>
-        <translation>Utilisation : notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--format tiff|pnm] --out FILE
-         ou : notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-         ou : notaro-synth --describe
-
-Dessine un billet de la devise de démonstration posé dans le coin supérieur
-gauche de la vitre du scanner, comme numérisation 1 bit à 300 dpi ou, avec
---colour, comme numérisation 24 bits à 100 dpi.
-
-  --denomination N    le billet à dessiner (voir --describe)
-  --side 0|1          la face posée sur la vitre (défaut 0)
-  --orient 0|1        le sens dans lequel il est posé (défaut 0)
-  --colour            une numérisation en couleur 24 bits à 100 dpi
-  --effects           effets de scanner : bruit, légère inclinaison, décalage
-                      et marges sombres du couvercle, tirés de --seed
-  --seed N            graine des effets, 0 à 4294967295 (défaut 1)
-  --offset X,Y        le pixel supérieur gauche du billet (défaut 0,0)
-  --skew DEG          tourner le billet dans le sens horaire, -45 à 45 degrés
-  --noise SHARE       part des pixels remplacés au hasard, 0 à 1
-  --lid, --no-lid     montrer ou cacher les marges sombres du couvercle
-                      (ces quatre options règlent chacune un effet, avec ou
-                      sans --effects, dont elles remplacent la valeur tirée)
-  --blank             une vitre vide : aucun billet
-  --format tiff|pnm   TIFF (défaut), ou PBM (1 bit) / PPM (couleur)
-  --out FILE          le fichier à écrire
-  --describe          afficher le nom de la devise, la taille des billets en
-                      centièmes de pouce et les valeurs faciales
-  -h, --help          afficher ce texte
-  --version           afficher la version
-
-Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu être écrit,
-2 en cas d&apos;utilisation incorrecte.
-</translation>
-    </message>
-    <message>
         <source>not a regular file</source>
         <translation>pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>%1: The generated TIFF file could not be read! (%2)</source>
-        <translation>%1 : Le fichier TIFF produit n&apos;a pas pu être lu ! (%2)</translation>
-    </message>
-    <message>
-        <source>not a readable 1-bit or 24-bit TIFF scan</source>
-        <translation>pas une numérisation TIFF 1 bit ou 24 bits lisible</translation>
     </message>
     <message>
         <source>loaded</source>
@@ -401,14 +323,6 @@ Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu êt
         <translation>%1 : aucune devise &apos;%2&apos; dans :%3</translation>
     </message>
     <message>
-        <source>the file holds no complete record</source>
-        <translation>le fichier ne contient aucun enregistrement complet</translation>
-    </message>
-    <message>
-        <source>%1: %2/%3: no model record could be loaded: %4</source>
-        <translation>%1 : %2/%3 : aucun enregistrement de modèle n&apos;a pu être chargé : %4</translation>
-    </message>
-    <message>
         <source>--out FILE.ezm is required</source>
         <translation>--out FILE.ezm est obligatoire</translation>
     </message>
@@ -425,32 +339,12 @@ Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu êt
         <translation>aucune numérisation de référence donnée</translation>
     </message>
     <message>
-        <source>--calibrate needs at least two reference scans</source>
-        <translation>--calibrate demande au moins deux numérisations de référence</translation>
-    </message>
-    <message>
         <source>%1: refused: a %2-bit scan, but this currency needs %3-bit scans</source>
         <translation>%1 : refusé : une numérisation %2 bits, mais cette devise demande des numérisations %3 bits</translation>
     </message>
     <message>
         <source>%1: refused: a %2-bit scan, but this currency needs %3-bit scans (or give --colour)</source>
         <translation>%1 : refusé : une numérisation %2 bits, mais cette devise demande des numérisations %3 bits (ou donnez --colour)</translation>
-    </message>
-    <message>
-        <source>%1: %2: refused: the bill found on it does not have the size %3 x %4 hundredths of an inch</source>
-        <translation>%1 : %2 : refusé : le billet trouvé n&apos;a pas la taille %3 x %4 centièmes de pouce</translation>
-    </message>
-    <message>
-        <source>%1: calibration failed: %2</source>
-        <translation>%1 : l&apos;étalonnage a échoué : %2</translation>
-    </message>
-    <message>
-        <source>%1: every threshold tried names a reference scan wrongly; no file written</source>
-        <translation>%1 : chaque seuil essayé nomme mal une numérisation de référence ; aucun fichier écrit</translation>
-    </message>
-    <message>
-        <source>%1: %2: the records do not fit the model header</source>
-        <translation>%1 : %2 : les enregistrements ne tiennent pas dans l&apos;en-tête de modèles</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -487,6 +381,240 @@ Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu êt
     <message>
         <source>the TIFF file could not be written</source>
         <translation>le fichier TIFF n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>pictures are given as ID:SIDE:ORIENT:PICTURE (ORIENT 0, 1 or * for both), not &apos;%1&apos;</source>
+        <translation>les images se donnent sous la forme ID:SIDE:ORIENT:PICTURE (ORIENT 0, 1 ou * pour les deux), pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2: no model record could be loaded: %3</source>
+        <translation>%1 : %2 : aucun enregistrement de modèle n&apos;a pu être chargé : %3</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <translation>%1 : %2 : %3</translation>
+    </message>
+    <message>
+        <source>--allowance and --seed go with --pictures</source>
+        <translation>--allowance et --seed vont avec --pictures</translation>
+    </message>
+    <message>
+        <source>--bill-width and --bill-height with --allowance must stay below 32768</source>
+        <translation>--bill-width et --bill-height avec --allowance doivent rester sous 32768</translation>
+    </message>
+    <message>
+        <source>no picture given</source>
+        <translation>aucune image donnée</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>the picture is empty</source>
+        <translation>l&apos;image est vide</translation>
+    </message>
+    <message>
+        <source>%1: refused: no bill was found on it (an empty glass, or a bill too faint to find)</source>
+        <translation>%1 : refusé : aucun billet n&apos;y a été trouvé (une vitre vide, ou un billet trop pâle pour être trouvé)</translation>
+    </message>
+    <message>
+        <source>%1: refused: the bill on it measures %2 x %3 hundredths of an inch, but the size given is %4 x %5; it may exceed the bill by up to %6 and fall short of it by up to %7 (or give --no-size-check)</source>
+        <translation>%1 : refusé : le billet mesure %2 x %3 centièmes de pouce, mais la taille donnée est %4 x %5 ; elle peut dépasser le billet de %6 au plus et être plus petite de %7 au plus (ou donnez --no-size-check)</translation>
+    </message>
+    <message>
+        <source>%1: refused: its bill is not the size given, %2 x %3 hundredths of an inch</source>
+        <translation>%1 : refusé : son billet n&apos;a pas la taille donnée, %2 x %3 centièmes de pouce</translation>
+    </message>
+    <message>
+        <source>%1: refused: its corners are nearly empty (%2 of 4 hold almost nothing), so it would match an empty glass</source>
+        <translation>%1 : refusé : ses coins sont presque vides (%2 sur 4 ne contiennent presque rien), il correspondrait donc à une vitre vide</translation>
+    </message>
+    <message>
+        <source>%1: refused: laid on the glass at %2 x %3 hundredths of an inch, the bill on it measures %4 x %5; crop the picture to the bill&apos;s edges</source>
+        <translation>%1 : refusé : posé sur la vitre à %2 x %3 centièmes de pouce, le billet mesure %4 x %5 ; recadrez l&apos;image aux bords du billet</translation>
+    </message>
+    <message>
+        <source>%1 (%2) and %3 (%4): refused: nearly the same bill under two denominations; is one of them labelled wrongly?</source>
+        <translation>%1 (%2) et %3 (%4) : refusé : presque le même billet sous deux valeurs faciales ; l&apos;un d&apos;eux est-il mal étiqueté ?</translation>
+    </message>
+    <message>
+        <source>%1: the records do not fit the model header</source>
+        <translation>%1 : les enregistrements ne tiennent pas dans l&apos;en-tête de modèles</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (1 scan)</source>
+        <translation>%1 (1 numérisation)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 scans)</source>
+        <translation>%1 (%2 numérisations)</translation>
+    </message>
+    <message>
+        <source>--calibrate needs at least %1 scans of every label ID:SIDE:ORIENT, to leave one out and name it by the others; fewer of %2</source>
+        <translation>--calibrate demande au moins %1 numérisations de chaque étiquette ID:SIDE:ORIENT, pour en laisser une de côté et la nommer d&apos;après les autres ; moins de %2</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>seuil</translation>
+    </message>
+    <message>
+        <source>named right</source>
+        <translation>bien nommées</translation>
+    </message>
+    <message>
+        <source>named wrongly</source>
+        <translation>mal nommées</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>refusées</translation>
+    </message>
+    <message>
+        <source>&lt;- chosen</source>
+        <translation>&lt;- choisi</translation>
+    </message>
+    <message>
+        <source>threshold %1 chosen: the only threshold that names %2 of %3 left-out scans right and none wrongly</source>
+        <translation>seuil %1 choisi : le seul seuil qui nomme correctement %2 des %3 numérisations laissées de côté et aucune mal</translation>
+    </message>
+    <message>
+        <source>threshold %1 chosen: the middle of %2 to %3, the widest run of thresholds that name the most left-out scans right (%4 of %5) and none wrongly</source>
+        <translation>seuil %1 choisi : le milieu de %2 à %3, la plus large suite de seuils qui nomment correctement le plus de numérisations laissées de côté (%4 sur %5) et aucune mal</translation>
+    </message>
+    <message>
+        <source>every threshold tried names a left-out scan wrongly; no file written</source>
+        <translation>chaque seuil essayé nomme mal une numérisation laissée de côté ; aucun fichier écrit</translation>
+    </message>
+    <message>
+        <source>no threshold tried names a left-out scan right: the scans of each label differ too much from one another; no file written</source>
+        <translation>aucun seuil essayé ne nomme correctement une numérisation laissée de côté : les numérisations de chaque étiquette diffèrent trop entre elles ; aucun fichier écrit</translation>
+    </message>
+    <message>
+        <source>no threshold chosen; no file written</source>
+        <translation>aucun seuil choisi ; aucun fichier écrit</translation>
+    </message>
+    <message>
+        <source>calibration failed: %1</source>
+        <translation>l&apos;étalonnage a échoué : %1</translation>
+    </message>
+    <message>
+        <source>%1 records, views per denomination %2; threshold %3 (calibrated); written to %4</source>
+        <translation>%1 enregistrements, vues par valeur faciale %2 ; seuil %3 (étalonné) ; écrit dans %4</translation>
+    </message>
+    <message>
+        <source>%1 records, views per denomination %2; threshold %3; written to %4</source>
+        <translation>%1 enregistrements, vues par valeur faciale %2 ; seuil %3 ; écrit dans %4</translation>
+    </message>
+    <message>
+        <source>not a picture that can be read (PNG, JPEG, TIFF, BMP and the like): %1</source>
+        <translation>pas une image lisible (PNG, JPEG, TIFF, BMP et semblables) : %1</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>ouverture impossible : %1</translation>
+    </message>
+    <message>
+        <source>not a TIFF file</source>
+        <translation>pas un fichier TIFF</translation>
+    </message>
+    <message>
+        <source>a grey image; Notaro reads black-and-white and colour scans</source>
+        <translation>une image en niveaux de gris ; Notaro lit les numérisations en noir et blanc et en couleur</translation>
+    </message>
+    <message>
+        <source>a %1-bit image; Notaro reads black-and-white and colour scans</source>
+        <translation>une image %1 bits ; Notaro lit les numérisations en noir et blanc et en couleur</translation>
+    </message>
+    <message>
+        <source>a damaged TIFF file, or one Notaro cannot read</source>
+        <translation>un fichier TIFF abîmé, ou que Notaro ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>the file holds no model record</source>
+        <translation>le fichier ne contient aucun enregistrement de modèle</translation>
+    </message>
+    <message>
+        <source>not a model file: it does not start with a model header</source>
+        <translation>pas un fichier de modèles : il ne commence pas par un en-tête de modèles</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
+   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+   or: notaro-synth --describe
+
+Renders a bill of the demo currency lying in the top-left corner of the
+scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
+100 dpi scan.
+
+  --denomination N    the bill to render (see --describe)
+  --side 0|1          which face lies on the glass (default 0)
+  --orient 0|1        which way round it lies (default 0)
+  --colour            a 24-bit colour scan at 100 dpi
+  --effects           scanner effects: noise, slight skew, offset and dark
+                      lid margins, drawn from --seed
+  --seed N            seed of the effects, 0 to 4294967295 (default 1)
+  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
+  --skew DEG          turn the bill clockwise, -45 to 45 degrees
+  --noise SHARE       share of pixels replaced at random, 0 to 1
+  --lid, --no-lid     show or hide the lid&apos;s dark margins
+                      (these four set one effect each, with or without
+                      --effects, whose drawn value they replace)
+  --resolution DPI    render at 25 to 1200 dpi instead (a picture of the
+                      bill rather than what the scanner delivers)
+  --blank             an empty glass: no bill at all
+  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
+  --out FILE          the file to write
+  --describe          print the currency&apos;s name, bill size in hundredths
+                      of an inch and denominations
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when it could not be written,
+2 on bad usage.
+</source>
+        <translation>Utilisation : notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
+         ou : notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+         ou : notaro-synth --describe
+
+Dessine un billet de la devise de démonstration posé dans le coin supérieur
+gauche de la vitre du scanner, comme numérisation 1 bit à 300 dpi ou, avec
+--colour, comme numérisation 24 bits à 100 dpi.
+
+  --denomination N    le billet à dessiner (voir --describe)
+  --side 0|1          la face posée sur la vitre (défaut 0)
+  --orient 0|1        le sens dans lequel il est posé (défaut 0)
+  --colour            une numérisation en couleur 24 bits à 100 dpi
+  --effects           effets de scanner : bruit, légère inclinaison, décalage
+                      et marges sombres du couvercle, tirés de --seed
+  --seed N            graine des effets, 0 à 4294967295 (défaut 1)
+  --offset X,Y        le pixel supérieur gauche du billet (défaut 0,0)
+  --skew DEG          tourner le billet dans le sens horaire, -45 à 45 degrés
+  --noise SHARE       part des pixels remplacés au hasard, 0 à 1
+  --lid, --no-lid     montrer ou cacher les marges sombres du couvercle
+                      (ces quatre options règlent chacune un effet, avec ou
+                      sans --effects, dont elles remplacent la valeur tirée)
+  --resolution DPI    dessiner plutôt de 25 à 1200 dpi (une image du billet
+                      plutôt que ce que livre le scanner)
+  --blank             une vitre vide : aucun billet
+  --format tiff|pnm   TIFF (défaut), ou PBM (1 bit) / PPM (couleur)
+  --out FILE          le fichier à écrire
+  --describe          afficher le nom de la devise, la taille des billets en
+                      centièmes de pouce et les valeurs faciales
+  -h, --help          afficher ce texte
+  --version           afficher la version
+
+Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu être écrit,
+2 en cas d&apos;utilisation incorrecte.
+</translation>
     </message>
     <message>
         <source>%1: refused: too few key points on the bill for the feature file</source>
@@ -565,16 +693,25 @@ d&apos;utilisation incorrecte.
         <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
            [--no-size-check] [--corners N] [--grid WxH] [--colour]
            [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [options above] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
 
 Measures the four corners of the bill on each reference scan and writes
 them, labelled with the denomination ID and the SIDE and ORIENT labels
-(0 to 255), as the currency&apos;s model file. The file is replaced only when
-every scan was measured. Then the key points of each whole bill go to
-FILE.ezf beside it, for the second look at a scan whose corners name no bill.
+(0 to 255), as the currency&apos;s model file. A reference on which no bill is
+found, whose bill is not the size given, whose corners are nearly empty,
+or that is nearly the same as one of another denomination is refused; the
+file is replaced only when every reference was taken. Then the key points
+of each whole bill go to FILE.ezf beside it, for the second look at a scan
+whose corners name no bill.
 
   --out FILE.ezm      the model file to write
-  --bill-width N      the bill&apos;s width in hundredths of an inch
-  --bill-height N     the bill&apos;s height in hundredths of an inch
+  --bill-width N      the width the model states, in hundredths of an inch:
+                      the bill&apos;s own and room for laying it on the glass;
+                      it may exceed the bill found by up to 0.85 inch and
+                      fall short of it by up to 0.15 inch
+  --bill-height N     the height the model states, likewise
   --no-size-check     identify without locating the bill&apos;s edges
   --corners N         1: match the top-left corner only; 2 to 4: corners
                       that must agree, less one (default 4)
@@ -583,15 +720,30 @@ FILE.ezf beside it, for the second look at a scan whose corners name no bill.
                       1-bit 300 dpi scans
   --threshold N       allowed mean mismatch per grid cell (default 33)
   --calibrate         choose the threshold: identify each scan against the
-                      others; of the thresholds at which none is named
-                      wrongly, take the highest that names the most right;
-                      prints the table it chose from
+                      others (every label needs two scans or more); of the
+                      thresholds that name the most right and none wrongly,
+                      take the middle of the widest run; prints the table
+                      it chose from and why
+  --pictures          the references are pictures of one face of one bill
+                      each, cropped to the bill, in any resolution and any
+                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
+                      * for both ways round. Each is laid at the glass&apos;s
+                      corner at the size --bill-width and --bill-height
+                      give (the bill&apos;s own size here) and scanned as the
+                      scanner would; the model states that size plus
+                      --allowance
+  --allowance N       with --pictures: hundredths of an inch added to the
+                      size the model states, room for laying a bill a
+                      little off the corner (default 50)
+  --seed N            with --pictures --calibrate: where the copies
+                      scanned for calibration lie, how skewed, lit and
+                      noisy (default 1)
   --no-features       write no FILE.ezf (and remove an earlier one)
   -h, --help          show this text
   --version           show the version
 
-Exit status: 0 when the file was written, 1 when a scan could not be read
-or was refused or the file could not be written, 2 on bad usage.
+Exit status: 0 when the file was written, 1 when a reference could not be
+read or was refused or the file could not be written, 2 on bad usage.
 </source>
         <translation>Utilisation : notaro-make-model --out FILE.ezm --bill-width N --bill-height N
            [--no-size-check] [--corners N] [--grid WxH] [--colour]

@@ -1,0 +1,160 @@
+#include "modelmaking/PictureOnGlass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <new>
+
+#include "engine/EngineTypes.h"
+
+namespace modelmaking {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A small generator whose sequence is the same everywhere, so a seed names one copy.
+class SplitMix {
+public:
+    explicit SplitMix(std::uint64_t seed) : m_state(seed) {}
+    std::uint64_t Next() {
+        m_state += 0x9E3779B97F4A7C15ull;
+        std::uint64_t z = m_state;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // Uniform in [-1, 1].
+    double Signed() { return static_cast<double>(Next() >> 11) / static_cast<double>(1ull << 52) - 1.0; }
+    double Unit() { return static_cast<double>(Next() >> 11) / static_cast<double>(1ull << 53); }
+
+private:
+    std::uint64_t m_state;
+};
+
+// Area-averaging weights of one axis: output pixel i covers source [i*scale, (i+1)*scale).
+struct Tap {
+    int source;
+    float weight;
+};
+std::vector<std::vector<Tap>> AxisTaps(int from, int to) {
+    std::vector<std::vector<Tap>> taps(static_cast<std::size_t>(to));
+    const double scale = static_cast<double>(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double a = i * scale, b = (i + 1) * scale;
+        for (int s = static_cast<int>(a); s < from && s < b; ++s) {
+            const double covered = std::min<double>(b, s + 1) - std::max<double>(a, s);
+            if (covered > 0) taps[i].push_back({s, static_cast<float>(covered / scale)});
+        }
+    }
+    return taps;
+}
+
+// The picture scaled to w x h, as floats per channel.
+std::vector<float> Scaled(const Picture& p, int w, int h) {
+    const auto across = AxisTaps(p.width, w);
+    const auto down = AxisTaps(p.height, h);
+    std::vector<float> rows(static_cast<std::size_t>(w) * p.height * 3);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < w; ++x) {
+            float sum[3] = {0, 0, 0};
+            for (const Tap& t : across[x]) {
+                const std::uint8_t* px = &p.rgb[(static_cast<std::size_t>(y) * p.width + t.source) * 3];
+                for (int c = 0; c < 3; ++c) sum[c] += t.weight * px[c];
+            }
+            std::memcpy(&rows[(static_cast<std::size_t>(y) * w + x) * 3], sum, sizeof sum);
+        }
+    std::vector<float> out(static_cast<std::size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (const Tap& t : down[y])
+            for (int x = 0; x < w * 3; ++x)
+                out[static_cast<std::size_t>(y) * w * 3 + x] +=
+                    t.weight * rows[static_cast<std::size_t>(t.source) * w * 3 + x];
+    return out;
+}
+
+int Pixels(double inches, int resolution) { return static_cast<int>(std::lround(inches * resolution)); }
+
+}  // namespace
+
+Glass GlassFor(const engine::ModelHeader& header, int billWidth, int billHeight) {
+    Glass glass;
+    glass.colour = header.colour != 0;
+    glass.resolution = glass.colour ? 100 : 300;
+    glass.billWidth = billWidth;
+    glass.billHeight = billHeight;
+    glass.pageHeight = std::max<int>(header.billheight, billHeight) + 50;
+    glass.pageWidth = std::max(850, std::abs(int{header.billwidth}) + 50);
+    return glass;
+}
+
+imagefile::ScanImageData RenderOnGlass(const Picture& picture, const Glass& glass, const Placement& placement) {
+    imagefile::ScanImageData scan;
+    const int res = glass.resolution;
+    const int w = glass.billWidth * res / 100, h = glass.billHeight * res / 100;
+    const int pageW = glass.pageWidth * res / 100, pageH = glass.pageHeight * res / 100;
+    if (picture.width <= 0 || picture.height <= 0 || w <= 0 || h <= 0 || pageW <= 0 || pageH <= 0 ||
+        pageW > INT16_MAX || pageH > INT16_MAX ||
+        picture.rgb.size() < static_cast<std::size_t>(picture.width) * picture.height * 3)
+        return scan;
+    const std::vector<float> bill = Scaled(picture, w, h);
+
+    const std::size_t rowBytes =
+        glass.colour ? static_cast<std::size_t>(pageW) * 3 : static_cast<std::size_t>(engine::BytesPerRow(pageW));
+    const std::size_t bytes = rowBytes * pageH;
+    if (bytes > INT32_MAX) throw std::bad_alloc();
+    scan.buffer.reset(static_cast<std::uint8_t*>(AllocImageBuffer(static_cast<int>(bytes))));
+    if (!scan.buffer) throw std::bad_alloc();
+    std::memset(scan.buffer.get(), 0, bytes);
+    scan.width = static_cast<std::int16_t>(pageW);
+    scan.height = static_cast<std::int16_t>(pageH);
+    scan.resolution = static_cast<std::int16_t>(res);
+    scan.depth = glass.colour ? 24 : 1;
+
+    const double angle = placement.skewDegrees * kPi / 180.0;
+    const double cs = std::cos(angle), sn = std::sin(angle);
+    const double cx = Pixels(placement.offsetX, res) + w / 2.0, cy = Pixels(placement.offsetY, res) + h / 2.0;
+    const std::uint64_t noiseLimit = static_cast<std::uint64_t>(std::clamp(placement.noise, 0.0, 1.0) * 4294967296.0);
+    SplitMix random(0x61A55000ull ^ placement.seed);
+    for (int y = 0; y < pageH; ++y) {
+        std::uint8_t* row = scan.buffer.get() + rowBytes * y;
+        for (int x = 0; x < pageW; ++x) {
+            float rgb[3] = {255, 255, 255};  // the lid's white
+            // The bill pixel under this page pixel's centre, turned back by the skew.
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            const auto u = static_cast<int>(std::floor(cs * dx + sn * dy + w / 2.0));
+            const auto v = static_cast<int>(std::floor(-sn * dx + cs * dy + h / 2.0));
+            if (u >= 0 && v >= 0 && u < w && v < h) {
+                const int su = placement.turned ? w - 1 - u : u, sv = placement.turned ? h - 1 - v : v;
+                std::memcpy(rgb, &bill[(static_cast<std::size_t>(sv) * w + su) * 3], sizeof rgb);
+            }
+            std::uint8_t out[3];
+            for (int c = 0; c < 3; ++c)
+                out[c] = static_cast<std::uint8_t>(std::clamp(std::lround(rgb[c] * placement.brightness), 0L, 255L));
+            if (noiseLimit > 0 && (random.Next() >> 32) < noiseLimit) {
+                const std::uint64_t bits = random.Next();
+                for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(bits >> (8 * c));
+            }
+            if (glass.colour) {
+                std::memcpy(row + static_cast<std::size_t>(x) * 3, out, 3);
+            } else if (0.299 * out[0] + 0.587 * out[1] + 0.114 * out[2] < 128) {
+                row[x / 8] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
+            }
+        }
+    }
+    return scan;
+}
+
+Placement DrawCopyPlacement(std::uint32_t seed, std::uint32_t index, bool turned) {
+    SplitMix random((static_cast<std::uint64_t>(seed) << 32 | index) ^ 0xC0B1E5ull);
+    Placement p;
+    p.offsetX = random.Unit() * kCopyMaxOffsetInches;
+    p.offsetY = random.Unit() * kCopyMaxOffsetInches;
+    p.skewDegrees = random.Signed() * kCopyMaxSkewDegrees;
+    p.brightness = 1 + random.Signed() * kCopyMaxBrightnessChange;
+    p.noise = random.Unit() * kCopyMaxNoise;
+    p.seed = static_cast<std::uint32_t>(random.Next());
+    p.turned = turned;
+    return p;
+}
+
+}  // namespace modelmaking

@@ -1,0 +1,58 @@
+// What the scanner would deliver for a bill of which only a picture is at hand: the
+// picture (one face, cropped to the bill, at any resolution) scaled to the bill's size,
+// laid at the glass's corner and scanned in the model's mode.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Currency.h"
+#include "imagefile/ScanFile.h"
+
+namespace modelmaking {
+
+// Decoded by the caller: height rows of width * 3 bytes, red, green, blue.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+};
+
+// Where and how the bill lies on the glass, and what the scanner adds.
+struct Placement {
+    double offsetX = 0, offsetY = 0;  // inches from the glass's corner to the bill's
+    double skewDegrees = 0;           // clockwise about the bill's centre
+    bool turned = false;              // the bill lies the other way round (180 degrees)
+    double brightness = 1;            // the scanner's lamp: each channel is multiplied by it
+    double noise = 0;                 // share of pixels replaced at random, 0..1
+    std::uint32_t seed = 1;           // drives the noise only
+};
+
+// The glass as the scanner delivers it for a model: 1-bit at 300 dpi or colour at
+// 100 dpi, the glass's 8.5-inch width and the model's bill height plus half an inch,
+// as the dialog scans it.
+struct Glass {
+    bool colour = false;
+    int resolution = 300;
+    int billWidth = 0, billHeight = 0;    // the printed bill, hundredths of an inch
+    int pageWidth = 850, pageHeight = 0;  // hundredths of an inch
+};
+Glass GlassFor(const engine::ModelHeader& header, int billWidth, int billHeight);
+
+// In black and white each pixel is dark when its luminance is below half, as a
+// scanner's line-art mode thresholds. The picture is scaled by area averaging, as a
+// scanner's sensor integrates what lies under each of its pixels. Nothing (no buffer)
+// for an empty picture or glass. Throws std::bad_alloc.
+imagefile::ScanImageData RenderOnGlass(const Picture& picture, const Glass& glass, const Placement& placement);
+
+// The bounds of the copies calibration renders: a bill laid within a quarter inch of
+// the corner, skewed up to half a degree, the lamp 10% brighter or darker, up to 1% of
+// pixels noisy.
+inline constexpr double kCopyMaxOffsetInches = 0.25;
+inline constexpr double kCopyMaxSkewDegrees = 0.5;
+inline constexpr double kCopyMaxBrightnessChange = 0.10;
+inline constexpr double kCopyMaxNoise = 0.01;
+
+// The placement of copy `index` drawn from `seed`, the same on every machine.
+Placement DrawCopyPlacement(std::uint32_t seed, std::uint32_t index, bool turned);
+
+}  // namespace modelmaking

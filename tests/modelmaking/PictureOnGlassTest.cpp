@@ -1,0 +1,122 @@
+// Pictures of bills laid on the glass as the scanner would deliver them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "DemoPages.h"
+#include "engine/Identify.h"
+#include "modelmaking/PictureOnGlass.h"
+#include "modelmaking/ReferenceCheck.h"
+#include "modelmaking/TrialRun.h"
+#include "synth/Currency.h"
+
+namespace {
+
+using namespace testing_modelmaking;
+
+const synth::Currency& Demo() { return synth::DemoCurrency(); }
+int PrintedWidth() { return Demo().billWidth - Demo().slack; }
+int PrintedHeight() { return Demo().billHeight - Demo().slack; }
+
+synth::Page DemoScan(bool colour, std::int32_t denomination, int side, int orient) {
+    synth::PageOptions options = synth::DefaultPageOptions(Demo(), colour);
+    options.denomination = denomination;
+    options.side = side;
+    options.orient = orient;
+    return synth::RenderBillPage(Demo(), options);
+}
+
+bool Dark(const imagefile::ScanImageData& scan, int x, int y) {
+    const std::size_t row = static_cast<std::size_t>(y) * ((scan.width + 7) / 8);
+    return (scan.buffer.get()[row + x / 8] & (0x80u >> (x % 8))) != 0;
+}
+
+TEST(PictureOnGlass, APictureAtTheScannersResolutionGivesTheScannersPage) {
+    for (bool colour : {false, true})
+        for (bool turned : {false, true}) {
+            const int resolution = colour ? 100 : 300;
+            const modelmaking::Picture picture = DemoPicture(20, 1, resolution);
+            const modelmaking::Glass glass = modelmaking::GlassFor(DemoHeader(colour), PrintedWidth(), PrintedHeight());
+            const imagefile::ScanImageData scan = modelmaking::RenderOnGlass(picture, glass, {.turned = turned});
+            ASSERT_TRUE(scan.held());
+            EXPECT_EQ(scan.resolution, resolution);
+            EXPECT_EQ(scan.depth, colour ? 24 : 1);
+            EXPECT_EQ(scan.width, 850 * resolution / 100);
+            const synth::Page page = DemoScan(colour, 20, 1, turned ? 1 : 0);
+            int differing = 0;
+            const int rows = std::min<int>(page.height, scan.height);
+            for (int y = 0; y < rows; ++y)
+                for (int x = 0; x < page.width; ++x) {
+                    if (colour) {
+                        const std::size_t at = (static_cast<std::size_t>(y) * page.width + x) * 3;
+                        differing += std::memcmp(&page.pixels[at], scan.buffer.get() + at, 3) != 0;
+                    } else {
+                        differing += page.Dark(x, y) != Dark(scan, x, y);
+                    }
+                }
+            EXPECT_EQ(differing, 0) << (colour ? "colour" : "black and white") << (turned ? ", turned" : "");
+        }
+}
+
+TEST(PictureOnGlass, ModelsFromPicturesAtOtherResolutionsNameTheScans) {
+    // Pictures coarser than the scan by a whole factor keep even the demo's half-tones,
+    // a checkerboard at the scan's own pixel pitch; at other ratios area averaging turns
+    // them grey, which line-art thresholding makes paper (and the colour rule ink), as a
+    // real scanner does with print finer than its pixels.
+    struct Case {
+        bool colour;
+        int pictureResolution;
+    };
+    for (const Case c : {Case{false, 150}, Case{false, 100}, Case{true, 50}}) {
+        const engine::ModelHeader header = DemoHeader(c.colour);
+        std::vector<engine::Record> records;
+        for (std::int32_t d : Demo().denominations)
+            for (bool turned : {false, true}) {
+                const modelmaking::Glass glass = modelmaking::GlassFor(header, PrintedWidth(), PrintedHeight());
+                modelmaking::ReferenceScan reference{
+                    {d, 0, static_cast<std::uint8_t>(turned), "picture"},
+                    modelmaking::RenderOnGlass(DemoPicture(d, 0, c.pictureResolution), glass, {.turned = turned})};
+                EXPECT_FALSE(modelmaking::CheckReference(header, reference)) << d;
+                const auto made = modelmaking::MakeRecordsFor(header, reference);
+                ASSERT_TRUE(made);
+                records.insert(records.end(), made->begin(), made->end());
+            }
+        const engine::Currency currency = *engine::MakeCurrency(header, records);
+        for (std::int32_t d : Demo().denominations)
+            for (int orient : {0, 1}) {
+                const modelmaking::Identification named =
+                    modelmaking::IdentifyCopy(currency, ToScan(DemoScan(c.colour, d, 0, orient)));
+                EXPECT_TRUE(named.Named() && named.id == d)
+                    << "picture at " << c.pictureResolution << " dpi, " << (c.colour ? "colour" : "black and white")
+                    << ": the " << d << " orient " << orient << " named " << named.id << " at " << named.confidence;
+            }
+    }
+}
+
+TEST(PictureOnGlass, CopiesStayWithinTheirBoundsAndFollowTheSeed) {
+    for (std::uint32_t i = 0; i < 200; ++i) {
+        const modelmaking::Placement p = modelmaking::DrawCopyPlacement(9, i, i % 2 == 1);
+        EXPECT_GE(p.offsetX, 0);
+        EXPECT_LE(p.offsetX, modelmaking::kCopyMaxOffsetInches);
+        EXPECT_LE(p.offsetY, modelmaking::kCopyMaxOffsetInches);
+        EXPECT_LE(std::fabs(p.skewDegrees), modelmaking::kCopyMaxSkewDegrees);
+        EXPECT_LE(std::fabs(p.brightness - 1), modelmaking::kCopyMaxBrightnessChange);
+        EXPECT_LE(p.noise, modelmaking::kCopyMaxNoise);
+        EXPECT_EQ(p.turned, i % 2 == 1);
+    }
+    const auto a = modelmaking::DrawCopyPlacement(9, 3, false), b = modelmaking::DrawCopyPlacement(9, 3, false),
+               other = modelmaking::DrawCopyPlacement(10, 3, false);
+    EXPECT_EQ(a.offsetX, b.offsetX);
+    EXPECT_EQ(a.skewDegrees, b.skewDegrees);
+    EXPECT_NE(a.offsetX, other.offsetX);
+}
+
+TEST(PictureOnGlass, AnEmptyPictureGivesNothing) {
+    const modelmaking::Glass glass = modelmaking::GlassFor(DemoHeader(false), PrintedWidth(), PrintedHeight());
+    EXPECT_FALSE(modelmaking::RenderOnGlass({}, glass, {}).held());
+    EXPECT_FALSE(
+        modelmaking::RenderOnGlass(DemoPicture(1, 0, 50), modelmaking::GlassFor(DemoHeader(false), 0, 0), {}).held());
+}
+
+}  // namespace

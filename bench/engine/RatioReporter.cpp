@@ -7,8 +7,11 @@ namespace bench {
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-        // By the name it was registered under, without the settings appended to it.
-        m_seconds[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+        // By the name it was registered under, without the settings appended to it; of
+        // repetitions the fastest, the one a busy machine disturbed least.
+        const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+        const auto [at, added] = m_seconds.emplace(run.run_name.function_name, seconds);
+        if (!added && seconds < at->second) at->second = seconds;
     }
     ConsoleReporter::ReportRuns(runs);
 }

@@ -32,7 +32,7 @@ public:
 private:
     std::vector<Ratio> m_ratios;
     std::vector<Limit> m_limits;
-    std::map<std::string, double> m_seconds;  // per iteration, real time
+    std::map<std::string, double> m_seconds;  // per iteration, real time, the fastest repetition
 };
 
 }  // namespace bench

@@ -113,9 +113,10 @@ void LoadFeatureFile(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Long enough for tens of feature looks each, so that a busy machine's noise averages out.
+    // Tens of feature looks each, three times over: the ratios take the fastest repetition
+    // of each, so that a busy machine's noise does not decide them.
     const auto reg = [](const std::string& name, auto fn) {
-        benchmark::RegisterBenchmark(name.c_str(), fn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+        benchmark::RegisterBenchmark(name.c_str(), fn)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(3);
     };
     for (int threads : {1, 0}) {
         const std::string suffix = threads == 1 ? "/one_core" : "/all_cores";

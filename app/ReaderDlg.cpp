@@ -31,6 +31,7 @@
 #include "app/ReaderSettings.h"
 #include "app/ResultBox.h"
 #include "engine/Engine.h"
+#include "recognition/Facade.h"
 #include "platform/DataFolders.h"
 #include "platform/File.h"
 #include "text/AnswerText.h"
@@ -105,6 +106,7 @@ CReaderDlg::~CReaderDlg() {
     m_scanner.Attach(nullptr);
     m_image.release();
     FreeModels();
+    FreeFeatureModels();
 }
 
 QLineEdit* CReaderDlg::resultEdit() const { return m_resultEdit; }
@@ -245,6 +247,8 @@ void CReaderDlg::LoadCurrencyModels(const QString& currency) {
     int height = 0;
     int width = 0;
     LoadModels(folder.constData(), fileName.constData(), &colour, &height, &width);
+    // NAME.ezf beside it, when there is one, gives the second look.
+    LoadFeatureModels(folder.constData(), fileName.constData());
     m_colour = colour != 0;
     m_billHeight = height * 0.01;
 }
@@ -302,6 +306,7 @@ void CReaderDlg::OnCancel() {
     m_waitCursor.restore();
     m_image.release();
     FreeModels();
+    FreeFeatureModels();
     QDialog::reject();
 }
 

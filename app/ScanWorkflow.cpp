@@ -14,6 +14,7 @@
 #include "app/ReaderSettings.h"
 #include "app/ResultBox.h"
 #include "engine/Engine.h"
+#include "recognition/Facade.h"
 #include "text/AnswerText.h"
 
 namespace {
@@ -38,6 +39,7 @@ void CReaderDlg::OnOK() {
         if (text != m_currency) {
             m_currency = text;
             FreeModels();
+            FreeFeatureModels();
             ReaderSettings::Store(ReaderSettings::kCurrency, text);
             LoadCurrencyModels(text);
         }
@@ -139,8 +141,9 @@ void CReaderDlg::IdentifyScan() {
     std::int32_t side = 0;
     std::int32_t orient = 0;
     std::int32_t confidence = 0;
-    const int status = IdentifyBill(m_image.buffer.get(), m_image.isColour() ? 1 : 0, m_image.resolution, m_image.width,
-                                    m_image.height, &id, &side, &orient, &confidence);
+    // The corner engine first; the features only when it names no bill.
+    const int status = RecognizeBill(m_image.buffer.get(), m_image.isColour() ? 1 : 0, m_image.resolution,
+                                     m_image.width, m_image.height, &id, &side, &orient, &confidence, nullptr);
     // Replacing the whole text is what makes the screen reader speak it, a repeated
     // answer too.
     m_showingStatus = false;

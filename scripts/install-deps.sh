@@ -13,6 +13,8 @@ packages=(
   # notaro-make-model --pictures reads TIFF (and WebP) pictures through Qt's plugins
   qt6-image-formats-plugins
   libsane-dev sane-utils
+  # the feature stage (features/): key points, matching, geometric checks
+  libopencv-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   # the style check: the tree is formatted with Debian 12's clang-format (14)

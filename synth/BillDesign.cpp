@@ -31,13 +31,23 @@ constexpr std::array<Rgb, 8> kPapers{{
 
 int Pixels(int hundredths, int resolution) { return hundredths * resolution / 100; }
 
+// Each currency's bills get artwork of their own, not only each denomination.
+std::uint64_t DesignSeed(const Currency& currency, std::int32_t denomination, int side) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (unsigned char c : currency.name) hash = (hash ^ c) * 1099511628211ull;
+    hash = (hash ^ static_cast<std::uint32_t>(denomination)) * 1099511628211ull;
+    return (hash ^ static_cast<std::uint64_t>(side)) * 1099511628211ull;
+}
+
 }  // namespace
 
-BillDesign::BillDesign(const Currency& currency, std::int32_t denomination, int side, int resolution)
+BillDesign::BillDesign(const Currency& currency, std::int32_t denomination, int side, int resolution,
+                       std::uint32_t serial)
     : m_width(Pixels(currency.billWidth - currency.slack, resolution)),
       m_height(Pixels(currency.billHeight - currency.slack, resolution)),
       m_resolution(resolution),
-      m_side(side) {
+      m_side(side),
+      m_artwork(ArtworkLayout{}) {
     auto found = std::find(currency.denominations.begin(), currency.denominations.end(), denomination);
     if (found == currency.denominations.end()) throw std::invalid_argument("the currency has no such denomination");
     if (side != 0 && side != 1) throw std::invalid_argument("a bill has sides 0 and 1");
@@ -50,8 +60,8 @@ BillDesign::BillDesign(const Currency& currency, std::int32_t denomination, int 
     m_field = std::min({resolution, m_width / 2, m_height / 2});
     m_frame = std::max(1, Pixels(16, resolution));
     m_block = std::max(1, (m_field - m_frame) / kPatternBlocks);
-    m_bars = m_index + 2;
     m_ink = kInks[static_cast<std::size_t>(m_index) % kInks.size()];
+    m_portraitInk = kInks[static_cast<std::size_t>(m_index + 4) % kInks.size()];
     m_paper = {250, 248, 240};
     for (int corner = 0; corner < 4; ++corner) {
         auto c = static_cast<std::size_t>(corner);
@@ -60,6 +70,8 @@ BillDesign::BillDesign(const Currency& currency, std::int32_t denomination, int 
         m_cornerInk[c] = kInks[static_cast<std::size_t>(m_index * 3 + side * 5 + corner + 1) % kInks.size()];
         m_cornerPaper[c] = kPapers[static_cast<std::size_t>(m_index * 5 + side * 3 + corner * 3) % kPapers.size()];
     }
+    m_artwork = Artwork({m_width, m_height, resolution, m_field, m_frame, m_index + 2, side,
+                         DesignSeed(currency, denomination, side), serial % 100000000u});
 }
 
 BillPixel BillDesign::At(int u, int v) const {
@@ -75,9 +87,15 @@ BillPixel BillDesign::At(int u, int v) const {
     else if (bottom && left)
         corner = 3;
 
+    BillPixel pixel;
+    if (corner < 0 && u >= m_frame && v >= m_frame && u < m_width - m_frame && v < m_height - m_frame) {
+        const Ink ink = m_artwork.At(u, v);
+        pixel.dark = ink != Ink::Paper;
+        pixel.colour = ink == Ink::Paper ? m_paper : ink == Ink::Line ? m_ink : m_portraitInk;
+        return pixel;
+    }
     int level = Level(u, v, corner);
     bool dark = level == 2 || (level == 1 && ((u + v) & 1) == 0);
-    BillPixel pixel;
     pixel.dark = dark;
     if (corner >= 0) {
         auto c = static_cast<std::size_t>(corner);
@@ -90,31 +108,12 @@ BillPixel BillDesign::At(int u, int v) const {
 
 int BillDesign::Level(int u, int v, int corner) const {
     if (u < m_frame || v < m_frame || u >= m_width - m_frame || v >= m_height - m_frame) return 1;
-    if (corner < 0) return MedallionLevel(u, v);
     // Block coordinates counted from the field's inner side of the frame.
     int pu = (corner == 0 || corner == 3) ? u - m_frame : u - (m_width - m_field);
     int pv = (corner == 0 || corner == 1) ? v - m_frame : v - (m_height - m_field);
     int column = std::clamp(pu / m_block, 0, kPatternBlocks - 1);
     int row = std::clamp(pv / m_block, 0, kPatternBlocks - 1);
     return m_patterns[static_cast<std::size_t>(corner)][static_cast<std::size_t>(row * kPatternBlocks + column)];
-}
-
-// An outlined panel with the denomination's number of bars: upright on side 0, lying
-// on side 1. It lies between the corner fields and is never sampled.
-int BillDesign::MedallionLevel(int u, int v) const {
-    int x0 = m_field + Pixels(25, m_resolution), x1 = m_width - m_field - Pixels(25, m_resolution);
-    int y0 = Pixels(35, m_resolution), y1 = m_height - Pixels(35, m_resolution);
-    if (x1 - x0 < 8 || y1 - y0 < 8 || u < x0 || u >= x1 || v < y0 || v >= y1) return 0;
-    int line = std::max(1, Pixels(5, m_resolution));
-    if (u < x0 + line || u >= x1 - line || v < y0 + line || v >= y1 - line) return 2;
-    int along = m_side == 0 ? u - x0 : v - y0;
-    int span = m_side == 0 ? x1 - x0 : y1 - y0;
-    int pitch = span / (m_bars + 1);
-    if (pitch < 2) return 0;
-    int offset = along % pitch;
-    int index = along / pitch;
-    bool bar = index >= 1 && index <= m_bars && offset < pitch / 2;
-    return bar ? 2 : 0;
 }
 
 }  // namespace synth

@@ -1,18 +1,21 @@
 // The printed face of one synthetic bill, pixel by pixel at one resolution.
 //
 //   +--frame (half-tone, dark enough for an edge search)-------------+
-//   | [corner field: 3x3 blocks]   [medallion: bars]  [corner field] |
+//   | [corner field: 3x3 blocks]   [artwork]          [corner field] |
 //   | [corner field]                                  [corner field] |
 //   +----------------------------------------------------------------+
 //
 // Each corner field is one inch square, tinted in colours of its own; its blocks are
 // the corner's pattern. The frame is a one-pixel checkerboard, so no byte of it is
-// mostly dark and margin clearing never eats into the bill.
+// mostly dark and margin clearing never eats into the bill. Between the fields lies the
+// artwork (Artwork.h): a medallion with a portrait and the value's bars, fine waves,
+// glyph rows and the bill's serial number.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "synth/Artwork.h"
 #include "synth/CornerPatterns.h"
 #include "synth/Currency.h"
 
@@ -30,8 +33,9 @@ struct BillPixel {
 class BillDesign {
 public:
     // Throws std::invalid_argument for a denomination the currency lacks, a side other
-    // than 0 or 1, or a bill too small to draw at that resolution.
-    BillDesign(const Currency& currency, std::int32_t denomination, int side, int resolution);
+    // than 0 or 1, or a bill too small to draw at that resolution. The serial number is
+    // printed as eight digits.
+    BillDesign(const Currency& currency, std::int32_t denomination, int side, int resolution, std::uint32_t serial = 0);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -41,16 +45,15 @@ public:
 
 private:
     int Level(int u, int v, int corner) const;
-    int MedallionLevel(int u, int v) const;
 
     int m_width, m_height;
     int m_field, m_frame, m_block;  // corner field side, frame depth, pattern block side (pixels)
     int m_resolution;
     int m_index, m_side;
-    int m_bars;
     std::array<CornerPattern, 4> m_patterns;
     std::array<Rgb, 4> m_cornerInk, m_cornerPaper;
-    Rgb m_ink, m_paper;
+    Rgb m_ink, m_portraitInk, m_paper;
+    Artwork m_artwork;
 };
 
 }  // namespace synth

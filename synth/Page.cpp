@@ -148,7 +148,9 @@ PageOptions DefaultPageOptions(const Currency& currency, bool colour) {
 
 Page RenderBillPage(const Currency& currency, const PageOptions& options) {
     CheckOptions(options);
-    BillDesign bill(currency, options.denomination, options.side, options.resolution);
+    // Every bill has a serial number of its own; a page's seed picks it.
+    const auto serial = static_cast<std::uint32_t>(SplitMix64(0x5E41A1ull << 32 ^ options.seed).Next() % 100000000u);
+    BillDesign bill(currency, options.denomination, options.side, options.resolution, serial);
     Placement placement(bill, options);
     return PageWriter(options).Render([&](int x, int y) { return placement.At(x, y); });
 }

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Identify.h"
 #include "engine/ModelFile.h"
 #include "imagefile/ScanFile.h"
 #include "platform/DataFolders.h"
+#include "recognition/FeatureModels.h"
+#include "recognition/Recognition.h"
 #include "text/AnswerText.h"
 #include "tools/CommandLine.h"
 #include "tools/JsonText.h"
@@ -22,11 +23,14 @@ namespace {
 constexpr const char* kProgram = "notaro-identify";
 constexpr const char* kHelp =
     QT_TRANSLATE_NOOP("Tools",
-                      "Usage: notaro-identify --models FILE.ezm [--json] SCAN.tif...\n"
-                      "   or: notaro-identify [--folder DIR] --currency NAME [--json] SCAN.tif...\n"
+                      "Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...\n"
+                      "   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]\n"
+                      "           SCAN.tif...\n"
                       "\n"
                       "Reads each scan as the dialog does, identifies the bill against the\n"
                       "currency's models and prints the dialog's answer, one line per file.\n"
+                      "When the corners name no bill and FILE.ezf lies beside FILE.ezm, the\n"
+                      "bill's features are looked for on the whole scan.\n"
                       "\n"
                       "  --models FILE.ezm   the currency's model file\n"
                       "  --currency NAME     the currency: NAME.ezm is loaded from the first of\n"
@@ -34,8 +38,10 @@ constexpr const char* kHelp =
                       "                      $XDG_DATA_DIRS + /notaro/currencies, this program's\n"
                       "                      folder and ../share/notaro/currencies beside it\n"
                       "  --folder DIR        load DIR/NAME.ezm instead (with --currency)\n"
+                      "  --corners-only      the corner engine's answers alone, features unused\n"
                       "  --json              one JSON object per file and line, with the located\n"
-                      "                      bill region and the corner samples; a file that\n"
+                      "                      bill region, the corner samples and the stage that\n"
+                      "                      answered (\"corners\" or \"features\"); a file that\n"
                       "                      could not be read has \"status\": \"error\" and the\n"
                       "                      reason as \"error\"\n"
                       "  -h, --help          show this text\n"
@@ -48,14 +54,12 @@ struct Options {
     std::string folder;
     std::string fileName;
     bool json = false;
+    bool cornersOnly = false;
     std::vector<std::string> scans;
 };
 
 constexpr tools::OptionSpec kOptions[] = {
-    {"models", true},
-    {"folder", true},
-    {"currency", true},
-    {"json", false},
+    {"models", true}, {"folder", true}, {"currency", true}, {"json", false}, {"corners-only", false},
 };
 
 Options Interpret(const tools::Arguments& arguments) {
@@ -64,6 +68,8 @@ Options Interpret(const tools::Arguments& arguments) {
     for (const auto& [name, value] : arguments.options) {
         if (name == "json")
             options.json = true;
+        else if (name == "corners-only")
+            options.cornersOnly = true;
         else if (name == "models")
             models = value;
         else if (name == "folder")
@@ -98,14 +104,16 @@ void AppendPoint(std::string& out, const char* name, const engine::Point16& p) {
     out += "\"" + std::string(name) + "\": [" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
 }
 
-std::string JsonLine(const std::string& file, const engine::Identification& result, const std::string& answer) {
-    const int status = static_cast<int>(result.status);
-    const std::int32_t id = result.id, side = result.side, orient = result.orient, confidence = result.confidence;
+std::string JsonLine(const std::string& file, const recognition::Answer& said, const std::string& answer) {
+    const engine::Identification& result = said.corners;
+    const int status = said.status;
+    const std::int32_t id = said.id, side = said.side, orient = said.orient, confidence = said.confidence;
     std::string out = "{\"file\": ";
     tools::AppendJsonString(out, file);
     out += ", \"status\": " + std::to_string(status) + ", \"id\": " + std::to_string(id) +
            ", \"side\": " + std::to_string(side) + ", \"orient\": " + std::to_string(orient) +
-           ", \"confidence\": " + std::to_string(confidence) + ", \"answer\": ";
+           ", \"confidence\": " + std::to_string(confidence) + ", \"stage\": \"" +
+           (said.stage == recognition::Stage::Features ? "features" : "corners") + "\", \"answer\": ";
     tools::AppendJsonString(out, answer);
     const engine::BillRegion& r = result.region;
     out += ", \"region\": {";
@@ -171,6 +179,17 @@ int Run(Options options) {
         return tools::kExitFileError;
     }
     const engine::Currency& currency = *loaded.currency;
+    std::optional<features::FeatureSet> features;
+    if (!options.cornersOnly) {
+        recognition::FeaturesBeside beside =
+            recognition::LoadFeaturesBeside(engine::ModelPath(options.folder.c_str(), options.fileName.c_str()));
+        if (beside.failure != features::FileFailure::None)
+            std::fprintf(stderr, "%s\n",
+                         tools::Words(tools::Tools::tr("%1: %2: %3; the corners alone are used"),
+                                      {kProgram, tools::OneLine(beside.path), tools::Describe(beside.failure)})
+                             .c_str());
+        features = std::move(beside.set);
+    }
     int exitStatus = tools::kExitOk;
     for (const std::string& file : options.scans) {
         std::string problem;
@@ -184,14 +203,13 @@ int Run(Options options) {
             exitStatus = tools::kExitFileError;
             continue;
         }
-        const engine::Identification result = engine::Identify(
-            currency, {scan->buffer.get(), scan->depth == 24, scan->resolution, scan->width, scan->height});
-        const std::string answer =
-            text::AnswerSentence(static_cast<int>(result.status), result.id, result.confidence).toStdString();
+        const engine::ScanView view{scan->buffer.get(), scan->depth == 24, scan->resolution, scan->width, scan->height};
+        const recognition::Answer answer = recognition::Identify(currency, features ? &*features : nullptr, view);
+        const std::string said = text::AnswerSentence(answer.status, answer.id, answer.confidence).toStdString();
         if (options.json)
-            std::printf("%s\n", JsonLine(file, result, answer).c_str());
+            std::printf("%s\n", JsonLine(file, answer, said).c_str());
         else
-            std::printf("%s: %s\n", tools::OneLine(file).c_str(), answer.c_str());
+            std::printf("%s: %s\n", tools::OneLine(file).c_str(), said.c_str());
         std::fflush(stdout);
     }
     return exitStatus;

@@ -17,6 +17,7 @@
 #include "tools/CommandLine.h"
 #include "tools/MakeModelMessages.h"
 #include "tools/PictureFile.h"
+#include "tools/FeatureReferences.h"
 #include "tools/ReplacementFile.h"
 #include "tools/ScanReading.h"
 #include "tools/SignalCleanup.h"
@@ -37,6 +38,7 @@ struct Options {
     engine::ModelHeader header;
     bool calibrate = false;
     bool pictures = false;
+    bool noFeatures = false;
     std::uint32_t seed = 1;
     modelmaking::Glass glass;  // with pictures
     std::vector<modelmaking::ScanLabel> references;
@@ -44,9 +46,9 @@ struct Options {
 };
 
 constexpr tools::OptionSpec kOptions[] = {
-    {"out", true},        {"bill-width", true}, {"bill-height", true}, {"no-size-check", false},
-    {"corners", true},    {"grid", true},       {"colour", false},     {"threshold", true},
-    {"calibrate", false}, {"pictures", false},  {"allowance", true},   {"seed", true},
+    {"out", true},       {"bill-width", true}, {"bill-height", true},  {"no-size-check", false}, {"corners", true},
+    {"grid", true},      {"colour", false},    {"threshold", true},    {"calibrate", false},     {"pictures", false},
+    {"allowance", true}, {"seed", true},       {"no-features", false},
 };
 
 Options Interpret(const tools::Arguments& arguments) {
@@ -56,6 +58,8 @@ Options Interpret(const tools::Arguments& arguments) {
     for (const auto& [name, value] : arguments.options) {
         if (name == "out")
             options.out = value;
+        else if (name == "no-features")
+            options.noFeatures = true;
         else if (name == "bill-width")
             width = value;
         else if (name == "bill-height")
@@ -289,6 +293,21 @@ bool WriteRecords(const Options& options, tools::ReplacementFile& file,
     return true;
 }
 
+// The .ezf beside the model, from the same references read again; with --no-features,
+// or when it cannot be made, no .ezf of an earlier model is left to contradict the new one.
+bool WriteFeatures(const Options& options, const tools::PrivateTemporaryFolder& temporary) {
+    std::string error, stale;
+    const auto load = [&](std::size_t index, std::string& message) {
+        return LoadReference(options, temporary, index, message);
+    };
+    const bool done = options.noFeatures ? tools::RemoveStaleFeatureFile(options.out, error)
+                                         : tools::WriteFeatureFile(options.out, options.references, load, error);
+    if (done) return true;
+    Say(error);
+    if (!options.noFeatures && !tools::RemoveStaleFeatureFile(options.out, stale)) Say(stale);
+    return false;
+}
+
 int Run(Options& options) {
     const tools::PrivateTemporaryFolder temporary;
     // Made first, so an unwritable target is reported before the scans are
@@ -303,6 +322,7 @@ int Run(Options& options) {
     if (!MeasureReferences(options, temporary, records)) return tools::kExitFileError;
     if (options.calibrate && !ChooseThreshold(options, temporary, records)) return tools::kExitFileError;
     if (!WriteRecords(options, *file, records)) return tools::kExitFileError;
+    if (!WriteFeatures(options, temporary)) return tools::kExitFileError;
     std::map<std::int32_t, int> views;
     for (const modelmaking::ScanLabel& label : options.references) ++views[label.id];
     std::printf("%s\n",

@@ -18,4 +18,15 @@ inline constexpr double kMaxNoise = 0.02;
 
 void ApplyScanEffects(synth::PageOptions& page, std::uint32_t seed);
 
+// A careless placing on a worse scanner: the bill anywhere up to two inches along the
+// strip from the corner and wherever it fits across it, skewed by up to five degrees,
+// up to 5% of pixels noisy, lid margins on half the scans. The bill always lies wholly
+// on the page (past the lid's always-cleared bytes), whose size and the bill's
+// (billWidth x billHeight pixels, unturned) the caller gives.
+inline constexpr double kHardMaxAlongInches = 2.0;
+inline constexpr double kHardMaxSkewDegrees = 5.0;
+inline constexpr double kHardMaxNoise = 0.05;
+
+void ApplyHardScanEffects(synth::PageOptions& page, int billWidth, int billHeight, std::uint32_t seed);
+
 }  // namespace tools

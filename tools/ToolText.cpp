@@ -36,4 +36,18 @@ std::string Describe(engine::LoadFailure failure) {
     return {};
 }
 
+std::string Describe(features::FileFailure failure) {
+    switch (failure) {
+    case features::FileFailure::None: return Words(Tools::tr("loaded"));
+    case features::FileFailure::Unreadable: return Words(Tools::tr("the file could not be read"));
+    case features::FileFailure::NotAFeatureFile: return Words(Tools::tr("not a feature file"));
+    case features::FileFailure::OtherVersion: return Words(Tools::tr("a feature file of another version"));
+    case features::FileFailure::OtherDetector: return Words(Tools::tr("a feature file of another kind of key points"));
+    case features::FileFailure::Truncated: return Words(Tools::tr("the file ends early"));
+    case features::FileFailure::BadValue: return Words(Tools::tr("the file holds a size or point out of range"));
+    case features::FileFailure::TrailingBytes: return Words(Tools::tr("the file holds bytes past its last view"));
+    }
+    return {};
+}
+
 }  // namespace tools

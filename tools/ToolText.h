@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "engine/ModelFile.h"
+#include "features/FeatureFile.h"
 
 namespace tools {
 
@@ -28,5 +29,7 @@ std::string Words(const char* constant);
 // The texts more than one tool says.
 // Why a model file could not be loaded.
 std::string Describe(engine::LoadFailure failure);
+// Why a feature file could not be used.
+std::string Describe(features::FileFailure failure);
 
 }  // namespace tools

@@ -15,15 +15,24 @@ struct Ratio {
     double target;  // 0: no target, reported for information
 };
 
+// A time per iteration that a benchmark must stay within, on any machine that runs it.
+struct Limit {
+    std::string measured;
+    double seconds;
+};
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    explicit RatioReporter(std::vector<Ratio> ratios) : m_ratios(std::move(ratios)) {}
+    explicit RatioReporter(std::vector<Ratio> ratios, std::vector<Limit> limits = {})
+        : m_ratios(std::move(ratios)),
+          m_limits(std::move(limits)) {}
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 
 private:
     std::vector<Ratio> m_ratios;
-    std::map<std::string, double> m_seconds;  // per iteration, real time
+    std::vector<Limit> m_limits;
+    std::map<std::string, double> m_seconds;  // per iteration, real time, the fastest repetition
 };
 
 }  // namespace bench

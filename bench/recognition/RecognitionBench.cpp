@@ -2,14 +2,18 @@
 // renderings of the demo currency, then synthetic scans with scanner effects
 // (offsets, skew up to a degree, noise, lid margins), each drawn from a seed
 // of its own. Prints the shares named right, named wrongly and refused, for
-// the 1-bit and the colour currency, and the scans that went wrong.
+// the 1-bit and the colour currency, and the scans that went wrong; then the same
+// through both looks, with a harder set and pages to refuse (TwoLooks.cpp). --list
+// prints every scan's two-look answers as well.
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/recognition/TwoLooks.h"
 #include "engine/Identify.h"
 #include "engine/ModelMaking.h"
 #include "synth/Currency.h"
@@ -232,7 +236,8 @@ const std::vector<PictureSource> kColourPictures = {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool list = argc > 1 && std::strcmp(argv[1], "--list") == 0;
     const synth::Currency& currency = synth::DemoCurrency();
     std::printf("%-14s %5s  %8s %8s %8s  %9s %11s %12s %13s\n", "currency", "scans", "right", "wrongly", "refused",
                 "probably", "wrong >=70", "size check", "not matched");
@@ -314,5 +319,6 @@ int main() {
     }
     std::printf("\nTarget (at least 99%% right, no wrong answer without \"Probably\"): %s\n",
                 targetMet ? "met" : "MISSED");
+    bench::ReportTwoLooks(list);
     return 0;
 }

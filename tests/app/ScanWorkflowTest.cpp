@@ -14,10 +14,15 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/ModelFile.h"
+#include "features/FeatureFile.h"
 #include "platform/File.h"
 #include "scanner/dispatch/TwainInterface.h"
+#include "synth/Currency.h"
+#include "synth/Page.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/ScanPages.h"
+#include "tools/DemoModels.h"
 
 namespace {
 
@@ -376,5 +381,55 @@ TEST_F(DialogTest, AnotherScanReplacesTheHeldImage) {
         Press(Qt::Key_Return);
         EXPECT_EQ(Result(), "20") << "scan " << scan;
         EXPECT_FALSE(QFile::exists(path));
+    }
+}
+
+// The dialog loads the .ezf beside the chosen currency's .ezm: a bill laid far from the
+// corner is named by its features, while the same models without their .ezf refuse it
+// as they always did.
+TEST_F(DialogTest, ABillAwayFromTheCornerIsNamedWhenTheCurrencyHasFeatures) {
+    // The demo currency's files, made as notaro-make-model makes them.
+    const std::optional<tools::DemoModels> demo =
+        tools::MakeDemoModels(synth::DemoCurrency(), false, NOTARO_DEMO_ALLOWANCE);
+    ASSERT_TRUE(demo);
+    const std::optional<std::string> models = engine::EncodeModelFile(demo->header, demo->corners.records);
+    ASSERT_TRUE(models);
+    const std::string featureBytes = features::EncodeFeatureFile(demo->features);
+    const auto write = [this](const char* name, const std::string& bytes) {
+        QFile file(ProgramFolder() + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    };
+    write("Lumen.ezm", *models);
+    write("Lumen.ezf", featureBytes);
+    write("Corners.ezm", *models);
+    synth::PageOptions o = synth::DefaultPageOptions(synth::DemoCurrency(), false);
+    o.denomination = 20;
+    o.side = 1;
+    o.orient = 1;
+    o.offsetX = 450;  // an inch and a half along the glass
+    o.offsetY = 40;
+    o.skewDegrees = 4;
+    o.noise = 0.03;
+    synth::Page rendered = synth::RenderBillPage(synth::DemoCurrency(), o);
+    const TestTiff tiff = TiffOf({rendered.width, rendered.height, rendered.resolution, false, rendered.pixels});
+    const struct {
+        const char* currency;
+        QString answer;
+    } cases[] = {
+        {"Lumen", "20"},
+        {"Corners", "Sorry, the bill could not be identified."},
+        {"Lumen", "20"},  // back again: its features are loaded afresh
+    };
+    for (const auto& c : cases) {
+        const QString scan = m_folder.path() + "/off-corner.tif";
+        WriteTiff(scan, tiff);
+        StoreSetting("Currency", c.currency);
+        Open();
+        m_control->answers[D::ImageFileName] = Variant::Bstr(scan.toStdString());
+        m_control->onAcquire = [this] { m_control->Fire(D::ImageAcquiredEvent); };
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Result(), c.answer) << c.currency;
+        EXPECT_EQ(m_closer.texts(), QStringList()) << c.currency;
     }
 }

@@ -83,7 +83,9 @@ share/man/man1/notaro-make-model.1
 share/man/man1/notaro-synth.1
 share/man/man1/notaro.1
 share/metainfo/org.orva.Notaro.metainfo.xml
+share/notaro/currencies/Lumen Colour.ezf
 share/notaro/currencies/Lumen Colour.ezm
+share/notaro/currencies/Lumen.ezf
 share/notaro/currencies/Lumen.ezm"
 actual=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Which folder may include which: dependencies point downwards only, the dialog sees the
 scanner through its dispatch layer alone, SANE's header appears only in the SANE-thread
-code, and the engine, image files, platform layer and synthetic pages build without Qt.
+code, OpenCV's only in the feature stage, and the engine, image files, platform layer and synthetic pages build without Qt.
 
 Usage: check_includes.py SOURCE_ROOT     check the tree; exit 1 and list what breaks a rule
        check_includes.py --self-test     show that planted breaches are caught
@@ -16,14 +16,16 @@ MAY_INCLUDE = {
     "platform": [],
     "engine": [],
     "synth": [],
+    "features": [],
+    "recognition": ["engine", "features"],
     "imagefile": ["platform"],
     "scanner/dispatch": [],
     "scanner/sane": ["scanner/dispatch", "imagefile", "platform"],
     "scanner/control": ["scanner/dispatch", "scanner/sane", "imagefile", "platform"],
     "modelmaking": ["engine", "imagefile"],
     "text": ["engine"],
-    "app": ["scanner/dispatch", "modelmaking", "text", "imagefile", "engine", "platform"],
-    "tools": ["modelmaking", "text", "engine", "imagefile", "synth", "platform"],
+    "app": ["scanner/dispatch", "modelmaking", "recognition", "text", "imagefile", "engine", "platform"],
+    "tools": ["modelmaking", "recognition", "features", "text", "engine", "imagefile", "synth", "platform"],
 }
 # The one file that makes the real scanner control: the program's start.
 EXCEPTIONS = {("app/ReaderApp.cpp", "scanner/control")}
@@ -88,6 +90,8 @@ def self_test():
         "imagefile/Reader.cpp": '#include "engine/Engine.h"\n',
         "scanner/dispatch/Variant.h": '#include "scanner/control/SaneScannerControl.h"\n',
         "platform/File.cpp": '#include "platform/File.h"\n#include <sys/stat.h>\n',
+        "recognition/Look.cpp": '#include <opencv2/core.hpp>\n#include "features/FeatureSet.h"\n',
+        "features/Detect.cpp": '#include <opencv2/core.hpp>\n#include "engine/Identify.h"\n',
     }
     with tempfile.TemporaryDirectory() as root:
         for path, text in planted.items():
@@ -96,7 +100,8 @@ def self_test():
                 out.write(text)
         found = breaches(root)
     expected = ["app/Dialog.cpp:1", "app/Other.cpp:1", "engine/Stage.cpp:1", "engine/Stage.cpp:2",
-                "imagefile/Reader.cpp:1", "scanner/dispatch/Variant.h:1"]
+                "imagefile/Reader.cpp:1", "scanner/dispatch/Variant.h:1", "recognition/Look.cpp:1",
+                "features/Detect.cpp:2"]
     caught = sorted(b.split(" ")[0] for b in found)
     if caught != sorted(expected) or any(b.startswith("platform/") for b in found):
         print("the check caught %r, not %r:\n%s" % (caught, expected, "\n".join(found)))

@@ -95,7 +95,8 @@ TEST(Determinism, SameSeedSamePageOtherSeedOtherNoise) {
     }
 }
 
-// The generator uses no floating point past the skew's fixed-point sine and cosine, so
+// The generator's only floating point is the skew's fixed-point sine and cosine and the
+// artwork's plain arithmetic (no library sine), so
 // these pages are the same bytes on every machine; a change here changes every
 // committed fuzz seed and demo sample made from the generator.
 TEST(Determinism, PagesMatchTheirRecordedFingerprints) {
@@ -112,8 +113,8 @@ TEST(Determinism, PagesMatchTheirRecordedFingerprints) {
     colour.noise = 0.02;
     colour.skewDegrees = 0.25;
     colour.seed = 9;
-    EXPECT_EQ(Fnv1a(synth::RenderBillPage(synth::StandardCurrency(), mono).pixels), 10916805831570529786ull);
-    EXPECT_EQ(Fnv1a(synth::RenderBillPage(synth::DemoCurrency(), colour).pixels), 16282540799322072762ull);
+    EXPECT_EQ(Fnv1a(synth::RenderBillPage(synth::StandardCurrency(), mono).pixels), 6677991470007916029ull);
+    EXPECT_EQ(Fnv1a(synth::RenderBillPage(synth::DemoCurrency(), colour).pixels), 13210546315956276354ull);
 }
 
 TEST(BillPlacement, FrameLiesOnTheBillsEdgesAndAllAroundIsWhite) {

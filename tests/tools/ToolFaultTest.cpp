@@ -359,7 +359,7 @@ TEST_F(ToolFaultTest, SignalsLeaveNothingBehind) {
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(Joined(Entries(tmp)), "");
-    EXPECT_EQ(Joined(Entries(out)), "m.ezm");
+    EXPECT_EQ(Joined(Entries(out)), "m.ezf m.ezm");  // the features beside the model
 }
 
 }  // namespace

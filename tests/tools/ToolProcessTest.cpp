@@ -365,7 +365,9 @@ TEST_F(ToolsTest, IdentifySpeaksTheUsersLanguage) {
               "notaro-identify: die Modelle mit --models FILE.ezm oder --currency NAME angeben\n"
               "'notaro-identify --help' zeigt mehr Informationen.\n");
     const ToolResult help = RunTool({kIdentify, "--help"}, {"LANG=de_DE.UTF-8"});
-    EXPECT_EQ(help.out.rfind("Aufruf: notaro-identify --models FILE.ezm [--json] SCAN.tif...\n", 0), 0u) << help.out;
+    EXPECT_EQ(help.out.rfind("Aufruf: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...\n", 0),
+              0u)
+        << help.out;
 }
 
 TEST_F(ToolsTest, ModelsWithoutRecordsAreRefused) {
@@ -1197,3 +1199,69 @@ TEST_F(PicturesTest, AnUnreadablePictureIsNamed) {
 }
 
 }  // namespace
+
+// The .ezf notaro-make-model writes beside the model gives identify its second look at a
+// bill far from the corner; --corners-only and --no-features leave the corners alone.
+TEST_F(ToolsTest, ABillOffTheCornerIsNamedByItsFeaturesUnlessTheCornersAloneAreAsked) {
+    for (bool colour : {false, true}) {
+        SCOPED_TRACE(colour ? "colour" : "1-bit");
+        const Currency& c = m_currencies[colour];
+        const fs::path features = fs::path(c.models).replace_extension(".ezf");
+        ASSERT_TRUE(fs::is_regular_file(features));
+        const int d = m_info.denominations[2], resolution = colour ? 100 : 300;
+        const fs::path off = c.folder / "off-corner.tif";
+        std::vector<std::string> render = {kSynth,
+                                           "--denomination",
+                                           std::to_string(d),
+                                           "--side",
+                                           "1",
+                                           "--orient",
+                                           "1",
+                                           "--offset",
+                                           std::to_string(resolution * 3 / 2) + ",20",
+                                           "--skew",
+                                           "-3",
+                                           "--out",
+                                           off.string()};
+        if (colour) render.push_back("--colour");
+        ASSERT_EQ(RunTool(render).exitStatus, 0);
+        const std::string inCorner = HeldOut(c, 0).string();
+
+        const ToolResult both = RunTool({kIdentify, "--models", c.models.string(), off.string()});
+        EXPECT_EQ(both.out, off.string() + ": " + std::to_string(d) + "\n") << both.err;
+        const ToolResult corners = RunTool({kIdentify, "--models", c.models.string(), "--corners-only", off.string()});
+        EXPECT_EQ(corners.out.rfind(off.string() + ": Sorry, ", 0), 0u) << corners.out;
+
+        const ToolResult json = RunTool({kIdentify, "--models", c.models.string(), "--json", off.string(), inCorner});
+        const std::vector<std::string> lines = Lines(json.out);
+        ASSERT_EQ(lines.size(), 2u) << json.out;
+        EXPECT_NE(lines[0].find("\"id\": " + std::to_string(d) + ", \"side\": 1, \"orient\": 1"), std::string::npos)
+            << lines[0];
+        EXPECT_NE(lines[0].find("\"stage\": \"features\""), std::string::npos) << lines[0];
+        EXPECT_NE(lines[1].find("\"stage\": \"corners\""), std::string::npos) << lines[1];
+        const ToolResult jsonCorners =
+            RunTool({kIdentify, "--models", c.models.string(), "--json", "--corners-only", off.string()});
+        EXPECT_NE(jsonCorners.out.find("\"stage\": \"corners\", \"answer\": \"Sorry, "), std::string::npos)
+            << jsonCorners.out;
+
+        // A model made again without features takes an earlier .ezf with it.
+        const fs::path plain = c.folder / "plain.ezm", stale = c.folder / "plain.ezf";
+        fs::copy_file(features, stale, fs::copy_options::overwrite_existing);
+        std::vector<std::string> make = MakeModelArgs(c, plain);
+        make.push_back("--no-features");
+        const ToolResult made = RunTool(make);
+        ASSERT_EQ(made.exitStatus, 0) << made.err;
+        EXPECT_FALSE(fs::exists(stale));
+        const ToolResult alone = RunTool({kIdentify, "--models", plain.string(), off.string()});
+        EXPECT_EQ(alone.out, corners.out);
+
+        // A damaged .ezf is reported and the corners answer alone.
+        std::ofstream(stale) << "NTROFEAT";
+        const ToolResult damaged = RunTool({kIdentify, "--models", plain.string(), off.string(), inCorner});
+        EXPECT_EQ(damaged.exitStatus, 0);
+        EXPECT_EQ(Lines(damaged.out).front(), Lines(corners.out).front());
+        EXPECT_NE(damaged.err.find(stale.string() + ": the file ends early; the corners alone are used"),
+                  std::string::npos)
+            << damaged.err;
+    }
+}

@@ -267,53 +267,6 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
         <translation>die Ausrichtung</translation>
     </message>
     <message>
-        <source>Usage: notaro-identify --models FILE.ezm [--json] SCAN.tif...
-   or: notaro-identify [--folder DIR] --currency NAME [--json] SCAN.tif...
-
-Reads each scan as the dialog does, identifies the bill against the
-currency&apos;s models and prints the dialog&apos;s answer, one line per file.
-
-  --models FILE.ezm   the currency&apos;s model file
-  --currency NAME     the currency: NAME.ezm is loaded from the first of
-                      $XDG_DATA_HOME/notaro/currencies, each folder of
-                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
-                      folder and ../share/notaro/currencies beside it
-  --folder DIR        load DIR/NAME.ezm instead (with --currency)
-  --json              one JSON object per file and line, with the located
-                      bill region and the corner samples; a file that
-                      could not be read has &quot;status&quot;: &quot;error&quot; and the
-                      reason as &quot;error&quot;
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when every file was read, 1 when a file could not be read
-or the models hold no record, 2 on bad usage.
-</source>
-        <translation>Aufruf: notaro-identify --models FILE.ezm [--json] SCAN.tif...
-  oder: notaro-identify [--folder DIR] --currency NAME [--json] SCAN.tif...
-
-Liest jeden Scan wie der Dialog, erkennt den Geldschein anhand der Modelle
-der Währung und gibt die Antwort des Dialogs aus, eine Zeile je Datei.
-
-  --models FILE.ezm   die Modelldatei der Währung
-  --currency NAME     die Währung: NAME.ezm wird aus dem ersten Ordner geladen
-                      von $XDG_DATA_HOME/notaro/currencies, jedem Ordner von
-                      $XDG_DATA_DIRS + /notaro/currencies, dem Ordner dieses
-                      Programms und ../share/notaro/currencies daneben
-  --folder DIR        stattdessen DIR/NAME.ezm laden (mit --currency)
-  --json              ein JSON-Objekt je Datei und Zeile, mit dem gefundenen
-                      Bereich des Geldscheins und den Eckproben; eine Datei,
-                      die nicht gelesen werden konnte, hat &quot;status&quot;: &quot;error&quot;
-                      und den Grund als &quot;error&quot;
-  -h, --help          diesen Text zeigen
-  --version           die Version zeigen
-
-Rückgabewert: 0, wenn jede Datei gelesen wurde, 1, wenn eine Datei nicht
-gelesen werden konnte oder die Modelle keinen Eintrag enthalten, 2 bei
-falschem Aufruf.
-</translation>
-    </message>
-    <message>
         <source>%1: not a file name</source>
         <translation>%1: kein Dateiname</translation>
     </message>
@@ -460,116 +413,6 @@ falschem Aufruf.
     <message>
         <source>the picture is empty</source>
         <translation>das Bild ist leer</translation>
-    </message>
-    <message>
-        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] ID:SIDE:ORIENT:SCAN.tif...
-   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [options above] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Measures the four corners of the bill on each reference scan and writes
-them, labelled with the denomination ID and the SIDE and ORIENT labels
-(0 to 255), as the currency&apos;s model file. A reference on which no bill is
-found, whose bill is not the size given, whose corners are nearly empty,
-or that is nearly the same as one of another denomination is refused; the
-file is replaced only when every reference was taken.
-
-  --out FILE.ezm      the model file to write
-  --bill-width N      the width the model states, in hundredths of an inch:
-                      the bill&apos;s own and room for laying it on the glass;
-                      it may exceed the bill found by up to 0.85 inch and
-                      fall short of it by up to 0.15 inch
-  --bill-height N     the height the model states, likewise
-  --no-size-check     identify without locating the bill&apos;s edges
-  --corners N         1: match the top-left corner only; 2 to 4: corners
-                      that must agree, less one (default 4)
-  --grid WxH          cells of each corner grid (default 10x10)
-  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
-                      1-bit 300 dpi scans
-  --threshold N       allowed mean mismatch per grid cell (default 33)
-  --calibrate         choose the threshold: identify each scan against the
-                      others (every label needs two scans or more); of the
-                      thresholds that name the most right and none wrongly,
-                      take the middle of the widest run; prints the table
-                      it chose from and why
-  --pictures          the references are pictures of one face of one bill
-                      each, cropped to the bill, in any resolution and any
-                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
-                      * for both ways round. Each is laid at the glass&apos;s
-                      corner at the size --bill-width and --bill-height
-                      give (the bill&apos;s own size here) and scanned as the
-                      scanner would; the model states that size plus
-                      --allowance
-  --allowance N       with --pictures: hundredths of an inch added to the
-                      size the model states, room for laying a bill a
-                      little off the corner (default 50)
-  --seed N            with --pictures --calibrate: where the copies
-                      scanned for calibration lie, how skewed, lit and
-                      noisy (default 1)
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when a reference could not be
-read or was refused or the file could not be written, 2 on bad usage.
-</source>
-        <translation>Aufruf: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] ID:SIDE:ORIENT:SCAN.tif...
-  oder: notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [Optionen oben] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Misst die vier Ecken des Geldscheins auf jedem Referenzscan und schreibt
-sie, versehen mit dem Nennwert ID und den Kennungen SIDE und ORIENT
-(0 bis 255), als Modelldatei der Währung. Eine Referenz, auf der kein
-Geldschein gefunden wird, deren Geldschein nicht die angegebene Größe hat,
-deren Ecken fast leer sind oder die einer eines anderen Nennwerts fast
-gleicht, wird abgelehnt; die Datei wird nur ersetzt, wenn jede Referenz
-übernommen wurde.
-
-  --out FILE.ezm      die zu schreibende Modelldatei
-  --bill-width N      die Breite, die das Modell angibt, in Hundertstel Zoll:
-                      die des Geldscheins und Raum zum Auflegen auf das Glas;
-                      sie darf den gefundenen Geldschein um bis zu 0,85 Zoll
-                      übertreffen und um bis zu 0,15 Zoll unterschreiten
-  --bill-height N     die Höhe, die das Modell angibt, ebenso
-  --no-size-check     erkennen, ohne die Kanten des Geldscheins zu suchen
-  --corners N         1: nur die obere linke Ecke vergleichen; 2 bis 4: Ecken,
-                      die übereinstimmen müssen, weniger eins (Standard 4)
-  --grid WxH          Zellen jedes Eckenrasters (Standard 10x10)
-  --colour            eine Farbwährung: 24-Bit-Scans mit 100 dpi; sonst
-                      1-Bit-Scans mit 300 dpi
-  --threshold N       erlaubte mittlere Abweichung je Rasterzelle (Standard 33)
-  --calibrate         den Schwellenwert wählen: jeden Scan gegen die anderen
-                      erkennen (jede Kennung braucht zwei Scans oder mehr);
-                      von den Schwellenwerten, die die meisten richtig und
-                      keinen falsch benennen, die Mitte der breitesten Folge
-                      nehmen; gibt die Tabelle aus, aus der er gewählt wurde,
-                      und warum
-  --pictures          die Referenzen sind Bilder je einer Seite eines
-                      Geldscheins, auf den Geldschein zugeschnitten, in jeder
-                      Auflösung und jedem Format, das Qt liest (PNG, JPEG,
-                      TIFF, BMP); ORIENT darf * für beide Richtungen sein.
-                      Jedes wird in der Ecke des Glases in der Größe von
-                      --bill-width und --bill-height (hier die des
-                      Geldscheins selbst) aufgelegt und gescannt, wie es der
-                      Scanner täte; das Modell gibt diese Größe plus
-                      --allowance an
-  --allowance N       mit --pictures: Hundertstel Zoll, die zur Größe im
-                      Modell hinzukommen, Raum für einen etwas neben der Ecke
-                      liegenden Geldschein (Standard 50)
-  --seed N            mit --pictures --calibrate: wo die zur Kalibrierung
-                      gescannten Kopien liegen, wie schräg, belichtet und
-                      verrauscht (Standard 1)
-  -h, --help          diesen Text zeigen
-  --version           die Version zeigen
-
-Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn eine Referenz
-nicht gelesen werden konnte oder abgelehnt wurde oder die Datei nicht
-geschrieben werden konnte, 2 bei falschem Aufruf.
-</translation>
     </message>
     <message>
         <source>%1: refused: no bill was found on it (an empty glass, or a bill too faint to find)</source>
@@ -772,6 +615,223 @@ der Glasplatte des Scanners liegt, als 1-Bit-Scan mit 300 dpi oder, mit
 Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn sie nicht
 geschrieben werden konnte, 2 bei falschem Aufruf.
 </translation>
+    </message>
+    <message>
+        <source>%1: refused: too few key points on the bill for the feature file</source>
+        <translation>%1: abgelehnt: zu wenige Merkmalspunkte auf dem Geldschein für die Merkmalsdatei</translation>
+    </message>
+    <message>
+        <source>no reference scan for the feature file</source>
+        <translation>kein Referenzscan für die Merkmalsdatei</translation>
+    </message>
+    <message>
+        <source>%1: the feature file of an earlier model could not be removed: %2</source>
+        <translation>%1: die Merkmalsdatei eines früheren Modells konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Reads each scan as the dialog does, identifies the bill against the
+currency&apos;s models and prints the dialog&apos;s answer, one line per file.
+When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
+bill&apos;s features are looked for on the whole scan.
+
+  --models FILE.ezm   the currency&apos;s model file
+  --currency NAME     the currency: NAME.ezm is loaded from the first of
+                      $XDG_DATA_HOME/notaro/currencies, each folder of
+                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
+                      folder and ../share/notaro/currencies beside it
+  --folder DIR        load DIR/NAME.ezm instead (with --currency)
+  --corners-only      the corner engine&apos;s answers alone, features unused
+  --json              one JSON object per file and line, with the located
+                      bill region, the corner samples and the stage that
+                      answered (&quot;corners&quot; or &quot;features&quot;); a file that
+                      could not be read has &quot;status&quot;: &quot;error&quot; and the
+                      reason as &quot;error&quot;
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when every file was read, 1 when a file could not be read
+or the models hold no record, 2 on bad usage.
+</source>
+        <translation>Aufruf: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+  oder: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Liest jeden Scan wie der Dialog, erkennt den Geldschein anhand der Modelle
+der Währung und gibt die Antwort des Dialogs aus, eine Zeile je Datei.
+Nennen die Ecken keinen Geldschein und liegt FILE.ezf neben FILE.ezm,
+werden die Merkmale des Scheins auf dem ganzen Scan gesucht.
+
+  --models FILE.ezm   die Modelldatei der Währung
+  --currency NAME     die Währung: NAME.ezm wird aus dem ersten Ordner geladen
+                      von $XDG_DATA_HOME/notaro/currencies, jedem Ordner von
+                      $XDG_DATA_DIRS + /notaro/currencies, dem Ordner dieses
+                      Programms und ../share/notaro/currencies daneben
+  --folder DIR        stattdessen DIR/NAME.ezm laden (mit --currency)
+  --corners-only      nur die Antworten der Ecken, ohne die Merkmale
+  --json              ein JSON-Objekt je Datei und Zeile, mit dem gefundenen
+                      Bereich des Geldscheins, den Eckproben und der Stufe,
+                      die geantwortet hat (&quot;corners&quot; oder &quot;features&quot;); eine
+                      Datei, die nicht gelesen werden konnte, hat
+                      &quot;status&quot;: &quot;error&quot; und den Grund als &quot;error&quot;
+  -h, --help          diesen Text zeigen
+  --version           die Version zeigen
+
+Rückgabewert: 0, wenn jede Datei gelesen wurde, 1, wenn eine Datei nicht
+gelesen werden konnte oder die Modelle keinen Eintrag enthalten, 2 bei
+falschem Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3; the corners alone are used</source>
+        <translation>%1: %2: %3; nur die Ecken werden verwendet</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [options above] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Measures the four corners of the bill on each reference scan and writes
+them, labelled with the denomination ID and the SIDE and ORIENT labels
+(0 to 255), as the currency&apos;s model file. A reference on which no bill is
+found, whose bill is not the size given, whose corners are nearly empty,
+or that is nearly the same as one of another denomination is refused; the
+file is replaced only when every reference was taken. Then the key points
+of each whole bill go to FILE.ezf beside it, for the second look at a scan
+whose corners name no bill.
+
+  --out FILE.ezm      the model file to write
+  --bill-width N      the width the model states, in hundredths of an inch:
+                      the bill&apos;s own and room for laying it on the glass;
+                      it may exceed the bill found by up to 0.85 inch and
+                      fall short of it by up to 0.15 inch
+  --bill-height N     the height the model states, likewise
+  --no-size-check     identify without locating the bill&apos;s edges
+  --corners N         1: match the top-left corner only; 2 to 4: corners
+                      that must agree, less one (default 4)
+  --grid WxH          cells of each corner grid (default 10x10)
+  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
+                      1-bit 300 dpi scans
+  --threshold N       allowed mean mismatch per grid cell (default 33)
+  --calibrate         choose the threshold: identify each scan against the
+                      others (every label needs two scans or more); of the
+                      thresholds that name the most right and none wrongly,
+                      take the middle of the widest run; prints the table
+                      it chose from and why
+  --pictures          the references are pictures of one face of one bill
+                      each, cropped to the bill, in any resolution and any
+                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
+                      * for both ways round. Each is laid at the glass&apos;s
+                      corner at the size --bill-width and --bill-height
+                      give (the bill&apos;s own size here) and scanned as the
+                      scanner would; the model states that size plus
+                      --allowance
+  --allowance N       with --pictures: hundredths of an inch added to the
+                      size the model states, room for laying a bill a
+                      little off the corner (default 50)
+  --seed N            with --pictures --calibrate: where the copies
+                      scanned for calibration lie, how skewed, lit and
+                      noisy (default 1)
+  --no-features       write no FILE.ezf (and remove an earlier one)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when a reference could not be
+read or was refused or the file could not be written, 2 on bad usage.
+</source>
+        <translation>Aufruf: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+  oder: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [Optionen oben] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Misst die vier Ecken des Geldscheins auf jedem Referenzscan und schreibt
+sie, versehen mit dem Nennwert ID und den Kennungen SIDE und ORIENT
+(0 bis 255), als Modelldatei der Währung. Eine Referenz, auf der kein
+Geldschein gefunden wird, deren Geldschein nicht die angegebene Größe hat,
+deren Ecken fast leer sind oder die einer eines anderen Nennwerts fast
+gleicht, wird abgelehnt; die Datei wird nur ersetzt, wenn jede Referenz
+übernommen wurde.
+Danach kommen die Merkmale jedes ganzen Scheins in FILE.ezf daneben, für
+den zweiten Blick auf einen Scan, dessen Ecken keinen Schein nennen.
+
+  --out FILE.ezm      die zu schreibende Modelldatei
+  --bill-width N      die Breite, die das Modell angibt, in Hundertstel Zoll:
+                      die des Geldscheins und Raum zum Auflegen auf das Glas;
+                      sie darf den gefundenen Geldschein um bis zu 0,85 Zoll
+                      übertreffen und um bis zu 0,15 Zoll unterschreiten
+  --bill-height N     die Höhe, die das Modell angibt, ebenso
+  --no-size-check     erkennen, ohne die Kanten des Geldscheins zu suchen
+  --corners N         1: nur die obere linke Ecke vergleichen; 2 bis 4: Ecken,
+                      die übereinstimmen müssen, weniger eins (Standard 4)
+  --grid WxH          Zellen jedes Eckenrasters (Standard 10x10)
+  --colour            eine Farbwährung: 24-Bit-Scans mit 100 dpi; sonst
+                      1-Bit-Scans mit 300 dpi
+  --threshold N       erlaubte mittlere Abweichung je Rasterzelle (Standard 33)
+  --calibrate         den Schwellenwert wählen: jeden Scan gegen die anderen
+                      erkennen (jede Kennung braucht zwei Scans oder mehr);
+                      von den Schwellenwerten, die die meisten richtig und
+                      keinen falsch benennen, die Mitte der breitesten Folge
+                      nehmen; gibt die Tabelle aus, aus der er gewählt wurde,
+                      und warum
+  --pictures          die Referenzen sind Bilder je einer Seite eines
+                      Geldscheins, auf den Geldschein zugeschnitten, in jeder
+                      Auflösung und jedem Format, das Qt liest (PNG, JPEG,
+                      TIFF, BMP); ORIENT darf * für beide Richtungen sein.
+                      Jedes wird in der Ecke des Glases in der Größe von
+                      --bill-width und --bill-height (hier die des
+                      Geldscheins selbst) aufgelegt und gescannt, wie es der
+                      Scanner täte; das Modell gibt diese Größe plus
+                      --allowance an
+  --allowance N       mit --pictures: Hundertstel Zoll, die zur Größe im
+                      Modell hinzukommen, Raum für einen etwas neben der Ecke
+                      liegenden Geldschein (Standard 50)
+  --seed N            mit --pictures --calibrate: wo die zur Kalibrierung
+                      gescannten Kopien liegen, wie schräg, belichtet und
+                      verrauscht (Standard 1)
+  --no-features       keine FILE.ezf schreiben (und eine frühere entfernen)
+  -h, --help          diesen Text zeigen
+  --version           die Version zeigen
+
+Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn eine Referenz
+nicht gelesen werden konnte oder abgelehnt wurde oder die Datei nicht
+geschrieben werden konnte, 2 bei falschem Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>not a feature file</source>
+        <translation>keine Merkmalsdatei</translation>
+    </message>
+    <message>
+        <source>a feature file of another version</source>
+        <translation>eine Merkmalsdatei einer anderen Version</translation>
+    </message>
+    <message>
+        <source>a feature file of another kind of key points</source>
+        <translation>eine Merkmalsdatei mit einer anderen Art von Merkmalspunkten</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>die Datei endet zu früh</translation>
+    </message>
+    <message>
+        <source>the file holds a size or point out of range</source>
+        <translation>die Datei enthält eine Größe oder einen Punkt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>the file holds bytes past its last view</source>
+        <translation>die Datei enthält Bytes nach ihrer letzten Ansicht</translation>
     </message>
 </context>
 </TS>

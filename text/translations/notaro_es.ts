@@ -267,53 +267,6 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
         <translation>la orientación</translation>
     </message>
     <message>
-        <source>Usage: notaro-identify --models FILE.ezm [--json] SCAN.tif...
-   or: notaro-identify [--folder DIR] --currency NAME [--json] SCAN.tif...
-
-Reads each scan as the dialog does, identifies the bill against the
-currency&apos;s models and prints the dialog&apos;s answer, one line per file.
-
-  --models FILE.ezm   the currency&apos;s model file
-  --currency NAME     the currency: NAME.ezm is loaded from the first of
-                      $XDG_DATA_HOME/notaro/currencies, each folder of
-                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
-                      folder and ../share/notaro/currencies beside it
-  --folder DIR        load DIR/NAME.ezm instead (with --currency)
-  --json              one JSON object per file and line, with the located
-                      bill region and the corner samples; a file that
-                      could not be read has &quot;status&quot;: &quot;error&quot; and the
-                      reason as &quot;error&quot;
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when every file was read, 1 when a file could not be read
-or the models hold no record, 2 on bad usage.
-</source>
-        <translation>Uso: notaro-identify --models FILE.ezm [--json] SCAN.tif...
-  o: notaro-identify [--folder DIR] --currency NAME [--json] SCAN.tif...
-
-Lee cada escaneo como lo hace el diálogo, identifica el billete según los
-modelos de la moneda y escribe la respuesta del diálogo, una línea por
-archivo.
-
-  --models FILE.ezm   el archivo de modelos de la moneda
-  --currency NAME     la moneda: NAME.ezm se carga de la primera carpeta de
-                      $XDG_DATA_HOME/notaro/currencies, cada carpeta de
-                      $XDG_DATA_DIRS + /notaro/currencies, la carpeta de este
-                      programa y ../share/notaro/currencies a su lado
-  --folder DIR        cargar DIR/NAME.ezm en su lugar (con --currency)
-  --json              un objeto JSON por archivo y línea, con la zona del
-                      billete encontrada y las muestras de las esquinas; un
-                      archivo que no se pudo leer tiene &quot;status&quot;: &quot;error&quot; y
-                      el motivo en &quot;error&quot;
-  -h, --help          mostrar este texto
-  --version           mostrar la versión
-
-Estado de salida: 0 si se leyó cada archivo, 1 si no se pudo leer un
-archivo o los modelos no tienen ningún registro, 2 si el uso es incorrecto.
-</translation>
-    </message>
-    <message>
         <source>%1: not a file name</source>
         <translation>%1: no es un nombre de archivo</translation>
     </message>
@@ -460,114 +413,6 @@ archivo o los modelos no tienen ningún registro, 2 si el uso es incorrecto.
     <message>
         <source>the picture is empty</source>
         <translation>la imagen está vacía</translation>
-    </message>
-    <message>
-        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] ID:SIDE:ORIENT:SCAN.tif...
-   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [options above] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Measures the four corners of the bill on each reference scan and writes
-them, labelled with the denomination ID and the SIDE and ORIENT labels
-(0 to 255), as the currency&apos;s model file. A reference on which no bill is
-found, whose bill is not the size given, whose corners are nearly empty,
-or that is nearly the same as one of another denomination is refused; the
-file is replaced only when every reference was taken.
-
-  --out FILE.ezm      the model file to write
-  --bill-width N      the width the model states, in hundredths of an inch:
-                      the bill&apos;s own and room for laying it on the glass;
-                      it may exceed the bill found by up to 0.85 inch and
-                      fall short of it by up to 0.15 inch
-  --bill-height N     the height the model states, likewise
-  --no-size-check     identify without locating the bill&apos;s edges
-  --corners N         1: match the top-left corner only; 2 to 4: corners
-                      that must agree, less one (default 4)
-  --grid WxH          cells of each corner grid (default 10x10)
-  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
-                      1-bit 300 dpi scans
-  --threshold N       allowed mean mismatch per grid cell (default 33)
-  --calibrate         choose the threshold: identify each scan against the
-                      others (every label needs two scans or more); of the
-                      thresholds that name the most right and none wrongly,
-                      take the middle of the widest run; prints the table
-                      it chose from and why
-  --pictures          the references are pictures of one face of one bill
-                      each, cropped to the bill, in any resolution and any
-                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
-                      * for both ways round. Each is laid at the glass&apos;s
-                      corner at the size --bill-width and --bill-height
-                      give (the bill&apos;s own size here) and scanned as the
-                      scanner would; the model states that size plus
-                      --allowance
-  --allowance N       with --pictures: hundredths of an inch added to the
-                      size the model states, room for laying a bill a
-                      little off the corner (default 50)
-  --seed N            with --pictures --calibrate: where the copies
-                      scanned for calibration lie, how skewed, lit and
-                      noisy (default 1)
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when a reference could not be
-read or was refused or the file could not be written, 2 on bad usage.
-</source>
-        <translation>Uso: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] ID:SIDE:ORIENT:SCAN.tif...
-  o: notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [opciones de arriba] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Mide las cuatro esquinas del billete en cada escaneo de referencia y las
-escribe, etiquetadas con el valor ID y las etiquetas SIDE y ORIENT
-(0 a 255), como archivo de modelos de la moneda. Se rechaza una referencia
-en la que no se encuentra ningún billete, cuyo billete no tiene el tamaño
-dado, cuyas esquinas están casi vacías o que es casi igual a una de otro
-valor; el archivo solo se reemplaza si se aceptó cada referencia.
-
-  --out FILE.ezm      el archivo de modelos que escribir
-  --bill-width N      el ancho que indica el modelo, en centésimas de
-                      pulgada: el del billete y espacio para colocarlo en el
-                      cristal; puede superar al billete encontrado hasta en
-                      0,85 pulgadas y quedarse corto hasta en 0,15 pulgadas
-  --bill-height N     el alto que indica el modelo, igualmente
-  --no-size-check     identificar sin buscar los bordes del billete
-  --corners N         1: comparar solo la esquina superior izquierda; 2 a 4:
-                      las esquinas que deben coincidir, menos una (por
-                      defecto 4)
-  --grid WxH          celdas de cada cuadrícula de esquina (por defecto 10x10)
-  --colour            una moneda en color: escaneos de 24 bits a 100 ppp; si
-                      no, escaneos de 1 bit a 300 ppp
-  --threshold N       diferencia media permitida por celda (por defecto 33)
-  --calibrate         elegir el umbral: identificar cada escaneo frente a los
-                      demás (cada etiqueta necesita dos escaneos o más); de
-                      los umbrales que nombran más bien y ninguno mal, tomar
-                      el centro de la serie más amplia; escribe la tabla de
-                      la que eligió y por qué
-  --pictures          las referencias son imágenes de una cara de un billete
-                      cada una, recortadas al billete, en cualquier
-                      resolución y formato que Qt lea (PNG, JPEG, TIFF, BMP);
-                      ORIENT puede ser * para ambos sentidos. Cada una se
-                      coloca en la esquina del cristal al tamaño que dan
-                      --bill-width y --bill-height (aquí el del propio
-                      billete) y se escanea como lo haría el escáner; el
-                      modelo indica ese tamaño más --allowance
-  --allowance N       con --pictures: centésimas de pulgada añadidas al
-                      tamaño que indica el modelo, espacio para colocar un
-                      billete algo apartado de la esquina (por defecto 50)
-  --seed N            con --pictures --calibrate: dónde están las copias
-                      escaneadas para la calibración, cuán inclinadas,
-                      iluminadas y ruidosas (por defecto 1)
-  -h, --help          mostrar este texto
-  --version           mostrar la versión
-
-Estado de salida: 0 si se escribió el archivo, 1 si no se pudo leer una
-referencia, se rechazó o no se pudo escribir el archivo, 2 si el uso es
-incorrecto.
-</translation>
     </message>
     <message>
         <source>%1: refused: no bill was found on it (an empty glass, or a bill too faint to find)</source>
@@ -771,6 +616,220 @@ superior izquierda del cristal del escáner, como escaneo de 1 bit a
 Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
 2 si el uso es incorrecto.
 </translation>
+    </message>
+    <message>
+        <source>%1: refused: too few key points on the bill for the feature file</source>
+        <translation>%1: rechazado: muy pocos puntos característicos en el billete para el archivo de características</translation>
+    </message>
+    <message>
+        <source>no reference scan for the feature file</source>
+        <translation>ningún escaneo de referencia para el archivo de características</translation>
+    </message>
+    <message>
+        <source>%1: the feature file of an earlier model could not be removed: %2</source>
+        <translation>%1: no se pudo quitar el archivo de características de un modelo anterior: %2</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Reads each scan as the dialog does, identifies the bill against the
+currency&apos;s models and prints the dialog&apos;s answer, one line per file.
+When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
+bill&apos;s features are looked for on the whole scan.
+
+  --models FILE.ezm   the currency&apos;s model file
+  --currency NAME     the currency: NAME.ezm is loaded from the first of
+                      $XDG_DATA_HOME/notaro/currencies, each folder of
+                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
+                      folder and ../share/notaro/currencies beside it
+  --folder DIR        load DIR/NAME.ezm instead (with --currency)
+  --corners-only      the corner engine&apos;s answers alone, features unused
+  --json              one JSON object per file and line, with the located
+                      bill region, the corner samples and the stage that
+                      answered (&quot;corners&quot; or &quot;features&quot;); a file that
+                      could not be read has &quot;status&quot;: &quot;error&quot; and the
+                      reason as &quot;error&quot;
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when every file was read, 1 when a file could not be read
+or the models hold no record, 2 on bad usage.
+</source>
+        <translation>Uso: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+  o: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Lee cada escaneo como lo hace el diálogo, identifica el billete según los
+modelos de la moneda y escribe la respuesta del diálogo, una línea por
+archivo.
+Si las esquinas no nombran ningún billete y FILE.ezf está junto a FILE.ezm,
+se buscan las características del billete en todo el escaneo.
+
+  --models FILE.ezm   el archivo de modelos de la moneda
+  --currency NAME     la moneda: NAME.ezm se carga de la primera carpeta de
+                      $XDG_DATA_HOME/notaro/currencies, cada carpeta de
+                      $XDG_DATA_DIRS + /notaro/currencies, la carpeta de este
+                      programa y ../share/notaro/currencies a su lado
+  --folder DIR        cargar DIR/NAME.ezm en su lugar (con --currency)
+  --corners-only      solo las respuestas de las esquinas, sin las características
+  --json              un objeto JSON por archivo y línea, con la zona del billete
+                      encontrada, las muestras de las esquinas y la etapa que
+                      respondió (&quot;corners&quot; o &quot;features&quot;); un archivo que no
+                      se pudo leer tiene &quot;status&quot;: &quot;error&quot; y el motivo en &quot;error&quot;
+  -h, --help          mostrar este texto
+  --version           mostrar la versión
+
+Estado de salida: 0 si se leyó cada archivo, 1 si no se pudo leer un
+archivo o los modelos no tienen ningún registro, 2 si el uso es incorrecto.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3; the corners alone are used</source>
+        <translation>%1: %2: %3; solo se usan las esquinas</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [options above] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Measures the four corners of the bill on each reference scan and writes
+them, labelled with the denomination ID and the SIDE and ORIENT labels
+(0 to 255), as the currency&apos;s model file. A reference on which no bill is
+found, whose bill is not the size given, whose corners are nearly empty,
+or that is nearly the same as one of another denomination is refused; the
+file is replaced only when every reference was taken. Then the key points
+of each whole bill go to FILE.ezf beside it, for the second look at a scan
+whose corners name no bill.
+
+  --out FILE.ezm      the model file to write
+  --bill-width N      the width the model states, in hundredths of an inch:
+                      the bill&apos;s own and room for laying it on the glass;
+                      it may exceed the bill found by up to 0.85 inch and
+                      fall short of it by up to 0.15 inch
+  --bill-height N     the height the model states, likewise
+  --no-size-check     identify without locating the bill&apos;s edges
+  --corners N         1: match the top-left corner only; 2 to 4: corners
+                      that must agree, less one (default 4)
+  --grid WxH          cells of each corner grid (default 10x10)
+  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
+                      1-bit 300 dpi scans
+  --threshold N       allowed mean mismatch per grid cell (default 33)
+  --calibrate         choose the threshold: identify each scan against the
+                      others (every label needs two scans or more); of the
+                      thresholds that name the most right and none wrongly,
+                      take the middle of the widest run; prints the table
+                      it chose from and why
+  --pictures          the references are pictures of one face of one bill
+                      each, cropped to the bill, in any resolution and any
+                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
+                      * for both ways round. Each is laid at the glass&apos;s
+                      corner at the size --bill-width and --bill-height
+                      give (the bill&apos;s own size here) and scanned as the
+                      scanner would; the model states that size plus
+                      --allowance
+  --allowance N       with --pictures: hundredths of an inch added to the
+                      size the model states, room for laying a bill a
+                      little off the corner (default 50)
+  --seed N            with --pictures --calibrate: where the copies
+                      scanned for calibration lie, how skewed, lit and
+                      noisy (default 1)
+  --no-features       write no FILE.ezf (and remove an earlier one)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when a reference could not be
+read or was refused or the file could not be written, 2 on bad usage.
+</source>
+        <translation>Uso: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+  o: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [opciones de arriba] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Mide las cuatro esquinas del billete en cada escaneo de referencia y las
+escribe, etiquetadas con el valor ID y las etiquetas SIDE y ORIENT
+(0 a 255), como archivo de modelos de la moneda. Se rechaza una referencia
+en la que no se encuentra ningún billete, cuyo billete no tiene el tamaño
+dado, cuyas esquinas están casi vacías o que es casi igual a una de otro
+valor; el archivo solo se reemplaza si se aceptó cada referencia.
+Después, los puntos característicos de cada billete entero van a FILE.ezf
+al lado, para la segunda mirada a un escaneo cuyas esquinas no nombran ningún billete.
+
+  --out FILE.ezm      el archivo de modelos que escribir
+  --bill-width N      el ancho que indica el modelo, en centésimas de
+                      pulgada: el del billete y espacio para colocarlo en el
+                      cristal; puede superar al billete encontrado hasta en
+                      0,85 pulgadas y quedarse corto hasta en 0,15 pulgadas
+  --bill-height N     el alto que indica el modelo, igualmente
+  --no-size-check     identificar sin buscar los bordes del billete
+  --corners N         1: comparar solo la esquina superior izquierda; 2 a 4:
+                      las esquinas que deben coincidir, menos una (por
+                      defecto 4)
+  --grid WxH          celdas de cada cuadrícula de esquina (por defecto 10x10)
+  --colour            una moneda en color: escaneos de 24 bits a 100 ppp; si
+                      no, escaneos de 1 bit a 300 ppp
+  --threshold N       diferencia media permitida por celda (por defecto 33)
+  --calibrate         elegir el umbral: identificar cada escaneo frente a los
+                      demás (cada etiqueta necesita dos escaneos o más); de
+                      los umbrales que nombran más bien y ninguno mal, tomar
+                      el centro de la serie más amplia; escribe la tabla de
+                      la que eligió y por qué
+  --pictures          las referencias son imágenes de una cara de un billete
+                      cada una, recortadas al billete, en cualquier
+                      resolución y formato que Qt lea (PNG, JPEG, TIFF, BMP);
+                      ORIENT puede ser * para ambos sentidos. Cada una se
+                      coloca en la esquina del cristal al tamaño que dan
+                      --bill-width y --bill-height (aquí el del propio
+                      billete) y se escanea como lo haría el escáner; el
+                      modelo indica ese tamaño más --allowance
+  --allowance N       con --pictures: centésimas de pulgada añadidas al
+                      tamaño que indica el modelo, espacio para colocar un
+                      billete algo apartado de la esquina (por defecto 50)
+  --seed N            con --pictures --calibrate: dónde están las copias
+                      escaneadas para la calibración, cuán inclinadas,
+                      iluminadas y ruidosas (por defecto 1)
+  --no-features       no escribir FILE.ezf (y quitar uno anterior)
+  -h, --help          mostrar este texto
+  --version           mostrar la versión
+
+Estado de salida: 0 si se escribió el archivo, 1 si no se pudo leer una
+referencia, se rechazó o no se pudo escribir el archivo, 2 si el uso es
+incorrecto.
+</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>no se pudo leer el archivo</translation>
+    </message>
+    <message>
+        <source>not a feature file</source>
+        <translation>no es un archivo de características</translation>
+    </message>
+    <message>
+        <source>a feature file of another version</source>
+        <translation>un archivo de características de otra versión</translation>
+    </message>
+    <message>
+        <source>a feature file of another kind of key points</source>
+        <translation>un archivo de características de otro tipo de puntos</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>el archivo termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>the file holds a size or point out of range</source>
+        <translation>el archivo contiene un tamaño o un punto fuera de rango</translation>
+    </message>
+    <message>
+        <source>the file holds bytes past its last view</source>
+        <translation>el archivo contiene bytes después de su última vista</translation>
     </message>
 </context>
 </TS>

@@ -267,54 +267,6 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
         <translation>l&apos;orientation</translation>
     </message>
     <message>
-        <source>Usage: notaro-identify --models FILE.ezm [--json] SCAN.tif...
-   or: notaro-identify [--folder DIR] --currency NAME [--json] SCAN.tif...
-
-Reads each scan as the dialog does, identifies the bill against the
-currency&apos;s models and prints the dialog&apos;s answer, one line per file.
-
-  --models FILE.ezm   the currency&apos;s model file
-  --currency NAME     the currency: NAME.ezm is loaded from the first of
-                      $XDG_DATA_HOME/notaro/currencies, each folder of
-                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
-                      folder and ../share/notaro/currencies beside it
-  --folder DIR        load DIR/NAME.ezm instead (with --currency)
-  --json              one JSON object per file and line, with the located
-                      bill region and the corner samples; a file that
-                      could not be read has &quot;status&quot;: &quot;error&quot; and the
-                      reason as &quot;error&quot;
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when every file was read, 1 when a file could not be read
-or the models hold no record, 2 on bad usage.
-</source>
-        <translation>Utilisation : notaro-identify --models FILE.ezm [--json] SCAN.tif...
-         ou : notaro-identify [--folder DIR] --currency NAME [--json] SCAN.tif...
-
-Lit chaque numérisation comme le fait la boîte de dialogue, identifie le
-billet d&apos;après les modèles de la devise et affiche la réponse de la boîte
-de dialogue, une ligne par fichier.
-
-  --models FILE.ezm   le fichier de modèles de la devise
-  --currency NAME     la devise : NAME.ezm est chargé du premier dossier parmi
-                      $XDG_DATA_HOME/notaro/currencies, chaque dossier de
-                      $XDG_DATA_DIRS + /notaro/currencies, le dossier de ce
-                      programme et ../share/notaro/currencies à côté de lui
-  --folder DIR        charger DIR/NAME.ezm à la place (avec --currency)
-  --json              un objet JSON par fichier et par ligne, avec la zone du
-                      billet trouvée et les échantillons des coins ; un
-                      fichier qui n&apos;a pas pu être lu a &quot;status&quot;: &quot;error&quot; et
-                      la raison dans &quot;error&quot;
-  -h, --help          afficher ce texte
-  --version           afficher la version
-
-Code de sortie : 0 si chaque fichier a été lu, 1 si un fichier n&apos;a pas pu
-être lu ou si les modèles ne contiennent aucun enregistrement, 2 en cas
-d&apos;utilisation incorrecte.
-</translation>
-    </message>
-    <message>
         <source>%1: not a file name</source>
         <translation>%1 : pas un nom de fichier</translation>
     </message>
@@ -461,116 +413,6 @@ d&apos;utilisation incorrecte.
     <message>
         <source>the picture is empty</source>
         <translation>l&apos;image est vide</translation>
-    </message>
-    <message>
-        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] ID:SIDE:ORIENT:SCAN.tif...
-   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [options above] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Measures the four corners of the bill on each reference scan and writes
-them, labelled with the denomination ID and the SIDE and ORIENT labels
-(0 to 255), as the currency&apos;s model file. A reference on which no bill is
-found, whose bill is not the size given, whose corners are nearly empty,
-or that is nearly the same as one of another denomination is refused; the
-file is replaced only when every reference was taken.
-
-  --out FILE.ezm      the model file to write
-  --bill-width N      the width the model states, in hundredths of an inch:
-                      the bill&apos;s own and room for laying it on the glass;
-                      it may exceed the bill found by up to 0.85 inch and
-                      fall short of it by up to 0.15 inch
-  --bill-height N     the height the model states, likewise
-  --no-size-check     identify without locating the bill&apos;s edges
-  --corners N         1: match the top-left corner only; 2 to 4: corners
-                      that must agree, less one (default 4)
-  --grid WxH          cells of each corner grid (default 10x10)
-  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
-                      1-bit 300 dpi scans
-  --threshold N       allowed mean mismatch per grid cell (default 33)
-  --calibrate         choose the threshold: identify each scan against the
-                      others (every label needs two scans or more); of the
-                      thresholds that name the most right and none wrongly,
-                      take the middle of the widest run; prints the table
-                      it chose from and why
-  --pictures          the references are pictures of one face of one bill
-                      each, cropped to the bill, in any resolution and any
-                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
-                      * for both ways round. Each is laid at the glass&apos;s
-                      corner at the size --bill-width and --bill-height
-                      give (the bill&apos;s own size here) and scanned as the
-                      scanner would; the model states that size plus
-                      --allowance
-  --allowance N       with --pictures: hundredths of an inch added to the
-                      size the model states, room for laying a bill a
-                      little off the corner (default 50)
-  --seed N            with --pictures --calibrate: where the copies
-                      scanned for calibration lie, how skewed, lit and
-                      noisy (default 1)
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when a reference could not be
-read or was refused or the file could not be written, 2 on bad usage.
-</source>
-        <translation>Utilisation : notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] ID:SIDE:ORIENT:SCAN.tif...
-         ou : notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [options ci-dessus] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Mesure les quatre coins du billet sur chaque numérisation de référence et
-les écrit, étiquetés avec la valeur faciale ID et les étiquettes SIDE et
-ORIENT (0 à 255), comme fichier de modèles de la devise. Une référence sur
-laquelle aucun billet n&apos;est trouvé, dont le billet n&apos;a pas la taille donnée,
-dont les coins sont presque vides ou qui ressemble presque à une autre d&apos;une
-autre valeur faciale est refusée ; le fichier n&apos;est remplacé que si chaque
-référence a été retenue.
-
-  --out FILE.ezm      le fichier de modèles à écrire
-  --bill-width N      la largeur que le modèle indique, en centièmes de
-                      pouce : celle du billet et la place pour le poser sur
-                      la vitre ; elle peut dépasser le billet trouvé de
-                      0,85 pouce au plus et être plus petite de 0,15 pouce
-                      au plus
-  --bill-height N     la hauteur que le modèle indique, de même
-  --no-size-check     identifier sans chercher les bords du billet
-  --corners N         1 : comparer le coin supérieur gauche seulement ; 2 à 4 :
-                      les coins qui doivent concorder, moins un (défaut 4)
-  --grid WxH          cellules de chaque grille de coin (défaut 10x10)
-  --colour            une devise en couleur : numérisations 24 bits à 100 dpi ;
-                      sinon numérisations 1 bit à 300 dpi
-  --threshold N       écart moyen permis par cellule de grille (défaut 33)
-  --calibrate         choisir le seuil : identifier chaque numérisation
-                      d&apos;après les autres (chaque étiquette en demande deux
-                      ou plus) ; parmi les seuils qui en nomment le plus
-                      correctement et aucune mal, prendre le milieu de la
-                      plus large suite ; affiche le tableau du choix et
-                      pourquoi
-  --pictures          les références sont des images d&apos;une face d&apos;un billet
-                      chacune, recadrées au billet, en toute résolution et
-                      tout format que Qt lit (PNG, JPEG, TIFF, BMP) ; ORIENT
-                      peut être * pour les deux sens. Chacune est posée au
-                      coin de la vitre à la taille que donnent --bill-width
-                      et --bill-height (ici celle du billet même) et
-                      numérisée comme le ferait le scanner ; le modèle
-                      indique cette taille plus --allowance
-  --allowance N       avec --pictures : centièmes de pouce ajoutés à la
-                      taille que le modèle indique, la place pour poser un
-                      billet un peu à côté du coin (défaut 50)
-  --seed N            avec --pictures --calibrate : où les copies numérisées
-                      pour l&apos;étalonnage sont posées, leur inclinaison,
-                      éclairage et bruit (défaut 1)
-  -h, --help          afficher ce texte
-  --version           afficher la version
-
-Code de sortie : 0 si le fichier a été écrit, 1 si une référence n&apos;a pas pu
-être lue ou a été refusée ou si le fichier n&apos;a pas pu être écrit, 2 en cas
-d&apos;utilisation incorrecte.
-</translation>
     </message>
     <message>
         <source>%1: refused: no bill was found on it (an empty glass, or a bill too faint to find)</source>
@@ -773,6 +615,223 @@ gauche de la vitre du scanner, comme numérisation 1 bit à 300 dpi ou, avec
 Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu être écrit,
 2 en cas d&apos;utilisation incorrecte.
 </translation>
+    </message>
+    <message>
+        <source>%1: refused: too few key points on the bill for the feature file</source>
+        <translation>%1 : refusé : trop peu de points caractéristiques sur le billet pour le fichier de caractéristiques</translation>
+    </message>
+    <message>
+        <source>no reference scan for the feature file</source>
+        <translation>aucun scan de référence pour le fichier de caractéristiques</translation>
+    </message>
+    <message>
+        <source>%1: the feature file of an earlier model could not be removed: %2</source>
+        <translation>%1 : le fichier de caractéristiques d&apos;un ancien modèle n&apos;a pas pu être retiré : %2</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Reads each scan as the dialog does, identifies the bill against the
+currency&apos;s models and prints the dialog&apos;s answer, one line per file.
+When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
+bill&apos;s features are looked for on the whole scan.
+
+  --models FILE.ezm   the currency&apos;s model file
+  --currency NAME     the currency: NAME.ezm is loaded from the first of
+                      $XDG_DATA_HOME/notaro/currencies, each folder of
+                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
+                      folder and ../share/notaro/currencies beside it
+  --folder DIR        load DIR/NAME.ezm instead (with --currency)
+  --corners-only      the corner engine&apos;s answers alone, features unused
+  --json              one JSON object per file and line, with the located
+                      bill region, the corner samples and the stage that
+                      answered (&quot;corners&quot; or &quot;features&quot;); a file that
+                      could not be read has &quot;status&quot;: &quot;error&quot; and the
+                      reason as &quot;error&quot;
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when every file was read, 1 when a file could not be read
+or the models hold no record, 2 on bad usage.
+</source>
+        <translation>Utilisation : notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+         ou : notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Lit chaque numérisation comme le fait la boîte de dialogue, identifie le
+billet d&apos;après les modèles de la devise et affiche la réponse de la boîte
+de dialogue, une ligne par fichier.
+Quand les coins ne désignent aucun billet et que FILE.ezf se trouve à côté
+de FILE.ezm, les caractéristiques du billet sont cherchées sur toute la numérisation.
+
+  --models FILE.ezm   le fichier de modèles de la devise
+  --currency NAME     la devise : NAME.ezm est chargé du premier dossier parmi
+                      $XDG_DATA_HOME/notaro/currencies, chaque dossier de
+                      $XDG_DATA_DIRS + /notaro/currencies, le dossier de ce
+                      programme et ../share/notaro/currencies à côté de lui
+  --folder DIR        charger DIR/NAME.ezm à la place (avec --currency)
+  --corners-only      les réponses des coins seules, sans les caractéristiques
+  --json              un objet JSON par fichier et par ligne, avec la zone du
+                      billet trouvée, les échantillons des coins et l&apos;étape
+                      qui a répondu (&quot;corners&quot; ou &quot;features&quot;) ; un fichier
+                      illisible a &quot;status&quot;: &quot;error&quot; et la raison dans &quot;error&quot;
+  -h, --help          afficher ce texte
+  --version           afficher la version
+
+Code de sortie : 0 si chaque fichier a été lu, 1 si un fichier n&apos;a pas pu
+être lu ou si les modèles ne contiennent aucun enregistrement, 2 en cas
+d&apos;utilisation incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3; the corners alone are used</source>
+        <translation>%1 : %2 : %3 ; seuls les coins sont utilisés</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [options above] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Measures the four corners of the bill on each reference scan and writes
+them, labelled with the denomination ID and the SIDE and ORIENT labels
+(0 to 255), as the currency&apos;s model file. A reference on which no bill is
+found, whose bill is not the size given, whose corners are nearly empty,
+or that is nearly the same as one of another denomination is refused; the
+file is replaced only when every reference was taken. Then the key points
+of each whole bill go to FILE.ezf beside it, for the second look at a scan
+whose corners name no bill.
+
+  --out FILE.ezm      the model file to write
+  --bill-width N      the width the model states, in hundredths of an inch:
+                      the bill&apos;s own and room for laying it on the glass;
+                      it may exceed the bill found by up to 0.85 inch and
+                      fall short of it by up to 0.15 inch
+  --bill-height N     the height the model states, likewise
+  --no-size-check     identify without locating the bill&apos;s edges
+  --corners N         1: match the top-left corner only; 2 to 4: corners
+                      that must agree, less one (default 4)
+  --grid WxH          cells of each corner grid (default 10x10)
+  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
+                      1-bit 300 dpi scans
+  --threshold N       allowed mean mismatch per grid cell (default 33)
+  --calibrate         choose the threshold: identify each scan against the
+                      others (every label needs two scans or more); of the
+                      thresholds that name the most right and none wrongly,
+                      take the middle of the widest run; prints the table
+                      it chose from and why
+  --pictures          the references are pictures of one face of one bill
+                      each, cropped to the bill, in any resolution and any
+                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
+                      * for both ways round. Each is laid at the glass&apos;s
+                      corner at the size --bill-width and --bill-height
+                      give (the bill&apos;s own size here) and scanned as the
+                      scanner would; the model states that size plus
+                      --allowance
+  --allowance N       with --pictures: hundredths of an inch added to the
+                      size the model states, room for laying a bill a
+                      little off the corner (default 50)
+  --seed N            with --pictures --calibrate: where the copies
+                      scanned for calibration lie, how skewed, lit and
+                      noisy (default 1)
+  --no-features       write no FILE.ezf (and remove an earlier one)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when a reference could not be
+read or was refused or the file could not be written, 2 on bad usage.
+</source>
+        <translation>Utilisation : notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+         ou : notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [options ci-dessus] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Mesure les quatre coins du billet sur chaque numérisation de référence et
+les écrit, étiquetés avec la valeur faciale ID et les étiquettes SIDE et
+ORIENT (0 à 255), comme fichier de modèles de la devise. Une référence sur
+laquelle aucun billet n&apos;est trouvé, dont le billet n&apos;a pas la taille donnée,
+dont les coins sont presque vides ou qui ressemble presque à une autre d&apos;une
+autre valeur faciale est refusée ; le fichier n&apos;est remplacé que si chaque
+référence a été retenue.
+Puis les points caractéristiques de chaque billet entier vont dans FILE.ezf
+à côté, pour le second regard sur une numérisation dont les coins ne désignent aucun billet.
+
+  --out FILE.ezm      le fichier de modèles à écrire
+  --bill-width N      la largeur que le modèle indique, en centièmes de
+                      pouce : celle du billet et la place pour le poser sur
+                      la vitre ; elle peut dépasser le billet trouvé de
+                      0,85 pouce au plus et être plus petite de 0,15 pouce
+                      au plus
+  --bill-height N     la hauteur que le modèle indique, de même
+  --no-size-check     identifier sans chercher les bords du billet
+  --corners N         1 : comparer le coin supérieur gauche seulement ; 2 à 4 :
+                      les coins qui doivent concorder, moins un (défaut 4)
+  --grid WxH          cellules de chaque grille de coin (défaut 10x10)
+  --colour            une devise en couleur : numérisations 24 bits à 100 dpi ;
+                      sinon numérisations 1 bit à 300 dpi
+  --threshold N       écart moyen permis par cellule de grille (défaut 33)
+  --calibrate         choisir le seuil : identifier chaque numérisation
+                      d&apos;après les autres (chaque étiquette en demande deux
+                      ou plus) ; parmi les seuils qui en nomment le plus
+                      correctement et aucune mal, prendre le milieu de la
+                      plus large suite ; affiche le tableau du choix et
+                      pourquoi
+  --pictures          les références sont des images d&apos;une face d&apos;un billet
+                      chacune, recadrées au billet, en toute résolution et
+                      tout format que Qt lit (PNG, JPEG, TIFF, BMP) ; ORIENT
+                      peut être * pour les deux sens. Chacune est posée au
+                      coin de la vitre à la taille que donnent --bill-width
+                      et --bill-height (ici celle du billet même) et
+                      numérisée comme le ferait le scanner ; le modèle
+                      indique cette taille plus --allowance
+  --allowance N       avec --pictures : centièmes de pouce ajoutés à la
+                      taille que le modèle indique, la place pour poser un
+                      billet un peu à côté du coin (défaut 50)
+  --seed N            avec --pictures --calibrate : où les copies numérisées
+                      pour l&apos;étalonnage sont posées, leur inclinaison,
+                      éclairage et bruit (défaut 1)
+  --no-features       n&apos;écrire aucun FILE.ezf (et retirer un ancien)
+  -h, --help          afficher ce texte
+  --version           afficher la version
+
+Code de sortie : 0 si le fichier a été écrit, 1 si une référence n&apos;a pas pu
+être lue ou a été refusée ou si le fichier n&apos;a pas pu être écrit, 2 en cas
+d&apos;utilisation incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>le fichier n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>not a feature file</source>
+        <translation>pas un fichier de caractéristiques</translation>
+    </message>
+    <message>
+        <source>a feature file of another version</source>
+        <translation>un fichier de caractéristiques d&apos;une autre version</translation>
+    </message>
+    <message>
+        <source>a feature file of another kind of key points</source>
+        <translation>un fichier de caractéristiques d&apos;une autre sorte de points</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>le fichier se termine trop tôt</translation>
+    </message>
+    <message>
+        <source>the file holds a size or point out of range</source>
+        <translation>le fichier contient une taille ou un point hors limites</translation>
+    </message>
+    <message>
+        <source>the file holds bytes past its last view</source>
+        <translation>le fichier contient des octets après sa dernière vue</translation>
     </message>
 </context>
 </TS>

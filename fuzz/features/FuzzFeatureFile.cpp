@@ -1,0 +1,50 @@
+// Feature files of any content: decoding keeps to the bytes, whatever it accepts encodes
+// back to the same bytes, and matching with an accepted set keeps to the page.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "features/FeatureFile.h"
+#include "features/Matching.h"
+#include "synth/Currency.h"
+#include "synth/Page.h"
+
+namespace {
+
+// A small colour page of a bill: matching costs little, and any set's resolution up to
+// the page's is tried on it.
+const synth::Page& BillPage() {
+    static const synth::Page page = [] {
+        synth::PageOptions o = synth::DefaultPageOptions(synth::DemoCurrency(), true);
+        o.resolution = 60;
+        o.pageWidth = 510;
+        o.pageHeight = 200;
+        o.offsetX = 40;
+        o.skewDegrees = 2;
+        return synth::RenderBillPage(synth::DemoCurrency(), o);
+    }();
+    return page;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const features::LoadedFeatures loaded = features::DecodeFeatureFile({data, size});
+    if (!loaded.set) {
+        if (loaded.failure == features::FileFailure::None) __builtin_trap();
+        return 0;
+    }
+    const features::FeatureSet& set = *loaded.set;
+    std::size_t points = 0;
+    for (const features::View& view : set.views) {
+        if (view.descriptors.size() != view.points.size() * set.descriptorBytes) __builtin_trap();
+        points += view.points.size();
+    }
+    if (features::EncodeFeatureFile(set) != std::string(reinterpret_cast<const char*>(data), size)) __builtin_trap();
+    if (points > 20000) return 0;  // the matcher's time, not its safety
+    const synth::Page& page = BillPage();
+    const features::BillMatch match =
+        features::FindBill(set, {page.pixels.data(), page.colour, page.resolution, page.width, page.height});
+    if (match.found && match.inliers < features::MatchLimits{}.fewestInliers) __builtin_trap();
+    return 0;
+}

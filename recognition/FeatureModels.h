@@ -1,0 +1,22 @@
+// The features that belong to a model file: NAME.ezf beside NAME.ezm, if there is one.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "features/FeatureFile.h"
+#include "features/FeatureSet.h"
+
+namespace recognition {
+
+struct FeaturesBeside {
+    std::string path;                         // the .ezf looked for
+    std::optional<features::FeatureSet> set;  // loaded
+    // None when loaded or when there is no file; else why the file there could not be used.
+    features::FileFailure failure = features::FileFailure::None;
+};
+
+// No file is no problem: the currency then works with its corners alone.
+FeaturesBeside LoadFeaturesBeside(const std::string& modelPath);
+
+}  // namespace recognition

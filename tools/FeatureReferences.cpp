@@ -1,0 +1,51 @@
+#include "tools/FeatureReferences.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "features/Extraction.h"
+#include "features/FeatureFile.h"
+#include "tools/ReplacementFile.h"
+#include "tools/ToolText.h"
+#include "tools/ToolFiles.h"
+
+namespace tools {
+
+bool WriteFeatureFile(const std::string& modelPath, const std::vector<modelmaking::ScanLabel>& references,
+                      const ReferenceLoader& load, std::string& error) {
+    const std::string path = features::FeatureFilePath(modelPath);
+    std::optional<ReplacementFile> file = ReplacementFile::Create(path, error);
+    if (!file) return false;
+    std::optional<features::FeatureSet> set;
+    for (std::size_t i = 0; i < references.size(); ++i) {
+        const modelmaking::ScanLabel& label = references[i];
+        std::optional<imagefile::ScanImageData> image = load(i, error);
+        if (!image) return false;
+        if (!set) set = features::EmptyFeatureSet(image->resolution);
+        const features::ScanImage scan{image->buffer.get(), image->isColour(), image->resolution, image->width,
+                                       image->height};
+        std::optional<features::View> view = features::MakeView(*set, scan, label.id, label.side, label.orient);
+        if (!view) {
+            error = Words(Tools::tr("%1: refused: too few key points on the bill for the feature file"),
+                          {OneLine(label.path)});
+            return false;
+        }
+        set->views.push_back(std::move(*view));
+    }
+    if (!set) {
+        error = Words(Tools::tr("no reference scan for the feature file"));
+        return false;
+    }
+    return file->Write(features::EncodeFeatureFile(*set), error) && file->Commit(error);
+}
+
+bool RemoveStaleFeatureFile(const std::string& modelPath, std::string& error) {
+    const std::string path = features::FeatureFilePath(modelPath);
+    if (std::remove(path.c_str()) == 0 || errno == ENOENT) return true;
+    error = Words(Tools::tr("%1: the feature file of an earlier model could not be removed: %2"),
+                  {OneLine(path), std::strerror(errno)});
+    return false;
+}
+
+}  // namespace tools

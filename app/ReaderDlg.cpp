@@ -30,6 +30,7 @@
 #include "app/FocusFrame.h"
 #include "app/ReaderSettings.h"
 #include "app/ResultBox.h"
+#include "app/TeachingFlow.h"
 #include "engine/Answer.h"
 #include "engine/Engine.h"
 #include "platform/DataFolders.h"
@@ -100,6 +101,7 @@ CReaderDlg::CReaderDlg(std::unique_ptr<IDispatchTarget> control, QString folder,
 }
 
 CReaderDlg::~CReaderDlg() {
+    m_teaching.reset();
     // The control goes first, so no event of it reaches a dialog being taken apart.
     m_control.reset();
     m_scanner.Attach(nullptr);
@@ -144,6 +146,9 @@ void CReaderDlg::ConnectHandlers() {
     for (ChoiceList* list : {m_currencyList, m_scannerList}) {
         connect(list, &ChoiceList::escapePressed, this, [this] { m_resultEdit->setFocus(); });
     }
+    // Ctrl+T: T for teach; no other control of the dialog takes it.
+    auto* teach = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    connect(teach, &QShortcut::activated, this, [this] { Guarded([this] { OnTeach(); }); });
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] { OnHelp(); });
     // The Menu key and Shift+F10 open the focused control's menu, with the About entry,
@@ -249,6 +254,8 @@ void CReaderDlg::LoadCurrencyModels(const QString& currency) {
     m_billHeight = height * 0.01;
 }
 
+void CReaderDlg::SelectCurrencyRow(int row) { SelectRow(m_currencyList, row); }
+
 void CReaderDlg::ShowStatus(const QString& text) {
     m_showingStatus = true;
     m_resultEdit->setText(text);
@@ -265,7 +272,7 @@ void CReaderDlg::OnSourceListReady() {
     m_discovery = count > 0 ? Discovery::Listed : Discovery::NoneFound;
     // An answer on show stays; only a sentence about the scanners is brought up to date.
     if (m_showingStatus) {
-        ShowStatus(count > 0 ? DialogText::PressEnter() : DialogText::NoScannerFound());
+        ShowStatus(count > 0 ? IdleText() : DialogText::NoScannerFound());
         // The screen reader does not speak a text that changes with no key pressed
         // before; the focus arriving on the box again makes it read the new text. The
         // reader drops a focus change that a newer one follows at once, so the focus
@@ -293,10 +300,16 @@ void CReaderDlg::OnSourceListReady() {
 }
 
 void CReaderDlg::accept() {
-    Guarded([this] { OnOK(); });
+    Guarded([this] { m_teaching ? TeachScan() : OnOK(); });
 }
 
-void CReaderDlg::reject() { OnCancel(); }
+void CReaderDlg::reject() {
+    if (m_teaching) {
+        Guarded([this] { OnTeachingEscape(); });
+        return;
+    }
+    OnCancel();
+}
 
 void CReaderDlg::OnCancel() {
     m_waitCursor.restore();
@@ -348,6 +361,8 @@ void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos) {
         copy->setShortcut(QKeySequence::Copy);
         menu.addSeparator();
     }
+    QAction* teach = menu.addAction(DialogText::TeachEntry());
+    teach->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     QAction* about = menu.addAction(DialogText::AboutEntry());
     QAction* help = menu.addAction(DialogText::HelpEntry());
     help->setShortcut(QKeySequence::HelpContents);
@@ -372,6 +387,8 @@ void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos) {
     }
     if (copy && chosen == copy) {
         QGuiApplication::clipboard()->setText(m_resultEdit->text());
+    } else if (chosen == teach) {
+        Guarded([this] { OnTeach(); });
     } else if (chosen == about) {
         OnSysCommand(IDM_ABOUTBOX);
     } else if (chosen == help) {

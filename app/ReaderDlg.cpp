@@ -128,7 +128,9 @@ void CReaderDlg::ConnectHandlers() {
         m_control->ConnectEvent(TwainDispId::ScanFailedEvent, onEvent(&CReaderDlg::OnScanFailed));
     }
 
-    connect(m_okButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnOK(); }); });
+    // While a currency is taught, OK scans its next step.
+    connect(m_okButton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { m_teaching ? TeachScan() : OnOK(); }); });
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CReaderDlg::reject);
     connect(m_saveImageButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnSaveImage(); }); });
 
@@ -361,11 +363,11 @@ void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos) {
         copy->setShortcut(QKeySequence::Copy);
         menu.addSeparator();
     }
-    QAction* teach = menu.addAction(DialogText::TeachEntry());
-    teach->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     QAction* about = menu.addAction(DialogText::AboutEntry());
     QAction* help = menu.addAction(DialogText::HelpEntry());
     help->setShortcut(QKeySequence::HelpContents);
+    QAction* teach = menu.addAction(DialogText::TeachEntry());
+    teach->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     // A menu that opens with nothing active says nothing until Down; the first entry is
     // made active once the menu shows, so the screen reader speaks it.
     connect(&menu, &QMenu::aboutToShow, &menu, [&menu] {

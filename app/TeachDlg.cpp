@@ -67,6 +67,7 @@ void TeachDlg::accept() {
     std::optional<TeachingPlan> plan = ReadFields();
     if (!plan) return;
     if (!MayReplace(plan->name)) {
+        activateWindow();
         m_name->setFocus();
         m_name->selectAll();
         return;
@@ -109,6 +110,7 @@ std::optional<TeachingPlan> TeachDlg::ReadFields() {
 void TeachDlg::Refuse(QLineEdit* field, const QString& why) {
     QMessageBox box(QMessageBox::NoIcon, windowTitle(), why, QMessageBox::Ok, this);
     box.exec();
+    activateWindow();
     field->setFocus();
     field->selectAll();
 }

@@ -256,6 +256,19 @@ void CReaderDlg::LoadCurrencyModels(const QString& currency) {
     m_billHeight = height * 0.01;
 }
 
+void CReaderDlg::ReadBoxAnew() {
+    // The screen reader does not speak a text that changes with no key pressed before
+    // (or after a key it does not count, such as Escape); the focus arriving on the box
+    // again makes it read the new text. The reader drops a focus change that a newer one
+    // follows at once, so the focus rests on the window a moment first.
+    if (m_resultEdit->hasFocus() && isActiveWindow()) {
+        setFocus(Qt::OtherFocusReason);
+        QTimer::singleShot(kRefocusDelay, this, [this] {
+            if (focusWidget() == this || !focusWidget()) m_resultEdit->setFocus(Qt::OtherFocusReason);
+        });
+    }
+}
+
 void CReaderDlg::SelectCurrencyRow(int row) { SelectRow(m_currencyList, row); }
 
 void CReaderDlg::ShowStatus(const QString& text) {
@@ -275,16 +288,7 @@ void CReaderDlg::OnSourceListReady() {
     // An answer on show stays; only a sentence about the scanners is brought up to date.
     if (m_showingStatus) {
         ShowStatus(count > 0 ? IdleText() : DialogText::NoScannerFound());
-        // The screen reader does not speak a text that changes with no key pressed
-        // before; the focus arriving on the box again makes it read the new text. The
-        // reader drops a focus change that a newer one follows at once, so the focus
-        // rests on the window a moment first.
-        if (m_resultEdit->hasFocus() && isActiveWindow()) {
-            setFocus(Qt::OtherFocusReason);
-            QTimer::singleShot(kRefocusDelay, this, [this] {
-                if (focusWidget() == this || !focusWidget()) m_resultEdit->setFocus(Qt::OtherFocusReason);
-            });
-        }
+        ReadBoxAnew();
     }
     if (count <= 0) return;
 

@@ -112,6 +112,9 @@ private:
     // Before a scan: says, and gives false, when there is no scanner to ask yet.
     bool ScannerListed();
     void TellNotReady();
+    // Makes the screen reader read the result box's new text, which no key it counts
+    // brought.
+    void ReadBoxAnew();
     // Tells the screen reader again that the result box has the focus.
     void AnnounceResultFocus();
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/DialogText.h"
+#include "app/FieldEdit.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ QString Spoken(QString label) {
 }
 
 QLineEdit* AddField(QFormLayout* form, const QString& label, const char* objectName) {
-    auto* field = new QLineEdit;
+    auto* field = new FieldEdit;
     field->setObjectName(QLatin1String(objectName));
     field->setAccessibleName(Spoken(label));
     form->addRow(label, field);

@@ -119,6 +119,7 @@ void CReaderDlg::OnTeachingEscape() {
         } else {
             Say(StepText());
         }
+        ReadBoxAnew();
         return;
     }
     const QString name = m_teaching->Plan().name;
@@ -127,6 +128,7 @@ void CReaderDlg::OnTeachingEscape() {
     } else {
         Say(StepText());
     }
+    ReadBoxAnew();
 }
 
 bool CReaderDlg::AskYesNo(const QString& question) {

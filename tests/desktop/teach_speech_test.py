@@ -5,7 +5,8 @@ file-reader backend serving demo bills, and the real Orca.
 Ctrl+T opens the fields: each must be spoken by its label as the focus reaches it. The
 name, one denomination and its bill's size are typed, black and white kept, and Enter
 starts the teaching: every instruction must be spoken whole after its key press. A page
-of the wrong size must be refused with the reason and the step asked again; the four
+of the wrong size must be refused with the reason and the step asked again, Escape must
+ask whether to stop and No must give the step again; the four
 views of the bill are taken, Escape passes over a second bill, and the currency must be
 announced ready, saved in the user's data folder and used for the next Enter.
 
@@ -125,6 +126,10 @@ def run():
         reader.serve(small)
         key("Return", answer="The bill found is not %d by %d millimetres. %s"
             % (width_mm, height_mm, lay("face up", "top")))
+        # Escape on a first bill asks before anything is dropped; Enter is No.
+        key("Escape", said=("Stop teaching %s? Its scans are dropped; the currencies you have "
+                            "stay as they are." % NAME,))
+        key("Return", answer=lay("face up", "top"))
         for i, page in enumerate(views):
             reader.serve(page)
             after = lay(*VIEWS[i + 1][2:]) if i + 1 < len(VIEWS) else lay("face up", "top", True)

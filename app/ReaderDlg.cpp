@@ -345,6 +345,15 @@ void CReaderDlg::AnnounceResultFocus() {
 }
 
 void CReaderDlg::OnClose(QCloseEvent* event) {
+    // Closing the window while a currency is taught stops the teaching, once the user
+    // agrees; otherwise the window stays.
+    if (m_teaching) {
+        if (!AskYesNo(DialogText::StopQuestion(m_teaching->Plan().name))) {
+            event->ignore();
+            return;
+        }
+        m_teaching.reset();
+    }
     // Closing the window is pressing Cancel.
     QDialog::closeEvent(event);
 }

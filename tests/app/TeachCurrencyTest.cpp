@@ -362,3 +362,19 @@ TEST_F(TeachTest, TheMenuAndTheHelpOfferTeaching) {
     ASSERT_EQ(m_closer.seen.size(), 1u);
     EXPECT_TRUE(m_closer.seen[0].text.contains("Ctrl+T: teach Notaro a currency from your own bills."));
 }
+
+TEST_F(TeachTest, ClosingTheWindowWhileTeachingAsksFirst) {
+    Teach({"Closing", "5", "148", "59", false});
+    ScanViews(5, 0, "Found. " + Lay(5, "face up", "top", true));
+    // Not taken for Escape, which would pass over the second bill.
+    m_dialog->close();
+    EXPECT_EQ(m_closer.texts(),
+              QStringList{"Stop teaching Closing? Its scans are dropped; the currencies you have stay as they are."});
+    EXPECT_TRUE(m_dialog->isVisible());
+    EXPECT_EQ(Result(), "Found. " + Lay(5, "face up", "top", true)) << "the step stays";
+    m_closer.key = Qt::Key_Y;
+    m_dialog->close();
+    m_closer.key = Qt::Key_Return;
+    EXPECT_FALSE(m_dialog->isVisible());
+    EXPECT_FALSE(QFile::exists(UserFolder() + "Closing.ezm"));
+}

@@ -41,8 +41,6 @@ namespace {
 
 // The command id the About entry carries, as the window's own menu entries do.
 constexpr int IDM_ABOUTBOX = 0x0010;
-// How long the focus rests on the window before it comes back to the result box.
-constexpr int kRefocusDelay = 150;
 
 QString ProgramFolder() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
 
@@ -256,14 +254,14 @@ void CReaderDlg::LoadCurrencyModels(const QString& currency) {
     m_billHeight = height * 0.01;
 }
 
-void CReaderDlg::ReadBoxAnew() {
+void CReaderDlg::ReadBoxAnew(int delay) {
     // The screen reader does not speak a text that changes with no key pressed before
     // (or after a key it does not count, such as Escape); the focus arriving on the box
     // again makes it read the new text. The reader drops a focus change that a newer one
     // follows at once, so the focus rests on the window a moment first.
     if (m_resultEdit->hasFocus() && isActiveWindow()) {
         setFocus(Qt::OtherFocusReason);
-        QTimer::singleShot(kRefocusDelay, this, [this] {
+        QTimer::singleShot(delay, this, [this] {
             if (focusWidget() == this || !focusWidget()) m_resultEdit->setFocus(Qt::OtherFocusReason);
         });
     }

@@ -113,8 +113,12 @@ private:
     bool ScannerListed();
     void TellNotReady();
     // Makes the screen reader read the result box's new text, which no key it counts
-    // brought.
-    void ReadBoxAnew();
+    // brought; the focus rests on the window for `delay` milliseconds first.
+    static constexpr int kRefocusDelay = 150;
+    // After a text change the reader is still busy with: it must have taken the focus on
+    // the window before the focus comes back, or it stays silent.
+    static constexpr int kRereadDelay = 500;
+    void ReadBoxAnew(int delay = kRefocusDelay);
     // Tells the screen reader again that the result box has the focus.
     void AnnounceResultFocus();
 

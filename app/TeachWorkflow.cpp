@@ -119,7 +119,7 @@ void CReaderDlg::OnTeachingEscape() {
         } else {
             Say(StepText());
         }
-        ReadBoxAnew();
+        ReadBoxAnew(kRereadDelay);
         return;
     }
     const QString name = m_teaching->Plan().name;
@@ -128,7 +128,7 @@ void CReaderDlg::OnTeachingEscape() {
     } else {
         Say(StepText());
     }
-    ReadBoxAnew();
+    ReadBoxAnew(kRereadDelay);
 }
 
 bool CReaderDlg::AskYesNo(const QString& question) {

@@ -87,7 +87,13 @@ void CReaderDlg::OnTeachingImage(const std::string& path) {
         return;
     }
     const BillSize size = m_teaching->CurrentSize();
-    const std::optional<ScanRefusal> refusal = m_teaching->Offer(path, std::move(*scan));
+    std::optional<ScanRefusal> refusal;
+    try {
+        refusal = m_teaching->Offer(path, std::move(*scan));
+    } catch (...) {
+        std::remove(path.c_str());  // the step stays; the failure is told by the handler's guard
+        throw;
+    }
     if (refusal) {
         std::remove(path.c_str());
         Say(RefusalText(*refusal, Millimetres(size.width), Millimetres(size.height)));

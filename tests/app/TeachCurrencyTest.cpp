@@ -6,6 +6,8 @@
 #include <functional>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -53,8 +55,9 @@ struct View {
 constexpr View kViews[] = {
     {0, 0, "face up", "top"}, {0, 1, "face up", "bottom"}, {1, 0, "face down", "top"}, {1, 1, "face down", "bottom"}};
 
-synth::Page BillPage(const synth::Currency& currency, int value, int side, int orient, std::uint32_t seed = 0) {
-    synth::PageOptions options = synth::DefaultPageOptions(currency, false);
+synth::Page BillPage(const synth::Currency& currency, int value, int side, int orient, std::uint32_t seed = 0,
+                     bool colour = false) {
+    synth::PageOptions options = synth::DefaultPageOptions(currency, colour);
     options.denomination = value;
     options.side = side;
     options.orient = orient;
@@ -73,6 +76,11 @@ TestTiff TiffOf(const synth::Page& page) {
     tiff.height = page.height;
     tiff.resolution = page.resolution;
     tiff.rows = page.pixels;
+    if (page.colour) {
+        tiff.bitsPerSample = 8;
+        tiff.samplesPerPixel = 3;
+        tiff.photometric = 2;  // RGB
+    }
     return tiff;
 }
 
@@ -105,8 +113,9 @@ private:
     bool m_busy = false;
 };
 
+// Through the window, as the window system delivers keys, so that mnemonics work.
 void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    QTest::keyClick(QGuiApplication::focusWindow(), static_cast<Qt::Key>(key), modifiers);
 }
 
 // Types the fields from the first, as the user would, and presses Enter.
@@ -118,7 +127,11 @@ void Fill(TeachDlg&, const Fields& f) {
     QTest::keyClicks(QApplication::focusWidget(), f.widths);
     Key(Qt::Key_Tab);
     QTest::keyClicks(QApplication::focusWidget(), f.heights);
-    if (f.colour) Key(Qt::Key_C, Qt::AltModifier);
+    if (f.colour) {  // to black and white, chosen at first, and on to colour
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), "teachColour");
+    }
     Key(Qt::Key_Return);
 }
 
@@ -157,10 +170,10 @@ protected:
 
     // Scans the four views of one bill, each said to be found and followed by the next
     // step; the last one's sentence is returned whole.
-    QString ScanViews(int value, std::uint32_t seed, const QString& after) {
+    QString ScanViews(int value, std::uint32_t seed, const QString& after, bool colour = false) {
         QString said;
         for (std::size_t i = 0; i < 4; ++i) {
-            said = Scan(BillPage(synth::StandardCurrency(), value, kViews[i].side, kViews[i].orient, seed));
+            said = Scan(BillPage(synth::StandardCurrency(), value, kViews[i].side, kViews[i].orient, seed, colour));
             if (i < 3) {
                 EXPECT_EQ(said, "Found. " + Lay(value, kViews[i + 1].face, kViews[i + 1].edge, seed != 0))
                     << value << " view " << i;
@@ -377,4 +390,24 @@ TEST_F(TeachTest, ClosingTheWindowWhileTeachingAsksFirst) {
     m_closer.key = Qt::Key_Return;
     EXPECT_FALSE(m_dialog->isVisible());
     EXPECT_FALSE(QFile::exists(UserFolder() + "Closing.ezm"));
+}
+
+TEST_F(TeachTest, AColourCurrencyIsScannedAndSavedInColour) {
+    Teach({"Tinted", "10", "148", "59", true});
+    m_control->calls.clear();
+    ScanViews(10, 0, "Found. " + Lay(10, "face up", "top", true), true);
+    std::vector<Variant> pixelTypes, resolutions;
+    for (const DispatchCall& call : m_control->calls) {
+        if (call.kind != DispatchCall::Set) continue;
+        if (call.dispid == D::PixelType) pixelTypes.push_back(call.value);
+        if (call.dispid == D::Resolution) resolutions.push_back(call.value);
+    }
+    EXPECT_EQ(pixelTypes, std::vector<Variant>(4, Variant::I4(2)));
+    EXPECT_EQ(resolutions, std::vector<Variant>(4, Variant::I2(100)));
+    Press(Qt::Key_Escape);
+    ASSERT_EQ(Result(), "The currency Tinted is ready.");
+    const engine::LoadedCurrency taught = LoadTaught("Tinted");
+    ASSERT_TRUE(taught.currency);
+    EXPECT_EQ(taught.currency->params.colour, 1);
+    EXPECT_EQ(Scan(BillPage(synth::StandardCurrency(), 10, 1, 1, 0, true)), "10");
 }

@@ -110,6 +110,10 @@ void ModalCloser::poll() {
     }
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        // A letter clicks its button after a delay that another press would start again.
+        const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
+        if (letter && box->property("notaroPressed").toBool()) return;
+        if (letter) box->setProperty("notaroPressed", true);
         seen.push_back({box->windowTitle(), box->text(), QApplication::overrideCursor() != nullptr});
         QTest::keyClick(box, static_cast<Qt::Key>(key));
     } else if (auto* about = qobject_cast<CAboutDlg*>(modal)) {

@@ -57,7 +57,7 @@ public:
     QStringList menuChoices;
     QStringList menuEntries;  // the entries of the last menu seen
     QString menuActive;       // the entry active when the last menu was first seen
-    int key = 0x01000004;     // Qt::Key_Return
+    int key = 0x01000004;     // Qt::Key_Return; a letter chooses the button it underlines
 
 private:
     void poll();

@@ -115,16 +115,30 @@ QString ReplaceQuestion(const QString& name) {
 
 namespace {
 
-QString Face(int side) { return side == 0 ? Notaro::tr("face up") : Notaro::tr("face down"); }
-QString Edge(int orient) { return orient == 0 ? Notaro::tr("top") : Notaro::tr("bottom"); }
+// The parts go into the sentences below; each language declines them to fit its own.
+QString Face(int side) {
+    //: How the bill lies: %2 in "Lay a %1 %2 in the top-left corner...".
+    if (side == 0) return Notaro::tr("face up");
+    //: How the bill lies: %2 in "Lay a %1 %2 in the top-left corner...".
+    return Notaro::tr("face down");
+}
+QString Edge(int orient) {
+    //: Which of the bill's edges: %3 in "...its %3 edge against the top...".
+    if (orient == 0) return Notaro::tr("top");
+    //: Which of the bill's edges: %3 in "...its %3 edge against the top...".
+    return Notaro::tr("bottom");
+}
 
 }  // namespace
 
 QString LayBill(int denomination, int side, int orient) {
+    //: %1 is the denomination, a number such as 20; %2 is "face up" or "face down"; %3 is
+    //: "top" or "bottom".
     return Notaro::tr("Lay a %1 %2 in the top-left corner of the glass, its %3 edge against the top, and press Enter.")
         .arg(QString::number(denomination), Face(side), Edge(orient));
 }
 QString LaySecondBill(int denomination, int side, int orient) {
+    //: %1 is the denomination; %2 is "face up" or "face down"; %3 is "top" or "bottom".
     return Notaro::tr(
                "Lay a second %1 %2 in the top-left corner of the glass, its %3 edge against the top, "
                "and press Enter, or Escape if you have no second %1.")

@@ -18,11 +18,11 @@
 namespace {
 
 // A label's text as the screen reader should say it: without the mnemonic's ampersand
-// or the colon.
+// or the colon (French puts a space before it).
 QString Spoken(QString label) {
     label.remove(QLatin1Char('&'));
     if (label.endsWith(QLatin1Char(':'))) label.chop(1);
-    return label;
+    return label.trimmed();
 }
 
 QLineEdit* AddField(QFormLayout* form, const QString& label, const char* objectName) {

@@ -1,5 +1,8 @@
 #include "tests/app/AppTestSupport.h"
 
+#include <cstdlib>
+#include <iterator>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QWindow>
@@ -16,6 +19,7 @@
 
 #include "app/AboutDlg.h"
 #include "scanner/dispatch/TwainInterface.h"
+#include "text/Language.h"
 
 void WriteModelHeader(const QString& path, int billHeight, bool colour) {
     QFile file(path);
@@ -195,4 +199,24 @@ QString DialogTest::Selected(const char* listName) const {
 
 QPushButton* DialogTest::Button(const char* objectName) const {
     return m_dialog->findChild<QPushButton*>(QLatin1String(objectName));
+}
+
+ProcessLocale::ProcessLocale(const char* lang) {
+    for (const char* name : kNames) {
+        const char* value = std::getenv(name);
+        m_saved.emplace_back(value ? std::optional<std::string>(value) : std::nullopt);
+        ::unsetenv(name);
+    }
+    ::setenv("LANG", lang, 1);
+    text::InstallTranslations();
+}
+
+ProcessLocale::~ProcessLocale() {
+    for (std::size_t i = 0; i < std::size(kNames); ++i) {
+        if (m_saved[i])
+            ::setenv(kNames[i], m_saved[i]->c_str(), 1);
+        else
+            ::unsetenv(kNames[i]);
+    }
+    text::InstallTranslations([](const char*) -> const char* { return nullptr; });
 }

@@ -10,8 +10,12 @@
 #include <QWindow>
 #include <QDir>
 #include <QFile>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QSet>
 #include <QTest>
 
 #include "app/TeachDlg.h"
@@ -141,6 +145,11 @@ protected:
         DialogTest::SetUp();
         QDir(qEnvironmentVariable("XDG_DATA_HOME") + "/notaro").removeRecursively();
         AddModel("USA");
+        OpenScanningPages();
+    }
+
+    // The dialog, each scan its next page.
+    void OpenScanningPages() {
         Open();
         m_control->onAcquire = [this] {
             ASSERT_FALSE(m_pages.empty()) << "a scan the test did not expect";
@@ -410,4 +419,92 @@ TEST_F(TeachTest, AColourCurrencyIsScannedAndSavedInColour) {
     ASSERT_TRUE(taught.currency);
     EXPECT_EQ(taught.currency->params.colour, 1);
     EXPECT_EQ(Scan(BillPage(synth::StandardCurrency(), 10, 1, 1, 0, true)), "10");
+}
+
+TEST_F(TeachTest, ABillOfAnotherSizeIsRefusedOnAnyPage) {
+    // The bill is measured where it lies, not from the page: a small bill on a whole
+    // A4 page is as wrong as on a page cut to it, and the right bill on a whole page fits.
+    const synth::Currency small{"Small", 400, 180, {5, 20}};
+    const auto onPage = [](const synth::Currency& currency, bool wholePage) {
+        synth::PageOptions options = synth::DefaultPageOptions(currency, false);
+        options.denomination = 5;
+        if (wholePage) options.pageHeight = 1169 * options.resolution / 100;
+        return synth::RenderBillPage(currency, options);
+    };
+    const QString again = Lay(5, "face up", "top");
+    const struct {
+        const synth::Currency& currency;
+        bool wholePage;
+        QString said;
+    } cases[] = {
+        {small, false, "The bill found is not 148 by 59 millimetres. " + again},
+        {small, true, "The bill found is not 148 by 59 millimetres. " + again},
+        {synth::StandardCurrency(), true, "Found. " + Lay(5, "face up", "bottom")},
+    };
+    Teach({"Sizes", "5", "148", "59", false});
+    for (const auto& c : cases)
+        EXPECT_EQ(Scan(onPage(c.currency, c.wholePage)), c.said) << c.currency.name << " whole page " << c.wholePage;
+}
+
+TEST_F(TeachTest, UnderAGermanLocaleTheStepsAreGerman) {
+    const ProcessLocale german("de_DE.UTF-8");
+    OpenScanningPages();
+    Teach({"Einmal", "20", "148", "59", false});
+    const QString first = QString::fromUtf8(
+        "Legen Sie einen Geldschein zu 20 mit der Vorderseite nach oben in die obere linke Ecke der Glasplatte, "
+        "die obere Kante oben, und drücken Sie die Eingabetaste.");
+    EXPECT_EQ(Result(), first);
+    const synth::Currency small{"Small", 400, 180, {20}};
+    EXPECT_EQ(Scan(BillPage(small, 20, 0, 0)),
+              QString::fromUtf8("Der gefundene Geldschein ist nicht 148 mal 59 Millimeter groß. ") + first);
+    for (const View& view : kViews) Scan(BillPage(synth::StandardCurrency(), 20, view.side, view.orient));
+    EXPECT_EQ(Result(), QString::fromUtf8(
+                            "Gefunden. Legen Sie einen zweiten Geldschein zu 20 mit der Vorderseite nach oben in die "
+                            "obere linke Ecke der Glasplatte, die obere Kante oben, und drücken Sie die Eingabetaste, "
+                            "oder Escape, wenn Sie keinen zweiten zu 20 haben."));
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Result(), QString::fromUtf8("Die Währung Einmal ist bereit."));
+    EXPECT_EQ(LoadTaught("Einmal").currency->records.size(), 16u);
+}
+
+TEST_F(TeachTest, EachLanguagesShortcutLettersReachTheirOwnField) {
+    for (const char* lang : {"C", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8"}) {
+        const ProcessLocale locale(lang);
+        Open();
+        // The menu's letters are told apart too.
+        Press(Qt::Key_Menu);
+        QSet<int> menuLetters;
+        for (const QString& entry : m_closer.menuEntries)
+            menuLetters.insert(QKeySequence::mnemonic(entry)[0].toCombined());
+        EXPECT_EQ(menuLetters.size(), m_closer.menuEntries.size())
+            << lang << ": " << m_closer.menuEntries.join(", ").toStdString();
+
+        m_driver.Then([lang](TeachDlg& dialog) {
+            auto* form = dialog.findChild<QFormLayout*>();
+            std::vector<std::pair<QWidget*, QString>> controls;
+            // The choices first: a button's letter presses it for a moment, and Escape
+            // while it is down only lets it up.
+            for (const char* name : {"teachColour", "teachBitonal"}) {
+                auto* choice = dialog.findChild<QRadioButton*>(name);
+                controls.emplace_back(choice, choice->text());
+            }
+            for (const char* name : {"teachName", "teachDenominations", "teachWidths", "teachHeights"}) {
+                auto* field = dialog.findChild<QLineEdit*>(name);
+                controls.emplace_back(field, qobject_cast<QLabel*>(form->labelForField(field))->text());
+            }
+            QSet<int> letters;
+            for (const auto& [control, text] : controls) {
+                const QKeySequence letter = QKeySequence::mnemonic(text);
+                EXPECT_FALSE(letter.isEmpty()) << lang << ": " << text.toStdString();
+                if (letter.isEmpty()) continue;
+                letters.insert(letter[0].toCombined());
+                Key(letter[0].key() & ~Qt::KeyboardModifierMask, Qt::AltModifier);
+                EXPECT_EQ(QApplication::focusWidget(), control) << lang << ": " << text.toStdString();
+            }
+            EXPECT_EQ(letters.size(), static_cast<qsizetype>(controls.size())) << lang;
+            Key(Qt::Key_Escape);
+        });
+        Press(Qt::Key_T, Qt::ControlModifier);
+        EXPECT_TRUE(m_driver.Done()) << lang;
+    }
 }

@@ -58,7 +58,8 @@ QString Help() {
         "Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, "
         "and Escape goes back to the result box. "
         "Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. "
-        "Menu key or Shift+F10: a menu to copy the answer, show About Notaro or this help. "
+        "Ctrl+T: teach Notaro a currency from your own bills. "
+        "Menu key or Shift+F10: a menu to copy the answer, teach a currency, show About Notaro or this help. "
         "Escape in the result box: close Notaro.");
 }
 
@@ -76,5 +77,106 @@ QString NotWrittenBecause(const QString& path, const QString& reason) {
 QString CopyAnswer() { return Notaro::tr("&Copy"); }
 QString AboutEntry() { return Notaro::tr("&About Notaro..."); }
 QString HelpEntry() { return Notaro::tr("&Help"); }
+QString TeachEntry() { return Notaro::tr("&Teach a currency..."); }
+
+QString TeachTitle() { return Notaro::tr("Teach a currency"); }
+QString TeachIntro() {
+    return Notaro::tr(
+        "Tell Notaro about the currency. Then it asks you to scan each denomination, both faces, "
+        "both ways round, and a second bill of each if you have one.");
+}
+QString NameLabel() { return Notaro::tr("Currency &name:"); }
+QString DenominationsLabel() { return Notaro::tr("&Denominations, for example 5, 10, 20, 50:"); }
+QString WidthsLabel() { return Notaro::tr("Bill &width in millimetres, one for all or one per denomination:"); }
+QString HeightsLabel() { return Notaro::tr("Bill &height in millimetres, one for all or one per denomination:"); }
+QString ColourChoice() {
+    return Notaro::tr("&Colour: tells apart notes that differ mostly in colour, and scans at a lower resolution");
+}
+QString BitonalChoice() { return Notaro::tr("&Black and white: for notes told apart by their print, scanned finer"); }
+QString BadName() {
+    return Notaro::tr("Please give the currency a name, without a slash and not starting with a dot.");
+}
+QString BadDenominations() {
+    return Notaro::tr("Please give the denominations as whole numbers, each once, for example 5, 10, 20, 50.");
+}
+QString BadWidths() {
+    return Notaro::tr(
+        "Please give the width in millimetres, between 20 and 300: one for all bills, "
+        "or one per denomination.");
+}
+QString BadHeights() {
+    return Notaro::tr(
+        "Please give the height in millimetres, between 20 and 300: one for all bills, "
+        "or one per denomination.");
+}
+QString ReplaceQuestion(const QString& name) {
+    return Notaro::tr("You already have a currency named %1. Replace it with the one you teach now?").arg(name);
+}
+
+namespace {
+
+// The parts go into the sentences below; each language declines them to fit its own.
+QString Face(int side) {
+    //: How the bill lies: %2 in "Lay a %1 %2 in the top-left corner...".
+    if (side == 0) return Notaro::tr("face up");
+    //: How the bill lies: %2 in "Lay a %1 %2 in the top-left corner...".
+    return Notaro::tr("face down");
+}
+QString Edge(int orient) {
+    //: Which of the bill's edges: %3 in "...its %3 edge against the top...".
+    if (orient == 0) return Notaro::tr("top");
+    //: Which of the bill's edges: %3 in "...its %3 edge against the top...".
+    return Notaro::tr("bottom");
+}
+
+}  // namespace
+
+QString LayBill(int denomination, int side, int orient) {
+    //: %1 is the denomination, a number such as 20; %2 is "face up" or "face down"; %3 is
+    //: "top" or "bottom".
+    return Notaro::tr("Lay a %1 %2 in the top-left corner of the glass, its %3 edge against the top, and press Enter.")
+        .arg(QString::number(denomination), Face(side), Edge(orient));
+}
+QString LaySecondBill(int denomination, int side, int orient) {
+    //: %1 is the denomination; %2 is "face up" or "face down"; %3 is "top" or "bottom".
+    return Notaro::tr(
+               "Lay a second %1 %2 in the top-left corner of the glass, its %3 edge against the top, "
+               "and press Enter, or Escape if you have no second %1.")
+        .arg(QString::number(denomination), Face(side), Edge(orient));
+}
+QString Found(const QString& next) { return Notaro::tr("Found. %1").arg(next); }
+QString NoBillFound(const QString& again) { return Notaro::tr("No bill was found on the glass. %1").arg(again); }
+QString WrongSize(int widthMm, int heightMm, const QString& again) {
+    return Notaro::tr("The bill found is not %1 by %2 millimetres. %3")
+        .arg(QString::number(widthMm), QString::number(heightMm), again);
+}
+QString BlankCorners(const QString& again) {
+    return Notaro::tr("The bill's corners came out nearly blank. %1").arg(again);
+}
+QString LooksLike(int denomination, const QString& again) {
+    return Notaro::tr("This bill looks the same as the %1 scanned before. %2")
+        .arg(QString::number(denomination), again);
+}
+QString StopQuestion(const QString& name) {
+    return Notaro::tr("Stop teaching %1? Its scans are dropped; the currencies you have stay as they are.").arg(name);
+}
+QString Stopped(const QString& name) {
+    return Notaro::tr("Teaching %1 was stopped. Press enter to identify a bill.").arg(name);
+}
+QString Ready(const QString& name) { return Notaro::tr("The currency %1 is ready.").arg(name); }
+QString ReadyButAlike(const QString& name) {
+    return Notaro::tr(
+               "The currency %1 is ready, but some of its bills look so much alike that one may be taken for "
+               "another.")
+        .arg(name);
+}
+QString CurrencyNotSaved(const QString& name, const QString& reason) {
+    return Notaro::tr("Sorry, the currency %1 was not saved: %2.").arg(name, reason);
+}
+QString NotReplaced(const QString& name) {
+    return Notaro::tr("The currency %1 was not saved, and the one you had stays.").arg(name);
+}
+
+QString SaveAgain() { return Notaro::tr("Press Enter to try saving again, or Escape to stop teaching."); }
 
 }  // namespace DialogText

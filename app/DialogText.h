@@ -42,5 +42,37 @@ QString NotWrittenBecause(const QString& path, const QString& reason);
 QString CopyAnswer();
 QString AboutEntry();
 QString HelpEntry();
+QString TeachEntry();
+
+// Teaching a currency: the fields.
+QString TeachTitle();
+QString TeachIntro();
+QString NameLabel();
+QString DenominationsLabel();
+QString WidthsLabel();
+QString HeightsLabel();
+QString ColourChoice();
+QString BitonalChoice();
+QString BadName();
+QString BadDenominations();
+QString BadWidths();
+QString BadHeights();
+QString ReplaceQuestion(const QString& name);
+
+// Teaching a currency: the steps, said in the result box.
+QString LayBill(int denomination, int side, int orient);
+QString LaySecondBill(int denomination, int side, int orient);
+QString Found(const QString& next);
+QString NoBillFound(const QString& again);
+QString WrongSize(int widthMm, int heightMm, const QString& again);
+QString BlankCorners(const QString& again);
+QString LooksLike(int denomination, const QString& again);
+QString StopQuestion(const QString& name);
+QString Stopped(const QString& name);
+QString Ready(const QString& name);
+QString ReadyButAlike(const QString& name);
+QString CurrencyNotSaved(const QString& name, const QString& reason);
+QString NotReplaced(const QString& name);
+QString SaveAgain();
 
 }  // namespace DialogText

@@ -30,6 +30,8 @@
 #include "app/FocusFrame.h"
 #include "app/ReaderSettings.h"
 #include "app/ResultBox.h"
+#include "app/TeachingFlow.h"
+#include "engine/Answer.h"
 #include "engine/Engine.h"
 #include "recognition/Facade.h"
 #include "platform/DataFolders.h"
@@ -41,8 +43,6 @@ namespace {
 
 // The command id the About entry carries, as the window's own menu entries do.
 constexpr int IDM_ABOUTBOX = 0x0010;
-// How long the focus rests on the window before it comes back to the result box.
-constexpr int kRefocusDelay = 150;
 
 QString ProgramFolder() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
 
@@ -101,6 +101,7 @@ CReaderDlg::CReaderDlg(std::unique_ptr<IDispatchTarget> control, QString folder,
 }
 
 CReaderDlg::~CReaderDlg() {
+    m_teaching.reset();
     // The control goes first, so no event of it reaches a dialog being taken apart.
     m_control.reset();
     m_scanner.Attach(nullptr);
@@ -128,7 +129,9 @@ void CReaderDlg::ConnectHandlers() {
         m_control->ConnectEvent(TwainDispId::ScanFailedEvent, onEvent(&CReaderDlg::OnScanFailed));
     }
 
-    connect(m_okButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnOK(); }); });
+    // While a currency is taught, OK scans its next step.
+    connect(m_okButton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { m_teaching ? TeachScan() : OnOK(); }); });
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CReaderDlg::reject);
     connect(m_saveImageButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnSaveImage(); }); });
 
@@ -146,6 +149,9 @@ void CReaderDlg::ConnectHandlers() {
     for (ChoiceList* list : {m_currencyList, m_scannerList}) {
         connect(list, &ChoiceList::escapePressed, this, [this] { m_resultEdit->setFocus(); });
     }
+    // Ctrl+T: T for teach; no other control of the dialog takes it.
+    auto* teach = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    connect(teach, &QShortcut::activated, this, [this] { Guarded([this] { OnTeach(); }); });
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] { OnHelp(); });
     // The Menu key and Shift+F10 open the focused control's menu, with the About entry,
@@ -253,6 +259,21 @@ void CReaderDlg::LoadCurrencyModels(const QString& currency) {
     m_billHeight = height * 0.01;
 }
 
+void CReaderDlg::ReadBoxAnew(int delay) {
+    // The screen reader does not speak a text that changes with no key pressed before
+    // (or after a key it does not count, such as Escape); the focus arriving on the box
+    // again makes it read the new text. The reader drops a focus change that a newer one
+    // follows at once, so the focus rests on the window a moment first.
+    if (m_resultEdit->hasFocus() && isActiveWindow()) {
+        setFocus(Qt::OtherFocusReason);
+        QTimer::singleShot(delay, this, [this] {
+            if (focusWidget() == this || !focusWidget()) m_resultEdit->setFocus(Qt::OtherFocusReason);
+        });
+    }
+}
+
+void CReaderDlg::SelectCurrencyRow(int row) { SelectRow(m_currencyList, row); }
+
 void CReaderDlg::ShowStatus(const QString& text) {
     m_showingStatus = true;
     m_resultEdit->setText(text);
@@ -269,17 +290,8 @@ void CReaderDlg::OnSourceListReady() {
     m_discovery = count > 0 ? Discovery::Listed : Discovery::NoneFound;
     // An answer on show stays; only a sentence about the scanners is brought up to date.
     if (m_showingStatus) {
-        ShowStatus(count > 0 ? DialogText::PressEnter() : DialogText::NoScannerFound());
-        // The screen reader does not speak a text that changes with no key pressed
-        // before; the focus arriving on the box again makes it read the new text. The
-        // reader drops a focus change that a newer one follows at once, so the focus
-        // rests on the window a moment first.
-        if (m_resultEdit->hasFocus() && isActiveWindow()) {
-            setFocus(Qt::OtherFocusReason);
-            QTimer::singleShot(kRefocusDelay, this, [this] {
-                if (focusWidget() == this || !focusWidget()) m_resultEdit->setFocus(Qt::OtherFocusReason);
-            });
-        }
+        ShowStatus(count > 0 ? IdleText() : DialogText::NoScannerFound());
+        ReadBoxAnew();
     }
     if (count <= 0) return;
 
@@ -297,10 +309,16 @@ void CReaderDlg::OnSourceListReady() {
 }
 
 void CReaderDlg::accept() {
-    Guarded([this] { OnOK(); });
+    Guarded([this] { m_teaching ? TeachScan() : OnOK(); });
 }
 
-void CReaderDlg::reject() { OnCancel(); }
+void CReaderDlg::reject() {
+    if (m_teaching) {
+        Guarded([this] { OnTeachingEscape(); });
+        return;
+    }
+    OnCancel();
+}
 
 void CReaderDlg::OnCancel() {
     m_waitCursor.restore();
@@ -331,6 +349,15 @@ void CReaderDlg::AnnounceResultFocus() {
 }
 
 void CReaderDlg::OnClose(QCloseEvent* event) {
+    // Closing the window while a currency is taught stops the teaching, once the user
+    // agrees; otherwise the window stays.
+    if (m_teaching) {
+        if (!AskYesNo(DialogText::StopQuestion(m_teaching->Plan().name))) {
+            event->ignore();
+            return;
+        }
+        m_teaching.reset();
+    }
     // Closing the window is pressing Cancel.
     QDialog::closeEvent(event);
 }
@@ -356,6 +383,8 @@ void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos) {
     QAction* about = menu.addAction(DialogText::AboutEntry());
     QAction* help = menu.addAction(DialogText::HelpEntry());
     help->setShortcut(QKeySequence::HelpContents);
+    QAction* teach = menu.addAction(DialogText::TeachEntry());
+    teach->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     // A menu that opens with nothing active says nothing until Down; the first entry is
     // made active once the menu shows, so the screen reader speaks it.
     connect(&menu, &QMenu::aboutToShow, &menu, [&menu] {
@@ -377,6 +406,8 @@ void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos) {
     }
     if (copy && chosen == copy) {
         QGuiApplication::clipboard()->setText(m_resultEdit->text());
+    } else if (chosen == teach) {
+        Guarded([this] { OnTeach(); });
     } else if (chosen == about) {
         OnSysCommand(IDM_ABOUTBOX);
     } else if (chosen == help) {

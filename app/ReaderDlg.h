@@ -16,6 +16,8 @@
 #include "scanner/dispatch/TwainInterface.h"
 
 class ChoiceList;
+class TeachingFlow;
+struct ScanRefusal;
 class FocusFrame;
 class QLineEdit;
 class QListWidget;
@@ -69,6 +71,29 @@ private:
     void OnClose(QCloseEvent* event);
     void OnHelp();
 
+    // Sets up the scan of a bill of that height (inches) in colour or black and white,
+    // and starts it; says, and gives false, when the scanner is not ready.
+    bool StartScan(bool colour, double billHeight);
+    void ApplyScannerChoice();
+    // What the result box says while nothing happens: the teaching step, or Enter.
+    QString IdleText() const;
+
+    // Teaching a currency (TeachWorkflow.cpp).
+    void OnTeach();
+    void TeachScan();
+    void OnTeachingImage(const std::string& path);
+    void OnTeachingEscape();
+    void FinishTeaching();
+    void EndTeaching(const QString& said);
+    QString StepText() const;
+    QString RefusalText(const ScanRefusal& refusal, int widthMm, int heightMm) const;
+    void Say(const QString& text);
+    void ShowSavedCurrency(const QString& name, const QString& folder);
+    bool AskYesNo(const QString& question);
+    QString UserCurrencyFolder() const;
+    // Chooses a row of the currency list without taking the focus from the answer.
+    void SelectCurrencyRow(int row);
+
     bool LoadScanImage(const std::string& path);
     void IdentifyScan();
     void LoadCurrencyModels(const QString& currency);
@@ -87,6 +112,13 @@ private:
     // Before a scan: says, and gives false, when there is no scanner to ask yet.
     bool ScannerListed();
     void TellNotReady();
+    // Makes the screen reader read the result box's new text, which no key it counts
+    // brought; the focus rests on the window for `delay` milliseconds first.
+    static constexpr int kRefocusDelay = 150;
+    // After a text change the reader is still busy with: it must have taken the focus on
+    // the window before the focus comes back, or it stays silent.
+    static constexpr int kRereadDelay = 500;
+    void ReadBoxAnew(int delay = kRefocusDelay);
     // Tells the screen reader again that the result box has the focus.
     void AnnounceResultFocus();
 
@@ -112,6 +144,14 @@ private:
     // Between Acquire and the control's answer: the scan runs on, and another Enter
     // would only queue behind it and hold up the window.
     bool m_scanRunning = false;
+    // The scan running serves identification or teaching; an answer for a teaching that
+    // was stopped meanwhile is dropped.
+    enum class ScanPurpose { Identify, Teach };
+    ScanPurpose m_scanPurpose = ScanPurpose::Identify;
+    // While a currency is being taught: Enter scans its next step, Escape skips or stops.
+    std::unique_ptr<TeachingFlow> m_teaching;
+    // The user agreed to replace a file of the taught name, or there was none.
+    bool m_teachingMayReplace = false;
     // Until the control's first source list the scanners are not known.
     enum class Discovery { Running, NoneFound, Listed };
     Discovery m_discovery = Discovery::Running;

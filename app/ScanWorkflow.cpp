@@ -44,6 +44,12 @@ void CReaderDlg::OnOK() {
             LoadCurrencyModels(text);
         }
     }
+    ApplyScannerChoice();
+    if (!ScannerListed()) return;
+    StartScan(m_colour, m_billHeight);
+}
+
+void CReaderDlg::ApplyScannerChoice() {
     if (const QListWidgetItem* item = SelectedItem(m_scannerList)) {
         const QString text = item->text();
         if (text != m_scanSource) {
@@ -51,9 +57,9 @@ void CReaderDlg::OnOK() {
             ReaderSettings::Store(ReaderSettings::kScanSource, text);
         }
     }
+}
 
-    if (!ScannerListed()) return;
-
+bool CReaderDlg::StartScan(bool colour, double billHeight) {
     m_waitCursor.show();
     const QListWidgetItem* source = SelectedItem(m_scannerList);
     m_scanner.SetSourceIndex(source ? static_cast<std::int16_t>(m_scannerList->row(source) + 1) : 0);
@@ -67,16 +73,16 @@ void CReaderDlg::OnOK() {
     if (!ready) {
         m_waitCursor.restore();
         TellNotReady();
-        return;
+        return false;
     }
 
     m_scanner.BeginSetup();
     m_scanner.SetTopMargin(0.0);
     const double pageLength = m_scanner.GetPageLength();
-    m_scanner.SetBottomMargin(pageLength - (m_billHeight + kStripAllowance));
+    m_scanner.SetBottomMargin(pageLength - (billHeight + kStripAllowance));
     m_scanner.SetLeftMargin(0.0);
     m_scanner.SetRightMargin(0.0);
-    if (m_colour) {
+    if (colour) {
         m_scanner.SetPixelType(TwainPixelTypeRgb);
         m_scanner.SetResolution(kColourResolution);
     } else {
@@ -90,7 +96,9 @@ void CReaderDlg::OnOK() {
     if (m_scanner.GetProperty34()) m_scanner.SetProperty35(0);
     // Set first: the answer may arrive while Acquire still runs.
     m_scanRunning = true;
+    m_scanPurpose = m_teaching ? ScanPurpose::Teach : ScanPurpose::Identify;
     m_scanner.Acquire();
+    return true;
 }
 
 bool CReaderDlg::ScannerListed() {
@@ -117,6 +125,10 @@ void CReaderDlg::TellNotReady() {
 void CReaderDlg::OnImageAcquired() {
     m_scanRunning = false;
     const std::string path = m_scanner.GetImageFileName();
+    if (m_scanPurpose == ScanPurpose::Teach) {
+        OnTeachingImage(path);
+        return;
+    }
     if (LoadScanImage(path)) {
         std::remove(path.c_str());
         IdentifyScan();
@@ -157,4 +169,6 @@ void CReaderDlg::OnScanFailed() {
     m_saveImageButton->setEnabled(false);
     m_waitCursor.restore();
     ShowMessage(DialogText::ScanFailed());
+    // The step stays; the user hears it again to try once more.
+    if (m_teaching && m_scanPurpose == ScanPurpose::Teach) Say(StepText());
 }

@@ -1,5 +1,8 @@
 #include "tests/app/AppTestSupport.h"
 
+#include <cstdlib>
+#include <iterator>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QWindow>
@@ -16,6 +19,7 @@
 
 #include "app/AboutDlg.h"
 #include "scanner/dispatch/TwainInterface.h"
+#include "text/Language.h"
 
 void WriteModelHeader(const QString& path, int billHeight, bool colour) {
     QFile file(path);
@@ -110,6 +114,10 @@ void ModalCloser::poll() {
     }
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        // A letter clicks its button after a delay that another press would start again.
+        const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
+        if (letter && box->property("notaroPressed").toBool()) return;
+        if (letter) box->setProperty("notaroPressed", true);
         seen.push_back({box->windowTitle(), box->text(), QApplication::overrideCursor() != nullptr});
         QTest::keyClick(box, static_cast<Qt::Key>(key));
     } else if (auto* about = qobject_cast<CAboutDlg*>(modal)) {
@@ -191,4 +199,24 @@ QString DialogTest::Selected(const char* listName) const {
 
 QPushButton* DialogTest::Button(const char* objectName) const {
     return m_dialog->findChild<QPushButton*>(QLatin1String(objectName));
+}
+
+ProcessLocale::ProcessLocale(const char* lang) {
+    for (const char* name : kNames) {
+        const char* value = std::getenv(name);
+        m_saved.emplace_back(value ? std::optional<std::string>(value) : std::nullopt);
+        ::unsetenv(name);
+    }
+    ::setenv("LANG", lang, 1);
+    text::InstallTranslations();
+}
+
+ProcessLocale::~ProcessLocale() {
+    for (std::size_t i = 0; i < std::size(kNames); ++i) {
+        if (m_saved[i])
+            ::setenv(kNames[i], m_saved[i]->c_str(), 1);
+        else
+            ::unsetenv(kNames[i]);
+    }
+    text::InstallTranslations([](const char*) -> const char* { return nullptr; });
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,20 @@
 
 #include "app/ReaderDlg.h"
 #include "tests/app/FakeScannerControl.h"
+
+// The process's locale variables for as long as it lives, the catalogues installed for
+// them as the program installs them; English again after.
+class ProcessLocale {
+public:
+    explicit ProcessLocale(const char* lang);
+    ~ProcessLocale();
+    ProcessLocale(const ProcessLocale&) = delete;
+    ProcessLocale& operator=(const ProcessLocale&) = delete;
+
+private:
+    static constexpr const char* kNames[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> m_saved;
+};
 
 // Writes a model file with its header line and no records.
 void WriteModelHeader(const QString& path, int billHeight, bool colour);
@@ -57,7 +72,7 @@ public:
     QStringList menuChoices;
     QStringList menuEntries;  // the entries of the last menu seen
     QString menuActive;       // the entry active when the last menu was first seen
-    int key = 0x01000004;     // Qt::Key_Return
+    int key = 0x01000004;     // Qt::Key_Return; a letter chooses the button it underlines
 
 private:
     void poll();

@@ -13,39 +13,10 @@
 
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/ScanPages.h"
-#include "text/Language.h"
 
 namespace {
 
 namespace D = TwainDispId;
-
-// The process's locale variables for as long as it lives, the catalogues installed for
-// them as the program installs them; English again after.
-class ProcessLocale {
-public:
-    explicit ProcessLocale(const char* lang) {
-        for (const char* name : kNames) {
-            const char* value = std::getenv(name);
-            m_saved.emplace_back(value ? std::optional<std::string>(value) : std::nullopt);
-            ::unsetenv(name);
-        }
-        ::setenv("LANG", lang, 1);
-        text::InstallTranslations();
-    }
-    ~ProcessLocale() {
-        for (std::size_t i = 0; i < std::size(kNames); ++i) {
-            if (m_saved[i])
-                ::setenv(kNames[i], m_saved[i]->c_str(), 1);
-            else
-                ::unsetenv(kNames[i]);
-        }
-        text::InstallTranslations([](const char*) -> const char* { return nullptr; });
-    }
-
-private:
-    static constexpr const char* kNames[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-    std::vector<std::optional<std::string>> m_saved;
-};
 
 TEST_F(DialogTest, UnderAGermanLocaleTheAnswersAndBoxesAreGerman) {
     const ProcessLocale german("de_DE.UTF-8");

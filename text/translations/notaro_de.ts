@@ -113,10 +113,6 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
         <translation>Leider ist etwas schiefgegangen: %1.</translation>
     </message>
     <message>
-        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Menu key or Shift+F10: a menu to copy the answer, show About Notaro or this help. Escape in the result box: close Notaro.</source>
-        <translation>Legen Sie den Geldschein mit der Vorderseite nach unten in die obere linke Ecke der Glasplatte des Scanners und drücken Sie die Eingabetaste; die Antwort erscheint im Ergebnisfeld, das den Tastaturfokus behält. Alt+W: die Währungsliste, Alt+S: die Scannerliste; mit den Pfeiltasten wählen, Escape führt zurück zum Ergebnisfeld. Strg+S oder Alt+B: den letzten Scan als nächste nummerierte TIFF-Datei speichern. Menütaste oder Umschalt+F10: ein Menü, um die Antwort zu kopieren, Über Notaro oder diese Hilfe zu zeigen. Escape im Ergebnisfeld: Notaro schließen.</translation>
-    </message>
-    <message>
         <source>the folder %1 could not be made: %2</source>
         <translation>der Ordner %1 konnte nicht angelegt werden: %2</translation>
     </message>
@@ -151,6 +147,144 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Menu key or Shift+F10: a menu to copy the answer, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
+        <translation>Legen Sie den Geldschein mit der Vorderseite nach unten in die obere linke Ecke der Glasplatte des Scanners und drücken Sie die Eingabetaste; die Antwort erscheint im Ergebnisfeld, das den Tastaturfokus behält. Alt+W: die Währungsliste, Alt+S: die Scannerliste; mit den Pfeiltasten wählen, Escape führt zurück zum Ergebnisfeld. Strg+S oder Alt+B: den letzten Scan als nächste nummerierte TIFF-Datei speichern. Strg+T: Notaro eine Währung mit Ihren eigenen Geldscheinen beibringen. Menütaste oder Umschalt+F10: ein Menü, um die Antwort zu kopieren, eine Währung beizubringen, Über Notaro oder diese Hilfe zu zeigen. Escape im Ergebnisfeld: Notaro schließen.</translation>
+    </message>
+    <message>
+        <source>&amp;Teach a currency...</source>
+        <translation>Eine Währung &amp;beibringen...</translation>
+    </message>
+    <message>
+        <source>Teach a currency</source>
+        <translation>Eine Währung beibringen</translation>
+    </message>
+    <message>
+        <source>Tell Notaro about the currency. Then it asks you to scan each denomination, both faces, both ways round, and a second bill of each if you have one.</source>
+        <translation>Beschreiben Sie Notaro die Währung. Danach bittet es Sie, jeden Nennwert zu scannen, beide Seiten, in beiden Richtungen, und einen zweiten Geldschein von jedem, falls Sie einen haben.</translation>
+    </message>
+    <message>
+        <source>Currency &amp;name:</source>
+        <translation>&amp;Name der Währung:</translation>
+    </message>
+    <message>
+        <source>&amp;Denominations, for example 5, 10, 20, 50:</source>
+        <translation>Nenn&amp;werte, zum Beispiel 5, 10, 20, 50:</translation>
+    </message>
+    <message>
+        <source>Bill &amp;width in millimetres, one for all or one per denomination:</source>
+        <translation>&amp;Breite des Geldscheins in Millimetern, eine für alle oder eine je Nennwert:</translation>
+    </message>
+    <message>
+        <source>Bill &amp;height in millimetres, one for all or one per denomination:</source>
+        <translation>&amp;Höhe des Geldscheins in Millimetern, eine für alle oder eine je Nennwert:</translation>
+    </message>
+    <message>
+        <source>&amp;Colour: tells apart notes that differ mostly in colour, and scans at a lower resolution</source>
+        <translation>&amp;Farbe: für Geldscheine, die sich vor allem in der Farbe unterscheiden; scannt mit geringerer Auflösung</translation>
+    </message>
+    <message>
+        <source>&amp;Black and white: for notes told apart by their print, scanned finer</source>
+        <translation>&amp;Schwarzweiß: für Geldscheine, die sich im Druck unterscheiden; scannt feiner</translation>
+    </message>
+    <message>
+        <source>Please give the currency a name, without a slash and not starting with a dot.</source>
+        <translation>Bitte geben Sie der Währung einen Namen, ohne Schrägstrich und nicht mit einem Punkt am Anfang.</translation>
+    </message>
+    <message>
+        <source>Please give the denominations as whole numbers, each once, for example 5, 10, 20, 50.</source>
+        <translation>Bitte geben Sie die Nennwerte als ganze Zahlen an, jeden nur einmal, zum Beispiel 5, 10, 20, 50.</translation>
+    </message>
+    <message>
+        <source>Please give the width in millimetres, between 20 and 300: one for all bills, or one per denomination.</source>
+        <translation>Bitte geben Sie die Breite in Millimetern an, zwischen 20 und 300: eine für alle Geldscheine oder eine je Nennwert.</translation>
+    </message>
+    <message>
+        <source>Please give the height in millimetres, between 20 and 300: one for all bills, or one per denomination.</source>
+        <translation>Bitte geben Sie die Höhe in Millimetern an, zwischen 20 und 300: eine für alle Geldscheine oder eine je Nennwert.</translation>
+    </message>
+    <message>
+        <source>You already have a currency named %1. Replace it with the one you teach now?</source>
+        <translation>Sie haben schon eine Währung namens %1. Soll sie durch die ersetzt werden, die Sie jetzt beibringen?</translation>
+    </message>
+    <message>
+        <source>face up</source>
+        <extracomment>How the bill lies: %2 in &quot;Lay a %1 %2 in the top-left corner...&quot;.</extracomment>
+        <translation>mit der Vorderseite nach oben</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <extracomment>How the bill lies: %2 in &quot;Lay a %1 %2 in the top-left corner...&quot;.</extracomment>
+        <translation>mit der Vorderseite nach unten</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <extracomment>Which of the bill&apos;s edges: %3 in &quot;...its %3 edge against the top...&quot;.</extracomment>
+        <translation>obere</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <extracomment>Which of the bill&apos;s edges: %3 in &quot;...its %3 edge against the top...&quot;.</extracomment>
+        <translation>untere</translation>
+    </message>
+    <message>
+        <source>Lay a %1 %2 in the top-left corner of the glass, its %3 edge against the top, and press Enter.</source>
+        <extracomment>%1 is the denomination, a number such as 20; %2 is &quot;face up&quot; or &quot;face down&quot;; %3 is &quot;top&quot; or &quot;bottom&quot;.</extracomment>
+        <translation>Legen Sie einen Geldschein zu %1 %2 in die obere linke Ecke der Glasplatte, die %3 Kante oben, und drücken Sie die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>Lay a second %1 %2 in the top-left corner of the glass, its %3 edge against the top, and press Enter, or Escape if you have no second %1.</source>
+        <extracomment>%1 is the denomination; %2 is &quot;face up&quot; or &quot;face down&quot;; %3 is &quot;top&quot; or &quot;bottom&quot;.</extracomment>
+        <translation>Legen Sie einen zweiten Geldschein zu %1 %2 in die obere linke Ecke der Glasplatte, die %3 Kante oben, und drücken Sie die Eingabetaste, oder Escape, wenn Sie keinen zweiten zu %1 haben.</translation>
+    </message>
+    <message>
+        <source>Found. %1</source>
+        <translation>Gefunden. %1</translation>
+    </message>
+    <message>
+        <source>No bill was found on the glass. %1</source>
+        <translation>Auf der Glasplatte wurde kein Geldschein gefunden. %1</translation>
+    </message>
+    <message>
+        <source>The bill found is not %1 by %2 millimetres. %3</source>
+        <translation>Der gefundene Geldschein ist nicht %1 mal %2 Millimeter groß. %3</translation>
+    </message>
+    <message>
+        <source>The bill&apos;s corners came out nearly blank. %1</source>
+        <translation>Die Ecken des Geldscheins sind im Scan fast leer. %1</translation>
+    </message>
+    <message>
+        <source>This bill looks the same as the %1 scanned before. %2</source>
+        <translation>Dieser Geldschein sieht aus wie der zuvor gescannte zu %1. %2</translation>
+    </message>
+    <message>
+        <source>Stop teaching %1? Its scans are dropped; the currencies you have stay as they are.</source>
+        <translation>Das Beibringen von %1 abbrechen? Die Scans dazu werden verworfen; Ihre vorhandenen Währungen bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Teaching %1 was stopped. Press enter to identify a bill.</source>
+        <translation>Das Beibringen von %1 wurde abgebrochen. Eingabetaste drücken, um einen Geldschein zu erkennen.</translation>
+    </message>
+    <message>
+        <source>The currency %1 is ready.</source>
+        <translation>Die Währung %1 ist bereit.</translation>
+    </message>
+    <message>
+        <source>The currency %1 is ready, but some of its bills look so much alike that one may be taken for another.</source>
+        <translation>Die Währung %1 ist bereit, aber einige ihrer Geldscheine sehen sich so ähnlich, dass einer für einen anderen gehalten werden kann.</translation>
+    </message>
+    <message>
+        <source>Sorry, the currency %1 was not saved: %2.</source>
+        <translation>Leider wurde die Währung %1 nicht gespeichert: %2.</translation>
+    </message>
+    <message>
+        <source>The currency %1 was not saved, and the one you had stays.</source>
+        <translation>Die Währung %1 wurde nicht gespeichert; die bisherige bleibt.</translation>
+    </message>
+    <message>
+        <source>Press Enter to try saving again, or Escape to stop teaching.</source>
+        <translation>Eingabetaste drücken, um erneut zu speichern, oder Escape, um das Beibringen abzubrechen.</translation>
     </message>
 </context>
 <context>

@@ -113,10 +113,6 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
         <translation>Lo siento, algo salió mal: %1.</translation>
     </message>
     <message>
-        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Menu key or Shift+F10: a menu to copy the answer, show About Notaro or this help. Escape in the result box: close Notaro.</source>
-        <translation>Coloque el billete boca abajo en la esquina superior izquierda del cristal del escáner y pulse Intro; la respuesta aparece en el cuadro de resultado, que conserva el foco del teclado. Alt+M: la lista de monedas, Alt+S: la lista de escáneres; elija con las flechas, y Esc vuelve al cuadro de resultado. Ctrl+S o Alt+I: guardar el último escaneo como el siguiente archivo TIFF numerado. Tecla de menú o Mayús+F10: un menú para copiar la respuesta, mostrar Acerca de Notaro o esta ayuda. Esc en el cuadro de resultado: cerrar Notaro.</translation>
-    </message>
-    <message>
         <source>the folder %1 could not be made: %2</source>
         <translation>no se pudo crear la carpeta %1: %2</translation>
     </message>
@@ -151,6 +147,144 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Menu key or Shift+F10: a menu to copy the answer, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
+        <translation>Coloque el billete boca abajo en la esquina superior izquierda del cristal del escáner y pulse Intro; la respuesta aparece en el cuadro de resultado, que conserva el foco del teclado. Alt+M: la lista de monedas, Alt+S: la lista de escáneres; elija con las flechas, y Esc vuelve al cuadro de resultado. Ctrl+S o Alt+I: guardar el último escaneo como el siguiente archivo TIFF numerado. Ctrl+T: enseñar a Notaro una moneda con sus propios billetes. Tecla de menú o Mayús+F10: un menú para copiar la respuesta, enseñar una moneda, mostrar Acerca de Notaro o esta ayuda. Esc en el cuadro de resultado: cerrar Notaro.</translation>
+    </message>
+    <message>
+        <source>&amp;Teach a currency...</source>
+        <translation>&amp;Enseñar una moneda...</translation>
+    </message>
+    <message>
+        <source>Teach a currency</source>
+        <translation>Enseñar una moneda</translation>
+    </message>
+    <message>
+        <source>Tell Notaro about the currency. Then it asks you to scan each denomination, both faces, both ways round, and a second bill of each if you have one.</source>
+        <translation>Describa la moneda a Notaro. Después le pide escanear cada valor, por las dos caras, en los dos sentidos, y un segundo billete de cada uno si lo tiene.</translation>
+    </message>
+    <message>
+        <source>Currency &amp;name:</source>
+        <translation>&amp;Nombre de la moneda:</translation>
+    </message>
+    <message>
+        <source>&amp;Denominations, for example 5, 10, 20, 50:</source>
+        <translation>&amp;Valores, por ejemplo 5, 10, 20, 50:</translation>
+    </message>
+    <message>
+        <source>Bill &amp;width in millimetres, one for all or one per denomination:</source>
+        <translation>&amp;Ancho del billete en milímetros, uno para todos o uno por valor:</translation>
+    </message>
+    <message>
+        <source>Bill &amp;height in millimetres, one for all or one per denomination:</source>
+        <translation>Al&amp;to del billete en milímetros, uno para todos o uno por valor:</translation>
+    </message>
+    <message>
+        <source>&amp;Colour: tells apart notes that differ mostly in colour, and scans at a lower resolution</source>
+        <translation>&amp;Color: para billetes que se distinguen sobre todo por el color; escanea a menor resolución</translation>
+    </message>
+    <message>
+        <source>&amp;Black and white: for notes told apart by their print, scanned finer</source>
+        <translation>&amp;Blanco y negro: para billetes que se distinguen por su impresión; escanea con más detalle</translation>
+    </message>
+    <message>
+        <source>Please give the currency a name, without a slash and not starting with a dot.</source>
+        <translation>Por favor, dé un nombre a la moneda, sin barra y sin un punto al principio.</translation>
+    </message>
+    <message>
+        <source>Please give the denominations as whole numbers, each once, for example 5, 10, 20, 50.</source>
+        <translation>Por favor, indique los valores como números enteros, cada uno una sola vez, por ejemplo 5, 10, 20, 50.</translation>
+    </message>
+    <message>
+        <source>Please give the width in millimetres, between 20 and 300: one for all bills, or one per denomination.</source>
+        <translation>Por favor, indique el ancho en milímetros, entre 20 y 300: uno para todos los billetes, o uno por valor.</translation>
+    </message>
+    <message>
+        <source>Please give the height in millimetres, between 20 and 300: one for all bills, or one per denomination.</source>
+        <translation>Por favor, indique el alto en milímetros, entre 20 y 300: uno para todos los billetes, o uno por valor.</translation>
+    </message>
+    <message>
+        <source>You already have a currency named %1. Replace it with the one you teach now?</source>
+        <translation>Ya tiene una moneda llamada %1. ¿Reemplazarla por la que enseña ahora?</translation>
+    </message>
+    <message>
+        <source>face up</source>
+        <extracomment>How the bill lies: %2 in &quot;Lay a %1 %2 in the top-left corner...&quot;.</extracomment>
+        <translation>boca arriba</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <extracomment>How the bill lies: %2 in &quot;Lay a %1 %2 in the top-left corner...&quot;.</extracomment>
+        <translation>boca abajo</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <extracomment>Which of the bill&apos;s edges: %3 in &quot;...its %3 edge against the top...&quot;.</extracomment>
+        <translation>superior</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <extracomment>Which of the bill&apos;s edges: %3 in &quot;...its %3 edge against the top...&quot;.</extracomment>
+        <translation>inferior</translation>
+    </message>
+    <message>
+        <source>Lay a %1 %2 in the top-left corner of the glass, its %3 edge against the top, and press Enter.</source>
+        <extracomment>%1 is the denomination, a number such as 20; %2 is &quot;face up&quot; or &quot;face down&quot;; %3 is &quot;top&quot; or &quot;bottom&quot;.</extracomment>
+        <translation>Coloque un billete de %1 %2 en la esquina superior izquierda del cristal, con el borde %3 arriba, y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>Lay a second %1 %2 in the top-left corner of the glass, its %3 edge against the top, and press Enter, or Escape if you have no second %1.</source>
+        <extracomment>%1 is the denomination; %2 is &quot;face up&quot; or &quot;face down&quot;; %3 is &quot;top&quot; or &quot;bottom&quot;.</extracomment>
+        <translation>Coloque un segundo billete de %1 %2 en la esquina superior izquierda del cristal, con el borde %3 arriba, y pulse Intro, o Esc si no tiene un segundo billete de %1.</translation>
+    </message>
+    <message>
+        <source>Found. %1</source>
+        <translation>Encontrado. %1</translation>
+    </message>
+    <message>
+        <source>No bill was found on the glass. %1</source>
+        <translation>No se encontró ningún billete en el cristal. %1</translation>
+    </message>
+    <message>
+        <source>The bill found is not %1 by %2 millimetres. %3</source>
+        <translation>El billete encontrado no mide %1 por %2 milímetros. %3</translation>
+    </message>
+    <message>
+        <source>The bill&apos;s corners came out nearly blank. %1</source>
+        <translation>Las esquinas del billete salieron casi en blanco. %1</translation>
+    </message>
+    <message>
+        <source>This bill looks the same as the %1 scanned before. %2</source>
+        <translation>Este billete parece igual al de %1 escaneado antes. %2</translation>
+    </message>
+    <message>
+        <source>Stop teaching %1? Its scans are dropped; the currencies you have stay as they are.</source>
+        <translation>¿Dejar de enseñar %1? Sus escaneos se descartan; las monedas que tiene quedan como están.</translation>
+    </message>
+    <message>
+        <source>Teaching %1 was stopped. Press enter to identify a bill.</source>
+        <translation>Se dejó de enseñar %1. Pulse Intro para identificar un billete.</translation>
+    </message>
+    <message>
+        <source>The currency %1 is ready.</source>
+        <translation>La moneda %1 está lista.</translation>
+    </message>
+    <message>
+        <source>The currency %1 is ready, but some of its bills look so much alike that one may be taken for another.</source>
+        <translation>La moneda %1 está lista, pero algunos de sus billetes se parecen tanto que uno puede confundirse con otro.</translation>
+    </message>
+    <message>
+        <source>Sorry, the currency %1 was not saved: %2.</source>
+        <translation>Lo siento, la moneda %1 no se guardó: %2.</translation>
+    </message>
+    <message>
+        <source>The currency %1 was not saved, and the one you had stays.</source>
+        <translation>La moneda %1 no se guardó, y la que tenía se mantiene.</translation>
+    </message>
+    <message>
+        <source>Press Enter to try saving again, or Escape to stop teaching.</source>
+        <translation>Pulse Intro para intentar guardar de nuevo, o Esc para dejar de enseñar.</translation>
     </message>
 </context>
 <context>

@@ -113,10 +113,6 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
         <translation>Désolé, une erreur s&apos;est produite : %1.</translation>
     </message>
     <message>
-        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Menu key or Shift+F10: a menu to copy the answer, show About Notaro or this help. Escape in the result box: close Notaro.</source>
-        <translation>Posez le billet face vers le bas dans le coin supérieur gauche de la vitre du scanner et appuyez sur Entrée ; la réponse s&apos;affiche dans la zone de résultat, qui garde le focus du clavier. Alt+D : la liste des devises, Alt+S : la liste des scanners ; choisissez avec les flèches, et Échap revient à la zone de résultat. Ctrl+S ou Alt+I : enregistrer la dernière numérisation comme prochain fichier TIFF numéroté. Touche Menu ou Maj+F10 : un menu pour copier la réponse, afficher À propos de Notaro ou cette aide. Échap dans la zone de résultat : fermer Notaro.</translation>
-    </message>
-    <message>
         <source>the folder %1 could not be made: %2</source>
         <translation>le dossier %1 n&apos;a pas pu être créé : %2</translation>
     </message>
@@ -151,6 +147,144 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Menu key or Shift+F10: a menu to copy the answer, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
+        <translation>Posez le billet face vers le bas dans le coin supérieur gauche de la vitre du scanner et appuyez sur Entrée ; la réponse s&apos;affiche dans la zone de résultat, qui garde le focus du clavier. Alt+D : la liste des devises, Alt+S : la liste des scanners ; choisissez avec les flèches, et Échap revient à la zone de résultat. Ctrl+S ou Alt+I : enregistrer la dernière numérisation comme prochain fichier TIFF numéroté. Ctrl+T : enseigner à Notaro une devise avec vos propres billets. Touche Menu ou Maj+F10 : un menu pour copier la réponse, enseigner une devise, afficher À propos de Notaro ou cette aide. Échap dans la zone de résultat : fermer Notaro.</translation>
+    </message>
+    <message>
+        <source>&amp;Teach a currency...</source>
+        <translation>&amp;Enseigner une devise...</translation>
+    </message>
+    <message>
+        <source>Teach a currency</source>
+        <translation>Enseigner une devise</translation>
+    </message>
+    <message>
+        <source>Tell Notaro about the currency. Then it asks you to scan each denomination, both faces, both ways round, and a second bill of each if you have one.</source>
+        <translation>Décrivez la devise à Notaro. Il vous demande ensuite de numériser chaque valeur faciale, les deux faces, dans les deux sens, et un deuxième billet de chacune si vous en avez un.</translation>
+    </message>
+    <message>
+        <source>Currency &amp;name:</source>
+        <translation>&amp;Nom de la devise :</translation>
+    </message>
+    <message>
+        <source>&amp;Denominations, for example 5, 10, 20, 50:</source>
+        <translation>&amp;Valeurs faciales, par exemple 5, 10, 20, 50 :</translation>
+    </message>
+    <message>
+        <source>Bill &amp;width in millimetres, one for all or one per denomination:</source>
+        <translation>&amp;Largeur du billet en millimètres, une pour tous ou une par valeur faciale :</translation>
+    </message>
+    <message>
+        <source>Bill &amp;height in millimetres, one for all or one per denomination:</source>
+        <translation>&amp;Hauteur du billet en millimètres, une pour tous ou une par valeur faciale :</translation>
+    </message>
+    <message>
+        <source>&amp;Colour: tells apart notes that differ mostly in colour, and scans at a lower resolution</source>
+        <translation>&amp;Couleur : pour les billets qui diffèrent surtout par leur couleur ; numérise à une résolution plus basse</translation>
+    </message>
+    <message>
+        <source>&amp;Black and white: for notes told apart by their print, scanned finer</source>
+        <translation>Noir et &amp;blanc : pour les billets qui se distinguent par leur impression ; numérise plus finement</translation>
+    </message>
+    <message>
+        <source>Please give the currency a name, without a slash and not starting with a dot.</source>
+        <translation>Veuillez donner un nom à la devise, sans barre oblique et sans point au début.</translation>
+    </message>
+    <message>
+        <source>Please give the denominations as whole numbers, each once, for example 5, 10, 20, 50.</source>
+        <translation>Veuillez indiquer les valeurs faciales en nombres entiers, chacune une seule fois, par exemple 5, 10, 20, 50.</translation>
+    </message>
+    <message>
+        <source>Please give the width in millimetres, between 20 and 300: one for all bills, or one per denomination.</source>
+        <translation>Veuillez indiquer la largeur en millimètres, entre 20 et 300 : une pour tous les billets, ou une par valeur faciale.</translation>
+    </message>
+    <message>
+        <source>Please give the height in millimetres, between 20 and 300: one for all bills, or one per denomination.</source>
+        <translation>Veuillez indiquer la hauteur en millimètres, entre 20 et 300 : une pour tous les billets, ou une par valeur faciale.</translation>
+    </message>
+    <message>
+        <source>You already have a currency named %1. Replace it with the one you teach now?</source>
+        <translation>Vous avez déjà une devise nommée %1. La remplacer par celle que vous enseignez maintenant ?</translation>
+    </message>
+    <message>
+        <source>face up</source>
+        <extracomment>How the bill lies: %2 in &quot;Lay a %1 %2 in the top-left corner...&quot;.</extracomment>
+        <translation>face vers le haut</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <extracomment>How the bill lies: %2 in &quot;Lay a %1 %2 in the top-left corner...&quot;.</extracomment>
+        <translation>face vers le bas</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <extracomment>Which of the bill&apos;s edges: %3 in &quot;...its %3 edge against the top...&quot;.</extracomment>
+        <translation>supérieur</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <extracomment>Which of the bill&apos;s edges: %3 in &quot;...its %3 edge against the top...&quot;.</extracomment>
+        <translation>inférieur</translation>
+    </message>
+    <message>
+        <source>Lay a %1 %2 in the top-left corner of the glass, its %3 edge against the top, and press Enter.</source>
+        <extracomment>%1 is the denomination, a number such as 20; %2 is &quot;face up&quot; or &quot;face down&quot;; %3 is &quot;top&quot; or &quot;bottom&quot;.</extracomment>
+        <translation>Posez un billet de %1 %2 dans le coin supérieur gauche de la vitre, son bord %3 contre le haut, puis appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Lay a second %1 %2 in the top-left corner of the glass, its %3 edge against the top, and press Enter, or Escape if you have no second %1.</source>
+        <extracomment>%1 is the denomination; %2 is &quot;face up&quot; or &quot;face down&quot;; %3 is &quot;top&quot; or &quot;bottom&quot;.</extracomment>
+        <translation>Posez un deuxième billet de %1 %2 dans le coin supérieur gauche de la vitre, son bord %3 contre le haut, puis appuyez sur Entrée, ou sur Échap si vous n&apos;avez pas de deuxième billet de %1.</translation>
+    </message>
+    <message>
+        <source>Found. %1</source>
+        <translation>Trouvé. %1</translation>
+    </message>
+    <message>
+        <source>No bill was found on the glass. %1</source>
+        <translation>Aucun billet n&apos;a été trouvé sur la vitre. %1</translation>
+    </message>
+    <message>
+        <source>The bill found is not %1 by %2 millimetres. %3</source>
+        <translation>Le billet trouvé ne mesure pas %1 sur %2 millimètres. %3</translation>
+    </message>
+    <message>
+        <source>The bill&apos;s corners came out nearly blank. %1</source>
+        <translation>Les coins du billet sont presque vides sur la numérisation. %1</translation>
+    </message>
+    <message>
+        <source>This bill looks the same as the %1 scanned before. %2</source>
+        <translation>Ce billet ressemble au billet de %1 numérisé avant. %2</translation>
+    </message>
+    <message>
+        <source>Stop teaching %1? Its scans are dropped; the currencies you have stay as they are.</source>
+        <translation>Arrêter d&apos;enseigner %1 ? Ses numérisations sont abandonnées ; vos devises restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>Teaching %1 was stopped. Press enter to identify a bill.</source>
+        <translation>L&apos;enseignement de %1 a été arrêté. Appuyez sur Entrée pour identifier un billet.</translation>
+    </message>
+    <message>
+        <source>The currency %1 is ready.</source>
+        <translation>La devise %1 est prête.</translation>
+    </message>
+    <message>
+        <source>The currency %1 is ready, but some of its bills look so much alike that one may be taken for another.</source>
+        <translation>La devise %1 est prête, mais certains de ses billets se ressemblent tant que l&apos;un peut être pris pour un autre.</translation>
+    </message>
+    <message>
+        <source>Sorry, the currency %1 was not saved: %2.</source>
+        <translation>Désolé, la devise %1 n&apos;a pas été enregistrée : %2.</translation>
+    </message>
+    <message>
+        <source>The currency %1 was not saved, and the one you had stays.</source>
+        <translation>La devise %1 n&apos;a pas été enregistrée, et celle que vous aviez reste.</translation>
+    </message>
+    <message>
+        <source>Press Enter to try saving again, or Escape to stop teaching.</source>
+        <translation>Appuyez sur Entrée pour réessayer d&apos;enregistrer, ou sur Échap pour arrêter l&apos;enseignement.</translation>
     </message>
 </context>
 <context>

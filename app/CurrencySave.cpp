@@ -1,0 +1,30 @@
+#include "app/CurrencySave.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "app/DialogText.h"
+
+bool SaveCurrencyFile(const QString& folder, const QString& name, const std::string& bytes, QString* reason) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    if (error) {
+        *reason = DialogText::FolderNotMade(folder, QString::fromLocal8Bit(error.message().c_str()));
+        return false;
+    }
+    const QString path = folder + name + QStringLiteral(".ezm");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *reason = DialogText::NotWrittenBecause(path, file.errorString());
+        return false;
+    }
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
+        *reason = DialogText::NotWrittenBecause(path, file.errorString());
+        return false;
+    }
+    return true;
+}

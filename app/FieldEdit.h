@@ -1,0 +1,15 @@
+#pragma once
+// A line edit for a labelled field that the screen reader names whenever the focus
+// reaches it.
+
+#include <QLineEdit>
+
+class FieldEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};

@@ -1,0 +1,127 @@
+#include "app/TeachDlg.h"
+
+#include <utility>
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/DialogText.h"
+#include "app/FieldEdit.h"
+
+namespace {
+
+// A label's text as the screen reader should say it: without the mnemonic's ampersand
+// or the colon (French puts a space before it).
+QString Spoken(QString label) {
+    label.remove(QLatin1Char('&'));
+    if (label.endsWith(QLatin1Char(':'))) label.chop(1);
+    return label.trimmed();
+}
+
+QLineEdit* AddField(QFormLayout* form, const QString& label, const char* objectName) {
+    auto* field = new FieldEdit;
+    field->setObjectName(QLatin1String(objectName));
+    field->setAccessibleName(Spoken(label));
+    form->addRow(label, field);
+    return field;
+}
+
+}  // namespace
+
+TeachDlg::TeachDlg(QString folder, QWidget* parent) : QDialog(parent), m_folder(std::move(folder)) {
+    setWindowTitle(DialogText::TeachTitle());
+    auto* layout = new QVBoxLayout(this);
+    auto* intro = new QLabel(DialogText::TeachIntro());
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    auto* form = new QFormLayout;
+    m_name = AddField(form, DialogText::NameLabel(), "teachName");
+    m_denominations = AddField(form, DialogText::DenominationsLabel(), "teachDenominations");
+    m_widths = AddField(form, DialogText::WidthsLabel(), "teachWidths");
+    m_heights = AddField(form, DialogText::HeightsLabel(), "teachHeights");
+    layout->addLayout(form);
+
+    m_bitonal = new QRadioButton(DialogText::BitonalChoice());
+    m_bitonal->setObjectName(QStringLiteral("teachBitonal"));
+    m_colour = new QRadioButton(DialogText::ColourChoice());
+    m_colour->setObjectName(QStringLiteral("teachColour"));
+    m_bitonal->setChecked(true);
+    layout->addWidget(m_bitonal);
+    layout->addWidget(m_colour);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TeachDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TeachDlg::reject);
+    layout->addWidget(buttons);
+    m_name->setFocus();
+}
+
+void TeachDlg::accept() {
+    std::optional<TeachingPlan> plan = ReadFields();
+    if (!plan) return;
+    if (!MayReplace(plan->name)) {
+        activateWindow();
+        m_name->setFocus();
+        m_name->selectAll();
+        return;
+    }
+    m_plan = std::move(plan);
+    QDialog::accept();
+}
+
+std::optional<TeachingPlan> TeachDlg::ReadFields() {
+    TeachingPlan plan;
+    plan.name = m_name->text().trimmed();
+    if (!UsableCurrencyName(plan.name)) {
+        Refuse(m_name, DialogText::BadName());
+        return std::nullopt;
+    }
+    std::optional<std::vector<std::int32_t>> denominations = ParseDenominations(m_denominations->text());
+    if (!denominations) {
+        Refuse(m_denominations, DialogText::BadDenominations());
+        return std::nullopt;
+    }
+    plan.denominations = std::move(*denominations);
+    const std::optional<std::vector<int>> widths = ParseMillimetres(m_widths->text());
+    const auto fits = [&plan](const std::optional<std::vector<int>>& sizes) {
+        return sizes && (sizes->size() == 1 || sizes->size() == plan.denominations.size());
+    };
+    if (!fits(widths)) {
+        Refuse(m_widths, DialogText::BadWidths());
+        return std::nullopt;
+    }
+    const std::optional<std::vector<int>> heights = ParseMillimetres(m_heights->text());
+    if (!fits(heights)) {
+        Refuse(m_heights, DialogText::BadHeights());
+        return std::nullopt;
+    }
+    plan.sizes = *PairSizes(*widths, *heights, plan.denominations.size());
+    plan.colour = m_colour->isChecked();
+    return plan;
+}
+
+void TeachDlg::Refuse(QLineEdit* field, const QString& why) {
+    QMessageBox box(QMessageBox::NoIcon, windowTitle(), why, QMessageBox::Ok, this);
+    box.exec();
+    activateWindow();
+    field->setFocus();
+    field->selectAll();
+}
+
+bool TeachDlg::MayReplace(const QString& name) {
+    if (!QFileInfo::exists(m_folder + name + QStringLiteral(".ezm"))) return true;
+    QMessageBox box(QMessageBox::Question, windowTitle(), DialogText::ReplaceQuestion(name),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    // Enter alone must not lose a currency.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}

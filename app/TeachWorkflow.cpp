@@ -1,0 +1,196 @@
+// Teaching a currency in the dialog: the fields, each scan step said in the result box,
+// and the model file saved and chosen at the end.
+
+#include <cstdio>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMessageBox>
+
+#include "app/ChoiceList.h"
+#include "app/CurrencySave.h"
+#include "app/DialogText.h"
+#include "app/ReaderDlg.h"
+#include "app/ReaderSettings.h"
+#include "app/ResultBox.h"
+#include "app/TeachDlg.h"
+#include "app/TeachingFlow.h"
+#include "engine/Engine.h"
+#include "platform/DataFolders.h"
+
+QString CReaderDlg::IdleText() const { return m_teaching ? StepText() : DialogText::PressEnter(); }
+
+QString CReaderDlg::UserCurrencyFolder() const {
+    const std::vector<std::string> folders =
+        platform::CurrencyFolders(platform::ProcessEnvironment, QFile::encodeName(m_folder).toStdString());
+    return QFile::decodeName(QByteArray::fromStdString(folders.front()));
+}
+
+void CReaderDlg::Say(const QString& text) {
+    // Replacing the whole text is what makes the screen reader speak it.
+    m_showingStatus = false;
+    m_resultEdit->setText(text);
+    m_resultEdit->setFocus();
+}
+
+QString CReaderDlg::StepText() const {
+    if (!m_teaching || m_teaching->Finished()) return DialogText::SaveAgain();
+    const TeachingStep& step = m_teaching->Current();
+    const int value = m_teaching->CurrentDenomination();
+    return step.secondBill ? DialogText::LaySecondBill(value, step.side, step.orient)
+                           : DialogText::LayBill(value, step.side, step.orient);
+}
+
+void CReaderDlg::OnTeach() {
+    if (m_scanRunning) return;
+    if (m_teaching) {
+        Say(StepText());
+        return;
+    }
+    const QString folder = UserCurrencyFolder();
+    TeachDlg fields(folder, this);
+    fields.exec();
+    activateWindow();
+    if (!fields.plan()) {
+        m_resultEdit->setFocus();
+        return;
+    }
+    // The fields asked before a file of that name could be replaced.
+    m_teachingMayReplace = QFileInfo::exists(folder + fields.plan()->name + QStringLiteral(".ezm"));
+    m_teaching = std::make_unique<TeachingFlow>(*fields.plan());
+    Say(StepText());
+}
+
+void CReaderDlg::TeachScan() {
+    if (m_scanRunning) return;
+    if (m_teaching->Finished()) {
+        FinishTeaching();
+        return;
+    }
+    ApplyScannerChoice();
+    if (!ScannerListed()) return;
+    StartScan(m_teaching->Plan().colour, m_teaching->Plan().ScanHeight());
+}
+
+void CReaderDlg::OnTeachingImage(const std::string& path) {
+    m_waitCursor.restore();
+    if (!m_teaching) {  // stopped while the bill was being scanned
+        std::remove(path.c_str());
+        return;
+    }
+    std::optional<imagefile::ScanImageData> scan = imagefile::LoadScanFile(path.c_str());
+    if (!scan) {
+        std::remove(path.c_str());
+        ShowMessage(DialogText::UnreadableScan());
+        Say(StepText());
+        return;
+    }
+    const BillSize size = m_teaching->CurrentSize();
+    std::optional<ScanRefusal> refusal;
+    try {
+        refusal = m_teaching->Offer(path, std::move(*scan));
+    } catch (...) {
+        std::remove(path.c_str());  // the step stays; the failure is told by the handler's guard
+        throw;
+    }
+    if (refusal) {
+        std::remove(path.c_str());
+        Say(RefusalText(*refusal, Millimetres(size.width), Millimetres(size.height)));
+        return;
+    }
+    if (m_teaching->Finished()) {
+        FinishTeaching();
+        return;
+    }
+    Say(DialogText::Found(StepText()));
+}
+
+QString CReaderDlg::RefusalText(const ScanRefusal& refusal, int widthMm, int heightMm) const {
+    const QString again = StepText();
+    if (!refusal.fault) return DialogText::LooksLike(refusal.sameAs, again);
+    switch (*refusal.fault) {
+    case modelmaking::ReferenceFault::NoBill: return DialogText::NoBillFound(again);
+    case modelmaking::ReferenceFault::WrongSize: return DialogText::WrongSize(widthMm, heightMm, again);
+    case modelmaking::ReferenceFault::EmptyCorners: return DialogText::BlankCorners(again);
+    }
+    return again;
+}
+
+void CReaderDlg::OnTeachingEscape() {
+    if (!m_scanRunning && !m_teaching->Finished() && m_teaching->Current().secondBill) {
+        m_teaching->SkipSecondBill();
+        if (m_teaching->Finished()) {
+            FinishTeaching();
+        } else {
+            Say(StepText());
+        }
+        ReadBoxAnew(kRereadDelay);
+        return;
+    }
+    const QString name = m_teaching->Plan().name;
+    if (AskYesNo(DialogText::StopQuestion(name))) {
+        EndTeaching(DialogText::Stopped(name));
+    } else {
+        Say(StepText());
+    }
+    ReadBoxAnew(kRereadDelay);
+}
+
+bool CReaderDlg::AskYesNo(const QString& question) {
+    QMessageBox box(QMessageBox::Question, ApplicationName(), question, QMessageBox::Yes | QMessageBox::No, this);
+    // Enter alone must not lose anything.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    RunModal(box);
+    return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
+void CReaderDlg::EndTeaching(const QString& said) {
+    m_teaching.reset();
+    Say(said);
+}
+
+void CReaderDlg::FinishTeaching() {
+    const QString name = m_teaching->Plan().name;
+    std::string error;
+    const std::optional<TaughtModel> model = m_teaching->MakeModel(error);
+    if (!model) {
+        ShowMessage(DialogText::CurrencyNotSaved(name, QString::fromStdString(error)));
+        EndTeaching(DialogText::PressEnter());
+        return;
+    }
+    const QString folder = UserCurrencyFolder();
+    // A file made meanwhile, by another program, is not replaced unasked.
+    if (QFileInfo::exists(folder + name + QStringLiteral(".ezm")) && !m_teachingMayReplace &&
+        !AskYesNo(DialogText::ReplaceQuestion(name))) {
+        EndTeaching(DialogText::NotReplaced(name));
+        return;
+    }
+    QString reason;
+    if (!SaveCurrencyFile(folder, name, model->bytes, &reason)) {
+        ShowMessage(DialogText::CurrencyNotSaved(name, reason));
+        Say(DialogText::SaveAgain());
+        return;
+    }
+    ShowSavedCurrency(name, folder);
+    EndTeaching(model->threshold == ThresholdChoice::NoneIsSafe ? DialogText::ReadyButAlike(name)
+                                                                : DialogText::Ready(name));
+}
+
+void CReaderDlg::ShowSavedCurrency(const QString& name, const QString& folder) {
+    m_currencyFolders.insert(name, folder);
+    int row = 0;
+    while (row < m_currencyList->count() &&
+           QString::compare(m_currencyList->item(row)->text(), name, Qt::CaseInsensitive) < 0)
+        ++row;
+    if (row >= m_currencyList->count() || m_currencyList->item(row)->text() != name) {
+        m_currencyList->insertItem(row, name);
+        m_currencyList->ShowOneRow();
+    }
+    SelectCurrencyRow(row);
+    m_currency = name;
+    FreeModels();
+    ReaderSettings::Store(ReaderSettings::kCurrency, name);
+    LoadCurrencyModels(name);
+}

@@ -1,0 +1,103 @@
+#include "app/TeachingFlow.h"
+
+#include <map>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
+
+#include <QFile>
+
+#include "engine/ModelFile.h"
+#include "modelmaking/Calibration.h"
+
+namespace {
+
+// Moves a file, across file systems too.
+bool MoveFile(const QString& from, const QString& to) {
+    if (QFile::rename(from, to)) return true;
+    if (!QFile::copy(from, to)) return false;
+    QFile::remove(from);
+    return true;
+}
+
+}  // namespace
+
+TeachingFlow::TeachingFlow(TeachingPlan plan) : m_plan(std::move(plan)) {
+    for (std::size_t d = 0; d < m_plan.denominations.size(); ++d)
+        for (bool second : {false, true})
+            for (std::uint8_t side : {0, 1})
+                for (std::uint8_t orient : {0, 1}) m_steps.push_back({d, side, orient, second});
+}
+
+std::optional<ScanRefusal> TeachingFlow::Offer(const std::string& scanFile, imagefile::ScanImageData image) {
+    const TeachingStep& step = Current();
+    modelmaking::ReferenceScan scan{{CurrentDenomination(), step.side, step.orient, scanFile}, std::move(image)};
+    if (const auto fault = modelmaking::CheckReference(m_plan.CheckHeader(step.denomination), scan))
+        return ScanRefusal{fault};
+    std::optional<modelmaking::CornerRecords> records = modelmaking::MakeRecordsFor(m_plan.ModelHeader(), scan);
+    if (!records) return ScanRefusal{modelmaking::ReferenceFault::WrongSize};
+
+    m_labels.push_back(scan.label);
+    m_records.push_back(std::move(*records));
+    const auto same = modelmaking::FindDuplicateAcrossLabels(m_labels, m_records);
+    const std::size_t last = m_labels.size() - 1;
+    if (same && (same->first == last || same->second == last)) {
+        const std::size_t other = same->first == last ? same->second : same->first;
+        ScanRefusal refusal{std::nullopt, m_labels[other].id};
+        m_labels.pop_back();
+        m_records.pop_back();
+        return refusal;
+    }
+    if (!m_scans.isValid()) throw std::runtime_error("no temporary folder for the scans");
+    const QString kept = m_scans.filePath(QString::number(last) + QStringLiteral(".tif"));
+    if (!MoveFile(QFile::decodeName(scanFile.c_str()), kept)) {
+        m_labels.pop_back();
+        m_records.pop_back();
+        throw std::runtime_error("the scan could not be kept in " + m_scans.path().toStdString());
+    }
+    m_labels.back().path = QFile::encodeName(kept).toStdString();
+    ++m_next;
+    return std::nullopt;
+}
+
+void TeachingFlow::SkipSecondBill() {
+    const std::size_t denomination = Current().denomination;
+    while (!Finished() && Current().secondBill && Current().denomination == denomination) ++m_next;
+}
+
+bool TeachingFlow::EveryViewTwice() const {
+    std::map<std::tuple<std::int32_t, int, int>, int> counts;
+    for (const modelmaking::ScanLabel& label : m_labels) ++counts[{label.id, label.side, label.orient}];
+    if (counts.size() != m_plan.denominations.size() * 4) return false;
+    for (const auto& [view, count] : counts)
+        if (count < 2) return false;
+    return true;
+}
+
+std::optional<TaughtModel> TeachingFlow::MakeModel(std::string& error) const {
+    TaughtModel model;
+    engine::ModelHeader header = m_plan.ModelHeader();
+    if (EveryViewTwice()) {
+        const auto load = [](std::size_t, const modelmaking::ScanLabel& label,
+                             std::string& message) -> std::optional<imagefile::ScanImageData> {
+            auto image = imagefile::LoadScanFile(label.path.c_str());
+            if (!image) message = label.path + " could not be read again";
+            return image;
+        };
+        const auto calibration = modelmaking::Calibrate(header, m_labels, m_records, load, error);
+        if (!calibration) return std::nullopt;
+        if (calibration->choice.chosen) {
+            header.threshold = static_cast<std::int16_t>(*calibration->choice.chosen);
+            model.threshold = ThresholdChoice::Calibrated;
+        } else {
+            model.threshold = ThresholdChoice::NoneIsSafe;
+        }
+    }
+    std::optional<std::string> bytes = engine::EncodeModelFile(header, modelmaking::Flatten(m_records));
+    if (!bytes) {
+        error = "the records do not fit the model header";
+        return std::nullopt;
+    }
+    model.bytes = std::move(*bytes);
+    return model;
+}

@@ -1,0 +1,75 @@
+#pragma once
+// Teaching a currency, step by step and without widgets: which view of which bill comes
+// next, whether a scan may serve as its reference, and the model file at the end.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <QTemporaryDir>
+
+#include "app/TeachingPlan.h"
+#include "imagefile/ScanFile.h"
+#include "modelmaking/ReferenceCheck.h"
+#include "modelmaking/ReferenceScan.h"
+
+struct TeachingStep {
+    std::size_t denomination = 0;  // index into the plan's denominations
+    std::uint8_t side = 0;
+    std::uint8_t orient = 0;
+    bool secondBill = false;  // the user may not have one: such a step can be skipped
+};
+
+// Why a scan was not taken: the reference check's fault, or the bill looks like the one
+// given for another denomination (its value here).
+struct ScanRefusal {
+    std::optional<modelmaking::ReferenceFault> fault;
+    std::int32_t sameAs = 0;
+};
+
+enum class ThresholdChoice {
+    Calibrated,   // chosen from the scans themselves
+    TooFewScans,  // some view has one scan: the default threshold
+    NoneIsSafe,   // every threshold named some scan wrongly: the default threshold
+};
+
+struct TaughtModel {
+    std::string bytes;  // the model file
+    ThresholdChoice threshold = ThresholdChoice::TooFewScans;
+};
+
+class TeachingFlow {
+public:
+    // Every denomination's four views on a first bill, then on a second one.
+    explicit TeachingFlow(TeachingPlan plan);
+
+    const TeachingPlan& Plan() const { return m_plan; }
+    bool Finished() const { return m_next >= m_steps.size(); }
+    const TeachingStep& Current() const { return m_steps.at(m_next); }
+    std::int32_t CurrentDenomination() const { return m_plan.denominations.at(Current().denomination); }
+    // The size the current bill is checked against.
+    BillSize CurrentSize() const { return m_plan.sizes.at(Current().denomination); }
+
+    // Checks the scan for the current step. Taken, the file moves into the flow's own
+    // folder and the next step comes; refused, the step stays and the file is left.
+    std::optional<ScanRefusal> Offer(const std::string& scanFile, imagefile::ScanImageData image);
+    // Passes over the rest of the current denomination's second bill.
+    void SkipSecondBill();
+
+    // Once finished: the model file's bytes, calibrated when every view of every
+    // denomination has at least two scans. Nothing, with a message, when a scan cannot
+    // be read again or the records do not fit the header.
+    std::optional<TaughtModel> MakeModel(std::string& error) const;
+
+private:
+    bool EveryViewTwice() const;
+
+    TeachingPlan m_plan;
+    std::vector<TeachingStep> m_steps;
+    std::size_t m_next = 0;
+    QTemporaryDir m_scans;  // the taken scans, read again for the calibration
+    std::vector<modelmaking::ScanLabel> m_labels;
+    std::vector<modelmaking::CornerRecords> m_records;
+};

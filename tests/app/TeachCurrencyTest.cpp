@@ -1,0 +1,510 @@
+// Teaching a currency by keyboard: the fields, every step said in the result box, a
+// refused scan asked for again, Escape skipping a second bill or stopping, and the model
+// file written into the user's folder and chosen, never replacing one unasked.
+
+#include <deque>
+#include <functional>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QWindow>
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSet>
+#include <QTest>
+
+#include "app/TeachDlg.h"
+#include "engine/ModelFile.h"
+#include "modelmaking/Calibration.h"
+#include "scanner/dispatch/TwainInterface.h"
+#include "synth/Page.h"
+#include "tests/app/AppTestSupport.h"
+
+namespace {
+
+namespace D = TwainDispId;
+
+struct Fields {
+    QString name, denominations, widths, heights;
+    bool colour = false;
+};
+
+// The test currency's bills, 5.82 x 2.32 inches: what a user measures as 148 x 59 mm.
+const Fields kTestmark{"Testmark", "5, 20", "148", "59"};
+
+QString UserFolder() { return qEnvironmentVariable("XDG_DATA_HOME") + "/notaro/currencies/"; }
+
+QString Lay(int value, const char* face, const char* edge, bool second = false) {
+    if (second)
+        return QString(
+                   "Lay a second %1 %2 in the top-left corner of the glass, its %3 edge against the top, and "
+                   "press Enter, or Escape if you have no second %1.")
+            .arg(value)
+            .arg(face, edge);
+    return QString("Lay a %1 %2 in the top-left corner of the glass, its %3 edge against the top, and press Enter.")
+        .arg(value)
+        .arg(face, edge);
+}
+
+// The four views of one bill in the order the dialog asks for them.
+struct View {
+    int side, orient;
+    const char *face, *edge;
+};
+constexpr View kViews[] = {
+    {0, 0, "face up", "top"}, {0, 1, "face up", "bottom"}, {1, 0, "face down", "top"}, {1, 1, "face down", "bottom"}};
+
+synth::Page BillPage(const synth::Currency& currency, int value, int side, int orient, std::uint32_t seed = 0,
+                     bool colour = false) {
+    synth::PageOptions options = synth::DefaultPageOptions(currency, colour);
+    options.denomination = value;
+    options.side = side;
+    options.orient = orient;
+    if (seed) {  // a second bill: worn, and not quite where the first lay
+        options.seed = seed;
+        options.noise = 0.01;
+        options.offsetX = 6;
+        options.offsetY = 4;
+    }
+    return synth::RenderBillPage(currency, options);
+}
+
+TestTiff TiffOf(const synth::Page& page) {
+    TestTiff tiff;
+    tiff.width = page.width;
+    tiff.height = page.height;
+    tiff.resolution = page.resolution;
+    tiff.rows = page.pixels;
+    if (page.colour) {
+        tiff.bitsPerSample = 8;
+        tiff.samplesPerPixel = 3;
+        tiff.photometric = 2;  // RGB
+    }
+    return tiff;
+}
+
+// Runs actions on the teaching fields, one at a time, whenever they are the window in
+// front (a message box they open comes first and is the closer's).
+class FieldsDriver : public QObject {
+public:
+    FieldsDriver() {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto* fields = qobject_cast<TeachDlg*>(QApplication::activeModalWidget());
+            if (!fields || !fields->isActiveWindow() || !QApplication::focusWidget() || m_actions.empty() || m_busy)
+                return;
+            m_busy = true;
+            QTimer::singleShot(0, fields, [this, fields] {
+                auto action = std::move(m_actions.front());
+                m_actions.pop_front();
+                action(*fields);
+                m_busy = false;
+            });
+        });
+        m_timer.start();
+    }
+    void Then(std::function<void(TeachDlg&)> action) { m_actions.push_back(std::move(action)); }
+    bool Done() const { return m_actions.empty(); }
+
+private:
+    QTimer m_timer;
+    std::deque<std::function<void(TeachDlg&)>> m_actions;
+    bool m_busy = false;
+};
+
+// Through the window, as the window system delivers keys, so that mnemonics work.
+void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QGuiApplication::focusWindow(), static_cast<Qt::Key>(key), modifiers);
+}
+
+// Types the fields from the first, as the user would, and presses Enter.
+void Fill(TeachDlg&, const Fields& f) {
+    QTest::keyClicks(QApplication::focusWidget(), f.name);
+    Key(Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), f.denominations);
+    Key(Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), f.widths);
+    Key(Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), f.heights);
+    if (f.colour) {  // to black and white, chosen at first, and on to colour
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), "teachColour");
+    }
+    Key(Qt::Key_Return);
+}
+
+class TeachTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        QDir(qEnvironmentVariable("XDG_DATA_HOME") + "/notaro").removeRecursively();
+        AddModel("USA");
+        OpenScanningPages();
+    }
+
+    // The dialog, each scan its next page.
+    void OpenScanningPages() {
+        Open();
+        m_control->onAcquire = [this] {
+            ASSERT_FALSE(m_pages.empty()) << "a scan the test did not expect";
+            const QString path = m_folder.path() + QString("/scan-%1.tif").arg(m_scans++);
+            WriteTiff(path, TiffOf(m_pages.front()));
+            m_pages.pop_front();
+            m_control->answers[D::ImageFileName] = Variant::Bstr(path.toStdString());
+            m_control->Fire(D::ImageAcquiredEvent);
+        };
+    }
+
+    // Ctrl+T with the fields filled in and accepted.
+    void Teach(const Fields& fields) {
+        m_driver.Then([fields](TeachDlg& dialog) { Fill(dialog, fields); });
+        Press(Qt::Key_T, Qt::ControlModifier);
+        EXPECT_TRUE(m_driver.Done());
+    }
+
+    // Enter on the page; the sentence the result box says after it.
+    QString Scan(synth::Page page) {
+        m_pages.push_back(std::move(page));
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(m_pages.empty()) << "Enter did not scan";
+        EXPECT_EQ(Focused(), m_dialog->resultEdit());
+        return Result();
+    }
+
+    // Scans the four views of one bill, each said to be found and followed by the next
+    // step; the last one's sentence is returned whole.
+    QString ScanViews(int value, std::uint32_t seed, const QString& after, bool colour = false) {
+        QString said;
+        for (std::size_t i = 0; i < 4; ++i) {
+            said = Scan(BillPage(synth::StandardCurrency(), value, kViews[i].side, kViews[i].orient, seed, colour));
+            if (i < 3) {
+                EXPECT_EQ(said, "Found. " + Lay(value, kViews[i + 1].face, kViews[i + 1].edge, seed != 0))
+                    << value << " view " << i;
+            }
+        }
+        EXPECT_EQ(said, after);
+        return said;
+    }
+
+    FieldsDriver m_driver;
+    std::deque<synth::Page> m_pages;
+    int m_scans = 0;
+};
+
+engine::LoadedCurrency LoadTaught(const QString& name) {
+    return engine::LoadCurrency((UserFolder() + name + ".ezm").toStdString());
+}
+
+}  // namespace
+
+TEST_F(TeachTest, EveryStepIsSaidAndTheCurrencyIsSavedAndChosen) {
+    Teach(kTestmark);
+    EXPECT_EQ(Result(), Lay(5, "face up", "top"));
+
+    // The scan covers the stated bill with its allowance (2.82 inches), and the strip below.
+    const Variant bottom = Variant::R8(11.69 - (282 * 0.01 + 0.5));
+    m_control->calls.clear();
+    // A bill of another size is refused with the reason, and the step asked again.
+    const synth::Currency small{"Small", 400, 180, {5, 20}};
+    EXPECT_EQ(Scan(BillPage(small, 5, 0, 0)),
+              "The bill found is not 148 by 59 millimetres. " + Lay(5, "face up", "top"));
+    bool boxSet = false;
+    for (const DispatchCall& call : m_control->calls)
+        if (call.kind == DispatchCall::Set && call.dispid == D::BottomMargin) boxSet = call.value == bottom;
+    EXPECT_TRUE(boxSet) << "the scan's bottom margin";
+
+    ScanViews(5, 0, "Found. " + Lay(5, "face up", "top", true));
+    // No second 5: Escape passes over it.
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Result(), Lay(20, "face up", "top"));
+    EXPECT_TRUE(m_closer.seen.empty()) << m_closer.texts().join("\n").toStdString();
+    ScanViews(20, 0, "Found. " + Lay(20, "face up", "top", true));
+    ScanViews(20, 77, "The currency Testmark is ready.");
+    EXPECT_TRUE(m_dialog->isVisible());
+
+    const engine::LoadedCurrency taught = LoadTaught("Testmark");
+    ASSERT_TRUE(taught.currency) << engine::Describe(taught.failure);
+    // The stated size with the allowance, the size check on; a 5 has one scan of each
+    // view, so the default threshold.
+    EXPECT_EQ(taught.currency->params.billwidth, 633);
+    EXPECT_EQ(taught.currency->params.billheight, 282);
+    EXPECT_EQ(taught.currency->params.sizecheck, 1);
+    EXPECT_EQ(taught.currency->params.threshold, engine::DefaultParams().threshold);
+    EXPECT_EQ(taught.currency->records.size(), (4u + 8u) * 4u);
+    EXPECT_EQ(Selected("currencyList"), "Testmark");
+    EXPECT_EQ(StoredSetting("Currency"), "Testmark");
+
+    // The next Enter identifies with it.
+    EXPECT_EQ(Scan(BillPage(synth::StandardCurrency(), 20, 1, 0, 991)), "20");
+    EXPECT_EQ(Scan(BillPage(synth::StandardCurrency(), 5, 0, 1, 992)), "5");
+}
+
+TEST_F(TeachTest, TwoBillsOfEveryViewAreCalibrated) {
+    Teach({"Pair", "2, 10", "148", "59", false});
+    ScanViews(2, 0, "Found. " + Lay(2, "face up", "top", true));
+    ScanViews(2, 31, "Found. " + Lay(10, "face up", "top"));
+    ScanViews(10, 0, "Found. " + Lay(10, "face up", "top", true));
+    ScanViews(10, 32, "The currency Pair is ready.");
+    const engine::LoadedCurrency taught = LoadTaught("Pair");
+    ASSERT_TRUE(taught.currency);
+    const std::vector<int> tried = modelmaking::CalibrationThresholds();
+    EXPECT_NE(std::find(tried.begin(), tried.end(), taught.currency->params.threshold), tried.end())
+        << "threshold " << taught.currency->params.threshold << " was not chosen by the calibration";
+}
+
+TEST_F(TeachTest, AnExistingCurrencyIsReplacedOnlyWhenTheUserSaysSo) {
+    QDir().mkpath(UserFolder());
+    QFile old(UserFolder() + "Testmark.ezm");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("9354 582 232 4 10 10 0 33\r\n");
+    old.close();
+    const Fields one{"Testmark", "20", "148", "59", false};
+    const QString question = "You already have a currency named Testmark. Replace it with the one you teach now?";
+
+    // Enter on the question is No: the fields stay, with the name to change.
+    m_driver.Then([one](TeachDlg& dialog) { Fill(dialog, one); });
+    m_driver.Then([this, question](TeachDlg& dialog) {
+        EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QLineEdit*>("teachName"));
+        EXPECT_EQ(m_closer.texts(), QStringList{question});
+        Key(Qt::Key_Escape);
+    });
+    Press(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(m_driver.Done());
+    EXPECT_EQ(Result(), "Press enter to identify a bill.");
+    EXPECT_EQ(LoadTaught("Testmark").currency->records.size(), 0u);
+
+    // Yes: the teaching goes on, and its end replaces the file.
+    m_closer.seen.clear();
+    m_closer.key = Qt::Key_Y;
+    Teach(one);
+    EXPECT_EQ(m_closer.texts(), QStringList{question});
+    m_closer.key = Qt::Key_Return;
+    ScanViews(20, 0, "Found. " + Lay(20, "face up", "top", true));
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Result(), "The currency Testmark is ready.");
+    EXPECT_EQ(LoadTaught("Testmark").currency->records.size(), 16u);
+}
+
+TEST_F(TeachTest, EscapeOnAFirstBillAsksAndStoppingLosesNothingSaved) {
+    Teach({"Once", "20", "148", "59", false});
+    ScanViews(20, 0, "Found. " + Lay(20, "face up", "top", true));
+    Press(Qt::Key_Escape);
+    ASSERT_EQ(Result(), "The currency Once is ready.");
+
+    Teach({"Twice", "5", "148", "59", false});
+    Scan(BillPage(synth::StandardCurrency(), 5, 0, 0));
+    const QString question = "Stop teaching Twice? Its scans are dropped; the currencies you have stay as they are.";
+    // Enter is No: the step is said again.
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(m_closer.texts(), QStringList{question});
+    EXPECT_EQ(Result(), Lay(5, "face up", "bottom"));
+    m_closer.seen.clear();
+    m_closer.key = Qt::Key_Y;
+    Press(Qt::Key_Escape);
+    m_closer.key = Qt::Key_Return;
+    EXPECT_EQ(m_closer.texts(), QStringList{question});
+    EXPECT_EQ(Result(), "Teaching Twice was stopped. Press enter to identify a bill.");
+    EXPECT_TRUE(m_dialog->isVisible());
+    EXPECT_FALSE(QFile::exists(UserFolder() + "Twice.ezm"));
+    EXPECT_EQ(LoadTaught("Once").currency->records.size(), 16u);
+    EXPECT_EQ(Selected("currencyList"), "Once");
+    // Out of the teaching, Enter identifies again and Escape closes.
+    EXPECT_EQ(Scan(BillPage(synth::StandardCurrency(), 20, 1, 1, 5)), "20");
+}
+
+TEST_F(TeachTest, FieldsThatCannotBeUsedAreRefusedWithTheReason) {
+    const struct {
+        Fields fields;
+        const char* field;  // where the focus goes back
+        QString message;
+    } cases[] = {
+        {{"", "5", "148", "59"},
+         "teachName",
+         "Please give the currency a name, without a slash and not starting with a dot."},
+        {{"a/b", "5", "148", "59"},
+         "teachName",
+         "Please give the currency a name, without a slash and not starting with a dot."},
+        {{"X", "5, 5", "148", "59"},
+         "teachDenominations",
+         "Please give the denominations as whole numbers, each once, for example 5, 10, 20, 50."},
+        {{"X", "five", "148", "59"},
+         "teachDenominations",
+         "Please give the denominations as whole numbers, each once, for example 5, 10, 20, 50."},
+        {{"X", "5, 10, 20", "148, 150", "59"},
+         "teachWidths",
+         "Please give the width in millimetres, between 20 and 300: one for all bills, or one per denomination."},
+        {{"X", "5", "1480", "59"},
+         "teachWidths",
+         "Please give the width in millimetres, between 20 and 300: one for all bills, or one per denomination."},
+        {{"X", "5", "148", ""},
+         "teachHeights",
+         "Please give the height in millimetres, between 20 and 300: one for all bills, or one per denomination."},
+    };
+    for (const auto& c : cases) {
+        m_closer.seen.clear();
+        m_driver.Then([&c](TeachDlg& dialog) { Fill(dialog, c.fields); });
+        m_driver.Then([&c](TeachDlg& dialog) {
+            EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QLineEdit*>(c.field)) << c.message.toStdString();
+            Key(Qt::Key_Escape);
+        });
+        Press(Qt::Key_T, Qt::ControlModifier);
+        EXPECT_TRUE(m_driver.Done());
+        EXPECT_EQ(m_closer.texts(), QStringList{c.message}) << c.fields.name.toStdString();
+        EXPECT_EQ(Result(), "Press enter to identify a bill.");
+    }
+    EXPECT_FALSE(QDir(UserFolder()).exists());
+}
+
+TEST_F(TeachTest, TheMenuAndTheHelpOfferTeaching) {
+    m_closer.menuChoices = QStringList{"&Teach a currency..."};
+    m_driver.Then([](TeachDlg& dialog) {
+        // The fields open on the name, each named for the screen reader by its label.
+        EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QLineEdit*>("teachName"));
+        const QStringList names = {"Currency name", "Denominations, for example 5, 10, 20, 50",
+                                   "Bill width in millimetres, one for all or one per denomination",
+                                   "Bill height in millimetres, one for all or one per denomination"};
+        QStringList seen;
+        for (const char* field : {"teachName", "teachDenominations", "teachWidths", "teachHeights"})
+            seen << dialog.findChild<QLineEdit*>(field)->accessibleName();
+        EXPECT_EQ(seen, names);
+        Key(Qt::Key_Escape);
+    });
+    Press(Qt::Key_Menu);
+    EXPECT_TRUE(m_closer.menuEntries.contains("&Teach a currency...")) << m_closer.menuEntries.join(", ").toStdString();
+    EXPECT_TRUE(m_driver.Done()) << "the entry did not open the fields";
+    EXPECT_EQ(Focused(), m_dialog->resultEdit());
+
+    Press(Qt::Key_F1);
+    ASSERT_EQ(m_closer.seen.size(), 1u);
+    EXPECT_TRUE(m_closer.seen[0].text.contains("Ctrl+T: teach Notaro a currency from your own bills."));
+}
+
+TEST_F(TeachTest, ClosingTheWindowWhileTeachingAsksFirst) {
+    Teach({"Closing", "5", "148", "59", false});
+    ScanViews(5, 0, "Found. " + Lay(5, "face up", "top", true));
+    // Not taken for Escape, which would pass over the second bill.
+    m_dialog->close();
+    EXPECT_EQ(m_closer.texts(),
+              QStringList{"Stop teaching Closing? Its scans are dropped; the currencies you have stay as they are."});
+    EXPECT_TRUE(m_dialog->isVisible());
+    EXPECT_EQ(Result(), "Found. " + Lay(5, "face up", "top", true)) << "the step stays";
+    m_closer.key = Qt::Key_Y;
+    m_dialog->close();
+    m_closer.key = Qt::Key_Return;
+    EXPECT_FALSE(m_dialog->isVisible());
+    EXPECT_FALSE(QFile::exists(UserFolder() + "Closing.ezm"));
+}
+
+TEST_F(TeachTest, AColourCurrencyIsScannedAndSavedInColour) {
+    Teach({"Tinted", "10", "148", "59", true});
+    m_control->calls.clear();
+    ScanViews(10, 0, "Found. " + Lay(10, "face up", "top", true), true);
+    std::vector<Variant> pixelTypes, resolutions;
+    for (const DispatchCall& call : m_control->calls) {
+        if (call.kind != DispatchCall::Set) continue;
+        if (call.dispid == D::PixelType) pixelTypes.push_back(call.value);
+        if (call.dispid == D::Resolution) resolutions.push_back(call.value);
+    }
+    EXPECT_EQ(pixelTypes, std::vector<Variant>(4, Variant::I4(2)));
+    EXPECT_EQ(resolutions, std::vector<Variant>(4, Variant::I2(100)));
+    Press(Qt::Key_Escape);
+    ASSERT_EQ(Result(), "The currency Tinted is ready.");
+    const engine::LoadedCurrency taught = LoadTaught("Tinted");
+    ASSERT_TRUE(taught.currency);
+    EXPECT_EQ(taught.currency->params.colour, 1);
+    EXPECT_EQ(Scan(BillPage(synth::StandardCurrency(), 10, 1, 1, 0, true)), "10");
+}
+
+TEST_F(TeachTest, ABillOfAnotherSizeIsRefusedOnAnyPage) {
+    // The bill is measured where it lies, not from the page: a small bill on a whole
+    // A4 page is as wrong as on a page cut to it, and the right bill on a whole page fits.
+    const synth::Currency small{"Small", 400, 180, {5, 20}};
+    const auto onPage = [](const synth::Currency& currency, bool wholePage) {
+        synth::PageOptions options = synth::DefaultPageOptions(currency, false);
+        options.denomination = 5;
+        if (wholePage) options.pageHeight = 1169 * options.resolution / 100;
+        return synth::RenderBillPage(currency, options);
+    };
+    const QString again = Lay(5, "face up", "top");
+    const struct {
+        const synth::Currency& currency;
+        bool wholePage;
+        QString said;
+    } cases[] = {
+        {small, false, "The bill found is not 148 by 59 millimetres. " + again},
+        {small, true, "The bill found is not 148 by 59 millimetres. " + again},
+        {synth::StandardCurrency(), true, "Found. " + Lay(5, "face up", "bottom")},
+    };
+    Teach({"Sizes", "5", "148", "59", false});
+    for (const auto& c : cases)
+        EXPECT_EQ(Scan(onPage(c.currency, c.wholePage)), c.said) << c.currency.name << " whole page " << c.wholePage;
+}
+
+TEST_F(TeachTest, UnderAGermanLocaleTheStepsAreGerman) {
+    const ProcessLocale german("de_DE.UTF-8");
+    OpenScanningPages();
+    Teach({"Einmal", "20", "148", "59", false});
+    const QString first = QString::fromUtf8(
+        "Legen Sie einen Geldschein zu 20 mit der Vorderseite nach oben in die obere linke Ecke der Glasplatte, "
+        "die obere Kante oben, und drücken Sie die Eingabetaste.");
+    EXPECT_EQ(Result(), first);
+    const synth::Currency small{"Small", 400, 180, {20}};
+    EXPECT_EQ(Scan(BillPage(small, 20, 0, 0)),
+              QString::fromUtf8("Der gefundene Geldschein ist nicht 148 mal 59 Millimeter groß. ") + first);
+    for (const View& view : kViews) Scan(BillPage(synth::StandardCurrency(), 20, view.side, view.orient));
+    EXPECT_EQ(Result(), QString::fromUtf8(
+                            "Gefunden. Legen Sie einen zweiten Geldschein zu 20 mit der Vorderseite nach oben in die "
+                            "obere linke Ecke der Glasplatte, die obere Kante oben, und drücken Sie die Eingabetaste, "
+                            "oder Escape, wenn Sie keinen zweiten zu 20 haben."));
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Result(), QString::fromUtf8("Die Währung Einmal ist bereit."));
+    EXPECT_EQ(LoadTaught("Einmal").currency->records.size(), 16u);
+}
+
+TEST_F(TeachTest, EachLanguagesShortcutLettersReachTheirOwnField) {
+    for (const char* lang : {"C", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8"}) {
+        const ProcessLocale locale(lang);
+        Open();
+        // The menu's letters are told apart too.
+        Press(Qt::Key_Menu);
+        QSet<int> menuLetters;
+        for (const QString& entry : m_closer.menuEntries)
+            menuLetters.insert(QKeySequence::mnemonic(entry)[0].toCombined());
+        EXPECT_EQ(menuLetters.size(), m_closer.menuEntries.size())
+            << lang << ": " << m_closer.menuEntries.join(", ").toStdString();
+
+        m_driver.Then([lang](TeachDlg& dialog) {
+            auto* form = dialog.findChild<QFormLayout*>();
+            std::vector<std::pair<QWidget*, QString>> controls;
+            // The choices first: a button's letter presses it for a moment, and Escape
+            // while it is down only lets it up.
+            for (const char* name : {"teachColour", "teachBitonal"}) {
+                auto* choice = dialog.findChild<QRadioButton*>(name);
+                controls.emplace_back(choice, choice->text());
+            }
+            for (const char* name : {"teachName", "teachDenominations", "teachWidths", "teachHeights"}) {
+                auto* field = dialog.findChild<QLineEdit*>(name);
+                controls.emplace_back(field, qobject_cast<QLabel*>(form->labelForField(field))->text());
+            }
+            QSet<int> letters;
+            for (const auto& [control, text] : controls) {
+                const QKeySequence letter = QKeySequence::mnemonic(text);
+                EXPECT_FALSE(letter.isEmpty()) << lang << ": " << text.toStdString();
+                if (letter.isEmpty()) continue;
+                letters.insert(letter[0].toCombined());
+                Key(letter[0].key() & ~Qt::KeyboardModifierMask, Qt::AltModifier);
+                EXPECT_EQ(QApplication::focusWidget(), control) << lang << ": " << text.toStdString();
+            }
+            EXPECT_EQ(letters.size(), static_cast<qsizetype>(controls.size())) << lang;
+            Key(Qt::Key_Escape);
+        });
+        Press(Qt::Key_T, Qt::ControlModifier);
+        EXPECT_TRUE(m_driver.Done()) << lang;
+    }
+}

@@ -32,9 +32,11 @@ constexpr std::array<Rgb, 8> kPapers{{
 int Pixels(int hundredths, int resolution) { return hundredths * resolution / 100; }
 
 // The half-tone is a checkerboard of squares this many to the inch: a physical screen, so a
-// picture of the bill at any resolution, scaled to a scan's, shows what that scan shows. At
-// 300 dpi each square is two pixels, which a 1-bit scan resolves; at 100 dpi a colour scan
-// sees the blend of ink and paper, as a real scanner does with print this fine.
+// picture of the bill at another resolution, scaled to a scan's, shows what the scan shows.
+// Each square is whole pixels at 50, 100, 150, 200, 300 and 600 dpi, six at 300 dpi, so no
+// byte of a 1-bit frame is mostly dark; at other resolutions a pixel on a square's edge
+// takes the blend of the ink and paper it covers, as a camera's would. Coarser squares
+// would be whole pixels at 75 dpi too, but leave the feature stage too little to match.
 constexpr int kScreenSquaresPerInch = 50;
 
 // Of pixel p's span along one axis, how much lies on even squares, in units where a pixel

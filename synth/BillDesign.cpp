@@ -31,6 +31,29 @@ constexpr std::array<Rgb, 8> kPapers{{
 
 int Pixels(int hundredths, int resolution) { return hundredths * resolution / 100; }
 
+// The half-tone is a checkerboard of squares this many to the inch: a physical screen, so a
+// picture of the bill at another resolution, scaled to a scan's, shows what the scan shows.
+// Each square is whole pixels at 50, 100, 150, 200, 300 and 600 dpi, six at 300 dpi, so no
+// byte of a 1-bit frame is mostly dark; at other resolutions a pixel on a square's edge
+// takes the blend of the ink and paper it covers, as a camera's would. Coarser squares
+// would be whole pixels at 75 dpi too, but leave the feature stage too little to match.
+constexpr int kScreenSquaresPerInch = 50;
+
+// Of pixel p's span along one axis, how much lies on even squares, in units where a pixel
+// is kScreenSquaresPerInch long and a square `resolution` long.
+int EvenShare(int p, int resolution) {
+    auto evenUpTo = [resolution](long long x) {
+        const long long pair = 2LL * resolution;
+        return (x / pair) * resolution + std::min<long long>(x % pair, resolution);
+    };
+    const long long from = static_cast<long long>(p) * kScreenSquaresPerInch;
+    return static_cast<int>(evenUpTo(from + kScreenSquaresPerInch) - evenUpTo(from));
+}
+
+std::uint8_t Mix(std::uint8_t ink, std::uint8_t paper, int inkShare, int whole) {
+    return static_cast<std::uint8_t>((ink * inkShare + paper * (whole - inkShare) + whole / 2) / whole);
+}
+
 // Each currency's bills get artwork of their own, not only each denomination.
 std::uint64_t DesignSeed(const Currency& currency, std::int32_t denomination, int side) {
     std::uint64_t hash = 1469598103934665603ull;
@@ -94,15 +117,19 @@ BillPixel BillDesign::At(int u, int v) const {
         pixel.colour = ink == Ink::Paper ? m_paper : ink == Ink::Line ? m_ink : m_portraitInk;
         return pixel;
     }
-    int level = Level(u, v, corner);
-    bool dark = level == 2 || (level == 1 && ((u + v) & 1) == 0);
-    pixel.dark = dark;
-    if (corner >= 0) {
-        auto c = static_cast<std::size_t>(corner);
-        pixel.colour = dark ? m_cornerInk[c] : m_cornerPaper[c];
-    } else {
-        pixel.colour = dark ? m_ink : m_paper;
+    const int level = Level(u, v, corner);
+    const Rgb ink = corner >= 0 ? m_cornerInk[static_cast<std::size_t>(corner)] : m_ink;
+    const Rgb paper = corner >= 0 ? m_cornerPaper[static_cast<std::size_t>(corner)] : m_paper;
+    // The share of the pixel's area that the screen inks, out of kScreenSquaresPerInch squared.
+    constexpr int kWhole = kScreenSquaresPerInch * kScreenSquaresPerInch;
+    int inkShare = level == 2 ? kWhole : 0;
+    if (level == 1) {
+        const int evenU = EvenShare(u, m_resolution), evenV = EvenShare(v, m_resolution);
+        inkShare = evenU * evenV + (kScreenSquaresPerInch - evenU) * (kScreenSquaresPerInch - evenV);
     }
+    pixel.dark = 2 * inkShare >= kWhole;
+    pixel.colour = {Mix(ink.r, paper.r, inkShare, kWhole), Mix(ink.g, paper.g, inkShare, kWhole),
+                    Mix(ink.b, paper.b, inkShare, kWhole)};
     return pixel;
 }
 

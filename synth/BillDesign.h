@@ -6,8 +6,10 @@
 //   +----------------------------------------------------------------+
 //
 // Each corner field is one inch square, tinted in colours of its own; its blocks are
-// the corner's pattern. The frame is a one-pixel checkerboard, so no byte of it is
-// mostly dark and margin clearing never eats into the bill. Between the fields lies the
+// the corner's pattern. Half-tones (the frame, and level 1 in the fields) are a
+// checkerboard of squares a fiftieth of an inch wide, whatever the resolution drawn, so
+// no byte of the frame is mostly dark at 100 or 300 dpi and margin clearing never eats
+// into the bill. Between the fields lies the
 // artwork (Artwork.h): a medallion with a portrait and the value's bars, fine waves,
 // glyph rows and the bill's serial number.
 #pragma once

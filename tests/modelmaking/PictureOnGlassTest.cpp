@@ -60,15 +60,15 @@ TEST(PictureOnGlass, APictureAtTheScannersResolutionGivesTheScannersPage) {
 }
 
 TEST(PictureOnGlass, ModelsFromPicturesAtOtherResolutionsNameTheScans) {
-    // Pictures coarser than the scan by a whole factor keep even the demo's half-tones,
-    // a checkerboard at the scan's own pixel pitch; at other ratios area averaging turns
-    // them grey, which line-art thresholding makes paper (and the colour rule ink), as a
-    // real scanner does with print finer than its pixels.
+    // The demo's half-tones are squares of a fixed size on the bill, whole pixels at all
+    // these resolutions, so scaled to the scan's resolution a picture shows them as the
+    // scan does, coarser or finer by a whole factor or not (200 dpi for a 300 dpi scan).
     struct Case {
         bool colour;
         int pictureResolution;
     };
-    for (const Case c : {Case{false, 150}, Case{false, 100}, Case{true, 50}}) {
+    for (const Case c :
+         {Case{false, 150}, Case{false, 100}, Case{false, 200}, Case{false, 600}, Case{true, 50}, Case{true, 300}}) {
         const engine::ModelHeader header = DemoHeader(c.colour);
         std::vector<engine::Record> records;
         for (std::int32_t d : Demo().denominations)

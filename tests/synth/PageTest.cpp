@@ -113,8 +113,8 @@ TEST(Determinism, PagesMatchTheirRecordedFingerprints) {
     colour.noise = 0.02;
     colour.skewDegrees = 0.25;
     colour.seed = 9;
-    EXPECT_EQ(Fnv1a(synth::RenderBillPage(synth::StandardCurrency(), mono).pixels), 6677991470007916029ull);
-    EXPECT_EQ(Fnv1a(synth::RenderBillPage(synth::DemoCurrency(), colour).pixels), 13210546315956276354ull);
+    EXPECT_EQ(Fnv1a(synth::RenderBillPage(synth::StandardCurrency(), mono).pixels), 11185797427146140578ull);
+    EXPECT_EQ(Fnv1a(synth::RenderBillPage(synth::DemoCurrency(), colour).pixels), 4543844721219863883ull);
 }
 
 TEST(BillPlacement, FrameLiesOnTheBillsEdgesAndAllAroundIsWhite) {

@@ -146,6 +146,14 @@ PageOptions DefaultPageOptions(const Currency& currency, bool colour) {
     return o;
 }
 
+PageOptions ViewPageOptions(const Currency& currency, bool colour, std::int32_t denomination, int side, int orient) {
+    PageOptions page = DefaultPageOptions(currency, colour);
+    page.denomination = denomination;
+    page.side = side;
+    page.orient = orient;
+    return page;
+}
+
 Page RenderBillPage(const Currency& currency, const PageOptions& options) {
     CheckOptions(options);
     // Every bill has a serial number of its own; a page's seed picks it.

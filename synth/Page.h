@@ -41,6 +41,8 @@ struct PageOptions {
 // The page that the program scans for the currency: the glass's 8.5-inch width and the
 // bill's height plus half an inch, in 1-bit at 300 dpi or in colour at 100 dpi.
 PageOptions DefaultPageOptions(const Currency& currency, bool colour);
+// That page with one view of one bill on it.
+PageOptions ViewPageOptions(const Currency& currency, bool colour, std::int32_t denomination, int side, int orient);
 
 // Each lid margin covers the first or the last 36 whole bytes of a 1-bit row (the
 // same pixels on a colour page): wide enough for the margin test to see mostly dark

@@ -79,22 +79,14 @@ struct Failure {
     std::int32_t id, confidence;
 };
 
-synth::PageOptions ViewOptions(const synth::Currency& currency, bool colour, std::int32_t denomination, int side,
-                               int orient) {
-    synth::PageOptions page = synth::DefaultPageOptions(currency, colour);
-    page.denomination = denomination;
-    page.side = side;
-    page.orient = orient;
-    return page;
-}
-
 std::vector<engine::Record> CleanReferences(const synth::Currency& currency, const engine::ModelHeader& header,
                                             bool colour) {
     std::vector<engine::Record> records;
     for (std::int32_t d : currency.denominations)
         for (int side : {0, 1})
             for (int orient : {0, 1}) {
-                synth::Page page = synth::RenderBillPage(currency, ViewOptions(currency, colour, d, side, orient));
+                synth::Page page =
+                    synth::RenderBillPage(currency, synth::ViewPageOptions(currency, colour, d, side, orient));
                 auto made = engine::MakeModelRecords(
                     header, {page.pixels.data(), colour, page.resolution, page.width, page.height}, d,
                     static_cast<std::uint8_t>(side), static_cast<std::uint8_t>(orient));
@@ -129,7 +121,7 @@ engine::Currency Models(const engine::ModelHeader& header, std::vector<engine::R
 // `resolution`, saved in `format` and read back as notaro-make-model --pictures reads it.
 modelmaking::Picture PictureFile(const synth::Currency& currency, std::int32_t denomination, int side,
                                  const PictureSource& source, const std::string& folder) {
-    synth::PageOptions options = ViewOptions(currency, true, denomination, side, 0);
+    synth::PageOptions options = synth::ViewPageOptions(currency, true, denomination, side, 0);
     options.pageWidth = options.pageWidth * source.resolution / options.resolution;
     options.pageHeight = options.pageHeight * source.resolution / options.resolution;
     options.resolution = source.resolution;
@@ -190,7 +182,7 @@ Tallies Evaluate(const synth::Currency& currency, bool colour, const engine::Cur
         const int side = (i / denominations) % 2;
         const int orient = (i / denominations / 2) % 2;
         const std::uint32_t seed = 20000u + static_cast<std::uint32_t>(i) + (colour ? 50000u : 0u);
-        synth::PageOptions options = ViewOptions(currency, colour, d, side, orient);
+        synth::PageOptions options = synth::ViewPageOptions(currency, colour, d, side, orient);
         tools::ApplyScanEffects(options, seed);
         synth::Page page = synth::RenderBillPage(currency, options);
 

@@ -50,15 +50,6 @@ struct Tally {
     int fewestRightInliers = 1 << 30, mostWrongInliers = 0, mostInliers = 0;
 };
 
-synth::PageOptions ViewOptions(const synth::Currency& currency, bool colour, std::int32_t denomination, int side,
-                               int orient) {
-    synth::PageOptions page = synth::DefaultPageOptions(currency, colour);
-    page.denomination = denomination;
-    page.side = side;
-    page.orient = orient;
-    return page;
-}
-
 engine::ScanView ViewOf(synth::Page& page) {
     return {page.pixels.data(), page.colour, page.resolution, page.width, page.height};
 }
@@ -77,16 +68,17 @@ Scan MakeScan(const synth::Currency& currency, bool colour, ScanSet set, int i) 
                                static_cast<std::uint32_t>(i) + (colour ? 50000u : 0u);
     if (set == ScanSet::Foreign) {
         const synth::Currency& other = synth::StandardCurrency();
-        synth::PageOptions o =
-            ViewOptions(currency, colour, other.denominations[static_cast<std::size_t>(i) % other.denominations.size()],
-                        i % 2, (i / 2) % 2);
+        synth::PageOptions o = synth::ViewPageOptions(
+            currency, colour, other.denominations[static_cast<std::size_t>(i) % other.denominations.size()], i % 2,
+            (i / 2) % 2);
         o.pageHeight = tools::DialogStrip(currency, colour, NOTARO_DEMO_ALLOWANCE).pageHeight;
         const synth::BillDesign bill(other, o.denomination, o.side, o.resolution);
         tools::ApplyHardScanEffects(o, bill.Width(), bill.Height(), seed);
         return {o, i < kBlankScans ? synth::BlankPage(o) : synth::RenderBillPage(other, o), 0};
     }
     const std::int32_t d = currency.denominations[static_cast<std::size_t>(i % denominations)];
-    synth::PageOptions o = ViewOptions(currency, colour, d, (i / denominations) % 2, (i / denominations / 2) % 2);
+    synth::PageOptions o =
+        synth::ViewPageOptions(currency, colour, d, (i / denominations) % 2, (i / denominations / 2) % 2);
     if (set == ScanSet::Usual) {
         tools::ApplyScanEffects(o, seed);
     } else {

@@ -8,14 +8,9 @@
 
 #include "app/DialogText.h"
 
-bool SaveCurrencyFile(const QString& folder, const QString& name, const std::string& bytes, QString* reason) {
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
-    if (error) {
-        *reason = DialogText::FolderNotMade(folder, QString::fromLocal8Bit(error.message().c_str()));
-        return false;
-    }
-    const QString path = folder + name + QStringLiteral(".ezm");
+namespace {
+
+bool SaveWhole(const QString& path, const std::string& bytes, QString* reason) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *reason = DialogText::NotWrittenBecause(path, file.errorString());
@@ -27,4 +22,27 @@ bool SaveCurrencyFile(const QString& folder, const QString& name, const std::str
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool SaveCurrencyFile(const QString& folder, const QString& name, const std::string& bytes, QString* reason) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    if (error) {
+        *reason = DialogText::FolderNotMade(folder, QString::fromLocal8Bit(error.message().c_str()));
+        return false;
+    }
+    return SaveWhole(folder + name + QStringLiteral(".ezm"), bytes, reason);
+}
+
+bool SaveFeatureFile(const QString& folder, const QString& name, const std::string& bytes, QString* reason) {
+    return SaveWhole(folder + name + QStringLiteral(".ezf"), bytes, reason);
+}
+
+bool RemoveFeatureFile(const QString& folder, const QString& name, QString* reason) {
+    QFile file(folder + name + QStringLiteral(".ezf"));
+    if (!file.exists() || file.remove()) return true;
+    *reason = file.errorString();
+    return false;
 }

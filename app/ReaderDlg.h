@@ -17,6 +17,7 @@
 
 class ChoiceList;
 class TeachingFlow;
+struct TaughtModel;
 struct ScanRefusal;
 class FocusFrame;
 class QLineEdit;
@@ -88,6 +89,8 @@ private:
     QString StepText() const;
     QString RefusalText(const ScanRefusal& refusal, int widthMm, int heightMm) const;
     void Say(const QString& text);
+    // The feature file beside a saved model, or none left from an earlier one.
+    void SaveTaughtFeatures(const QString& folder, const QString& name, const TaughtModel& model);
     void ShowSavedCurrency(const QString& name, const QString& folder);
     bool AskYesNo(const QString& question);
     QString UserCurrencyFolder() const;

@@ -1,6 +1,7 @@
 #include "app/TeachingFlow.h"
 
 #include <map>
+#include <string>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "engine/ModelFile.h"
 #include "modelmaking/Calibration.h"
+#include "recognition/FeatureFileMaking.h"
 
 namespace {
 
@@ -99,5 +101,25 @@ std::optional<TaughtModel> TeachingFlow::MakeModel(std::string& error) const {
         return std::nullopt;
     }
     model.bytes = std::move(*bytes);
+    MakeFeatures(model);
     return model;
+}
+
+void TeachingFlow::MakeFeatures(TaughtModel& model) const {
+    recognition::FeatureFileMaker maker;
+    for (const modelmaking::ScanLabel& label : m_labels) {
+        const std::optional<imagefile::ScanImageData> image = imagefile::LoadScanFile(label.path.c_str());
+        if (!image) {
+            model.whyNoFeatures = label.path + " could not be read again";
+            return;
+        }
+        const engine::ScanView view{image->buffer.get(), image->isColour(), image->resolution, image->width,
+                                    image->height};
+        if (!maker.Add(view, label.id, label.side, label.orient)) {
+            model.whyNoFeatures = "too few key points on the " + std::to_string(label.id) + " of " + label.path;
+            return;
+        }
+    }
+    model.features = maker.Encode();
+    if (!model.features) model.whyNoFeatures = "no scans";
 }

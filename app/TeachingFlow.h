@@ -38,6 +38,10 @@ enum class ThresholdChoice {
 struct TaughtModel {
     std::string bytes;  // the model file
     ThresholdChoice threshold = ThresholdChoice::TooFewScans;
+    // The feature file beside it, for the second look at a bill laid away from the
+    // corner; nothing, with why, when the scans do not make one (the corners still work).
+    std::optional<std::string> features;
+    std::string whyNoFeatures;
 };
 
 class TeachingFlow {
@@ -59,12 +63,14 @@ public:
     void SkipSecondBill();
 
     // Once finished: the model file's bytes, calibrated when every view of every
-    // denomination has at least two scans. Nothing, with a message, when a scan cannot
-    // be read again or the records do not fit the header.
+    // denomination has at least two scans, and the feature file's from the same scans.
+    // Nothing, with a message, when a scan cannot be read again for the calibration or
+    // the records do not fit the header.
     std::optional<TaughtModel> MakeModel(std::string& error) const;
 
 private:
     bool EveryViewTwice() const;
+    void MakeFeatures(TaughtModel& model) const;
 
     TeachingPlan m_plan;
     std::vector<TeachingStep> m_steps;

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "features/Extraction.h"
 #include "features/FeatureFile.h"
+#include "recognition/FeatureFileMaking.h"
 #include "tools/ReplacementFile.h"
 #include "tools/ToolText.h"
 #include "tools/ToolFiles.h"
@@ -17,27 +17,25 @@ bool WriteFeatureFile(const std::string& modelPath, const std::vector<modelmakin
     const std::string path = features::FeatureFilePath(modelPath);
     std::optional<ReplacementFile> file = ReplacementFile::Create(path, error);
     if (!file) return false;
-    std::optional<features::FeatureSet> set;
+    recognition::FeatureFileMaker maker;
     for (std::size_t i = 0; i < references.size(); ++i) {
         const modelmaking::ScanLabel& label = references[i];
         std::optional<imagefile::ScanImageData> image = load(i, error);
         if (!image) return false;
-        if (!set) set = features::EmptyFeatureSet(image->resolution);
-        const features::ScanImage scan{image->buffer.get(), image->isColour(), image->resolution, image->width,
-                                       image->height};
-        std::optional<features::View> view = features::MakeView(*set, scan, label.id, label.side, label.orient);
-        if (!view) {
+        const engine::ScanView scan{image->buffer.get(), image->isColour(), image->resolution, image->width,
+                                    image->height};
+        if (!maker.Add(scan, label.id, label.side, label.orient)) {
             error = Words(Tools::tr("%1: refused: too few key points on the bill for the feature file"),
                           {OneLine(label.path)});
             return false;
         }
-        set->views.push_back(std::move(*view));
     }
-    if (!set) {
+    const std::optional<std::string> bytes = maker.Encode();
+    if (!bytes) {
         error = Words(Tools::tr("no reference scan for the feature file"));
         return false;
     }
-    return file->Write(features::EncodeFeatureFile(*set), error) && file->Commit(error);
+    return file->Write(*bytes, error) && file->Commit(error);
 }
 
 bool RemoveStaleFeatureFile(const std::string& modelPath, std::string& error) {

@@ -1,9 +1,11 @@
 // Teaching a currency by keyboard: the fields, every step said in the result box, a
 // refused scan asked for again, Escape skipping a second bill or stopping, and the model
-// file written into the user's folder and chosen, never replacing one unasked.
+// file written into the user's folder and chosen, never replacing one unasked; the
+// feature file beside it names a bill laid away from the corner.
 
 #include <deque>
 #include <functional>
+#include <tuple>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -20,7 +22,9 @@
 
 #include "app/TeachDlg.h"
 #include "engine/ModelFile.h"
+#include "features/FeatureFile.h"
 #include "modelmaking/Calibration.h"
+#include "recognition/Recognition.h"
 #include "scanner/dispatch/TwainInterface.h"
 #include "synth/Page.h"
 #include "tests/app/AppTestSupport.h"
@@ -72,6 +76,21 @@ synth::Page BillPage(const synth::Currency& currency, int value, int side, int o
         options.offsetY = 4;
     }
     return synth::RenderBillPage(currency, options);
+}
+
+// A bill laid two inches along the glass and a little down, slightly turned: past what
+// the corners name, for the feature file's second look.
+synth::Page OffCornerPage(int value, int side, int orient, bool colour = false) {
+    synth::PageOptions options = synth::DefaultPageOptions(synth::StandardCurrency(), colour);
+    options.denomination = value;
+    options.side = side;
+    options.orient = orient;
+    options.offsetX = 2 * options.resolution;
+    options.offsetY = options.resolution / 10;
+    options.skewDegrees = 2;
+    options.seed = 4242;
+    options.noise = 0.01;
+    return synth::RenderBillPage(synth::StandardCurrency(), options);
 }
 
 TestTiff TiffOf(const synth::Page& page) {
@@ -201,6 +220,18 @@ engine::LoadedCurrency LoadTaught(const QString& name) {
     return engine::LoadCurrency((UserFolder() + name + ".ezm").toStdString());
 }
 
+features::LoadedFeatures LoadTaughtFeatures(const QString& name) {
+    return features::LoadFeatureFile((UserFolder() + name + ".ezf").toStdString());
+}
+
+// What the taught currency's corners alone make of a page: the second look is needed
+// only where they refuse it.
+bool CornersName(const engine::Currency& currency, synth::Page page) {
+    return recognition::CornersOnly(currency,
+                                    {page.pixels.data(), page.colour, page.resolution, page.width, page.height})
+        .Named();
+}
+
 }  // namespace
 
 TEST_F(TeachTest, EveryStepIsSaidAndTheCurrencyIsSavedAndChosen) {
@@ -240,9 +271,19 @@ TEST_F(TeachTest, EveryStepIsSaidAndTheCurrencyIsSavedAndChosen) {
     EXPECT_EQ(Selected("currencyList"), "Testmark");
     EXPECT_EQ(StoredSetting("Currency"), "Testmark");
 
-    // The next Enter identifies with it.
+    // The feature file beside it holds every view scanned.
+    const features::LoadedFeatures taughtFeatures = LoadTaughtFeatures("Testmark");
+    ASSERT_TRUE(taughtFeatures.set) << features::Describe(taughtFeatures.failure);
+    EXPECT_EQ(taughtFeatures.set->views.size(), 4u + 8u);
+
+    // The next Enter identifies with it, with the corners and, for a bill laid away
+    // from the corner, with the features.
     EXPECT_EQ(Scan(BillPage(synth::StandardCurrency(), 20, 1, 0, 991)), "20");
     EXPECT_EQ(Scan(BillPage(synth::StandardCurrency(), 5, 0, 1, 992)), "5");
+    for (const auto& [value, side, orient] : {std::tuple{20, 0, 1}, std::tuple{5, 1, 0}}) {
+        ASSERT_FALSE(CornersName(*taught.currency, OffCornerPage(value, side, orient))) << value;
+        EXPECT_EQ(Scan(OffCornerPage(value, side, orient)), QString::number(value));
+    }
 }
 
 TEST_F(TeachTest, TwoBillsOfEveryViewAreCalibrated) {
@@ -264,6 +305,10 @@ TEST_F(TeachTest, AnExistingCurrencyIsReplacedOnlyWhenTheUserSaysSo) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("9354 582 232 4 10 10 0 33\r\n");
     old.close();
+    QFile oldFeatures(UserFolder() + "Testmark.ezf");
+    ASSERT_TRUE(oldFeatures.open(QIODevice::WriteOnly));
+    oldFeatures.write("an earlier currency's features");
+    oldFeatures.close();
     const Fields one{"Testmark", "20", "148", "59", false};
     const QString question = "You already have a currency named Testmark. Replace it with the one you teach now?";
 
@@ -278,6 +323,7 @@ TEST_F(TeachTest, AnExistingCurrencyIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_TRUE(m_driver.Done());
     EXPECT_EQ(Result(), "Press enter to identify a bill.");
     EXPECT_EQ(LoadTaught("Testmark").currency->records.size(), 0u);
+    EXPECT_EQ(LoadTaughtFeatures("Testmark").failure, features::FileFailure::NotAFeatureFile);
 
     // Yes: the teaching goes on, and its end replaces the file.
     m_closer.seen.clear();
@@ -289,6 +335,10 @@ TEST_F(TeachTest, AnExistingCurrencyIsReplacedOnlyWhenTheUserSaysSo) {
     Press(Qt::Key_Escape);
     EXPECT_EQ(Result(), "The currency Testmark is ready.");
     EXPECT_EQ(LoadTaught("Testmark").currency->records.size(), 16u);
+    const features::LoadedFeatures replaced = LoadTaughtFeatures("Testmark");
+    ASSERT_TRUE(replaced.set) << features::Describe(replaced.failure);
+    EXPECT_EQ(replaced.set->views.size(), 4u);
+    EXPECT_EQ(Scan(OffCornerPage(20, 1, 1)), "20");
 }
 
 TEST_F(TeachTest, EscapeOnAFirstBillAsksAndStoppingLosesNothingSaved) {
@@ -419,6 +469,8 @@ TEST_F(TeachTest, AColourCurrencyIsScannedAndSavedInColour) {
     ASSERT_TRUE(taught.currency);
     EXPECT_EQ(taught.currency->params.colour, 1);
     EXPECT_EQ(Scan(BillPage(synth::StandardCurrency(), 10, 1, 1, 0, true)), "10");
+    ASSERT_FALSE(CornersName(*taught.currency, OffCornerPage(10, 0, 0, true)));
+    EXPECT_EQ(Scan(OffCornerPage(10, 0, 0, true)), "10");
 }
 
 TEST_F(TeachTest, ABillOfAnotherSizeIsRefusedOnAnyPage) {

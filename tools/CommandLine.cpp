@@ -44,7 +44,7 @@ bool IsAmbiguous(std::string_view typed, std::span<const option> table) {
 
 }  // namespace
 
-Arguments ParseArguments(std::span<const OptionSpec> options, int argc, char* const* argv) {
+Arguments ParseArguments(std::span<const OptionRule> options, int argc, char* const* argv) {
     std::vector<option> table;
     for (std::size_t i = 0; i < options.size(); ++i) {
         table.push_back({options[i].name, options[i].takesValue ? required_argument : no_argument, nullptr,
@@ -75,8 +75,8 @@ Arguments ParseArguments(std::span<const OptionSpec> options, int argc, char* co
             arguments.ask = Arguments::Ask::Version;
             return arguments;
         } else if (code >= kLongCode) {
-            const OptionSpec& spec = options[static_cast<std::size_t>(code - kLongCode)];
-            arguments.options.emplace_back(spec.name, spec.takesValue ? optarg : "");
+            const OptionRule& rule = options[static_cast<std::size_t>(code - kLongCode)];
+            arguments.options.emplace_back(rule.name, rule.takesValue ? optarg : "");
         } else if (code == ':') {
             throw UsageError(Words(Tools::tr("option '%1' needs a value"), {OptionText(arg)}));
         } else if (optopt >= kHelpCode) {

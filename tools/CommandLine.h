@@ -29,7 +29,7 @@ struct UsageError : std::runtime_error {
 
 // One long option a tool takes, "--name" or, with a value, "--name VALUE"
 // or "--name=VALUE".
-struct OptionSpec {
+struct OptionRule {
     const char* name;  // without the dashes
     bool takesValue;
 };
@@ -49,7 +49,7 @@ struct Arguments {
 // --version ends the reading. Unknown options, missing values and values
 // given to a flag throw UsageError. May be called any number of times, but
 // from one thread at a time (getopt's state is global).
-Arguments ParseArguments(std::span<const OptionSpec> options, int argc, char* const* argv);
+Arguments ParseArguments(std::span<const OptionRule> options, int argc, char* const* argv);
 
 // The whole of `text` as a decimal integer within [min, max]; `what` names
 // the value in the message of the UsageError thrown otherwise.
@@ -85,7 +85,7 @@ void ReportUsageError(std::string_view program, std::string_view message);
 // options; a UsageError from either becomes status 2; `run` does the work
 // and gives the exit status.
 template <class Interpret, class Run>
-int ToolMain(std::string_view program, const char* help, std::span<const OptionSpec> options, int argc, char** argv,
+int ToolMain(std::string_view program, const char* help, std::span<const OptionRule> options, int argc, char** argv,
              Interpret interpret, Run run) {
     std::optional<std::invoke_result_t<Interpret, const Arguments&>> parsed;
     try {

@@ -58,7 +58,7 @@ struct Options {
     std::vector<std::string> scans;
 };
 
-constexpr tools::OptionSpec kOptions[] = {
+constexpr tools::OptionRule kOptions[] = {
     {"models", true}, {"folder", true}, {"currency", true}, {"json", false}, {"corners-only", false},
 };
 

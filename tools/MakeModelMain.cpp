@@ -45,7 +45,7 @@ struct Options {
     std::vector<bool> turned;  // with pictures: references[i] is its picture turned round
 };
 
-constexpr tools::OptionSpec kOptions[] = {
+constexpr tools::OptionRule kOptions[] = {
     {"out", true},       {"bill-width", true}, {"bill-height", true},  {"no-size-check", false}, {"corners", true},
     {"grid", true},      {"colour", false},    {"threshold", true},    {"calibrate", false},     {"pictures", false},
     {"allowance", true}, {"seed", true},       {"no-features", false},

@@ -82,7 +82,7 @@ struct Options {
     std::string out;
 };
 
-constexpr tools::OptionSpec kOptions[] = {
+constexpr tools::OptionRule kOptions[] = {
     {"describe", false}, {"blank", false},  {"colour", false},      {"effects", false},
     {"lid", false},      {"no-lid", false}, {"denomination", true}, {"side", true},
     {"orient", true},    {"seed", true},    {"format", true},       {"out", true},

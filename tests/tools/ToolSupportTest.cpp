@@ -123,7 +123,7 @@ protected:
         return "(no error)";
     }
     using Pairs = std::vector<std::pair<std::string, std::string>>;
-    static constexpr tools::OptionSpec kOptions[] = {
+    static constexpr tools::OptionRule kOptions[] = {
         {"out", true}, {"outline", false}, {"colour", false}, {"count", true}};
 };
 

@@ -203,6 +203,8 @@ void CReaderDlg::OnModelMade() {
     ShowSavedCurrency(name, folder);
     EndTeaching(model->threshold == ThresholdChoice::NoneIsSafe ? DialogText::ReadyButAlike(name)
                                                                 : DialogText::Ready(name));
+    // No key brought it: the screen reader is told to read it.
+    ReadBoxAnew(kRereadDelay);
 }
 
 void CReaderDlg::SaveTaughtFeatures(const QString& folder, const QString& name, const TaughtModel& model) {

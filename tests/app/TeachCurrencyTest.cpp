@@ -242,8 +242,9 @@ protected:
     // is returned.
     QString Made(const QString& making) {
         EXPECT_EQ(Result(), making);
-        // Generous: under the sanitizers the making is many times slower.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Result() != making; }, 300000));
+        // Generous: under the sanitizers the making is many times slower. The answer that
+        // comes with no key is read out anew: the focus goes back to the box.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Result() != making && Focused() == m_dialog->resultEdit(); }, 300000));
         EXPECT_EQ(Focused(), m_dialog->resultEdit());
         return Result();
     }

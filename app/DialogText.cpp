@@ -163,6 +163,7 @@ QString StopQuestion(const QString& name) {
 QString Stopped(const QString& name) {
     return Notaro::tr("Teaching %1 was stopped. Press enter to identify a bill.").arg(name);
 }
+QString Making(const QString& name) { return Notaro::tr("Making the currency %1...").arg(name); }
 QString Ready(const QString& name) { return Notaro::tr("The currency %1 is ready.").arg(name); }
 QString ReadyButAlike(const QString& name) {
     return Notaro::tr(

@@ -69,6 +69,8 @@ QString BlankCorners(const QString& again);
 QString LooksLike(int denomination, const QString& again);
 QString StopQuestion(const QString& name);
 QString Stopped(const QString& name);
+// While the scans are made into the currency's files.
+QString Making(const QString& name);
 QString Ready(const QString& name);
 QString ReadyButAlike(const QString& name);
 QString CurrencyNotSaved(const QString& name, const QString& reason);

@@ -30,6 +30,7 @@
 #include "app/FocusFrame.h"
 #include "app/ReaderSettings.h"
 #include "app/ResultBox.h"
+#include "app/ModelJob.h"
 #include "app/TeachingFlow.h"
 #include "engine/Answer.h"
 #include "engine/Engine.h"
@@ -101,6 +102,8 @@ CReaderDlg::CReaderDlg(std::unique_ptr<IDispatchTarget> control, QString folder,
 }
 
 CReaderDlg::~CReaderDlg() {
+    // A model still being made owns what it reads and makes; its result is dropped.
+    m_modelJob.reset();
     m_teaching.reset();
     // The control goes first, so no event of it reaches a dialog being taken apart.
     m_control.reset();
@@ -206,6 +209,7 @@ void CReaderDlg::RunModal(QDialog& box) {
     box.exec();
     activateWindow();
     if (focused) focused->setFocus();
+    ResumeModelMade();
 }
 
 void CReaderDlg::OnInitDialog() {
@@ -356,6 +360,7 @@ void CReaderDlg::OnClose(QCloseEvent* event) {
             event->ignore();
             return;
         }
+        m_modelJob.reset();
         m_teaching.reset();
     }
     // Closing the window is pressing Cancel.
@@ -393,6 +398,7 @@ void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos) {
         });
     });
     QAction* chosen = menu.exec(globalPos);
+    ResumeModelMade();
     if (!isVisible()) return;
     // Not every platform hands the activation back from a closed popup by itself.
     activateWindow();

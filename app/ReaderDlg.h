@@ -18,6 +18,7 @@
 class ChoiceList;
 class TeachingFlow;
 struct TaughtModel;
+class ModelJob;
 struct ScanRefusal;
 class FocusFrame;
 class QLineEdit;
@@ -84,7 +85,12 @@ private:
     void TeachScan();
     void OnTeachingImage(const std::string& path);
     void OnTeachingEscape();
+    // Starts making the currency's files from the scans, off the dialog's thread.
     void FinishTeaching();
+    // The made files saved and chosen, once no box is open over the dialog.
+    void OnModelMade();
+    // After a box closed: a model made meanwhile is taken now.
+    void ResumeModelMade();
     void EndTeaching(const QString& said);
     QString StepText() const;
     QString RefusalText(const ScanRefusal& refusal, int widthMm, int heightMm) const;
@@ -153,6 +159,9 @@ private:
     ScanPurpose m_scanPurpose = ScanPurpose::Identify;
     // While a currency is being taught: Enter scans its next step, Escape skips or stops.
     std::unique_ptr<TeachingFlow> m_teaching;
+    // While the teaching's files are made; dropped, and its result with it, when the
+    // teaching stops.
+    std::unique_ptr<ModelJob> m_modelJob;
     // The user agreed to replace a file of the taught name, or there was none.
     bool m_teachingMayReplace = false;
     // Until the control's first source list the scanners are not known.

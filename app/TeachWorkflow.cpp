@@ -3,14 +3,17 @@
 
 #include <cstdio>
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "app/ChoiceList.h"
 #include "app/CurrencySave.h"
 #include "app/DialogText.h"
+#include "app/ModelJob.h"
 #include "app/ReaderDlg.h"
 #include "app/ReaderSettings.h"
 #include "app/ResultBox.h"
@@ -35,6 +38,7 @@ void CReaderDlg::Say(const QString& text) {
 }
 
 QString CReaderDlg::StepText() const {
+    if (m_teaching && m_modelJob) return DialogText::Making(m_teaching->Plan().name);
     if (!m_teaching || m_teaching->Finished()) return DialogText::SaveAgain();
     const TeachingStep& step = m_teaching->Current();
     const int value = m_teaching->CurrentDenomination();
@@ -64,6 +68,10 @@ void CReaderDlg::OnTeach() {
 
 void CReaderDlg::TeachScan() {
     if (m_scanRunning) return;
+    if (m_modelJob) {  // Enter while the files are made says so again
+        Say(StepText());
+        return;
+    }
     if (m_teaching->Finished()) {
         FinishTeaching();
         return;
@@ -147,16 +155,34 @@ bool CReaderDlg::AskYesNo(const QString& question) {
 }
 
 void CReaderDlg::EndTeaching(const QString& said) {
+    m_modelJob.reset();
     m_teaching.reset();
     Say(said);
 }
 
 void CReaderDlg::FinishTeaching() {
+    // The calibration and the features take seconds for a currency of many bills: the
+    // window stays alive and says what it does meanwhile.
+    m_modelJob = std::make_unique<ModelJob>(m_teaching->Making(), this, [this] { Guarded([this] { OnModelMade(); }); });
+    Say(StepText());
+}
+
+void CReaderDlg::ResumeModelMade() {
+    if (m_modelJob && m_modelJob->Done()) QTimer::singleShot(0, this, [this] { Guarded([this] { OnModelMade(); }); });
+}
+
+void CReaderDlg::OnModelMade() {
+    if (!m_modelJob || !m_modelJob->Done() || !m_teaching) return;
+    // A box open over the dialog (the question whether to stop, among others) is
+    // answered first; its closing brings the result back here.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if ((modal && modal != this) || QApplication::activePopupWidget()) return;
+    const ModelMade made = m_modelJob->TakeResult();
+    m_modelJob.reset();
     const QString name = m_teaching->Plan().name;
-    std::string error;
-    const std::optional<TaughtModel> model = m_teaching->MakeModel(error);
+    const std::optional<TaughtModel>& model = made.model;
     if (!model) {
-        ShowMessage(DialogText::CurrencyNotSaved(name, QString::fromStdString(error)));
+        ShowMessage(DialogText::CurrencyNotSaved(name, QString::fromStdString(made.error)));
         EndTeaching(DialogText::PressEnter());
         return;
     }
@@ -177,6 +203,8 @@ void CReaderDlg::FinishTeaching() {
     ShowSavedCurrency(name, folder);
     EndTeaching(model->threshold == ThresholdChoice::NoneIsSafe ? DialogText::ReadyButAlike(name)
                                                                 : DialogText::Ready(name));
+    // No key brought it: the screen reader is told to read it.
+    ReadBoxAnew(kRereadDelay);
 }
 
 void CReaderDlg::SaveTaughtFeatures(const QString& folder, const QString& name, const TaughtModel& model) {

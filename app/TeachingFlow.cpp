@@ -50,12 +50,12 @@ std::optional<ScanRefusal> TeachingFlow::Offer(const std::string& scanFile, imag
         m_records.pop_back();
         return refusal;
     }
-    if (!m_scans.isValid()) throw std::runtime_error("no temporary folder for the scans");
-    const QString kept = m_scans.filePath(QString::number(last) + QStringLiteral(".tif"));
+    if (!m_scans->isValid()) throw std::runtime_error("no temporary folder for the scans");
+    const QString kept = m_scans->filePath(QString::number(last) + QStringLiteral(".tif"));
     if (!MoveFile(QFile::decodeName(scanFile.c_str()), kept)) {
         m_labels.pop_back();
         m_records.pop_back();
-        throw std::runtime_error("the scan could not be kept in " + m_scans.path().toStdString());
+        throw std::runtime_error("the scan could not be kept in " + m_scans->path().toStdString());
     }
     m_labels.back().path = QFile::encodeName(kept).toStdString();
     ++m_next;
@@ -76,38 +76,15 @@ bool TeachingFlow::EveryViewTwice() const {
     return true;
 }
 
-std::optional<TaughtModel> TeachingFlow::MakeModel(std::string& error) const {
-    TaughtModel model;
-    engine::ModelHeader header = m_plan.ModelHeader();
-    if (EveryViewTwice()) {
-        const auto load = [](std::size_t, const modelmaking::ScanLabel& label,
-                             std::string& message) -> std::optional<imagefile::ScanImageData> {
-            auto image = imagefile::LoadScanFile(label.path.c_str());
-            if (!image) message = label.path + " could not be read again";
-            return image;
-        };
-        const auto calibration = modelmaking::Calibrate(header, m_labels, m_records, load, error);
-        if (!calibration) return std::nullopt;
-        if (calibration->choice.chosen) {
-            header.threshold = static_cast<std::int16_t>(*calibration->choice.chosen);
-            model.threshold = ThresholdChoice::Calibrated;
-        } else {
-            model.threshold = ThresholdChoice::NoneIsSafe;
-        }
-    }
-    std::optional<std::string> bytes = engine::EncodeModelFile(header, modelmaking::Flatten(m_records));
-    if (!bytes) {
-        error = "the records do not fit the model header";
-        return std::nullopt;
-    }
-    model.bytes = std::move(*bytes);
-    MakeFeatures(model);
-    return model;
+ModelMaking TeachingFlow::Making() const {
+    return {m_plan.ModelHeader(), EveryViewTwice(), m_labels, m_records, m_scans};
 }
 
-void TeachingFlow::MakeFeatures(TaughtModel& model) const {
+namespace {
+
+void MakeFeatures(const std::vector<modelmaking::ScanLabel>& labels, TaughtModel& model) {
     recognition::FeatureFileMaker maker;
-    for (const modelmaking::ScanLabel& label : m_labels) {
+    for (const modelmaking::ScanLabel& label : labels) {
         const std::optional<imagefile::ScanImageData> image = imagefile::LoadScanFile(label.path.c_str());
         if (!image) {
             model.whyNoFeatures = label.path + " could not be read again";
@@ -122,4 +99,37 @@ void TeachingFlow::MakeFeatures(TaughtModel& model) const {
     }
     model.features = maker.Encode();
     if (!model.features) model.whyNoFeatures = "no scans";
+}
+
+}  // namespace
+
+ModelMade MakeTaughtModel(const ModelMaking& making) {
+    ModelMade made;
+    TaughtModel model;
+    engine::ModelHeader header = making.header;
+    if (making.calibrate) {
+        const auto load = [](std::size_t, const modelmaking::ScanLabel& label,
+                             std::string& message) -> std::optional<imagefile::ScanImageData> {
+            auto image = imagefile::LoadScanFile(label.path.c_str());
+            if (!image) message = label.path + " could not be read again";
+            return image;
+        };
+        const auto calibration = modelmaking::Calibrate(header, making.labels, making.records, load, made.error);
+        if (!calibration) return made;
+        if (calibration->choice.chosen) {
+            header.threshold = static_cast<std::int16_t>(*calibration->choice.chosen);
+            model.threshold = ThresholdChoice::Calibrated;
+        } else {
+            model.threshold = ThresholdChoice::NoneIsSafe;
+        }
+    }
+    std::optional<std::string> bytes = engine::EncodeModelFile(header, modelmaking::Flatten(making.records));
+    if (!bytes) {
+        made.error = "the records do not fit the model header";
+        return made;
+    }
+    model.bytes = std::move(*bytes);
+    MakeFeatures(making.labels, model);
+    made.model = std::move(model);
+    return made;
 }

@@ -3,6 +3,7 @@
 // next, whether a scan may serve as its reference, and the model file at the end.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +45,26 @@ struct TaughtModel {
     std::string whyNoFeatures;
 };
 
+// Everything the model making needs, as values: it runs off the dialog's thread. The
+// kept scans' folder lives on with it, so stopping the teaching meanwhile removes
+// nothing it still reads.
+struct ModelMaking {
+    engine::ModelHeader header;
+    bool calibrate = false;  // every view of every denomination has at least two scans
+    std::vector<modelmaking::ScanLabel> labels;
+    std::vector<modelmaking::CornerRecords> records;
+    std::shared_ptr<const QTemporaryDir> scans;
+};
+
+// The model file's bytes, calibrated when asked, and the feature file's from the same
+// scans; no model, with the error, when a scan cannot be read again for the calibration
+// or the records do not fit the header.
+struct ModelMade {
+    std::optional<TaughtModel> model;
+    std::string error;
+};
+ModelMade MakeTaughtModel(const ModelMaking& making);
+
 class TeachingFlow {
 public:
     // Every denomination's four views on a first bill, then on a second one.
@@ -62,20 +83,17 @@ public:
     // Passes over the rest of the current denomination's second bill.
     void SkipSecondBill();
 
-    // Once finished: the model file's bytes, calibrated when every view of every
-    // denomination has at least two scans, and the feature file's from the same scans.
-    // Nothing, with a message, when a scan cannot be read again for the calibration or
-    // the records do not fit the header.
-    std::optional<TaughtModel> MakeModel(std::string& error) const;
+    // Once finished: what MakeTaughtModel makes the currency from.
+    ModelMaking Making() const;
 
 private:
     bool EveryViewTwice() const;
-    void MakeFeatures(TaughtModel& model) const;
 
     TeachingPlan m_plan;
     std::vector<TeachingStep> m_steps;
     std::size_t m_next = 0;
-    QTemporaryDir m_scans;  // the taken scans, read again for the calibration
+    // The taken scans, read again for the calibration and the features.
+    std::shared_ptr<QTemporaryDir> m_scans = std::make_shared<QTemporaryDir>();
     std::vector<modelmaking::ScanLabel> m_labels;
     std::vector<modelmaking::CornerRecords> m_records;
 };

@@ -1,7 +1,9 @@
 // Teaching a currency by keyboard: the fields, every step said in the result box, a
 // refused scan asked for again, Escape skipping a second bill or stopping, and the model
 // file written into the user's folder and chosen, never replacing one unasked; the
-// feature file beside it names a bill laid away from the corner.
+// feature file beside it names a bill laid away from the corner. The files are made off
+// the dialog's thread: the window answers meanwhile, and a teaching stopped then writes
+// nothing.
 
 #include <deque>
 #include <functional>
@@ -17,8 +19,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSemaphore>
 #include <QSet>
 #include <QTest>
+#include <QThreadPool>
 
 #include "app/TeachDlg.h"
 #include "engine/ModelFile.h"
@@ -136,6 +140,29 @@ private:
     bool m_busy = false;
 };
 
+// Holds every thread of the pool the dialog makes a currency on, so that the making waits
+// behind it until released: what a currency of many bills takes, made certain.
+class PoolHold {
+public:
+    PoolHold() : m_held(QThreadPool::globalInstance()->maxThreadCount()) {
+        for (int i = 0; i < m_held; ++i) QThreadPool::globalInstance()->start([this] { m_go.acquire(); });
+    }
+    ~PoolHold() {
+        Release();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    PoolHold(const PoolHold&) = delete;
+    PoolHold& operator=(const PoolHold&) = delete;
+    void Release() {
+        m_go.release(m_held);
+        m_held = 0;
+    }
+
+private:
+    int m_held;
+    QSemaphore m_go;
+};
+
 // Through the window, as the window system delivers keys, so that mnemonics work.
 void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QGuiApplication::focusWindow(), static_cast<Qt::Key>(key), modifiers);
@@ -211,6 +238,17 @@ protected:
         return said;
     }
 
+    // The result box says first that the currency is being made, and what it says once made
+    // is returned.
+    QString Made(const QString& making) {
+        EXPECT_EQ(Result(), making);
+        // Generous: under the sanitizers the making is many times slower. The answer that
+        // comes with no key is read out anew: the focus goes back to the box.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Result() != making && Focused() == m_dialog->resultEdit(); }, 300000));
+        EXPECT_EQ(Focused(), m_dialog->resultEdit());
+        return Result();
+    }
+
     FieldsDriver m_driver;
     std::deque<synth::Page> m_pages;
     int m_scans = 0;
@@ -256,7 +294,8 @@ TEST_F(TeachTest, EveryStepIsSaidAndTheCurrencyIsSavedAndChosen) {
     EXPECT_EQ(Result(), Lay(20, "face up", "top"));
     EXPECT_TRUE(m_closer.seen.empty()) << m_closer.texts().join("\n").toStdString();
     ScanViews(20, 0, "Found. " + Lay(20, "face up", "top", true));
-    ScanViews(20, 77, "The currency Testmark is ready.");
+    ScanViews(20, 77, "Making the currency Testmark...");
+    EXPECT_EQ(Made("Making the currency Testmark..."), "The currency Testmark is ready.");
     EXPECT_TRUE(m_dialog->isVisible());
 
     const engine::LoadedCurrency taught = LoadTaught("Testmark");
@@ -291,7 +330,8 @@ TEST_F(TeachTest, TwoBillsOfEveryViewAreCalibrated) {
     ScanViews(2, 0, "Found. " + Lay(2, "face up", "top", true));
     ScanViews(2, 31, "Found. " + Lay(10, "face up", "top"));
     ScanViews(10, 0, "Found. " + Lay(10, "face up", "top", true));
-    ScanViews(10, 32, "The currency Pair is ready.");
+    ScanViews(10, 32, "Making the currency Pair...");
+    EXPECT_EQ(Made("Making the currency Pair..."), "The currency Pair is ready.");
     const engine::LoadedCurrency taught = LoadTaught("Pair");
     ASSERT_TRUE(taught.currency);
     const std::vector<int> tried = modelmaking::CalibrationThresholds();
@@ -333,7 +373,7 @@ TEST_F(TeachTest, AnExistingCurrencyIsReplacedOnlyWhenTheUserSaysSo) {
     m_closer.key = Qt::Key_Return;
     ScanViews(20, 0, "Found. " + Lay(20, "face up", "top", true));
     Press(Qt::Key_Escape);
-    EXPECT_EQ(Result(), "The currency Testmark is ready.");
+    EXPECT_EQ(Made("Making the currency Testmark..."), "The currency Testmark is ready.");
     EXPECT_EQ(LoadTaught("Testmark").currency->records.size(), 16u);
     const features::LoadedFeatures replaced = LoadTaughtFeatures("Testmark");
     ASSERT_TRUE(replaced.set) << features::Describe(replaced.failure);
@@ -345,7 +385,7 @@ TEST_F(TeachTest, EscapeOnAFirstBillAsksAndStoppingLosesNothingSaved) {
     Teach({"Once", "20", "148", "59", false});
     ScanViews(20, 0, "Found. " + Lay(20, "face up", "top", true));
     Press(Qt::Key_Escape);
-    ASSERT_EQ(Result(), "The currency Once is ready.");
+    ASSERT_EQ(Made("Making the currency Once..."), "The currency Once is ready.");
 
     Teach({"Twice", "5", "148", "59", false});
     Scan(BillPage(synth::StandardCurrency(), 5, 0, 0));
@@ -366,6 +406,61 @@ TEST_F(TeachTest, EscapeOnAFirstBillAsksAndStoppingLosesNothingSaved) {
     EXPECT_EQ(Selected("currencyList"), "Once");
     // Out of the teaching, Enter identifies again and Escape closes.
     EXPECT_EQ(Scan(BillPage(synth::StandardCurrency(), 20, 1, 1, 5)), "20");
+}
+
+TEST_F(TeachTest, WhileTheFilesAreMadeTheWindowAnswersAndStoppingWritesNothing) {
+    const QString stop = "Stop teaching %1? Its scans are dropped; the currencies you have stay as they are.";
+    // Enter says the sentence again and scans nothing; Escape asks, and No goes on.
+    {
+        Teach({"Slow", "20", "148", "59", false});
+        ScanViews(20, 0, "Found. " + Lay(20, "face up", "top", true));
+        PoolHold hold;
+        Press(Qt::Key_Escape);
+        ASSERT_EQ(Result(), "Making the currency Slow...");
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Result(), "Making the currency Slow...");
+        EXPECT_EQ(m_scans, 4) << "Enter scanned while the files were made";
+        Press(Qt::Key_Escape);
+        EXPECT_EQ(m_closer.texts(), QStringList{stop.arg("Slow")});
+        EXPECT_EQ(Result(), "Making the currency Slow...");
+        hold.Release();
+        EXPECT_EQ(Made("Making the currency Slow..."), "The currency Slow is ready.");
+        EXPECT_EQ(LoadTaught("Slow").currency->records.size(), 16u);
+    }
+    // Stopped by Escape, by closing the window, or the dialog gone: the result that comes
+    // afterwards is dropped, nothing written.
+    for (const char* how : {"Escape", "close", "destroyed"}) {
+        m_closer.seen.clear();
+        OpenScanningPages();
+        const QString name = QString("Dropped") + how;
+        Teach({name, "20", "148", "59", false});
+        ScanViews(20, 0, "Found. " + Lay(20, "face up", "top", true));
+        {
+            PoolHold hold;
+            Press(Qt::Key_Escape);
+            ASSERT_EQ(Result(), "Making the currency " + name + "...") << how;
+            m_closer.key = Qt::Key_Y;
+            if (how == std::string("Escape")) {
+                Press(Qt::Key_Escape);
+                EXPECT_EQ(Result(), "Teaching " + name + " was stopped. Press enter to identify a bill.");
+                EXPECT_EQ(m_closer.texts(), QStringList{stop.arg(name)});
+            } else if (how == std::string("close")) {
+                m_dialog->close();
+                EXPECT_FALSE(m_dialog->isVisible());
+                EXPECT_EQ(m_closer.texts(), QStringList{stop.arg(name)});
+            } else {
+                m_dialog.reset();
+            }
+            m_closer.key = Qt::Key_Return;
+        }
+        QTest::qWait(50);  // the finished job's signal, had anyone kept it
+        EXPECT_FALSE(QFile::exists(UserFolder() + name + ".ezm")) << how;
+        EXPECT_FALSE(QFile::exists(UserFolder() + name + ".ezf")) << how;
+        if (m_dialog && m_dialog->isVisible()) {
+            EXPECT_EQ(Result(), "Teaching " + name + " was stopped. Press enter to identify a bill.");
+        }
+    }
+    EXPECT_EQ(LoadTaught("Slow").currency->records.size(), 16u);
 }
 
 TEST_F(TeachTest, FieldsThatCannotBeUsedAreRefusedWithTheReason) {
@@ -464,7 +559,7 @@ TEST_F(TeachTest, AColourCurrencyIsScannedAndSavedInColour) {
     EXPECT_EQ(pixelTypes, std::vector<Variant>(4, Variant::I4(2)));
     EXPECT_EQ(resolutions, std::vector<Variant>(4, Variant::I2(100)));
     Press(Qt::Key_Escape);
-    ASSERT_EQ(Result(), "The currency Tinted is ready.");
+    ASSERT_EQ(Made("Making the currency Tinted..."), "The currency Tinted is ready.");
     const engine::LoadedCurrency taught = LoadTaught("Tinted");
     ASSERT_TRUE(taught.currency);
     EXPECT_EQ(taught.currency->params.colour, 1);
@@ -515,7 +610,8 @@ TEST_F(TeachTest, UnderAGermanLocaleTheStepsAreGerman) {
                             "obere linke Ecke der Glasplatte, die obere Kante oben, und drücken Sie die Eingabetaste, "
                             "oder Escape, wenn Sie keinen zweiten zu 20 haben."));
     Press(Qt::Key_Escape);
-    EXPECT_EQ(Result(), QString::fromUtf8("Die Währung Einmal ist bereit."));
+    EXPECT_EQ(Made(QString::fromUtf8("Die Währung Einmal wird erstellt...")),
+              QString::fromUtf8("Die Währung Einmal ist bereit."));
     EXPECT_EQ(LoadTaught("Einmal").currency->records.size(), 16u);
 }
 

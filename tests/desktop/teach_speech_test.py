@@ -8,6 +8,7 @@ starts the teaching: every instruction must be spoken whole after its key press.
 of the wrong size must be refused with the reason and the step asked again, Escape must
 ask whether to stop and No must give the step again; the four
 views of the bill are taken, Escape passes over a second bill, and the currency must be
+said to be made and then
 announced ready, saved in the user's data folder and used for the next Enter.
 
 Usage: teach_speech_test.py --program NOTARO --synth NOTARO_SYNTH --sane-template DIR
@@ -134,7 +135,14 @@ def run():
             reader.serve(page)
             after = lay(*VIEWS[i + 1][2:]) if i + 1 < len(VIEWS) else lay("face up", "top", True)
             key("Return", answer="Found. " + after)
-        key("Escape", answer="The currency %s is ready." % NAME)
+        # The files are made meanwhile, said first; the answer comes once they are, with no key.
+        making = "Making the currency %s..." % NAME
+        ready = "The currency %s is ready." % NAME
+        mark = desk.press("Escape")
+        wait_for_sentences(desk, ready, mark)
+        desk.wait_for_quiet()
+        # Orca may cut the first short when the second comes at once.
+        expected.append((making, ready))
 
         model = os.path.join(desk.env["XDG_DATA_HOME"], "notaro", "currencies", NAME + ".ezm")
         if not os.path.exists(model):

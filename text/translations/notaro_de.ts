@@ -286,6 +286,10 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
         <source>Press Enter to try saving again, or Escape to stop teaching.</source>
         <translation>Eingabetaste drücken, um erneut zu speichern, oder Escape, um das Beibringen abzubrechen.</translation>
     </message>
+    <message>
+        <source>Making the currency %1...</source>
+        <translation>Die Währung %1 wird erstellt...</translation>
+    </message>
 </context>
 <context>
     <name>ReaderDlg</name>

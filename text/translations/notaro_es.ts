@@ -286,6 +286,10 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
         <source>Press Enter to try saving again, or Escape to stop teaching.</source>
         <translation>Pulse Intro para intentar guardar de nuevo, o Esc para dejar de enseñar.</translation>
     </message>
+    <message>
+        <source>Making the currency %1...</source>
+        <translation>Creando la moneda %1...</translation>
+    </message>
 </context>
 <context>
     <name>ReaderDlg</name>

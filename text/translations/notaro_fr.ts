@@ -286,6 +286,10 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
         <source>Press Enter to try saving again, or Escape to stop teaching.</source>
         <translation>Appuyez sur Entrée pour réessayer d&apos;enregistrer, ou sur Échap pour arrêter l&apos;enseignement.</translation>
     </message>
+    <message>
+        <source>Making the currency %1...</source>
+        <translation>Création de la devise %1...</translation>
+    </message>
 </context>
 <context>
     <name>ReaderDlg</name>

@@ -1,0 +1,39 @@
+#pragma once
+// The making of a taught currency's files on Qt's thread pool, so that the dialog stays
+// alive meanwhile. What the making reads and makes is owned by the job and the pooled
+// thread together: a job dropped, or a dialog gone, leaves the thread to end on its own,
+// its result unread.
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include <QFutureWatcher>
+#include <QPromise>
+
+#include "app/TeachingFlow.h"
+
+class QObject;
+
+class ModelJob {
+public:
+    // Starts the making; `made` is then called on the receiver's thread, from its event
+    // loop, unless the job was dropped first.
+    ModelJob(ModelMaking making, QObject* receiver, std::function<void()> made);
+    ModelJob(const ModelJob&) = delete;
+    ModelJob& operator=(const ModelJob&) = delete;
+
+    bool Done() const;
+    // Once done: what was made, or the error.
+    ModelMade TakeResult();
+
+private:
+    struct Shared {
+        std::mutex lock;
+        std::optional<ModelMade> made;
+        QPromise<void> finished;  // once made, for the watcher
+    };
+    std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();
+    QFutureWatcher<void> m_watcher;
+};

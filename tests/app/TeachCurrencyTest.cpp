@@ -32,6 +32,7 @@
 #include "scanner/dispatch/TwainInterface.h"
 #include "synth/Page.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/ScanPages.h"
 
 namespace {
 
@@ -98,17 +99,7 @@ synth::Page OffCornerPage(int value, int side, int orient, bool colour = false) 
 }
 
 TestTiff TiffOf(const synth::Page& page) {
-    TestTiff tiff;
-    tiff.width = page.width;
-    tiff.height = page.height;
-    tiff.resolution = page.resolution;
-    tiff.rows = page.pixels;
-    if (page.colour) {
-        tiff.bitsPerSample = 8;
-        tiff.samplesPerPixel = 3;
-        tiff.photometric = 2;  // RGB
-    }
-    return tiff;
+    return TiffOf(Page{page.width, page.height, page.resolution, page.colour, page.pixels});
 }
 
 // Runs actions on the teaching fields, one at a time, whenever they are the window in

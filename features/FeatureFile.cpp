@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -63,7 +64,9 @@ private:
     std::size_t m_at = 0;
 };
 
-constexpr std::size_t kHeaderBytes = sizeof kMagic + 2 + 1 + 1 + 2 + 2 + 4;
+constexpr std::size_t kHeaderBytes = sizeof kMagic + 2 + 1 + 1 + 2 + 2;
+constexpr std::size_t kLimitsBytes = 2 + 2 + 4 * 4;
+constexpr std::size_t kSizeBytes = 4 + 2 + 2;
 constexpr std::size_t kViewHeaderBytes = 4 + 1 + 1 + 2 + 2 + 2 + 4;
 
 LoadedFeatures Failed(FileFailure failure) { return {std::nullopt, failure}; }
@@ -92,6 +95,19 @@ std::string EncodeFeatureFile(const FeatureSet& set) {
     out.U8(0);
     out.U16(set.resolution);
     out.U16(set.descriptorBytes);
+    out.Bytes(set.modelDigest.data(), set.modelDigest.size());
+    out.U16(set.limits.fewestInliers);
+    out.U16(set.limits.sureInliers);
+    out.F32(set.limits.fewestMargin);
+    out.F32(set.limits.sureMargin);
+    out.F32(set.limits.scaleTolerance);
+    out.F32(set.limits.fewestSpread);
+    out.U32(static_cast<std::uint32_t>(set.sizes.size()));
+    for (const BillSize& size : set.sizes) {
+        out.U32(static_cast<std::uint32_t>(size.id));
+        out.U16(size.width);
+        out.U16(size.height);
+    }
     out.U32(static_cast<std::uint32_t>(set.views.size()));
     for (const View& view : set.views) {
         out.U32(static_cast<std::uint32_t>(view.id));
@@ -115,7 +131,8 @@ LoadedFeatures DecodeFeatureFile(std::span<const std::uint8_t> bytes) {
     if (!in.Has(sizeof kMagic) || std::memcmp(in.Take(sizeof kMagic).data(), kMagic, sizeof kMagic) != 0)
         return Failed(FileFailure::NotAFeatureFile);
     if (!in.Has(kHeaderBytes - sizeof kMagic)) return Failed(FileFailure::Truncated);
-    if (in.U16() != kFeatureFileVersion) return Failed(FileFailure::OtherVersion);
+    const std::uint16_t version = in.U16();
+    if (version != 1 && version != kFeatureFileVersion) return Failed(FileFailure::OtherVersion);
     FeatureSet set;
     const std::uint8_t detector = in.U8();
     if (detector != static_cast<std::uint8_t>(DetectorKind::Orb)) return Failed(FileFailure::OtherDetector);
@@ -123,10 +140,38 @@ LoadedFeatures DecodeFeatureFile(std::span<const std::uint8_t> bytes) {
     const std::uint8_t reserved = in.U8();
     set.resolution = in.U16();
     set.descriptorBytes = in.U16();
-    const std::uint32_t views = in.U32();
     if (reserved != 0 || set.resolution == 0 || set.resolution > kMaxResolution || set.descriptorBytes == 0 ||
-        set.descriptorBytes > kMaxDescriptorBytes || views > kMaxViews)
+        set.descriptorBytes > kMaxDescriptorBytes)
         return Failed(FileFailure::BadValue);
+    if (version >= 2) {
+        if (!in.Has(set.modelDigest.size() + kLimitsBytes + 4)) return Failed(FileFailure::Truncated);
+        const auto digest = in.Take(set.modelDigest.size());
+        std::copy(digest.begin(), digest.end(), set.modelDigest.begin());
+        AcceptLimits& limits = set.limits;
+        limits.fewestInliers = in.U16();
+        limits.sureInliers = in.U16();
+        limits.fewestMargin = in.F32();
+        limits.sureMargin = in.F32();
+        limits.scaleTolerance = in.F32();
+        limits.fewestSpread = in.F32();
+        for (const float v : {limits.fewestMargin, limits.sureMargin, limits.scaleTolerance, limits.fewestSpread})
+            if (!std::isfinite(v) || v < 0) return Failed(FileFailure::BadValue);
+        if (limits.scaleTolerance >= 1 || limits.fewestSpread > 1 || limits.sureInliers < limits.fewestInliers)
+            return Failed(FileFailure::BadValue);
+        const std::uint32_t sizes = in.U32();
+        if (sizes > kMaxSizes) return Failed(FileFailure::BadValue);
+        if (sizes > in.Left() / kSizeBytes) return Failed(FileFailure::Truncated);
+        set.sizes.resize(sizes);
+        for (BillSize& size : set.sizes) {
+            size.id = static_cast<std::int32_t>(in.U32());
+            size.width = in.U16();
+            size.height = in.U16();
+            if (size.width == 0 || size.height == 0) return Failed(FileFailure::BadValue);
+        }
+    }
+    if (!in.Has(4)) return Failed(FileFailure::Truncated);
+    const std::uint32_t views = in.U32();
+    if (views > kMaxViews) return Failed(FileFailure::BadValue);
     if (views > in.Left() / kViewHeaderBytes) return Failed(FileFailure::Truncated);
     set.views.resize(views);
     for (View& view : set.views) {

@@ -2,6 +2,7 @@
 // points and their descriptors, measured on the bill alone at one working resolution.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -34,10 +35,35 @@ struct View {
     bool operator==(const View&) const = default;
 };
 
+// When to accept a match, chosen from the currency's own references as the set is made.
+// All zero in a set that chose none (a file of the first version): the matcher's defaults.
+struct AcceptLimits {
+    std::uint16_t fewestInliers = 0;  // of one view, for any answer
+    std::uint16_t sureInliers = 0;    // for an answer without "Probably"
+    float fewestMargin = 0;           // times the inliers of the best view of another bill
+    float sureMargin = 0;
+    float scaleTolerance = 0;  // the bill's size on the scan against the reference's
+    float fewestSpread = 0;    // share of the bill's area the inliers must span
+    bool operator==(const AcceptLimits&) const = default;
+};
+
+// A denomination's own bill size, where a currency's notes differ in size.
+struct BillSize {
+    std::int32_t id = 0;
+    std::uint16_t width = 0, height = 0;  // hundredths of an inch
+    bool operator==(const BillSize&) const = default;
+};
+
+// A digest of the model file's bytes that the set was made with; all zero: tied to none.
+using ModelDigest = std::array<std::uint8_t, 32>;
+
 struct FeatureSet {
     DetectorKind detector = DetectorKind::Orb;
     std::uint16_t resolution = 0;  // working pixels per inch
     std::uint16_t descriptorBytes = 0;
+    ModelDigest modelDigest{};
+    AcceptLimits limits;
+    std::vector<BillSize> sizes;  // empty: every bill is the model's size
     std::vector<View> views;
     bool operator==(const FeatureSet&) const = default;
 };

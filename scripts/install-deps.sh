@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
+  # a second build recompiles only what changed
+  ccache
   libtiff-dev libtiff-tools
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # the translations: lupdate and lrelease, their CMake functions, and Qt's own catalogues

@@ -40,7 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (view.descriptors.size() != view.points.size() * set.descriptorBytes) __builtin_trap();
         points += view.points.size();
     }
-    if (features::EncodeFeatureFile(set) != std::string(reinterpret_cast<const char*>(data), size)) __builtin_trap();
+    // A file of the current version must read back byte for byte; an older one as the same set.
+    const std::string again = features::EncodeFeatureFile(set);
+    if (size > 9 && data[8] == features::kFeatureFileVersion && data[9] == 0) {
+        if (again != std::string(reinterpret_cast<const char*>(data), size)) __builtin_trap();
+    } else {
+        const features::LoadedFeatures reread =
+            features::DecodeFeatureFile({reinterpret_cast<const std::uint8_t*>(again.data()), again.size()});
+        if (!reread.set || !(*reread.set == set)) __builtin_trap();
+    }
     if (points > 20000) return 0;  // the matcher's time, not its safety
     const synth::Page& page = BillPage();
     const features::BillMatch match =

@@ -32,12 +32,17 @@ features::FeatureSet SmallSet() {
         for (int i = 0; i < 3 * 32; ++i) view.descriptors.push_back(static_cast<std::uint8_t>(i * 7 + v));
         set.views.push_back(view);
     }
+    set.modelDigest.fill(0xA5);
+    set.limits = {40, 70, 1.5f, 2.5f, 0.1f, 0.3f};
+    set.sizes = {{5, 480, 244}, {100, 580, 323}};
     return set;
 }
 
 // Offsets in the encoding of SmallSet().
 constexpr std::size_t kVersion = 8, kDetector = 10, kReserved = 11, kResolution = 12, kDescriptorBytes = 14,
-                      kViews = 16, kView = 20, kViewWidth = kView + 6, kViewPadding = kView + 10,
+                      kDigest = 16, kLimits = 48, kFewestMargin = kLimits + 4, kScaleTolerance = kLimits + 12,
+                      kFewestSpread = kLimits + 16, kSizes = 68, kFirstSize = 72, kViews = kFirstSize + 2 * 8,
+                      kView = kViews + 4, kViewWidth = kView + 6, kViewPadding = kView + 10,
                       kViewPoints = kView + 12, kFirstPoint = kView + 16, kViewBytes = 16 + 3 * 8 + 3 * 32;
 
 void PutU32(std::string& bytes, std::size_t at, std::uint32_t v) {
@@ -64,7 +69,22 @@ TEST(FeatureFile, WhatIsWrittenReadsBackTheSame) {
 
     features::FeatureSet empty = set;
     empty.views.clear();
+    empty.sizes.clear();
     EXPECT_EQ(*Decode(features::EncodeFeatureFile(empty)).set, empty);
+}
+
+TEST(FeatureFile, AFileOfTheFirstVersionStillLoads) {
+    // The first version had no digest, limits or sizes: the views follow the header.
+    features::FeatureSet set = SmallSet();
+    std::string bytes = features::EncodeFeatureFile(set);
+    bytes.erase(kDigest, kViews - kDigest);
+    bytes[kVersion] = 1;
+    const features::LoadedFeatures loaded = Decode(bytes);
+    ASSERT_TRUE(loaded.set) << features::Describe(loaded.failure);
+    set.modelDigest = {};
+    set.limits = {};
+    set.sizes.clear();
+    EXPECT_EQ(*loaded.set, set);
 }
 
 TEST(FeatureFile, DamagedFilesAreRefusedWithTheirReason) {
@@ -79,8 +99,23 @@ TEST(FeatureFile, DamagedFilesAreRefusedWithTheirReason) {
         {"a model file's start", [](std::string& b) { b = "9354 582 232 4 10 10 0 33\n"; },
          FileFailure::NotAFeatureFile},
         {"magic changed", [](std::string& b) { b[3] = 'X'; }, FileFailure::NotAFeatureFile},
-        {"ends in the header", [](std::string& b) { b.resize(kViews + 2); }, FileFailure::Truncated},
-        {"version 2", [](std::string& b) { b[kVersion] = 2; }, FileFailure::OtherVersion},
+        {"ends in the header", [](std::string& b) { b.resize(kDescriptorBytes + 1); }, FileFailure::Truncated},
+        {"ends in the digest", [](std::string& b) { b.resize(kDigest + 20); }, FileFailure::Truncated},
+        {"version 3", [](std::string& b) { b[kVersion] = 3; }, FileFailure::OtherVersion},
+        {"version 0", [](std::string& b) { b[kVersion] = 0; }, FileFailure::OtherVersion},
+        {"a margin not a number",
+         [](std::string& b) { PutF32(b, kFewestMargin, std::numeric_limits<float>::quiet_NaN()); },
+         FileFailure::BadValue},
+        {"a negative margin", [](std::string& b) { PutF32(b, kFewestMargin, -1); }, FileFailure::BadValue},
+        {"scale tolerance 1", [](std::string& b) { PutF32(b, kScaleTolerance, 1); }, FileFailure::BadValue},
+        {"spread over 1", [](std::string& b) { PutF32(b, kFewestSpread, 1.5f); }, FileFailure::BadValue},
+        {"sure below fewest inliers", [](std::string& b) { b[kLimits + 2] = 1, b[kLimits + 3] = 0; },
+         FileFailure::BadValue},
+        {"sizes 2^32 - 1", [](std::string& b) { PutU32(b, kSizes, 0xFFFFFFFFu); }, FileFailure::BadValue},
+        {"more sizes than bytes", [](std::string& b) { PutU32(b, kSizes, 4000); }, FileFailure::Truncated},
+        {"a size of width 0", [](std::string& b) { b[kFirstSize + 4] = b[kFirstSize + 5] = 0; },
+         FileFailure::BadValue},
+        {"ends in the sizes", [](std::string& b) { b.resize(kFirstSize + 3); }, FileFailure::Truncated},
         {"another detector", [](std::string& b) { b[kDetector] = 7; }, FileFailure::OtherDetector},
         {"reserved byte set", [](std::string& b) { b[kReserved] = 1; }, FileFailure::BadValue},
         {"resolution 0", [](std::string& b) { b[kResolution] = b[kResolution + 1] = 0; }, FileFailure::BadValue},

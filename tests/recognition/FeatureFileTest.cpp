@@ -42,8 +42,8 @@ features::FeatureSet SmallSet() {
 constexpr std::size_t kVersion = 8, kDetector = 10, kReserved = 11, kResolution = 12, kDescriptorBytes = 14,
                       kDigest = 16, kLimits = 48, kFewestMargin = kLimits + 4, kScaleTolerance = kLimits + 12,
                       kFewestSpread = kLimits + 16, kSizes = 68, kFirstSize = 72, kViews = kFirstSize + 2 * 8,
-                      kView = kViews + 4, kViewWidth = kView + 6, kViewPadding = kView + 10,
-                      kViewPoints = kView + 12, kFirstPoint = kView + 16, kViewBytes = 16 + 3 * 8 + 3 * 32;
+                      kView = kViews + 4, kViewWidth = kView + 6, kViewPadding = kView + 10, kViewPoints = kView + 12,
+                      kFirstPoint = kView + 16, kViewBytes = 16 + 3 * 8 + 3 * 32;
 
 void PutU32(std::string& bytes, std::size_t at, std::uint32_t v) {
     for (int k = 0; k < 4; ++k) bytes[at + k] = static_cast<char>(v >> (8 * k));
@@ -113,8 +113,7 @@ TEST(FeatureFile, DamagedFilesAreRefusedWithTheirReason) {
          FileFailure::BadValue},
         {"sizes 2^32 - 1", [](std::string& b) { PutU32(b, kSizes, 0xFFFFFFFFu); }, FileFailure::BadValue},
         {"more sizes than bytes", [](std::string& b) { PutU32(b, kSizes, 4000); }, FileFailure::Truncated},
-        {"a size of width 0", [](std::string& b) { b[kFirstSize + 4] = b[kFirstSize + 5] = 0; },
-         FileFailure::BadValue},
+        {"a size of width 0", [](std::string& b) { b[kFirstSize + 4] = b[kFirstSize + 5] = 0; }, FileFailure::BadValue},
         {"ends in the sizes", [](std::string& b) { b.resize(kFirstSize + 3); }, FileFailure::Truncated},
         {"another detector", [](std::string& b) { b[kDetector] = 7; }, FileFailure::OtherDetector},
         {"reserved byte set", [](std::string& b) { b[kReserved] = 1; }, FileFailure::BadValue},

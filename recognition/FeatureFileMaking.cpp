@@ -1,20 +1,240 @@
 #include "recognition/FeatureFileMaking.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
 #include <utility>
 
 #include "features/Extraction.h"
 #include "features/FeatureFile.h"
 
 namespace recognition {
+namespace {
 
-bool FeatureFileMaker::Add(const engine::ScanView& reference, std::int32_t id, std::uint8_t side, std::uint8_t orient) {
+// The fewest inliers a fit can have at all; the lowest limit there is.
+constexpr int kFewestFitted = 8;
+
+TrialPoint PointOf(const features::BillMatch& match) {
+    return {match.inliers, match.margin, match.spread, match.scaleDeparture};
+}
+
+// The limits the trials are weighed under: every candidate counts, so the limits can be chosen.
+features::MatchLimits OpenLimits() {
+    features::MatchLimits open;
+    open.fewestInliers = 0;
+    open.fewestMargin = 0;
+    open.fewestSpread = 0;
+    open.sureInliers = 0;
+    open.sureMargin = 0;
+    return open;
+}
+
+// Just above a value, as a stored limit can hold it.
+float Above(double value) { return std::nextafter(static_cast<float>(value), std::numeric_limits<float>::max()); }
+
+}  // namespace
+
+bool Accepts(const features::AcceptLimits& limits, const TrialPoint& point) {
+    return point.inliers >= limits.fewestInliers && point.margin >= limits.fewestMargin &&
+           point.spread >= limits.fewestSpread && point.scaleDeparture <= limits.scaleTolerance;
+}
+
+features::AcceptLimits LimitsFromTrials(const std::vector<TrialPoint>& right, const std::vector<TrialPoint>& impostors) {
+    features::AcceptLimits chosen;
+    chosen.scaleTolerance = static_cast<float>(features::MatchLimits{}.scaleTolerance);
+    for (const TrialPoint& r : right) chosen.scaleTolerance = std::max(chosen.scaleTolerance, Above(r.scaleDeparture));
+    // Candidates for each limit: every value a trial reached, just above it, and the
+    // geometric middle of each two neighbours. An answer needs at least the inliers half
+    // the impostors reach (a margin over few inliers means little) and more than any
+    // other bill's.
+    std::vector<int> impostorInliers;
+    std::vector<double> impostorSpreads;
+    for (const TrialPoint& i : impostors) {
+        impostorInliers.push_back(i.inliers);
+        impostorSpreads.push_back(i.spread);
+    }
+    std::sort(impostorInliers.begin(), impostorInliers.end());
+    std::sort(impostorSpreads.begin(), impostorSpreads.end());
+    const int fewest = std::max(kFewestFitted, impostors.empty() ? 0 : impostorInliers[impostors.size() / 2]);
+    // ... and inliers spread at least as far over the bill as half the impostors' are: not
+    // bunched in a seal or a border that other bills share.
+    const double narrowest = impostors.empty() ? 0 : impostorSpreads[impostors.size() / 2];
+    std::vector<double> inliers{static_cast<double>(fewest)}, margins{Above(1)}, spreads{narrowest};
+    for (const auto* points : {&right, &impostors})
+        for (const TrialPoint& p : *points) {
+            if (p.inliers >= fewest) inliers.push_back(p.inliers + 1);
+            if (p.margin > 1) margins.push_back(Above(p.margin));
+            if (p.spread >= narrowest) spreads.push_back(Above(p.spread));
+        }
+    for (auto* values : {&inliers, &margins, &spreads}) {
+        std::sort(values->begin(), values->end());
+        values->erase(std::unique(values->begin(), values->end()), values->end());
+        const std::size_t n = values->size();
+        for (std::size_t k = 0; k + 1 < n; ++k)
+            values->push_back((*values)[k] > 0 ? std::sqrt((*values)[k] * (*values)[k + 1]) : (*values)[k + 1] / 2);
+    }
+    for (double& f : inliers) f = std::ceil(f);
+    // Of the limits that accept no impostor and name the most left-out references, those
+    // farthest from both: the least, over impostors, of how far (as a ratio) the limit
+    // that keeps each out lies above it, and over the references named, of how far each
+    // lies above every limit.
+    const auto ratio = [](double a, double b) { return b > 0 ? std::log(std::max(a, 1e-9) / b) : 1e9; };
+    int mostNamed = -1;
+    double widest = -1e18;
+    for (const double f : inliers)
+        for (const double m : margins)
+            for (const double s : spreads) {
+                features::AcceptLimits l = chosen;
+                l.fewestInliers = static_cast<std::uint16_t>(std::min(f, 65535.0));
+                l.fewestMargin = static_cast<float>(m);
+                l.fewestSpread = static_cast<float>(s);
+                double clear = 1e18;
+                bool safe = true;
+                for (const TrialPoint& i : impostors) {
+                    if (Accepts(l, i)) {
+                        safe = false;
+                        break;
+                    }
+                    clear = std::min(clear, std::max({ratio(l.fewestInliers, i.inliers), ratio(l.fewestMargin, i.margin),
+                                                      s > 0 ? ratio(l.fewestSpread, i.spread) : -1e18}));
+                }
+                if (!safe) continue;
+                int named = 0;
+                for (const TrialPoint& r : right) {
+                    if (!Accepts(l, r)) continue;
+                    ++named;
+                    clear = std::min({clear, ratio(r.inliers, l.fewestInliers), ratio(r.margin, l.fewestMargin),
+                                      s > 0 ? ratio(r.spread, l.fewestSpread) : 1e18});
+                }
+                if (named > mostNamed || (named == mostNamed && clear > widest)) {
+                    mostNamed = named;
+                    widest = clear;
+                    chosen.fewestInliers = l.fewestInliers;
+                    chosen.fewestMargin = l.fewestMargin;
+                    chosen.fewestSpread = l.fewestSpread;
+                }
+            }
+    // Sure: halfway (geometrically) from the limits to the weakest reference they name.
+    double weakestInliers = chosen.fewestInliers, weakestMargin = chosen.fewestMargin;
+    bool any = false;
+    for (const TrialPoint& r : right) {
+        if (!Accepts(chosen, r)) continue;
+        weakestInliers = any ? std::min<double>(weakestInliers, r.inliers) : r.inliers;
+        weakestMargin = any ? std::min(weakestMargin, r.margin) : r.margin;
+        any = true;
+    }
+    chosen.sureInliers = static_cast<std::uint16_t>(std::ceil(std::sqrt(chosen.fewestInliers * weakestInliers)));
+    chosen.sureMargin = static_cast<float>(std::sqrt(chosen.fewestMargin * weakestMargin));
+    return chosen;
+}
+
+bool FeatureFileMaker::Add(const engine::ScanView& reference, std::int32_t id, std::uint8_t side, std::uint8_t orient,
+                           std::size_t source) {
     if (!m_set) m_set = features::EmptyFeatureSet(reference.resolution);
     const features::ScanImage scan{reference.pixels, reference.colour, reference.resolution, reference.width,
                                    reference.height};
     std::optional<features::View> view = features::MakeView(*m_set, scan, id, side, orient);
     if (!view) return false;
     m_set->views.push_back(std::move(*view));
+    m_viewSources.push_back(source);
+    Trial trial{id, side, source, true, features::DetectOnScan(*m_set, scan)};
+    if (trial.points.Usable()) m_trials.push_back(std::move(trial));
     return true;
+}
+
+void FeatureFileMaker::AddTrial(const engine::ScanView& copy, std::int32_t id, std::uint8_t side, std::size_t source) {
+    if (!m_set) m_set = features::EmptyFeatureSet(copy.resolution);
+    Trial trial{id, side, source, false,
+                features::DetectOnScan(*m_set, {copy.pixels, copy.colour, copy.resolution, copy.width, copy.height})};
+    if (trial.points.Usable()) m_trials.push_back(std::move(trial));
+}
+
+LimitsChoice FeatureFileMaker::ChooseLimits() {
+    LimitsChoice choice;
+    if (!m_set || m_set->views.empty()) return choice;
+    const features::FeatureSet& set = *m_set;
+    const features::MatchLimits open = OpenLimits();
+    std::vector<TrialPoint> right, impostors;
+    struct RightTrial {
+        std::int32_t id;
+        features::BillMatch match;
+    };
+    std::vector<RightTrial> rights;
+    std::vector<std::uint8_t> left(set.views.size());
+    for (const Trial& trial : m_trials) {
+        // An impostor: whatever the other denominations' views reach on it.
+        for (std::size_t v = 0; v < set.views.size(); ++v) left[v] = set.views[v].id == trial.id;
+        if (std::count(left.begin(), left.end(), std::uint8_t{0}) > 0) {
+            ++choice.impostorTrials;
+            const features::BillMatch match =
+                features::Decide(set, trial.points, features::WeighViews(set, trial.points, left), open);
+            if (match.candidate) impostors.push_back(PointOf(match));
+        }
+        // Left out, with every other reference of its source: the others of its face must name it.
+        bool faceShown = false, selfShown = false;
+        for (std::size_t v = 0; v < set.views.size(); ++v) {
+            left[v] = m_viewSources[v] == trial.source;
+            const bool face = set.views[v].id == trial.id && set.views[v].side == trial.side;
+            faceShown = faceShown || (face && !left[v]);
+            selfShown = selfShown || face;
+        }
+        // A face with no reference of another source is named only by its own: then a copy
+        // that is not a view (a picture turned round) is tried against every view.
+        if (!faceShown) {
+            if (!selfShown || trial.isView) continue;
+            std::fill(left.begin(), left.end(), std::uint8_t{0});
+        }
+        ++choice.rightTrials;
+        const features::BillMatch match =
+            features::Decide(set, trial.points, features::WeighViews(set, trial.points, left), open);
+        if (!match.candidate) {
+            rights.push_back({trial.id, match});
+            continue;
+        }
+        if (match.id == trial.id)
+            right.push_back(PointOf(match));
+        else
+            impostors.push_back(PointOf(match));  // named wrongly: evidence that must not pass
+        rights.push_back({trial.id, match});
+    }
+    choice.limits = LimitsFromTrials(right, impostors);
+    for (const TrialPoint& i : impostors) {
+        choice.impostorMostInliers = std::max(choice.impostorMostInliers, i.inliers);
+        choice.impostorMostMargin = std::max(choice.impostorMostMargin, i.margin);
+    }
+    // Named right and sure under the limits chosen, and which denominations none of whose
+    // trials is named for want of margin over another's views.
+    std::map<std::int32_t, bool> anyNamed;
+    std::optional<Confusion> closest;
+    const features::AcceptLimits& l = choice.limits;
+    for (const RightTrial& r : rights) {
+        anyNamed.try_emplace(r.id, false);
+        const bool named = r.match.candidate && r.match.id == r.id && Accepts(l, PointOf(r.match));
+        if (named) {
+            anyNamed[r.id] = true;
+            ++choice.namedRight;
+            choice.namedSure += r.match.inliers >= l.sureInliers && r.match.margin >= l.sureMargin;
+        }
+    }
+    for (const RightTrial& r : rights) {
+        if (anyNamed[r.id] || !r.match.candidate) continue;
+        // Its own views show it as strongly as a sure answer needs, but another
+        // denomination's come too near (or win).
+        const bool ownWins = r.match.id == r.id;
+        if (!ownWins && r.match.otherId != r.id) continue;
+        const int own = ownWins ? r.match.inliers : r.match.otherBill;
+        const int other = ownWins ? r.match.otherBill : r.match.inliers;
+        const std::int32_t otherId = ownWins ? r.match.otherId : r.match.id;
+        if (own < l.sureInliers || other == 0) continue;
+        const double margin = static_cast<double>(own) / other;
+        if (!closest || margin < closest->margin)
+            closest = Confusion{r.id, otherId, own, other, margin, l.fewestMargin};
+    }
+    choice.confusion = closest;
+    m_set->limits = choice.limits;
+    return choice;
 }
 
 std::optional<std::string> FeatureFileMaker::Encode() const {

@@ -196,4 +196,31 @@ std::string ModelWritten(std::size_t records, const std::map<std::int32_t, int>&
                  {std::to_string(records), views, std::to_string(threshold), out});
 }
 
+namespace {
+
+std::string Fixed(double value, int decimals) { return QString::number(value, 'f', decimals).toStdString(); }
+
+}  // namespace
+
+std::string SecondLookLimits(const recognition::LimitsChoice& choice) {
+    const features::AcceptLimits& l = choice.limits;
+    return Words(Tools::tr("second look: a bill is named with %1 inliers or more, %2 times those of any other "
+                           "bill, over %3% of its print, its size within %4%; without \"Probably\" from %5 inliers "
+                           "and %6 times; chosen from %7 of %8 left-out references named and %9 impostor trials "
+                           "(at most %10 inliers, %11 times)"),
+                 {std::to_string(l.fewestInliers), Fixed(l.fewestMargin, 2), Fixed(100.0 * l.fewestSpread, 0),
+                  Fixed(100.0 * l.scaleTolerance, 0), std::to_string(l.sureInliers), Fixed(l.sureMargin, 2),
+                  std::to_string(choice.namedRight), std::to_string(choice.rightTrials),
+                  std::to_string(choice.impostorTrials), std::to_string(choice.impostorMostInliers),
+                  Fixed(choice.impostorMostMargin, 2)});
+}
+
+std::string CannotTellApart(const recognition::Confusion& c) {
+    return Words(Tools::tr("no feature file written: the second look cannot tell %1 from %2: on a reference of %1 "
+                           "the best view of %2 reaches %3 inliers against %4 of %1's own, %5 times, where impostors "
+                           "ask for %6; is one of them labelled wrongly?"),
+                 {std::to_string(c.id), std::to_string(c.other), std::to_string(c.otherInliers),
+                  std::to_string(c.ownInliers), Fixed(c.margin, 2), Fixed(c.needed, 2)});
+}
+
 }  // namespace tools

@@ -54,8 +54,8 @@ ViewEvidence FitView(const FeatureSet& set, std::size_t index, const ScanPoints&
     const View& view = set.views[index];
     ViewEvidence fit;
     fit.view = index;
-    const std::vector<int> good = GoodMatches(view, set.descriptorBytes, scan.descriptors.data(),
-                                              static_cast<int>(scan.points.size()));
+    const std::vector<int> good =
+        GoodMatches(view, set.descriptorBytes, scan.descriptors.data(), static_cast<int>(scan.points.size()));
     std::vector<cv::Point2f> from, to;
     for (std::size_t q = 0; q < good.size(); ++q) {
         if (good[q] < 0) continue;
@@ -134,7 +134,8 @@ ScanPoints DetectOnScan(const FeatureSet& set, const ScanImage& scan) {
     return found;
 }
 
-std::vector<ViewEvidence> WeighViews(const FeatureSet& set, const ScanPoints& scan, std::span<const std::uint8_t> left) {
+std::vector<ViewEvidence> WeighViews(const FeatureSet& set, const ScanPoints& scan,
+                                     std::span<const std::uint8_t> left) {
     std::vector<ViewEvidence> evidence;
     if (!scan.Usable()) return evidence;
     const auto isLeft = [&](std::size_t i) { return i < left.size() && left[i] != 0; };
@@ -212,7 +213,9 @@ BillMatch Decide(const FeatureSet& set, const ScanPoints& scan, std::span<const 
     match.spread = best->spread;
     match.scale = std::sqrt(best->scaleX * best->scaleY);
     match.scaleDeparture = Departure(*best);
+    // As the bill lies against its face's upright view, whichever view matched.
     match.angleDegrees = best->angleDegrees;
+    if (view.orient & 1) match.angleDegrees += match.angleDegrees > 0 ? -180 : 180;
     match.id = view.id;
     match.side = view.side;
     match.orient =

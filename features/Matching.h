@@ -50,10 +50,10 @@ ScanPoints DetectOnScan(const FeatureSet& set, const ScanImage& scan);
 struct ViewEvidence {
     std::size_t view = 0;  // index into the set's views
     int inliers = 0;
-    double scaleX = 0, scaleY = 0;  // the transform's stretch along the bill's width and height
-    double shearDegrees = 0;        // how far the bill's axes lie from square
-    double angleDegrees = 0;        // -180..180
-    double spread = 0;              // share of the bill's cells holding an inlier
+    double scaleX = 0, scaleY = 0;    // the transform's stretch along the bill's width and height
+    double shearDegrees = 0;          // how far the bill's axes lie from square
+    double angleDegrees = 0;          // -180..180
+    double spread = 0;                // share of the bill's cells holding an inlier
     std::array<PointF, 4> corners{};  // the bill's corners on the scan, in scan pixels
 };
 
@@ -73,10 +73,11 @@ struct BillMatch {
     std::int32_t otherId = 0;           // ... that bill
     double margin = 0;                  // inliers against otherBill's (at least one)
     double spread = 0;                  // share of the bill's cells holding an inlier
-    double scale = 0, angleDegrees = 0;  // scale: the mean of both axes'
-    double scaleDeparture = 0;           // the larger of either axis' departure from 1
-    std::array<PointF, 4> corners{};     // the bill's corners on the scan, in scan pixels
-    bool candidate = false;              // a view lay on the strip as a bill can (found or not)
+    double scale = 0;                   // the mean of both axes'
+    double angleDegrees = 0;            // against the face upright (orient 0), -180..180
+    double scaleDeparture = 0;          // the larger of either axis' departure from 1
+    std::array<PointF, 4> corners{};    // the bill's corners on the scan, in scan pixels
+    bool candidate = false;             // a view lay on the strip as a bill can (found or not)
 };
 
 // The best view that lies on the strip as a bill can, and whether its evidence passes.

@@ -41,7 +41,8 @@ bool Accepts(const features::AcceptLimits& limits, const TrialPoint& point) {
            point.spread >= limits.fewestSpread && point.scaleDeparture <= limits.scaleTolerance;
 }
 
-features::AcceptLimits LimitsFromTrials(const std::vector<TrialPoint>& right, const std::vector<TrialPoint>& impostors) {
+features::AcceptLimits LimitsFromTrials(const std::vector<TrialPoint>& right,
+                                        const std::vector<TrialPoint>& impostors) {
     features::AcceptLimits chosen;
     chosen.scaleTolerance = static_cast<float>(features::MatchLimits{}.scaleTolerance);
     for (const TrialPoint& r : right) chosen.scaleTolerance = std::max(chosen.scaleTolerance, Above(r.scaleDeparture));
@@ -61,14 +62,14 @@ features::AcceptLimits LimitsFromTrials(const std::vector<TrialPoint>& right, co
     // ... and inliers spread at least as far over the bill as half the impostors' are: not
     // bunched in a seal or a border that other bills share.
     const double narrowest = impostors.empty() ? 0 : impostorSpreads[impostors.size() / 2];
-    std::vector<double> inliers{static_cast<double>(fewest)}, margins{Above(1)}, spreads{narrowest};
+    chosen.fewestSpread = static_cast<float>(narrowest);
+    std::vector<double> inliers{static_cast<double>(fewest)}, margins{Above(1)};
     for (const auto* points : {&right, &impostors})
         for (const TrialPoint& p : *points) {
             if (p.inliers >= fewest) inliers.push_back(p.inliers + 1);
             if (p.margin > 1) margins.push_back(Above(p.margin));
-            if (p.spread >= narrowest) spreads.push_back(Above(p.spread));
         }
-    for (auto* values : {&inliers, &margins, &spreads}) {
+    for (auto* values : {&inliers, &margins}) {
         std::sort(values->begin(), values->end());
         values->erase(std::unique(values->begin(), values->end()), values->end());
         const std::size_t n = values->size();
@@ -79,43 +80,42 @@ features::AcceptLimits LimitsFromTrials(const std::vector<TrialPoint>& right, co
     // Of the limits that accept no impostor and name the most left-out references, those
     // farthest from both: the least, over impostors, of how far (as a ratio) the limit
     // that keeps each out lies above it, and over the references named, of how far each
-    // lies above every limit.
-    const auto ratio = [](double a, double b) { return b > 0 ? std::log(std::max(a, 1e-9) / b) : 1e9; };
+    // lies above both limits.
+    const auto ratio = [](double a, double b) {
+        if (a <= 0) return -1e18;  // a limit of nothing keeps nothing out
+        return b > 0 ? std::log(a / b) : 1e18;
+    };
     int mostNamed = -1;
     double widest = -1e18;
     for (const double f : inliers)
-        for (const double m : margins)
-            for (const double s : spreads) {
-                features::AcceptLimits l = chosen;
-                l.fewestInliers = static_cast<std::uint16_t>(std::min(f, 65535.0));
-                l.fewestMargin = static_cast<float>(m);
-                l.fewestSpread = static_cast<float>(s);
-                double clear = 1e18;
-                bool safe = true;
-                for (const TrialPoint& i : impostors) {
-                    if (Accepts(l, i)) {
-                        safe = false;
-                        break;
-                    }
-                    clear = std::min(clear, std::max({ratio(l.fewestInliers, i.inliers), ratio(l.fewestMargin, i.margin),
-                                                      s > 0 ? ratio(l.fewestSpread, i.spread) : -1e18}));
+        for (const double m : margins) {
+            features::AcceptLimits l = chosen;
+            l.fewestInliers = static_cast<std::uint16_t>(std::min(f, 65535.0));
+            l.fewestMargin = static_cast<float>(m);
+            double clear = 1e18;
+            bool safe = true;
+            for (const TrialPoint& i : impostors) {
+                if (Accepts(l, i)) {
+                    safe = false;
+                    break;
                 }
-                if (!safe) continue;
-                int named = 0;
-                for (const TrialPoint& r : right) {
-                    if (!Accepts(l, r)) continue;
-                    ++named;
-                    clear = std::min({clear, ratio(r.inliers, l.fewestInliers), ratio(r.margin, l.fewestMargin),
-                                      s > 0 ? ratio(r.spread, l.fewestSpread) : 1e18});
-                }
-                if (named > mostNamed || (named == mostNamed && clear > widest)) {
-                    mostNamed = named;
-                    widest = clear;
-                    chosen.fewestInliers = l.fewestInliers;
-                    chosen.fewestMargin = l.fewestMargin;
-                    chosen.fewestSpread = l.fewestSpread;
-                }
+                clear = std::min(clear, std::max({ratio(l.fewestInliers, i.inliers), ratio(l.fewestMargin, i.margin),
+                                                  ratio(l.fewestSpread, i.spread)}));
             }
+            if (!safe) continue;
+            int named = 0;
+            for (const TrialPoint& r : right) {
+                if (!Accepts(l, r)) continue;
+                ++named;
+                clear = std::min({clear, ratio(r.inliers, l.fewestInliers), ratio(r.margin, l.fewestMargin)});
+            }
+            if (named > mostNamed || (named == mostNamed && clear > widest)) {
+                mostNamed = named;
+                widest = clear;
+                chosen.fewestInliers = l.fewestInliers;
+                chosen.fewestMargin = l.fewestMargin;
+            }
+        }
     // Sure: halfway (geometrically) from the limits to the weakest reference they name.
     double weakestInliers = chosen.fewestInliers, weakestMargin = chosen.fewestMargin;
     bool any = false;
@@ -156,21 +156,24 @@ LimitsChoice FeatureFileMaker::ChooseLimits() {
     if (!m_set || m_set->views.empty()) return choice;
     const features::FeatureSet& set = *m_set;
     const features::MatchLimits open = OpenLimits();
-    std::vector<TrialPoint> right, impostors;
-    struct RightTrial {
-        std::int32_t id;
-        features::BillMatch match;
+    struct Tried {
+        std::int32_t id = 0;
+        std::optional<features::BillMatch> impostor, leftOut;
     };
-    std::vector<RightTrial> rights;
+    std::vector<Tried> tried;
+    std::vector<TrialPoint> right, impostors;
     std::vector<std::uint8_t> left(set.views.size());
+    const auto weigh = [&](const Trial& trial) {
+        return features::Decide(set, trial.points, features::WeighViews(set, trial.points, left), open);
+    };
     for (const Trial& trial : m_trials) {
+        Tried t{trial.id, {}, {}};
         // An impostor: whatever the other denominations' views reach on it.
         for (std::size_t v = 0; v < set.views.size(); ++v) left[v] = set.views[v].id == trial.id;
         if (std::count(left.begin(), left.end(), std::uint8_t{0}) > 0) {
             ++choice.impostorTrials;
-            const features::BillMatch match =
-                features::Decide(set, trial.points, features::WeighViews(set, trial.points, left), open);
-            if (match.candidate) impostors.push_back(PointOf(match));
+            t.impostor = weigh(trial);
+            if (t.impostor->candidate) impostors.push_back(PointOf(*t.impostor));
         }
         // Left out, with every other reference of its source: the others of its face must name it.
         bool faceShown = false, selfShown = false;
@@ -181,59 +184,55 @@ LimitsChoice FeatureFileMaker::ChooseLimits() {
             selfShown = selfShown || face;
         }
         // A face with no reference of another source is named only by its own: then a copy
-        // that is not a view (a picture turned round) is tried against every view.
-        if (!faceShown) {
-            if (!selfShown || trial.isView) continue;
-            std::fill(left.begin(), left.end(), std::uint8_t{0});
-        }
-        ++choice.rightTrials;
-        const features::BillMatch match =
-            features::Decide(set, trial.points, features::WeighViews(set, trial.points, left), open);
-        if (!match.candidate) {
-            rights.push_back({trial.id, match});
+        // that is not a view (a picture laid otherwise) is tried against every view.
+        if (!faceShown && (!selfShown || trial.isView)) {
+            tried.push_back(t);
             continue;
         }
-        if (match.id == trial.id)
-            right.push_back(PointOf(match));
-        else
-            impostors.push_back(PointOf(match));  // named wrongly: evidence that must not pass
-        rights.push_back({trial.id, match});
+        if (!faceShown) std::fill(left.begin(), left.end(), std::uint8_t{0});
+        ++choice.rightTrials;
+        t.leftOut = weigh(trial);
+        if (t.leftOut->candidate) {
+            if (t.leftOut->id == trial.id)
+                right.push_back(PointOf(*t.leftOut));
+            else
+                impostors.push_back(PointOf(*t.leftOut));  // named wrongly: evidence that must not pass
+        }
+        tried.push_back(t);
     }
     choice.limits = LimitsFromTrials(right, impostors);
+    const features::AcceptLimits& l = choice.limits;
     for (const TrialPoint& i : impostors) {
         choice.impostorMostInliers = std::max(choice.impostorMostInliers, i.inliers);
         choice.impostorMostMargin = std::max(choice.impostorMostMargin, i.margin);
     }
-    // Named right and sure under the limits chosen, and which denominations none of whose
-    // trials is named for want of margin over another's views.
     std::map<std::int32_t, bool> anyNamed;
-    std::optional<Confusion> closest;
-    const features::AcceptLimits& l = choice.limits;
-    for (const RightTrial& r : rights) {
-        anyNamed.try_emplace(r.id, false);
-        const bool named = r.match.candidate && r.match.id == r.id && Accepts(l, PointOf(r.match));
-        if (named) {
-            anyNamed[r.id] = true;
-            ++choice.namedRight;
-            choice.namedSure += r.match.inliers >= l.sureInliers && r.match.margin >= l.sureMargin;
-        }
+    int weakestNamed = 0;
+    for (const Tried& t : tried) {
+        if (!t.leftOut) continue;
+        const features::BillMatch& m = *t.leftOut;
+        const bool named = m.candidate && m.id == t.id && Accepts(l, PointOf(m));
+        anyNamed[t.id] = anyNamed[t.id] || named;
+        if (!named) continue;
+        ++choice.namedRight;
+        choice.namedSure += m.inliers >= l.sureInliers && m.margin >= l.sureMargin;
+        weakestNamed = weakestNamed ? std::min(weakestNamed, m.inliers) : m.inliers;
     }
-    for (const RightTrial& r : rights) {
-        if (anyNamed[r.id] || !r.match.candidate) continue;
-        // Its own views show it as strongly as a sure answer needs, but another
-        // denomination's come too near (or win).
-        const bool ownWins = r.match.id == r.id;
-        if (!ownWins && r.match.otherId != r.id) continue;
-        const int own = ownWins ? r.match.inliers : r.match.otherBill;
-        const int other = ownWins ? r.match.otherBill : r.match.inliers;
-        const std::int32_t otherId = ownWins ? r.match.otherId : r.match.id;
-        if (own < l.sureInliers || other == 0) continue;
-        const double margin = static_cast<double>(own) / other;
-        if (!closest || margin < closest->margin)
-            closest = Confusion{r.id, otherId, own, other, margin, l.fewestMargin};
+    // Two denominations the second look cannot tell apart: none of one's left-out references
+    // is named, and on one of them another denomination's views reach as many inliers as a
+    // right answer has, and too near its own.
+    for (const Tried& t : tried) {
+        if (!t.leftOut || anyNamed[t.id] || !t.impostor || !t.impostor->candidate) continue;
+        const features::BillMatch& m = *t.leftOut;
+        const int own = m.id == t.id ? m.inliers : (m.otherId == t.id ? m.otherBill : 0);
+        const features::BillMatch& other = *t.impostor;
+        if (other.inliers < weakestNamed || own >= l.fewestMargin * other.inliers) continue;
+        if (!choice.confusion || other.inliers > choice.confusion->otherInliers)
+            choice.confusion = Confusion{
+                t.id,          other.id, own, other.inliers, static_cast<double>(own) / std::max(other.inliers, 1),
+                l.fewestMargin};
     }
-    choice.confusion = closest;
-    m_set->limits = choice.limits;
+    m_set->limits = l;
     return choice;
 }
 

@@ -121,12 +121,13 @@ int main(int argc, char** argv) {
         const recognition::LimitsChoice choice = maker.ChooseLimits();
         const double chooseSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         const features::AcceptLimits& l = choice.limits;
-        std::printf("\n%s: limits chosen in %.1f s from %d trials named right of %d (%d sure), %d impostor trials "
-                    "(most %d inliers, margin %.2f):\n  fewest inliers %d, sure %d; margin %.2f, sure %.2f; scale "
-                    "+-%.3f; spread %.3f\n",
-                    colour ? "colour 100 dpi" : "1-bit 300 dpi", chooseSeconds, choice.namedRight, choice.rightTrials,
-                    choice.namedSure, choice.impostorTrials, choice.impostorMostInliers, choice.impostorMostMargin,
-                    l.fewestInliers, l.sureInliers, l.fewestMargin, l.sureMargin, l.scaleTolerance, l.fewestSpread);
+        std::printf(
+            "\n%s: limits chosen in %.1f s from %d trials named right of %d (%d sure), %d impostor trials "
+            "(most %d inliers, margin %.2f):\n  fewest inliers %d, sure %d; margin %.2f, sure %.2f; scale "
+            "+-%.3f; spread %.3f\n",
+            colour ? "colour 100 dpi" : "1-bit 300 dpi", chooseSeconds, choice.namedRight, choice.rightTrials,
+            choice.namedSure, choice.impostorTrials, choice.impostorMostInliers, choice.impostorMostMargin,
+            l.fewestInliers, l.sureInliers, l.fewestMargin, l.sureMargin, l.scaleTolerance, l.fewestSpread);
         if (choice.confusion)
             std::printf("  cannot tell %d from %d: %d inliers against %d (margin %.2f, needed %.2f)\n",
                         choice.confusion->id, choice.confusion->other, choice.confusion->ownInliers,
@@ -135,7 +136,9 @@ int main(int argc, char** argv) {
         const features::MatchLimits limits = features::LimitsFor(set);
 
         std::mt19937 random(colour ? 7 : 3);
-        const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+        const auto uniform = [&](double lo, double hi) {
+            return std::uniform_real_distribution<double>(lo, hi)(random);
+        };
         for (const double along : {0.25, 2.0}) {
             Tally t;
             for (std::size_t i = 0; i < notes.size(); ++i) {
@@ -163,11 +166,11 @@ int main(int argc, char** argv) {
                     ++t.scans;
                     if (!m.found) {
                         ++t.refused;
-                        std::printf("    refused %s (%s, %.2f in, %+.1f deg): %d inliers, margin %.2f over %d, "
-                                    "spread %.2f, scale %.3f\n",
-                                    n.file.substr(n.file.rfind('/') + 1).c_str(), place.turned ? "turned" : "upright",
-                                    place.offsetX, place.skewDegrees, m.inliers, m.margin, m.otherId, m.spread,
-                                    m.scale);
+                        std::printf(
+                            "    refused %s (%s, %.2f in, %+.1f deg): %d inliers, margin %.2f over %d, "
+                            "spread %.2f, scale %.3f\n",
+                            n.file.substr(n.file.rfind('/') + 1).c_str(), place.turned ? "turned" : "upright",
+                            place.offsetX, place.skewDegrees, m.inliers, m.margin, m.otherId, m.spread, m.scale);
                     } else if (m.id == n.id) {
                         ++t.right;
                         t.probably += !m.sure;
@@ -187,11 +190,12 @@ int main(int argc, char** argv) {
                     }
                 }
             }
-            std::printf("  up to %.2f in off the corner: %d scans, %d right (%d probably), %d wrong, %d refused, %d "
-                        "impostors accepted; right with %d inliers or more, impostors reach %d; %.0f ms a scan "
-                        "(slowest %.0f)\n",
-                        along, t.scans, t.right, t.probably, t.wrong, t.refused, t.impostors, t.fewestRightInliers,
-                        t.mostImpostorInliers, 1000 * t.seconds / t.scans, 1000 * t.slowest);
+            std::printf(
+                "  up to %.2f in off the corner: %d scans, %d right (%d probably), %d wrong, %d refused, %d "
+                "impostors accepted; right with %d inliers or more, impostors reach %d; %.0f ms a scan "
+                "(slowest %.0f)\n",
+                along, t.scans, t.right, t.probably, t.wrong, t.refused, t.impostors, t.fewestRightInliers,
+                t.mostImpostorInliers, 1000 * t.seconds / t.scans, 1000 * t.slowest);
         }
     }
     return 0;

@@ -31,6 +31,9 @@ features::MatchLimits OpenLimits() {
     return open;
 }
 
+// Candidate limits tried between each two neighbouring values the trials reached.
+constexpr int kGapSteps = 8;
+
 // Just above a value, as a stored limit can hold it.
 float Above(double value) { return std::nextafter(static_cast<float>(value), std::numeric_limits<float>::max()); }
 
@@ -46,8 +49,8 @@ features::AcceptLimits LimitsFromTrials(const std::vector<TrialPoint>& right,
     features::AcceptLimits chosen;
     chosen.scaleTolerance = static_cast<float>(features::MatchLimits{}.scaleTolerance);
     for (const TrialPoint& r : right) chosen.scaleTolerance = std::max(chosen.scaleTolerance, Above(r.scaleDeparture));
-    // Candidates for each limit: every value a trial reached, just above it, and the
-    // geometric middle of each two neighbours. An answer needs at least the inliers half
+    // Candidates for each limit: every value a trial reached, just above it, and steps
+    // (geometric) between each two neighbours. An answer needs at least the inliers half
     // the impostors reach (a margin over few inliers means little) and more than any
     // other bill's.
     std::vector<int> impostorInliers;
@@ -73,10 +76,14 @@ features::AcceptLimits LimitsFromTrials(const std::vector<TrialPoint>& right,
         std::sort(values->begin(), values->end());
         values->erase(std::unique(values->begin(), values->end()), values->end());
         const std::size_t n = values->size();
-        for (std::size_t k = 0; k + 1 < n; ++k)
-            values->push_back((*values)[k] > 0 ? std::sqrt((*values)[k] * (*values)[k + 1]) : (*values)[k + 1] / 2);
+        for (std::size_t k = 0; k + 1 < n; ++k) {
+            const double a = std::max((*values)[k], 1e-3), b = (*values)[k + 1];
+            for (int step = 1; step < kGapSteps; ++step) values->push_back(a * std::pow(b / a, double(step) / kGapSteps));
+        }
     }
     for (double& f : inliers) f = std::ceil(f);
+    std::sort(inliers.begin(), inliers.end());
+    inliers.erase(std::unique(inliers.begin(), inliers.end()), inliers.end());
     // Of the limits that accept no impostor and name the most left-out references, those
     // farthest from both: the least, over impostors, of how far (as a ratio) the limit
     // that keeps each out lies above it, and over the references named, of how far each
@@ -99,8 +106,9 @@ features::AcceptLimits LimitsFromTrials(const std::vector<TrialPoint>& right,
                     safe = false;
                     break;
                 }
-                clear = std::min(clear, std::max({ratio(l.fewestInliers, i.inliers), ratio(l.fewestMargin, i.margin),
-                                                  ratio(l.fewestSpread, i.spread)}));
+                const double out = std::max(
+                    {ratio(l.fewestInliers, i.inliers), ratio(l.fewestMargin, i.margin), ratio(l.fewestSpread, i.spread)});
+                clear = std::min(clear, out);
             }
             if (!safe) continue;
             int named = 0;
@@ -109,7 +117,13 @@ features::AcceptLimits LimitsFromTrials(const std::vector<TrialPoint>& right,
                 ++named;
                 clear = std::min({clear, ratio(r.inliers, l.fewestInliers), ratio(r.margin, l.fewestMargin)});
             }
-            if (named > mostNamed || (named == mostNamed && clear > widest)) {
+            // Equally far: the fewest inliers, then the largest margin. How many inliers a
+            // right answer has depends on the scan (its resolution, noise, wear, what covers
+            // the bill); its margin over other bills much less.
+            const bool tie = named == mostNamed && std::fabs(clear - widest) < 1e-9;
+            const bool better = l.fewestInliers < chosen.fewestInliers ||
+                                (l.fewestInliers == chosen.fewestInliers && l.fewestMargin > chosen.fewestMargin);
+            if (named > mostNamed || (named == mostNamed && clear > widest + 1e-9) || (tie && better)) {
                 mostNamed = named;
                 widest = clear;
                 chosen.fewestInliers = l.fewestInliers;

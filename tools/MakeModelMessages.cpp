@@ -204,15 +204,17 @@ std::string Fixed(double value, int decimals) { return QString::number(value, 'f
 
 std::string SecondLookLimits(const recognition::LimitsChoice& choice) {
     const features::AcceptLimits& l = choice.limits;
-    return Words(Tools::tr("second look: a bill is named with %1 inliers or more, %2 times those of any other "
-                           "bill, over %3% of its print, its size within %4%; without \"Probably\" from %5 inliers "
-                           "and %6 times; chosen from %7 of %8 left-out references named and %9 impostor trials "
-                           "(at most %10 inliers, %11 times)"),
+    const std::string trials =
+        Words(Tools::tr("chosen from %1 of %2 left-out references named and %3 impostor trials (at most %4 inliers, "
+                        "%5 times)"),
+              {std::to_string(choice.namedRight), std::to_string(choice.rightTrials),
+               std::to_string(choice.impostorTrials), std::to_string(choice.impostorMostInliers),
+               Fixed(choice.impostorMostMargin, 2)});
+    return Words(Tools::tr("second look: a bill is named with %1 inliers or more, %2 times those of any other bill, "
+                           "over %3% of its print, its size within %4%; without \"Probably\" from %5 inliers and %6 "
+                           "times; %7"),
                  {std::to_string(l.fewestInliers), Fixed(l.fewestMargin, 2), Fixed(100.0 * l.fewestSpread, 0),
-                  Fixed(100.0 * l.scaleTolerance, 0), std::to_string(l.sureInliers), Fixed(l.sureMargin, 2),
-                  std::to_string(choice.namedRight), std::to_string(choice.rightTrials),
-                  std::to_string(choice.impostorTrials), std::to_string(choice.impostorMostInliers),
-                  Fixed(choice.impostorMostMargin, 2)});
+                  Fixed(100.0 * l.scaleTolerance, 0), std::to_string(l.sureInliers), Fixed(l.sureMargin, 2), trials});
 }
 
 std::string CannotTellApart(const recognition::Confusion& c) {

@@ -78,7 +78,8 @@ features::AcceptLimits LimitsFromTrials(const std::vector<TrialPoint>& right,
         const std::size_t n = values->size();
         for (std::size_t k = 0; k + 1 < n; ++k) {
             const double a = std::max((*values)[k], 1e-3), b = (*values)[k + 1];
-            for (int step = 1; step < kGapSteps; ++step) values->push_back(a * std::pow(b / a, double(step) / kGapSteps));
+            for (int step = 1; step < kGapSteps; ++step)
+                values->push_back(a * std::pow(b / a, double(step) / kGapSteps));
         }
     }
     for (double& f : inliers) f = std::ceil(f);
@@ -106,8 +107,8 @@ features::AcceptLimits LimitsFromTrials(const std::vector<TrialPoint>& right,
                     safe = false;
                     break;
                 }
-                const double out = std::max(
-                    {ratio(l.fewestInliers, i.inliers), ratio(l.fewestMargin, i.margin), ratio(l.fewestSpread, i.spread)});
+                const double out = std::max({ratio(l.fewestInliers, i.inliers), ratio(l.fewestMargin, i.margin),
+                                             ratio(l.fewestSpread, i.spread)});
                 clear = std::min(clear, out);
             }
             if (!safe) continue;
@@ -214,6 +215,9 @@ LimitsChoice FeatureFileMaker::ChooseLimits() {
         }
         tried.push_back(t);
     }
+    // With a single denomination nothing can be an impostor, and nothing tells how little
+    // evidence is too little: the set chooses no limits, and the matcher's own apply.
+    if (choice.impostorTrials == 0) return choice;
     choice.limits = LimitsFromTrials(right, impostors);
     const features::AcceptLimits& l = choice.limits;
     for (const TrialPoint& i : impostors) {

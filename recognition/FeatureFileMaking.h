@@ -27,11 +27,11 @@ struct Confusion {
 
 // What the trials showed and the limits chosen from them.
 struct LimitsChoice {
-    features::AcceptLimits limits;
-    int rightTrials = 0;     // left-out references whose face other references show
-    int namedRight = 0;      // ... of them, named right by the chosen limits
-    int namedSure = 0;       // ... of them, without "Probably"
-    int impostorTrials = 0;  // references matched with their whole denomination left out
+    features::AcceptLimits limits;  // all zero when none could be chosen (a single denomination)
+    int rightTrials = 0;            // left-out references whose face other references show
+    int namedRight = 0;             // ... of them, named right by the chosen limits
+    int namedSure = 0;              // ... of them, without "Probably"
+    int impostorTrials = 0;         // references matched with their whole denomination left out
     int impostorMostInliers = 0;
     double impostorMostMargin = 0;
     std::optional<Confusion> confusion;  // set: no safe limits; the file must not be made

@@ -204,12 +204,15 @@ std::string Fixed(double value, int decimals) { return QString::number(value, 'f
 
 std::string SecondLookLimits(const recognition::LimitsChoice& choice) {
     const features::AcceptLimits& l = choice.limits;
-    const std::string trials =
-        Words(Tools::tr("chosen from %1 of %2 left-out references named and %3 impostor trials (at most %4 inliers, "
-                        "%5 times)"),
-              {std::to_string(choice.namedRight), std::to_string(choice.rightTrials),
-               std::to_string(choice.impostorTrials), std::to_string(choice.impostorMostInliers),
-               Fixed(choice.impostorMostMargin, 2)});
+    if (l == features::AcceptLimits{})
+        return Words(
+            Tools::tr("second look: no other denomination to try each reference against, so no limits were "
+                      "chosen from them; the matcher's own apply"));
+    const std::string trials = Words(
+        Tools::tr("chosen from %1 of %2 left-out references named and %3 impostor trials (at most %4 inliers, "
+                  "%5 times)"),
+        {std::to_string(choice.namedRight), std::to_string(choice.rightTrials), std::to_string(choice.impostorTrials),
+         std::to_string(choice.impostorMostInliers), Fixed(choice.impostorMostMargin, 2)});
     return Words(Tools::tr("second look: a bill is named with %1 inliers or more, %2 times those of any other bill, "
                            "over %3% of its print, its size within %4%; without \"Probably\" from %5 inliers and %6 "
                            "times; %7"),

@@ -1147,10 +1147,18 @@ TEST_F(PicturesTest, ModelsFromPicturesNameTheScans) {
         const fs::path out = m_root / (colour ? "FromPicturesColour.ezm" : "FromPictures.ezm");
         const ToolResult made = RunTool(PictureArgs(out, colour, colour ? 50 : 150));
         ASSERT_EQ(made.exitStatus, 0) << made.err;
-        EXPECT_EQ(made.out,
+        const std::vector<std::string> said = Lines(made.out);
+        ASSERT_EQ(said.size(), 2u) << made.out;
+        // Each picture's copy laid otherwise on the glass is named by the views; the pictures
+        // and their copies are the impostor trials.
+        EXPECT_TRUE(said[0].starts_with("second look: a bill is named with ")) << said[0];
+        EXPECT_NE(said[0].find("chosen from 24 of 24 left-out references named and 36 impostor trials"),
+                  std::string::npos)
+            << said[0];
+        EXPECT_EQ(said[1],
                   "96 records, views per denomination 1: 4, 5: 4, 10: 4, 20: 4, 50: 4, 100: 4; threshold "
                   "33; written to " +
-                      out.string() + "\n");
+                      out.string());
         std::istringstream header(ReadFile(out));
         int tag = 0, width = 0, height = 0;
         header >> tag >> width >> height;

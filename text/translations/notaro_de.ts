@@ -149,10 +149,6 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Menu key or Shift+F10: a menu to copy the answer, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
-        <translation>Legen Sie den Geldschein mit der Vorderseite nach unten in die obere linke Ecke der Glasplatte des Scanners und drücken Sie die Eingabetaste; die Antwort erscheint im Ergebnisfeld, das den Tastaturfokus behält. Alt+W: die Währungsliste, Alt+S: die Scannerliste; mit den Pfeiltasten wählen, Escape führt zurück zum Ergebnisfeld. Strg+S oder Alt+B: den letzten Scan als nächste nummerierte TIFF-Datei speichern. Strg+T: Notaro eine Währung mit Ihren eigenen Geldscheinen beibringen. Menütaste oder Umschalt+F10: ein Menü, um die Antwort zu kopieren, eine Währung beizubringen, Über Notaro oder diese Hilfe zu zeigen. Escape im Ergebnisfeld: Notaro schließen.</translation>
-    </message>
-    <message>
         <source>&amp;Teach a currency...</source>
         <translation>Eine Währung &amp;beibringen...</translation>
     </message>
@@ -289,6 +285,61 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
     <message>
         <source>Making the currency %1...</source>
         <translation>Die Währung %1 wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Counting. Total %1.</source>
+        <translation>Zählung läuft. Summe %1.</translation>
+    </message>
+    <message>
+        <source>Total %1. Counting ended.</source>
+        <translation>Summe %1. Zählung beendet.</translation>
+    </message>
+    <message>
+        <source>Another currency was chosen, so counting ended. Total %1.</source>
+        <translation>Eine andere Währung wurde gewählt, daher ist die Zählung beendet. Summe %1.</translation>
+    </message>
+    <message>
+        <source>%1. Total %2.</source>
+        <extracomment>%1 is the answer, a denomination such as 20; %2 the sum of the notes counted.</extracomment>
+        <translation>%1. Summe %2.</translation>
+    </message>
+    <message>
+        <source>%1, not counted, scan it again. Total %2.</source>
+        <extracomment>%1 is a doubtful answer such as &quot;Probably a 20&quot;; %2 the sum of the notes counted.</extracomment>
+        <translation>%1, nicht gezählt, bitte noch einmal scannen. Summe %2.</translation>
+    </message>
+    <message>
+        <source>%1 Total %2.</source>
+        <extracomment>%1 is a sentence beginning &quot;Sorry,&quot;; %2 the sum of the notes counted.</extracomment>
+        <translation>%1 Summe %2.</translation>
+    </message>
+    <message>
+        <source>%1 taken off. Total %2.</source>
+        <translation>%1 abgezogen. Summe %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take off. Total %1.</source>
+        <translation>Nichts abzuziehen. Summe %1.</translation>
+    </message>
+    <message>
+        <source>Not counting. Ctrl+N starts a count.</source>
+        <translation>Es wird nicht gezählt. Strg+N beginnt eine Zählung.</translation>
+    </message>
+    <message>
+        <source>Counting can start once the teaching has ended.</source>
+        <translation>Die Zählung kann beginnen, sobald das Beibringen beendet ist.</translation>
+    </message>
+    <message>
+        <source>Start cou&amp;nting</source>
+        <translation>&amp;Zählung beginnen</translation>
+    </message>
+    <message>
+        <source>End cou&amp;nting</source>
+        <translation>&amp;Zählung beenden</translation>
+    </message>
+    <message>
+        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
+        <translation>Legen Sie den Geldschein mit der Vorderseite nach unten in die obere linke Ecke der Glasplatte des Scanners und drücken Sie die Eingabetaste; die Antwort erscheint im Ergebnisfeld, das den Tastaturfokus behält. Alt+W: die Währungsliste, Alt+S: die Scannerliste; mit den Pfeiltasten wählen, Escape führt zurück zum Ergebnisfeld. Strg+S oder Alt+B: den letzten Scan als nächste nummerierte TIFF-Datei speichern. Strg+T: Notaro eine Währung mit Ihren eigenen Geldscheinen beibringen. Strg+N: das Zählen eines Stapels Geldscheine beginnen oder beenden; jeder ohne Zweifel genannte Schein wird zur Summe gezählt, und Strg+Rücktaste zieht den letzten wieder ab. Strg+R: das Ergebnisfeld noch einmal hören. Menütaste oder Umschalt+F10: ein Menü, um die Antwort zu kopieren, Scheine zu zählen, eine Währung beizubringen, Über Notaro oder diese Hilfe zu zeigen. Escape im Ergebnisfeld: Notaro schließen.</translation>
     </message>
 </context>
 <context>

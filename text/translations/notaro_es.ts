@@ -149,10 +149,6 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Menu key or Shift+F10: a menu to copy the answer, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
-        <translation>Coloque el billete boca abajo en la esquina superior izquierda del cristal del escáner y pulse Intro; la respuesta aparece en el cuadro de resultado, que conserva el foco del teclado. Alt+M: la lista de monedas, Alt+S: la lista de escáneres; elija con las flechas, y Esc vuelve al cuadro de resultado. Ctrl+S o Alt+I: guardar el último escaneo como el siguiente archivo TIFF numerado. Ctrl+T: enseñar a Notaro una moneda con sus propios billetes. Tecla de menú o Mayús+F10: un menú para copiar la respuesta, enseñar una moneda, mostrar Acerca de Notaro o esta ayuda. Esc en el cuadro de resultado: cerrar Notaro.</translation>
-    </message>
-    <message>
         <source>&amp;Teach a currency...</source>
         <translation>&amp;Enseñar una moneda...</translation>
     </message>
@@ -289,6 +285,61 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     <message>
         <source>Making the currency %1...</source>
         <translation>Creando la moneda %1...</translation>
+    </message>
+    <message>
+        <source>Counting. Total %1.</source>
+        <translation>Contando. Total %1.</translation>
+    </message>
+    <message>
+        <source>Total %1. Counting ended.</source>
+        <translation>Total %1. Recuento terminado.</translation>
+    </message>
+    <message>
+        <source>Another currency was chosen, so counting ended. Total %1.</source>
+        <translation>Se eligió otra moneda, así que el recuento terminó. Total %1.</translation>
+    </message>
+    <message>
+        <source>%1. Total %2.</source>
+        <extracomment>%1 is the answer, a denomination such as 20; %2 the sum of the notes counted.</extracomment>
+        <translation>%1. Total %2.</translation>
+    </message>
+    <message>
+        <source>%1, not counted, scan it again. Total %2.</source>
+        <extracomment>%1 is a doubtful answer such as &quot;Probably a 20&quot;; %2 the sum of the notes counted.</extracomment>
+        <translation>%1, no contado, escanéelo de nuevo. Total %2.</translation>
+    </message>
+    <message>
+        <source>%1 Total %2.</source>
+        <extracomment>%1 is a sentence beginning &quot;Sorry,&quot;; %2 the sum of the notes counted.</extracomment>
+        <translation>%1 Total %2.</translation>
+    </message>
+    <message>
+        <source>%1 taken off. Total %2.</source>
+        <translation>%1 descontado. Total %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take off. Total %1.</source>
+        <translation>Nada que descontar. Total %1.</translation>
+    </message>
+    <message>
+        <source>Not counting. Ctrl+N starts a count.</source>
+        <translation>No se está contando. Ctrl+N empieza un recuento.</translation>
+    </message>
+    <message>
+        <source>Counting can start once the teaching has ended.</source>
+        <translation>El recuento podrá empezar cuando termine la enseñanza.</translation>
+    </message>
+    <message>
+        <source>Start cou&amp;nting</source>
+        <translation>Empezar a co&amp;ntar</translation>
+    </message>
+    <message>
+        <source>End cou&amp;nting</source>
+        <translation>Terminar de co&amp;ntar</translation>
+    </message>
+    <message>
+        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
+        <translation>Coloque el billete boca abajo en la esquina superior izquierda del cristal del escáner y pulse Intro; la respuesta aparece en el cuadro de resultado, que conserva el foco del teclado. Alt+M: la lista de monedas, Alt+S: la lista de escáneres; elija con las flechas, y Esc vuelve al cuadro de resultado. Ctrl+S o Alt+I: guardar el último escaneo como el siguiente archivo TIFF numerado. Ctrl+T: enseñar a Notaro una moneda con sus propios billetes. Ctrl+N: empezar o terminar el recuento de un fajo de billetes; cada billete nombrado sin duda se suma al total, y Ctrl+Retroceso descuenta el último. Ctrl+R: volver a oír el cuadro de resultado. Tecla de menú o Mayús+F10: un menú para copiar la respuesta, contar billetes, enseñar una moneda, mostrar Acerca de Notaro o esta ayuda. Esc en el cuadro de resultado: cerrar Notaro.</translation>
     </message>
 </context>
 <context>

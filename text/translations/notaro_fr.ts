@@ -149,10 +149,6 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Menu key or Shift+F10: a menu to copy the answer, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
-        <translation>Posez le billet face vers le bas dans le coin supérieur gauche de la vitre du scanner et appuyez sur Entrée ; la réponse s&apos;affiche dans la zone de résultat, qui garde le focus du clavier. Alt+D : la liste des devises, Alt+S : la liste des scanners ; choisissez avec les flèches, et Échap revient à la zone de résultat. Ctrl+S ou Alt+I : enregistrer la dernière numérisation comme prochain fichier TIFF numéroté. Ctrl+T : enseigner à Notaro une devise avec vos propres billets. Touche Menu ou Maj+F10 : un menu pour copier la réponse, enseigner une devise, afficher À propos de Notaro ou cette aide. Échap dans la zone de résultat : fermer Notaro.</translation>
-    </message>
-    <message>
         <source>&amp;Teach a currency...</source>
         <translation>&amp;Enseigner une devise...</translation>
     </message>
@@ -289,6 +285,61 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     <message>
         <source>Making the currency %1...</source>
         <translation>Création de la devise %1...</translation>
+    </message>
+    <message>
+        <source>Counting. Total %1.</source>
+        <translation>Comptage en cours. Total %1.</translation>
+    </message>
+    <message>
+        <source>Total %1. Counting ended.</source>
+        <translation>Total %1. Comptage terminé.</translation>
+    </message>
+    <message>
+        <source>Another currency was chosen, so counting ended. Total %1.</source>
+        <translation>Une autre devise a été choisie, le comptage est donc terminé. Total %1.</translation>
+    </message>
+    <message>
+        <source>%1. Total %2.</source>
+        <extracomment>%1 is the answer, a denomination such as 20; %2 the sum of the notes counted.</extracomment>
+        <translation>%1. Total %2.</translation>
+    </message>
+    <message>
+        <source>%1, not counted, scan it again. Total %2.</source>
+        <extracomment>%1 is a doubtful answer such as &quot;Probably a 20&quot;; %2 the sum of the notes counted.</extracomment>
+        <translation>%1, non compté, numérisez-le à nouveau. Total %2.</translation>
+    </message>
+    <message>
+        <source>%1 Total %2.</source>
+        <extracomment>%1 is a sentence beginning &quot;Sorry,&quot;; %2 the sum of the notes counted.</extracomment>
+        <translation>%1 Total %2.</translation>
+    </message>
+    <message>
+        <source>%1 taken off. Total %2.</source>
+        <translation>%1 retiré. Total %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take off. Total %1.</source>
+        <translation>Rien à retirer. Total %1.</translation>
+    </message>
+    <message>
+        <source>Not counting. Ctrl+N starts a count.</source>
+        <translation>Aucun comptage en cours. Ctrl+N commence un comptage.</translation>
+    </message>
+    <message>
+        <source>Counting can start once the teaching has ended.</source>
+        <translation>Le comptage pourra commencer une fois l&apos;apprentissage terminé.</translation>
+    </message>
+    <message>
+        <source>Start cou&amp;nting</source>
+        <translation>Commencer le c&amp;omptage</translation>
+    </message>
+    <message>
+        <source>End cou&amp;nting</source>
+        <translation>Terminer le c&amp;omptage</translation>
+    </message>
+    <message>
+        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
+        <translation>Posez le billet face vers le bas dans le coin supérieur gauche de la vitre du scanner et appuyez sur Entrée ; la réponse s&apos;affiche dans la zone de résultat, qui garde le focus du clavier. Alt+D : la liste des devises, Alt+S : la liste des scanners ; choisissez avec les flèches, et Échap revient à la zone de résultat. Ctrl+S ou Alt+I : enregistrer la dernière numérisation comme prochain fichier TIFF numéroté. Ctrl+T : enseigner à Notaro une devise avec vos propres billets. Ctrl+N : commencer ou terminer le comptage d&apos;une liasse de billets ; chaque billet nommé sans doute est ajouté au total, et Ctrl+Retour arrière retire le dernier. Ctrl+R : réentendre la zone de résultat. Touche Menu ou Maj+F10 : un menu pour copier la réponse, compter des billets, enseigner une devise, afficher À propos de Notaro ou cette aide. Échap dans la zone de résultat : fermer Notaro.</translation>
     </message>
 </context>
 <context>

@@ -387,13 +387,22 @@ void CReaderDlg::OnHelp() { ShowMessage(DialogText::Help()); }
 
 void CReaderDlg::OnCountKey() {
     if (m_teaching) {
-        Say(DialogText::NoCountWhileTeaching());
+        SayAfterShortcut(DialogText::NoCountWhileTeaching());
         return;
     }
-    Say(m_count.Active() ? m_count.End() : m_count.Start());
+    SayAfterShortcut(m_count.Active() ? m_count.End() : m_count.Start());
 }
 
-void CReaderDlg::OnTakeOffKey() { Say(m_count.Active() ? m_count.TakeOff() : DialogText::NotCounting()); }
+void CReaderDlg::OnTakeOffKey() { SayAfterShortcut(m_count.Active() ? m_count.TakeOff() : DialogText::NotCounting()); }
+
+void CReaderDlg::SayAfterShortcut(const QString& text) {
+    // The screen reader speaks a text change after Enter, but not after a shortcut with a
+    // modifier, which it echoes as a key instead: the focus arriving anew reads it. The
+    // reader must have dealt with the text change first, or the change itself puts its
+    // focus back on the box and the arrival is not news to it.
+    Say(text);
+    QTimer::singleShot(kRereadDelay, this, [this] { ReadBoxAnew(); });
+}
 
 void CReaderDlg::OnSayAgainKey() {
     // The text is unchanged, so only the focus arriving anew makes the reader say it.

@@ -78,6 +78,7 @@ private:
     void OnCountKey();
     void OnTakeOffKey();
     void OnSayAgainKey();
+    void SayAfterShortcut(const QString& text);
 
     // Sets up the scan of a bill of that height (inches) in colour or black and white,
     // and starts it; says, and gives false, when the scanner is not ready.

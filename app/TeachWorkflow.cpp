@@ -54,7 +54,7 @@ void CReaderDlg::OnTeach() {
     }
     // Teaching ends by choosing the new currency, so a count ends first, and is heard to.
     if (m_count.Active()) {
-        Say(m_count.End());
+        SayAfterShortcut(m_count.End());
         return;
     }
     const QString folder = UserCurrencyFolder();

@@ -91,7 +91,8 @@ CReaderDlg::CReaderDlg(std::unique_ptr<IDispatchTarget> control, QString folder,
     m_resultEdit = m_ui->resultEdit;
     m_focusFrame = new FocusFrame(this);
     FocusFrame::FrameEveryDialog();
-    // The usual answers and sentences show whole at the large size; longer ones scroll.
+    // The usual answers and sentences show on one line where the screen leaves room; longer
+    // ones wrap.
     m_resultEdit->FitWidthTo({text::AnswerSentence(0, 0, 0), DialogText::PressEnter()});
     if (!m_folder.endsWith(QLatin1Char('/'))) m_folder += QLatin1Char('/');
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -68,6 +67,17 @@ void WrappingRadio::paintEvent(QPaintEvent*) {
     indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
     painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
     const QRect text = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    // The mnemonic underlined as the style underlines a plain button's.
+    const int flags = style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)
+                          ? kFlags
+                          : (kFlags & ~Qt::TextShowMnemonic) | Qt::TextHideMnemonic;
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(text, kFlags, this->text());
+    QRect drawn;
+    painter.drawText(text, flags, this->text(), &drawn);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = drawn.adjusted(-1, 0, 1, 0);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }

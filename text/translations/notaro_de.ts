@@ -978,8 +978,6 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
         <translation>keine Merkmalsdatei geschrieben: der zweite Blick kann %1 nicht von %2 unterscheiden: auf einer Referenz von %1 erreicht die beste Ansicht von %2 %3 Inlier gegen %4 der eigenen von %1, das %5-Fache, wo Fremde das %6-Fache verlangen; ist einer davon falsch gekennzeichnet?</translation>
     </message>
     <message>
-        <source>second look: no other denomination to try each reference against, so no limits were chosen from them; the matcher&apos;s own apply</source>
-        <translation>zweiter Blick: kein anderer Nennwert, an dem jede Referenz zu versuchen wäre, also wurden keine Grenzen aus ihnen gewählt; es gelten die des Abgleichs selbst</translation>
         <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
    or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
            SCAN.tif...
@@ -1053,6 +1051,10 @@ falschem Aufruf.
     <message>
         <source>standard input is larger than any scan Notaro reads</source>
         <translation>die Standardeingabe ist größer als jeder Scan, den Notaro liest</translation>
+    </message>
+    <message>
+        <source>second look: no other denomination to try each reference against, so no limits were chosen from them; the matcher&apos;s own apply</source>
+        <translation>zweiter Blick: kein anderer Nennwert, an dem jede Referenz zu versuchen wäre, also wurden keine Grenzen aus ihnen gewählt; es gelten die des Abgleichs selbst</translation>
     </message>
 </context>
 </TS>

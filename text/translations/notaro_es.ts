@@ -977,8 +977,6 @@ incorrecto.
         <translation>no se escribió ningún archivo de características: la segunda mirada no distingue %1 de %2: en una referencia de %1 la mejor vista de %2 alcanza %3 puntos coincidentes frente a %4 de las propias de %1, %5 veces, donde los impostores piden %6; ¿está uno de ellos mal etiquetado?</translation>
     </message>
     <message>
-        <source>second look: no other denomination to try each reference against, so no limits were chosen from them; the matcher&apos;s own apply</source>
-        <translation>segunda mirada: no hay otro valor contra el que probar cada referencia, así que no se eligieron límites a partir de ellas; se aplican los del propio cotejo</translation>
         <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
    or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
            SCAN.tif...
@@ -1051,6 +1049,10 @@ archivo o los modelos no tienen ningún registro, 2 si el uso es incorrecto.
     <message>
         <source>standard input is larger than any scan Notaro reads</source>
         <translation>la entrada estándar es mayor que cualquier escaneo que Notaro lee</translation>
+    </message>
+    <message>
+        <source>second look: no other denomination to try each reference against, so no limits were chosen from them; the matcher&apos;s own apply</source>
+        <translation>segunda mirada: no hay otro valor contra el que probar cada referencia, así que no se eligieron límites a partir de ellas; se aplican los del propio cotejo</translation>
     </message>
 </context>
 </TS>

@@ -978,8 +978,6 @@ d&apos;utilisation incorrecte.
         <translation>aucun fichier de caractéristiques écrit : le second regard ne distingue pas %1 de %2 : sur une référence de %1, la meilleure vue de %2 atteint %3 points concordants contre %4 pour les vues de %1, %5 fois, là où les imposteurs demandent %6 ; l&apos;un d&apos;eux est-il mal étiqueté ?</translation>
     </message>
     <message>
-        <source>second look: no other denomination to try each reference against, so no limits were chosen from them; the matcher&apos;s own apply</source>
-        <translation>second regard : aucune autre valeur faciale contre laquelle essayer chaque référence, donc aucune limite n'en a été tirée ; celles du rapprochement lui-même s'appliquent</translation>
         <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
    or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
            SCAN.tif...
@@ -1054,6 +1052,10 @@ d&apos;utilisation incorrecte.
     <message>
         <source>standard input is larger than any scan Notaro reads</source>
         <translation>l&apos;entrée standard est plus grande que toute numérisation que Notaro lit</translation>
+    </message>
+    <message>
+        <source>second look: no other denomination to try each reference against, so no limits were chosen from them; the matcher&apos;s own apply</source>
+        <translation>second regard : aucune autre valeur faciale contre laquelle essayer chaque référence, donc aucune limite n'en a été tirée ; celles du rapprochement lui-même s'appliquent</translation>
     </message>
 </context>
 </TS>

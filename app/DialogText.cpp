@@ -68,6 +68,7 @@ QString FolderNotMade(const QString& folder, const QString& reason) {
 }
 QString NotAFolder(const QString& folder) { return Notaro::tr("%1 is not a folder").arg(folder); }
 QString AlreadyExists(const QString& path) { return Notaro::tr("%1 already exists").arg(path); }
+QString NoPicturesFolder() { return Notaro::tr("no pictures folder is known, as HOME is not set"); }
 QString NoFreeNumber() { return Notaro::tr("the folder for saved images has no free number left"); }
 QString NotWritten(const QString& path) { return Notaro::tr("%1 could not be written").arg(path); }
 QString NotWrittenBecause(const QString& path, const QString& reason) {

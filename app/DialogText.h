@@ -34,6 +34,7 @@ QString Help();
 QString FolderNotMade(const QString& folder, const QString& reason);
 QString NotAFolder(const QString& folder);
 QString AlreadyExists(const QString& path);
+QString NoPicturesFolder();
 QString NoFreeNumber();
 QString NotWritten(const QString& path);
 QString NotWrittenBecause(const QString& path, const QString& reason);

@@ -104,6 +104,29 @@ for page in "$prefix"/share/man/man1/*.1.gz; do
   check_man_page "$page"
 done
 
+# What a desktop and a software centre read: the window's class, the licence, the keyboard.
+grep -qx 'StartupWMClass=notaro' "$prefix/share/applications/org.orva.Notaro.desktop" \
+  || fail "the desktop entry has no StartupWMClass=notaro"
+metainfo="$prefix/share/metainfo/org.orva.Notaro.metainfo.xml"
+for wanted in '<project_license>GPL-3.0-or-later</project_license>' '<control>keyboard</control>' \
+              '<content_rating type="oars-1.1"/>' '<screenshot type="default">'; do
+  grep -qF "$wanted" "$metainfo" || fail "the metainfo lacks $wanted"
+done
+tr -d '\n' <"$metainfo" | grep -q '<release [^>]*>[[:space:]]*<description>' || fail "the metainfo's release has no description"
+grep -q '^Files: \*$' "$prefix/share/doc/notaro/copyright" && grep -q '^License: GPL-3+$' "$prefix/share/doc/notaro/copyright" \
+  || fail "the copyright file does not give the GPL for every file"
+
+# The pages name what a user looks for there.
+rendered() { MANWIDTH=200 man -l -Tutf8 "$prefix/share/man/man1/$1.1.gz" 2>/dev/null | sed 's/.\x08//g; s/  */ /g'; }
+notaro_page=$(rendered notaro)
+for wanted in 'Ctrl+T' 'Teach a currency' '~/.config/notaro/notaro.conf' '~/Pictures/Notaro' \
+              '/usr/share/notaro/currencies' 'LANGUAGE, LC_ALL, LC_MESSAGES, LANG' 'XDG_PICTURES_DIR' \
+              'XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_DATA_DIRS'; do
+  [[ "$notaro_page" == *"$wanted"* ]] || fail "notaro(1) does not say $wanted"
+done
+identify_page=$(rendered notaro-identify)
+[[ "$identify_page" == *"[--folder DIR] --currency NAME"* ]] || fail "notaro-identify(1) does not show --currency without --folder"
+
 # The installed tool finds the installed currency by name through the data folders, as a
 # packaged one would under /usr/share; the user's own folder is empty here.
 mkdir -p "$prefix/empty-user-data"

@@ -154,11 +154,11 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>&amp;Teach a currency...</source>
-        <translation>&amp;Enseñar una moneda...</translation>
+        <translation>&amp;Enseñar una moneda a Notaro...</translation>
     </message>
     <message>
         <source>Teach a currency</source>
-        <translation>Enseñar una moneda</translation>
+        <translation>Enseñar una moneda a Notaro</translation>
     </message>
     <message>
         <source>Tell Notaro about the currency. Then it asks you to scan each denomination, both faces, both ways round, and a second bill of each if you have one.</source>
@@ -206,7 +206,7 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>You already have a currency named %1. Replace it with the one you teach now?</source>
-        <translation>Ya tiene una moneda llamada %1. ¿Reemplazarla por la que enseña ahora?</translation>
+        <translation>Ya tiene una moneda llamada %1. ¿Reemplazarla por la que le enseña ahora?</translation>
     </message>
     <message>
         <source>face up</source>
@@ -290,6 +290,25 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
         <source>Making the currency %1...</source>
         <translation>Creando la moneda %1...</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file of at most %2 bytes, so the chosen currency and scanner are not remembered.</source>
+        <translation>%1 no es un archivo regular de %2 bytes como máximo, así que no se recuerdan la moneda ni el escáner elegidos.</translation>
+    </message>
+    <message>
+        <source>no pictures folder is known, as HOME is not set</source>
+        <translation>no se conoce ninguna carpeta de imágenes, porque HOME no está definido</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
 </context>
 <context>
     <name>ReaderDlg</name>
@@ -331,11 +350,11 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>&amp;Scanner Source</source>
-        <translation>Origen del e&amp;scáner</translation>
+        <translation>E&amp;scáner</translation>
     </message>
     <message>
         <source>Scanner Source</source>
-        <translation>Origen del escáner</translation>
+        <translation>Escáner</translation>
     </message>
 </context>
 <context>
@@ -414,7 +433,7 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>not a regular file</source>
-        <translation>no es un archivo normal</translation>
+        <translation>no es un archivo regular</translation>
     </message>
     <message>
         <source>loaded</source>
@@ -566,7 +585,7 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>%1: refused: its corners are nearly empty (%2 of 4 hold almost nothing), so it would match an empty glass</source>
-        <translation>%1: rechazado: sus esquinas están casi vacías (%2 de 4 apenas tienen nada), así que coincidiría con un cristal vacío</translation>
+        <translation>%1: rechazado: sus esquinas están casi vacías (%2 de 4 no contienen casi nada), así que coincidiría con un cristal vacío</translation>
     </message>
     <message>
         <source>%1: refused: laid on the glass at %2 x %3 hundredths of an inch, the bill on it measures %4 x %5; crop the picture to the bill&apos;s edges</source>
@@ -578,7 +597,7 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>%1: the records do not fit the model header</source>
-        <translation>%1: los registros no caben en la cabecera de modelos</translation>
+        <translation>%1: los registros no coinciden con la cabecera de modelos</translation>
     </message>
     <message>
         <source>, </source>
@@ -662,7 +681,7 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>a grey image; Notaro reads black-and-white and colour scans</source>
-        <translation>una imagen en gris; Notaro lee escaneos en blanco y negro y en color</translation>
+        <translation>una imagen en escala de grises; Notaro lee escaneos en blanco y negro y en color</translation>
     </message>
     <message>
         <source>a %1-bit image; Notaro reads black-and-white and colour scans</source>
@@ -799,8 +818,8 @@ or the models hold no record, 2 on bad usage.
   o: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
            SCAN.tif...
 
-Lee cada escaneo como lo hace el diálogo, identifica el billete según los
-modelos de la moneda y escribe la respuesta del diálogo, una línea por
+Lee cada escaneo como la ventana de Notaro, identifica el billete según los
+modelos de la moneda y escribe la respuesta de la ventana, una línea por
 archivo.
 Si las esquinas no nombran ningún billete y FILE.ezf está junto a FILE.ezm,
 se buscan las características del billete en todo el escaneo.
@@ -811,11 +830,13 @@ se buscan las características del billete en todo el escaneo.
                       $XDG_DATA_DIRS + /notaro/currencies, la carpeta de este
                       programa y ../share/notaro/currencies a su lado
   --folder DIR        cargar DIR/NAME.ezm en su lugar (con --currency)
-  --corners-only      solo las respuestas de las esquinas, sin las características
-  --json              un objeto JSON por archivo y línea, con la zona del billete
-                      encontrada, las muestras de las esquinas y la etapa que
-                      respondió (&quot;corners&quot; o &quot;features&quot;); un archivo que no
-                      se pudo leer tiene &quot;status&quot;: &quot;error&quot; y el motivo en &quot;error&quot;
+  --corners-only      solo las respuestas de las esquinas, sin las
+                      características
+  --json              un objeto JSON por archivo y línea, con la zona del
+                      billete encontrada, las muestras de las esquinas y la
+                      etapa que respondió (&quot;corners&quot; o &quot;features&quot;); un
+                      archivo que no se pudo leer tiene &quot;status&quot;: &quot;error&quot;
+                      y el motivo en &quot;error&quot;
   -h, --help          mostrar este texto
   --version           mostrar la versión
 
@@ -897,7 +918,8 @@ en la que no se encuentra ningún billete, cuyo billete no tiene el tamaño
 dado, cuyas esquinas están casi vacías o que es casi igual a una de otro
 valor; el archivo solo se reemplaza si se aceptó cada referencia.
 Después, los puntos característicos de cada billete entero van a FILE.ezf
-al lado, para la segunda mirada a un escaneo cuyas esquinas no nombran ningún billete.
+al lado, para la segunda mirada a un escaneo cuyas esquinas no nombran
+ningún billete.
 
   --out FILE.ezm      el archivo de modelos que escribir
   --bill-width N      el ancho que indica el modelo, en centésimas de

@@ -149,10 +149,6 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Menu key or Shift+F10: a menu to copy the answer, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
-        <translation>Legen Sie den Geldschein mit der Vorderseite nach unten in die obere linke Ecke der Glasplatte des Scanners und drücken Sie die Eingabetaste; die Antwort erscheint im Ergebnisfeld, das den Tastaturfokus behält. Alt+W: die Währungsliste, Alt+S: die Scannerliste; mit den Pfeiltasten wählen, Esc führt zurück zum Ergebnisfeld. Strg+S oder Alt+B: den letzten Scan als nächste nummerierte TIFF-Datei speichern. Strg+T: Notaro eine Währung mit Ihren eigenen Geldscheinen beibringen. Menütaste oder Umschalt+F10: ein Menü, um die Antwort zu kopieren, eine Währung beizubringen, Über Notaro oder diese Hilfe zu zeigen. Esc im Ergebnisfeld: Notaro schließen.</translation>
-    </message>
-    <message>
         <source>&amp;Teach a currency...</source>
         <translation>Eine Währung &amp;beibringen...</translation>
     </message>
@@ -291,23 +287,6 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
         <translation>Die Währung %1 wird erstellt...</translation>
     </message>
     <message>
-        <source>%1 is not a regular file of at most %2 bytes, so the chosen currency and scanner are not remembered.</source>
-        <translation>%1 ist keine reguläre Datei von höchstens %2 Bytes, daher werden die gewählte Währung und der gewählte Scanner nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>no pictures folder is known, as HOME is not set</source>
-        <translation>es ist kein Bilderordner bekannt, da HOME nicht gesetzt ist</translation>
-    </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
-    </message>
-    <message>
-        <source>Displays help including Qt specific options.</source>
-        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
         <source>Counting. Total %1.</source>
         <translation>Zählung läuft. Summe %1.</translation>
     </message>
@@ -360,7 +339,26 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
     </message>
     <message>
         <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
-        <translation>Legen Sie den Geldschein mit der Vorderseite nach unten in die obere linke Ecke der Glasplatte des Scanners und drücken Sie die Eingabetaste; die Antwort erscheint im Ergebnisfeld, das den Tastaturfokus behält. Alt+W: die Währungsliste, Alt+S: die Scannerliste; mit den Pfeiltasten wählen, Escape führt zurück zum Ergebnisfeld. Strg+S oder Alt+B: den letzten Scan als nächste nummerierte TIFF-Datei speichern. Strg+T: Notaro eine Währung mit Ihren eigenen Geldscheinen beibringen. Strg+N: das Zählen eines Stapels Geldscheine beginnen oder beenden; jeder ohne Zweifel genannte Schein wird zur Summe gezählt, und Strg+Rücktaste zieht den letzten wieder ab. Strg+R: das Ergebnisfeld noch einmal hören. Menütaste oder Umschalt+F10: ein Menü, um die Antwort zu kopieren, Scheine zu zählen, eine Währung beizubringen, Über Notaro oder diese Hilfe zu zeigen. Escape im Ergebnisfeld: Notaro schließen.</translation>
+        <translation>Legen Sie den Geldschein mit der Vorderseite nach unten in die obere linke Ecke der Glasplatte des Scanners und drücken Sie die Eingabetaste; die Antwort erscheint im Ergebnisfeld, das den Tastaturfokus behält. Alt+W: die Währungsliste, Alt+S: die Scannerliste; mit den Pfeiltasten wählen, Esc führt zurück zum Ergebnisfeld. Strg+S oder Alt+B: den letzten Scan als nächste nummerierte TIFF-Datei speichern. Strg+T: Notaro eine Währung mit Ihren eigenen Geldscheinen beibringen. Strg+N: das Zählen eines Stapels Geldscheine beginnen oder beenden; jeder ohne Zweifel genannte Schein wird zur Summe gezählt, und Strg+Rücktaste zieht den letzten wieder ab. Strg+R: das Ergebnisfeld noch einmal hören. Menütaste oder Umschalt+F10: ein Menü, um die Antwort zu kopieren, Scheine zu zählen, eine Währung beizubringen, Über Notaro oder diese Hilfe zu zeigen. Esc im Ergebnisfeld: Notaro schließen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file of at most %2 bytes, so the chosen currency and scanner are not remembered.</source>
+        <translation>%1 ist keine reguläre Datei von höchstens %2 Bytes, daher werden die gewählte Währung und der gewählte Scanner nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>no pictures folder is known, as HOME is not set</source>
+        <translation>es ist kein Bilderordner bekannt, da HOME nicht gesetzt ist</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
     </message>
 </context>
 <context>

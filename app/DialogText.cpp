@@ -101,6 +101,14 @@ QString FolderNotMade(const QString& folder, const QString& reason) {
 }
 QString NotAFolder(const QString& folder) { return Notaro::tr("%1 is not a folder").arg(folder); }
 QString AlreadyExists(const QString& path) { return Notaro::tr("%1 already exists").arg(path); }
+QString SettingsNotUsed(const QString& path, qint64 limit) {
+    return Notaro::tr(
+               "%1 is not a regular file of at most %2 bytes, so the chosen currency and scanner are not "
+               "remembered.")
+        .arg(path)
+        .arg(limit);
+}
+QString NoPicturesFolder() { return Notaro::tr("no pictures folder is known, as HOME is not set"); }
 QString NoFreeNumber() { return Notaro::tr("the folder for saved images has no free number left"); }
 QString NotWritten(const QString& path) { return Notaro::tr("%1 could not be written").arg(path); }
 QString NotWrittenBecause(const QString& path, const QString& reason) {

@@ -51,6 +51,9 @@ QString Help();
 QString FolderNotMade(const QString& folder, const QString& reason);
 QString NotAFolder(const QString& folder);
 QString AlreadyExists(const QString& path);
+QString NoPicturesFolder();
+// On standard error, when the settings file is something else.
+QString SettingsNotUsed(const QString& path, qint64 limit);
 QString NoFreeNumber();
 QString NotWritten(const QString& path);
 QString NotWrittenBecause(const QString& path, const QString& reason);

@@ -49,6 +49,8 @@ int CReaderApp::Run(int argc, char** argv) {
     }
 
     QApplication application(argc, argv);
+    // Ties the window to its desktop entry (and so its icon and name) on Wayland and X11 alike.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orva.Notaro"));
     text::InstallTranslations();
 
     auto control = std::make_unique<scanner::SaneScannerControl>();

@@ -25,8 +25,9 @@
 QString CReaderDlg::IdleText() const { return m_teaching ? StepText() : DialogText::PressEnter(); }
 
 QString CReaderDlg::UserCurrencyFolder() const {
+    const std::string program = QFile::encodeName(m_folder).toStdString();
     const std::vector<std::string> folders =
-        platform::CurrencyFolders(platform::ProcessEnvironment, QFile::encodeName(m_folder).toStdString());
+        platform::CurrencyFolders(platform::ProcessEnvironment, program, platform::ProgramCopyOf(program));
     return QFile::decodeName(QByteArray::fromStdString(folders.front()));
 }
 

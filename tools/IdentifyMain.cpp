@@ -158,8 +158,9 @@ QJsonObject JsonError(const std::string& file, const std::string& reason) {
 int Run(Options options) {
     if (options.folder.empty()) {
         const std::string currency = options.fileName.substr(0, options.fileName.size() - 4);
+        const std::string program = platform::ExecutableFolder();
         const std::vector<std::string> folders =
-            platform::CurrencyFolders(platform::ProcessEnvironment, platform::ExecutableFolder());
+            platform::CurrencyFolders(platform::ProcessEnvironment, program, platform::ProgramCopyOf(program));
         const std::optional<std::string> found = platform::FindCurrency(folders, currency);
         if (!found) {
             std::string searched;

@@ -600,7 +600,7 @@ TEST_F(TeachTest, UnderAGermanLocaleTheStepsAreGerman) {
     EXPECT_EQ(Result(), QString::fromUtf8(
                             "Gefunden. Legen Sie einen zweiten Geldschein zu 20 mit der Vorderseite nach oben in die "
                             "obere linke Ecke der Glasplatte, die obere Kante oben, und drücken Sie die Eingabetaste, "
-                            "oder Escape, wenn Sie keinen zweiten zu 20 haben."));
+                            "oder Esc, wenn Sie keinen zweiten zu 20 haben."));
     Press(Qt::Key_Escape);
     EXPECT_EQ(Made(QString::fromUtf8("Die Währung Einmal wird erstellt...")),
               QString::fromUtf8("Die Währung Einmal ist bereit."));

@@ -794,7 +794,7 @@ TEST_F(MakeModelRefusalTest, MakeModelSpeaksTheUsersLanguage) {
     } cases[] = {
         {{"LANG=de_DE.UTF-8"},
          "notaro-make-model: ",
-         ": abgelehnt: darauf wurde kein Geldschein gefunden (ein leeres Glas oder ein zu blasser Geldschein)",
+         ": abgelehnt: darauf wurde kein Geldschein gefunden (eine leere Glasplatte oder ein zu blasser Geldschein)",
          ": keine TIFF-Datei",
          "--calibrate braucht mindestens 2 Scans jeder Kennung ID:SIDE:ORIENT, um einen wegzulassen und ihn durch "
          "die anderen zu benennen; weniger von 5:1:0 (1 Scan)",

@@ -232,7 +232,7 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
     <message>
         <source>Lay a second %1 %2 in the top-left corner of the glass, its %3 edge against the top, and press Enter, or Escape if you have no second %1.</source>
         <extracomment>%1 is the denomination; %2 is &quot;face up&quot; or &quot;face down&quot;; %3 is &quot;top&quot; or &quot;bottom&quot;.</extracomment>
-        <translation>Legen Sie einen zweiten Geldschein zu %1 %2 in die obere linke Ecke der Glasplatte, die %3 Kante oben, und drücken Sie die Eingabetaste, oder Escape, wenn Sie keinen zweiten zu %1 haben.</translation>
+        <translation>Legen Sie einen zweiten Geldschein zu %1 %2 in die obere linke Ecke der Glasplatte, die %3 Kante oben, und drücken Sie die Eingabetaste, oder Esc, wenn Sie keinen zweiten zu %1 haben.</translation>
     </message>
     <message>
         <source>Found. %1</source>
@@ -280,7 +280,7 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
     </message>
     <message>
         <source>Press Enter to try saving again, or Escape to stop teaching.</source>
-        <translation>Eingabetaste drücken, um erneut zu speichern, oder Escape, um das Beibringen abzubrechen.</translation>
+        <translation>Eingabetaste drücken, um erneut zu speichern, oder Esc, um das Beibringen abzubrechen.</translation>
     </message>
     <message>
         <source>Making the currency %1...</source>
@@ -339,7 +339,26 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
     </message>
     <message>
         <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
-        <translation>Legen Sie den Geldschein mit der Vorderseite nach unten in die obere linke Ecke der Glasplatte des Scanners und drücken Sie die Eingabetaste; die Antwort erscheint im Ergebnisfeld, das den Tastaturfokus behält. Alt+W: die Währungsliste, Alt+S: die Scannerliste; mit den Pfeiltasten wählen, Escape führt zurück zum Ergebnisfeld. Strg+S oder Alt+B: den letzten Scan als nächste nummerierte TIFF-Datei speichern. Strg+T: Notaro eine Währung mit Ihren eigenen Geldscheinen beibringen. Strg+N: das Zählen eines Stapels Geldscheine beginnen oder beenden; jeder ohne Zweifel genannte Schein wird zur Summe gezählt, und Strg+Rücktaste zieht den letzten wieder ab. Strg+R: das Ergebnisfeld noch einmal hören. Menütaste oder Umschalt+F10: ein Menü, um die Antwort zu kopieren, Scheine zu zählen, eine Währung beizubringen, Über Notaro oder diese Hilfe zu zeigen. Escape im Ergebnisfeld: Notaro schließen.</translation>
+        <translation>Legen Sie den Geldschein mit der Vorderseite nach unten in die obere linke Ecke der Glasplatte des Scanners und drücken Sie die Eingabetaste; die Antwort erscheint im Ergebnisfeld, das den Tastaturfokus behält. Alt+W: die Währungsliste, Alt+S: die Scannerliste; mit den Pfeiltasten wählen, Esc führt zurück zum Ergebnisfeld. Strg+S oder Alt+B: den letzten Scan als nächste nummerierte TIFF-Datei speichern. Strg+T: Notaro eine Währung mit Ihren eigenen Geldscheinen beibringen. Strg+N: das Zählen eines Stapels Geldscheine beginnen oder beenden; jeder ohne Zweifel genannte Schein wird zur Summe gezählt, und Strg+Rücktaste zieht den letzten wieder ab. Strg+R: das Ergebnisfeld noch einmal hören. Menütaste oder Umschalt+F10: ein Menü, um die Antwort zu kopieren, Scheine zu zählen, eine Währung beizubringen, Über Notaro oder diese Hilfe zu zeigen. Esc im Ergebnisfeld: Notaro schließen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file of at most %2 bytes, so the chosen currency and scanner are not remembered.</source>
+        <translation>%1 ist keine reguläre Datei von höchstens %2 Bytes, daher werden die gewählte Währung und der gewählte Scanner nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>no pictures folder is known, as HOME is not set</source>
+        <translation>es ist kein Bilderordner bekannt, da HOME nicht gesetzt ist</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
     </message>
 </context>
 <context>
@@ -382,11 +401,11 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
     </message>
     <message>
         <source>&amp;Scanner Source</source>
-        <translation>&amp;Scannerquelle</translation>
+        <translation>&amp;Scanner</translation>
     </message>
     <message>
         <source>Scanner Source</source>
-        <translation>Scannerquelle</translation>
+        <translation>Scanner</translation>
     </message>
 </context>
 <context>
@@ -397,7 +416,7 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation>Option &apos;%1&apos; nimmt keinen Wert</translation>
+        <translation>Option &apos;%1&apos; erwartet keinen Wert</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
@@ -605,7 +624,7 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
     </message>
     <message>
         <source>%1: refused: no bill was found on it (an empty glass, or a bill too faint to find)</source>
-        <translation>%1: abgelehnt: darauf wurde kein Geldschein gefunden (ein leeres Glas oder ein zu blasser Geldschein)</translation>
+        <translation>%1: abgelehnt: darauf wurde kein Geldschein gefunden (eine leere Glasplatte oder ein zu blasser Geldschein)</translation>
     </message>
     <message>
         <source>%1: refused: the bill on it measures %2 x %3 hundredths of an inch, but the size given is %4 x %5; it may exceed the bill by up to %6 and fall short of it by up to %7 (or give --no-size-check)</source>
@@ -617,11 +636,11 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
     </message>
     <message>
         <source>%1: refused: its corners are nearly empty (%2 of 4 hold almost nothing), so it would match an empty glass</source>
-        <translation>%1: abgelehnt: seine Ecken sind fast leer (%2 von 4 enthalten fast nichts), so würde es zu einem leeren Glas passen</translation>
+        <translation>%1: abgelehnt: seine Ecken sind fast leer (%2 von 4 enthalten fast nichts), so würde es zu einer leeren Glasplatte passen</translation>
     </message>
     <message>
         <source>%1: refused: laid on the glass at %2 x %3 hundredths of an inch, the bill on it measures %4 x %5; crop the picture to the bill&apos;s edges</source>
-        <translation>%1: abgelehnt: mit %2 x %3 Hundertstel Zoll auf das Glas gelegt, misst der Geldschein darauf %4 x %5; das Bild auf die Kanten des Geldscheins zuschneiden</translation>
+        <translation>%1: abgelehnt: mit %2 x %3 Hundertstel Zoll auf die Glasplatte gelegt, misst der Geldschein darauf %4 x %5; das Bild auf die Kanten des Geldscheins zuschneiden</translation>
     </message>
     <message>
         <source>%1 (%2) and %3 (%4): refused: nearly the same bill under two denominations; is one of them labelled wrongly?</source>
@@ -779,7 +798,7 @@ der Glasplatte des Scanners liegt, als 1-Bit-Scan mit 300 dpi oder, mit
 --colour, als 24-Bit-Scan mit 100 dpi.
 
   --denomination N    der zu zeichnende Geldschein (siehe --describe)
-  --side 0|1          welche Seite auf dem Glas liegt (Standard 0)
+  --side 0|1          welche Seite auf der Glasplatte liegt (Standard 0)
   --orient 0|1        wie herum er liegt (Standard 0)
   --colour            ein 24-Bit-Farbscan mit 100 dpi
   --effects           Scannereffekte: Rauschen, leichte Schräglage, Versatz
@@ -793,7 +812,7 @@ der Glasplatte des Scanners liegt, als 1-Bit-Scan mit 300 dpi oder, mit
                       --effects, dessen gezogenen Wert sie ersetzen)
   --resolution DPI    stattdessen mit 25 bis 1200 dpi zeichnen (ein Bild des
                       Geldscheins statt dessen, was der Scanner liefert)
-  --blank             ein leeres Glas: gar kein Geldschein
+  --blank             eine leere Glasplatte: gar kein Geldschein
   --format tiff|pnm   TIFF (Standard) oder PBM (1 Bit) / PPM (Farbe)
   --out FILE          die zu schreibende Datei
   --describe          Name der Währung, Größe der Geldscheine in Hundertstel
@@ -896,7 +915,8 @@ den zweiten Blick auf einen Scan, dessen Ecken keinen Schein nennen.
 
   --out FILE.ezm      die zu schreibende Modelldatei
   --bill-width N      die Breite, die das Modell angibt, in Hundertstel Zoll:
-                      die des Geldscheins und Raum zum Auflegen auf das Glas;
+                      die des Geldscheins und Raum zum Auflegen auf die
+                      Glasplatte;
                       sie darf den gefundenen Geldschein um bis zu 0,85 Zoll
                       übertreffen und um bis zu 0,15 Zoll unterschreiten
   --bill-height N     die Höhe, die das Modell angibt, ebenso
@@ -917,7 +937,7 @@ den zweiten Blick auf einen Scan, dessen Ecken keinen Schein nennen.
                       Geldscheins, auf den Geldschein zugeschnitten, in jeder
                       Auflösung und jedem Format, das Qt liest (PNG, JPEG,
                       TIFF, BMP); ORIENT darf * für beide Richtungen sein.
-                      Jedes wird in der Ecke des Glases in der Größe von
+                      Jedes wird in der Ecke der Glasplatte in der Größe von
                       --bill-width und --bill-height (hier die des
                       Geldscheins selbst) aufgelegt und gescannt, wie es der
                       Scanner täte; das Modell gibt diese Größe plus

@@ -150,11 +150,11 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>&amp;Teach a currency...</source>
-        <translation>&amp;Enseñar una moneda...</translation>
+        <translation>&amp;Enseñar una moneda a Notaro...</translation>
     </message>
     <message>
         <source>Teach a currency</source>
-        <translation>Enseñar una moneda</translation>
+        <translation>Enseñar una moneda a Notaro</translation>
     </message>
     <message>
         <source>Tell Notaro about the currency. Then it asks you to scan each denomination, both faces, both ways round, and a second bill of each if you have one.</source>
@@ -202,7 +202,7 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>You already have a currency named %1. Replace it with the one you teach now?</source>
-        <translation>Ya tiene una moneda llamada %1. ¿Reemplazarla por la que enseña ahora?</translation>
+        <translation>Ya tiene una moneda llamada %1. ¿Reemplazarla por la que le enseña ahora?</translation>
     </message>
     <message>
         <source>face up</source>
@@ -341,6 +341,25 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
         <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
         <translation>Coloque el billete boca abajo en la esquina superior izquierda del cristal del escáner y pulse Intro; la respuesta aparece en el cuadro de resultado, que conserva el foco del teclado. Alt+M: la lista de monedas, Alt+S: la lista de escáneres; elija con las flechas, y Esc vuelve al cuadro de resultado. Ctrl+S o Alt+I: guardar el último escaneo como el siguiente archivo TIFF numerado. Ctrl+T: enseñar a Notaro una moneda con sus propios billetes. Ctrl+N: empezar o terminar el recuento de un fajo de billetes; cada billete nombrado sin duda se suma al total, y Ctrl+Retroceso descuenta el último. Ctrl+R: volver a oír el cuadro de resultado. Tecla de menú o Mayús+F10: un menú para copiar la respuesta, contar billetes, enseñar una moneda, mostrar Acerca de Notaro o esta ayuda. Esc en el cuadro de resultado: cerrar Notaro.</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file of at most %2 bytes, so the chosen currency and scanner are not remembered.</source>
+        <translation>%1 no es un archivo regular de %2 bytes como máximo, así que no se recuerdan la moneda ni el escáner elegidos.</translation>
+    </message>
+    <message>
+        <source>no pictures folder is known, as HOME is not set</source>
+        <translation>no se conoce ninguna carpeta de imágenes, porque HOME no está definido</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
 </context>
 <context>
     <name>ReaderDlg</name>
@@ -382,11 +401,11 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>&amp;Scanner Source</source>
-        <translation>Origen del e&amp;scáner</translation>
+        <translation>E&amp;scáner</translation>
     </message>
     <message>
         <source>Scanner Source</source>
-        <translation>Origen del escáner</translation>
+        <translation>Escáner</translation>
     </message>
 </context>
 <context>
@@ -465,7 +484,7 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>not a regular file</source>
-        <translation>no es un archivo normal</translation>
+        <translation>no es un archivo regular</translation>
     </message>
     <message>
         <source>loaded</source>
@@ -617,7 +636,7 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>%1: refused: its corners are nearly empty (%2 of 4 hold almost nothing), so it would match an empty glass</source>
-        <translation>%1: rechazado: sus esquinas están casi vacías (%2 de 4 apenas tienen nada), así que coincidiría con un cristal vacío</translation>
+        <translation>%1: rechazado: sus esquinas están casi vacías (%2 de 4 no contienen casi nada), así que coincidiría con un cristal vacío</translation>
     </message>
     <message>
         <source>%1: refused: laid on the glass at %2 x %3 hundredths of an inch, the bill on it measures %4 x %5; crop the picture to the bill&apos;s edges</source>
@@ -629,7 +648,7 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>%1: the records do not fit the model header</source>
-        <translation>%1: los registros no caben en la cabecera de modelos</translation>
+        <translation>%1: los registros no coinciden con la cabecera de modelos</translation>
     </message>
     <message>
         <source>, </source>
@@ -713,7 +732,7 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>a grey image; Notaro reads black-and-white and colour scans</source>
-        <translation>una imagen en gris; Notaro lee escaneos en blanco y negro y en color</translation>
+        <translation>una imagen en escala de grises; Notaro lee escaneos en blanco y negro y en color</translation>
     </message>
     <message>
         <source>a %1-bit image; Notaro reads black-and-white and colour scans</source>
@@ -892,7 +911,8 @@ en la que no se encuentra ningún billete, cuyo billete no tiene el tamaño
 dado, cuyas esquinas están casi vacías o que es casi igual a una de otro
 valor; el archivo solo se reemplaza si se aceptó cada referencia.
 Después, los puntos característicos de cada billete entero van a FILE.ezf
-al lado, para la segunda mirada a un escaneo cuyas esquinas no nombran ningún billete.
+al lado, para la segunda mirada a un escaneo cuyas esquinas no nombran
+ningún billete.
 
   --out FILE.ezm      el archivo de modelos que escribir
   --bill-width N      el ancho que indica el modelo, en centésimas de
@@ -1021,7 +1041,8 @@ se buscan las características del billete en todo el escaneo.
                       $XDG_DATA_DIRS + /notaro/currencies, la carpeta de este
                       programa y ../share/notaro/currencies a su lado
   --folder DIR        cargar DIR/NAME.ezm en su lugar (con --currency)
-  --corners-only      solo las respuestas de las esquinas, sin las características
+  --corners-only      solo las respuestas de las esquinas, sin las
+                      características
   --json              un objeto JSON por archivo y línea: &quot;status&quot; es &quot;ok&quot;
                       o &quot;error&quot; (el motivo está entonces en &quot;error&quot;),
                       &quot;identified&quot; es true o false, con la respuesta, la zona

@@ -150,11 +150,11 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     </message>
     <message>
         <source>&amp;Teach a currency...</source>
-        <translation>&amp;Enseigner une devise...</translation>
+        <translation>Apprentissage d&apos;une &amp;devise...</translation>
     </message>
     <message>
         <source>Teach a currency</source>
-        <translation>Enseigner une devise</translation>
+        <translation>Apprentissage d&apos;une devise</translation>
     </message>
     <message>
         <source>Tell Notaro about the currency. Then it asks you to scan each denomination, both faces, both ways round, and a second bill of each if you have one.</source>
@@ -202,7 +202,7 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     </message>
     <message>
         <source>You already have a currency named %1. Replace it with the one you teach now?</source>
-        <translation>Vous avez déjà une devise nommée %1. La remplacer par celle que vous enseignez maintenant ?</translation>
+        <translation>Vous avez déjà une devise nommée %1. La remplacer par celle que Notaro apprend maintenant ?</translation>
     </message>
     <message>
         <source>face up</source>
@@ -256,11 +256,11 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     </message>
     <message>
         <source>Stop teaching %1? Its scans are dropped; the currencies you have stay as they are.</source>
-        <translation>Arrêter d&apos;enseigner %1 ? Ses numérisations sont abandonnées ; vos devises restent telles quelles.</translation>
+        <translation>Arrêter l&apos;apprentissage de %1 ? Ses numérisations sont abandonnées ; vos devises restent telles quelles.</translation>
     </message>
     <message>
         <source>Teaching %1 was stopped. Press enter to identify a bill.</source>
-        <translation>L&apos;enseignement de %1 a été arrêté. Appuyez sur Entrée pour identifier un billet.</translation>
+        <translation>L&apos;apprentissage de %1 a été arrêté. Appuyez sur Entrée pour identifier un billet.</translation>
     </message>
     <message>
         <source>The currency %1 is ready.</source>
@@ -280,7 +280,7 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     </message>
     <message>
         <source>Press Enter to try saving again, or Escape to stop teaching.</source>
-        <translation>Appuyez sur Entrée pour réessayer d&apos;enregistrer, ou sur Échap pour arrêter l&apos;enseignement.</translation>
+        <translation>Appuyez sur Entrée pour réessayer d&apos;enregistrer, ou sur Échap pour arrêter l&apos;apprentissage.</translation>
     </message>
     <message>
         <source>Making the currency %1...</source>
@@ -339,7 +339,26 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     </message>
     <message>
         <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
-        <translation>Posez le billet face vers le bas dans le coin supérieur gauche de la vitre du scanner et appuyez sur Entrée ; la réponse s&apos;affiche dans la zone de résultat, qui garde le focus du clavier. Alt+D : la liste des devises, Alt+S : la liste des scanners ; choisissez avec les flèches, et Échap revient à la zone de résultat. Ctrl+S ou Alt+I : enregistrer la dernière numérisation comme prochain fichier TIFF numéroté. Ctrl+T : enseigner à Notaro une devise avec vos propres billets. Ctrl+N : commencer ou terminer le comptage d&apos;une liasse de billets ; chaque billet nommé sans doute est ajouté au total, et Ctrl+Retour arrière retire le dernier. Ctrl+R : réentendre la zone de résultat. Touche Menu ou Maj+F10 : un menu pour copier la réponse, compter des billets, enseigner une devise, afficher À propos de Notaro ou cette aide. Échap dans la zone de résultat : fermer Notaro.</translation>
+        <translation>Posez le billet face vers le bas dans le coin supérieur gauche de la vitre du scanner et appuyez sur Entrée ; la réponse s&apos;affiche dans la zone de résultat, qui garde le focus du clavier. Alt+D : la liste des devises, Alt+S : la liste des scanners ; choisissez avec les flèches, et Échap revient à la zone de résultat. Ctrl+S ou Alt+I : enregistrer la dernière numérisation comme prochain fichier TIFF numéroté. Ctrl+T : faire apprendre à Notaro une devise avec vos propres billets. Ctrl+N : commencer ou terminer le comptage d&apos;une liasse de billets ; chaque billet nommé sans doute est ajouté au total, et Ctrl+Retour arrière retire le dernier. Ctrl+R : réentendre la zone de résultat. Touche Menu ou Maj+F10 : un menu pour copier la réponse, compter des billets, lancer l&apos;apprentissage d&apos;une devise, afficher À propos de Notaro ou cette aide. Échap dans la zone de résultat : fermer Notaro.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file of at most %2 bytes, so the chosen currency and scanner are not remembered.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire d&apos;au plus %2 octets : la devise et le scanner choisis ne sont donc pas mémorisés.</translation>
+    </message>
+    <message>
+        <source>no pictures folder is known, as HOME is not set</source>
+        <translation>aucun dossier d&apos;images n&apos;est connu, car HOME n&apos;est pas défini</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l&apos;aide, options propres à Qt comprises.</translation>
     </message>
 </context>
 <context>
@@ -382,11 +401,11 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     </message>
     <message>
         <source>&amp;Scanner Source</source>
-        <translation>&amp;Source du scanner</translation>
+        <translation>&amp;Scanner</translation>
     </message>
     <message>
         <source>Scanner Source</source>
-        <translation>Source du scanner</translation>
+        <translation>Scanner</translation>
     </message>
 </context>
 <context>
@@ -629,7 +648,7 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     </message>
     <message>
         <source>%1: the records do not fit the model header</source>
-        <translation>%1 : les enregistrements ne tiennent pas dans l&apos;en-tête de modèles</translation>
+        <translation>%1 : les enregistrements ne correspondent pas à l&apos;en-tête de modèles</translation>
     </message>
     <message>
         <source>, </source>
@@ -811,7 +830,7 @@ Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu êt
     </message>
     <message>
         <source>no reference scan for the feature file</source>
-        <translation>aucun scan de référence pour le fichier de caractéristiques</translation>
+        <translation>aucune numérisation de référence pour le fichier de caractéristiques</translation>
     </message>
     <message>
         <source>%1: the feature file of an earlier model could not be removed: %2</source>
@@ -892,7 +911,8 @@ dont les coins sont presque vides ou qui ressemble presque à une autre d&apos;u
 autre valeur faciale est refusée ; le fichier n&apos;est remplacé que si chaque
 référence a été retenue.
 Puis les points caractéristiques de chaque billet entier vont dans FILE.ezf
-à côté, pour le second regard sur une numérisation dont les coins ne désignent aucun billet.
+à côté, pour le second regard sur une numérisation dont les coins ne
+désignent aucun billet.
 
   --out FILE.ezm      le fichier de modèles à écrire
   --bill-width N      la largeur que le modèle indique, en centièmes de
@@ -1015,7 +1035,8 @@ la numérisation sur l&apos;entrée standard), identifie le billet d&apos;après
 modèles de la devise et affiche la réponse de la fenêtre, une ligne par
 fichier.
 Quand les coins ne désignent aucun billet et que FILE.ezf se trouve à côté
-de FILE.ezm, les caractéristiques du billet sont cherchées sur toute la numérisation.
+de FILE.ezm, les caractéristiques du billet sont cherchées sur toute la
+numérisation.
 
   --models FILE.ezm   le fichier de modèles de la devise
   --currency NAME     la devise : NAME.ezm est chargé du premier dossier parmi

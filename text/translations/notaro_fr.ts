@@ -1076,7 +1076,7 @@ d&apos;utilisation incorrecte.
     </message>
     <message>
         <source>second look: no other denomination to try each reference against, so no limits were chosen from them; the matcher&apos;s own apply</source>
-        <translation>second regard : aucune autre valeur faciale contre laquelle essayer chaque référence, donc aucune limite n'en a été tirée ; celles du rapprochement lui-même s'appliquent</translation>
+        <translation>second regard : aucune autre valeur faciale contre laquelle essayer chaque référence, donc aucune limite n&apos;en a été tirée ; celles du rapprochement lui-même s&apos;appliquent</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include "app/DialogText.h"
+#include "app/FolderMaking.h"
 #include "app/ImageNumbering.h"
 #include "app/ReaderDlg.h"
 #include "imagefile/TiffWrite.h"
@@ -29,9 +30,13 @@ void CReaderDlg::OnSaveImage() {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString folderPath = ImagesFolder(m_folder, pictures);
     // The pictures folder itself may not be there yet on a new account.
-    if (folderPath != m_folder + QStringLiteral("Images")) QDir().mkpath(pictures);
+    if (folderPath != m_folder + QStringLiteral("Images"))
+        if (const int error = MakeFolderPath(pictures))
+            reason = DialogText::FolderNotMade(pictures, SystemReason(error));
     const QFileInfo folderInfo(folderPath);
-    if (!folderInfo.exists() && !folderInfo.isSymLink()) {
+    if (!reason.isEmpty()) {
+        // The pictures folder's reason stands.
+    } else if (!folderInfo.exists() && !folderInfo.isSymLink()) {
         if (::mkdir(QFile::encodeName(folderPath).constData(), 0777) != 0) {
             reason = DialogText::FolderNotMade(folderPath, SystemReason(errno));
         }

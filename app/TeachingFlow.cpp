@@ -97,7 +97,7 @@ void MakeFeatures(const std::vector<modelmaking::ScanLabel>& labels, TaughtModel
             return;
         }
     }
-    model.features = maker.Encode();
+    model.features = maker.Encode(engine::DigestOf(model.bytes));
     if (!model.features) model.whyNoFeatures = "no scans";
 }
 

@@ -17,8 +17,9 @@ public:
     // shows too few key points there. The first reference sets the file's working
     // resolution. Only reads the pixels. Throws std::bad_alloc.
     bool Add(const engine::ScanView& reference, std::int32_t id, std::uint8_t side, std::uint8_t orient);
-    // The file's bytes; nothing while no reference was added.
-    std::optional<std::string> Encode() const;
+    // The file's bytes, tied to the model file of that digest; nothing while no reference
+    // was added.
+    std::optional<std::string> Encode(const features::ModelDigest& model) const;
 
 private:
     std::optional<features::FeatureSet> m_set;

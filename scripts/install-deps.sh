@@ -15,6 +15,8 @@ packages=(
   # notaro-make-model --pictures reads TIFF (and WebP) pictures through Qt's plugins
   qt6-image-formats-plugins
   libsane-dev sane-utils
+  # the digest that ties a feature file to its model file
+  nettle-dev
   # the feature stage (features/): key points, matching, geometric checks
   libopencv-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,22 +1,14 @@
 #include "tools/FeatureReferences.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include "features/FeatureFile.h"
 #include "recognition/FeatureFileMaking.h"
-#include "tools/ReplacementFile.h"
 #include "tools/ToolText.h"
 #include "tools/ToolFiles.h"
 
 namespace tools {
 
-bool WriteFeatureFile(const std::string& modelPath, const std::vector<modelmaking::ScanLabel>& references,
-                      const ReferenceLoader& load, std::string& error) {
-    const std::string path = features::FeatureFilePath(modelPath);
-    std::optional<ReplacementFile> file = ReplacementFile::Create(path, error);
-    if (!file) return false;
+bool WriteFeatureFile(ReplacementFile& file, const std::vector<modelmaking::ScanLabel>& references,
+                      const ReferenceLoader& load, const engine::ModelDigest& model, std::string& error) {
     recognition::FeatureFileMaker maker;
     for (std::size_t i = 0; i < references.size(); ++i) {
         const modelmaking::ScanLabel& label = references[i];
@@ -30,20 +22,12 @@ bool WriteFeatureFile(const std::string& modelPath, const std::vector<modelmakin
             return false;
         }
     }
-    const std::optional<std::string> bytes = maker.Encode();
+    const std::optional<std::string> bytes = maker.Encode(model);
     if (!bytes) {
         error = Words(Tools::tr("no reference scan for the feature file"));
         return false;
     }
-    return file->Write(*bytes, error) && file->Commit(error);
-}
-
-bool RemoveStaleFeatureFile(const std::string& modelPath, std::string& error) {
-    const std::string path = features::FeatureFilePath(modelPath);
-    if (std::remove(path.c_str()) == 0 || errno == ENOENT) return true;
-    error = Words(Tools::tr("%1: the feature file of an earlier model could not be removed: %2"),
-                  {OneLine(path), std::strerror(errno)});
-    return false;
+    return file.Write(*bytes, error);
 }
 
 }  // namespace tools

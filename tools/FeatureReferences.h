@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "imagefile/ScanFile.h"
+#include "engine/ModelFile.h"
 #include "modelmaking/ReferenceScan.h"
+#include "tools/ReplacementFile.h"
 
 namespace tools {
 
@@ -15,15 +17,11 @@ namespace tools {
 // nothing, with the message naming it, when it cannot be used.
 using ReferenceLoader = std::function<std::optional<imagefile::ScanImageData>(std::size_t, std::string&)>;
 
-// Reads the references again, one at a time, and writes the key points of each view
-// to the .ezf beside modelPath, replaced only when complete. False, with the message,
-// when a reference could not be read or shows too few key points, or the file could
-// not be written.
-bool WriteFeatureFile(const std::string& modelPath, const std::vector<modelmaking::ScanLabel>& references,
-                      const ReferenceLoader& load, std::string& error);
-
-// Removes a feature file left beside modelPath by an earlier model, which the new one
-// would not match. False, with the message, when it is there and stays.
-bool RemoveStaleFeatureFile(const std::string& modelPath, std::string& error);
+// Reads the references again, one at a time, and writes the key points of each view,
+// tied to the model file of that digest, into `file` (not yet put in place: see
+// FilePair.h). False, with the message, when a reference could not be read or shows too
+// few key points, or the file could not be written.
+bool WriteFeatureFile(ReplacementFile& file, const std::vector<modelmaking::ScanLabel>& references,
+                      const ReferenceLoader& load, const engine::ModelDigest& model, std::string& error);
 
 }  // namespace tools

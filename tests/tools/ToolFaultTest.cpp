@@ -299,6 +299,10 @@ TEST_F(ToolFaultTest, ModelFilesAreRefusedOrLoadedAtOnce) {
         std::ofstream(sparse, std::ios::binary) << header << "\n";
     }
     fs::resize_file(sparse, 1ull << 30);
+    const fs::path cut = m_case / "cut.ezm", wide = m_case / "wide.ezm";
+    fs::copy_file(m_models, cut);
+    fs::resize_file(cut, fs::file_size(m_models) - 7);
+    std::ofstream(wide, std::ios::binary) << "9354 99999999999999999999 232 4 10 10 0 33\r\n";
     struct Case {
         std::vector<std::string> models;
         int status;
@@ -310,6 +314,10 @@ TEST_F(ToolFaultTest, ModelFilesAreRefusedOrLoadedAtOnce) {
         {{"--folder", m_case.string(), "--currency", "Folder"}, 1, "not a regular file"},
         {{"--models", (deep / "models.ezm").string()}, 0, ""},
         {{"--models", sparse.string()}, 1, sparse.string() + ": no model record could be loaded: the file holds more"},
+        {{"--models", cut.string()}, 0, cut.string() + ": the file ends inside a record, which is left out"},
+        {{"--models", wide.string()},
+         1,
+         wide.string() + ": no model record could be loaded: the model header's bill width is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.models.back());

@@ -1255,6 +1255,17 @@ TEST_F(ToolsTest, ABillOffTheCornerIsNamedByItsFeaturesUnlessTheCornersAloneAreA
         const ToolResult alone = RunTool({kIdentify, "--models", plain.string(), off.string()});
         EXPECT_EQ(alone.out, corners.out);
 
+        // A feature file made with another model is refused as such, and the corners answer
+        // alone: the model beside it is not the one it was made with.
+        fs::copy_file(features, stale, fs::copy_options::overwrite_existing);
+        const ToolResult stranger = RunTool({kIdentify, "--models", plain.string(), off.string()});
+        EXPECT_EQ(stranger.exitStatus, 0);
+        EXPECT_EQ(stranger.out, corners.out);
+        EXPECT_NE(stranger.err.find(stale.string() +
+                                    ": the feature file was made with another model file; the corners alone are used"),
+                  std::string::npos)
+            << stranger.err;
+
         // A damaged .ezf is reported and the corners answer alone.
         std::ofstream(stale) << "NTROFEAT";
         const ToolResult damaged = RunTool({kIdentify, "--models", plain.string(), off.string(), inCorner});

@@ -290,6 +290,26 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
         <source>Making the currency %1...</source>
         <translation>Die Währung %1 wird erstellt...</translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: Notaro takes no files</source>
+        <translation>unerwartetes Argument &apos;%1&apos;: Notaro nimmt keine Dateien an</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+&apos;%1 --help&apos; zeigt mehr Informationen.
+</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (DISPLAY or WAYLAND_DISPLAY); Notaro&apos;s window needs a desktop session, and notaro-identify names scans without one.</source>
+        <translation>%1: Es konnte keine Anzeige geöffnet werden (DISPLAY oder WAYLAND_DISPLAY); das Fenster von Notaro braucht eine Desktop-Sitzung, und notaro-identify erkennt Scans auch ohne eine.</translation>
+    </message>
 </context>
 <context>
     <name>ReaderDlg</name>
@@ -970,6 +990,74 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
     <message>
         <source>the file holds bytes past its last view</source>
         <translation>die Datei enthält Bytes nach ihrer letzten Ansicht</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to go on</source>
+        <translation>es ist nicht genug Speicher vorhanden, um fortzufahren</translation>
+    </message>
+    <message>
+        <source>stopped by an unexpected failure: %1</source>
+        <translation>durch einen unerwarteten Fehler abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2: the file ends inside a record, which is left out</source>
+        <translation>%1: %2: Die Datei endet mitten in einem Datensatz, der weggelassen wird</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels; at most %3 on a side and %4 million in all are read</source>
+        <translation>das Bild hat %1 x %2 Pixel; gelesen werden höchstens %3 je Seite und %4 Millionen insgesamt</translation>
+    </message>
+    <message>
+        <source>the bill would be more than %1 million pixels as scanned; give a smaller bill size</source>
+        <translation>der Schein hätte gescannt mehr als %1 Millionen Pixel; geben Sie eine kleinere Scheingröße an</translation>
+    </message>
+    <message>
+        <source>the scanned glass would be more than %1 pixels on a side or %2 MB; give a smaller bill size</source>
+        <translation>das gescannte Glas hätte mehr als %1 Pixel je Seite oder %2 MB; geben Sie eine kleinere Scheingröße an</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file; only a regular file is written over</source>
+        <translation>%1: keine reguläre Datei; überschrieben wird nur eine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the model header&apos;s %1 is out of range</source>
+        <translation>der Wert „%1“ im Modellkopf liegt außerhalb des erlaubten Bereichs</translation>
+    </message>
+    <message>
+        <source>a value of the model header is out of range</source>
+        <translation>ein Wert im Modellkopf liegt außerhalb des erlaubten Bereichs</translation>
+    </message>
+    <message>
+        <source>tag</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>bill width</source>
+        <translation>Scheinbreite</translation>
+    </message>
+    <message>
+        <source>bill height</source>
+        <translation>Scheinhöhe</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <source>grid width</source>
+        <translation>Rasterbreite</translation>
+    </message>
+    <message>
+        <source>grid height</source>
+        <translation>Rasterhöhe</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>the feature file was made with another model file</source>
+        <translation>die Merkmalsdatei wurde mit einer anderen Modelldatei erstellt</translation>
     </message>
 </context>
 </TS>

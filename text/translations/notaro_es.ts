@@ -290,6 +290,26 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
         <source>Making the currency %1...</source>
         <translation>Creando la moneda %1...</translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: Notaro takes no files</source>
+        <translation>argumento inesperado &apos;%1&apos;: Notaro no admite archivos</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Pruebe &apos;%1 --help&apos; para más información.
+</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (DISPLAY or WAYLAND_DISPLAY); Notaro&apos;s window needs a desktop session, and notaro-identify names scans without one.</source>
+        <translation>%1: no se pudo abrir ninguna pantalla (DISPLAY o WAYLAND_DISPLAY); la ventana de Notaro necesita una sesión de escritorio, y notaro-identify reconoce los escaneos sin ella.</translation>
+    </message>
 </context>
 <context>
     <name>ReaderDlg</name>
@@ -968,6 +988,74 @@ incorrecto.
     <message>
         <source>the file holds bytes past its last view</source>
         <translation>el archivo contiene bytes después de su última vista</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to go on</source>
+        <translation>no hay memoria suficiente para continuar</translation>
+    </message>
+    <message>
+        <source>stopped by an unexpected failure: %1</source>
+        <translation>detenido por un fallo inesperado: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2: the file ends inside a record, which is left out</source>
+        <translation>%1: %2: el archivo termina en mitad de un registro, que se omite</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels; at most %3 on a side and %4 million in all are read</source>
+        <translation>la imagen tiene %1 x %2 píxeles; se leen como máximo %3 por lado y %4 millones en total</translation>
+    </message>
+    <message>
+        <source>the bill would be more than %1 million pixels as scanned; give a smaller bill size</source>
+        <translation>el billete tendría más de %1 millones de píxeles escaneado; indique un tamaño de billete menor</translation>
+    </message>
+    <message>
+        <source>the scanned glass would be more than %1 pixels on a side or %2 MB; give a smaller bill size</source>
+        <translation>el cristal escaneado tendría más de %1 píxeles por lado o %2 MB; indique un tamaño de billete menor</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file; only a regular file is written over</source>
+        <translation>%1: no es un archivo normal; solo se sobrescribe un archivo normal</translation>
+    </message>
+    <message>
+        <source>the model header&apos;s %1 is out of range</source>
+        <translation>el valor «%1» de la cabecera del modelo está fuera de rango</translation>
+    </message>
+    <message>
+        <source>a value of the model header is out of range</source>
+        <translation>un valor de la cabecera del modelo está fuera de rango</translation>
+    </message>
+    <message>
+        <source>tag</source>
+        <translation>marca</translation>
+    </message>
+    <message>
+        <source>bill width</source>
+        <translation>anchura del billete</translation>
+    </message>
+    <message>
+        <source>bill height</source>
+        <translation>altura del billete</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>esquinas</translation>
+    </message>
+    <message>
+        <source>grid width</source>
+        <translation>anchura de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>grid height</source>
+        <translation>altura de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>the feature file was made with another model file</source>
+        <translation>el archivo de características se hizo con otro archivo de modelo</translation>
     </message>
 </context>
 </TS>

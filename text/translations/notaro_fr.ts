@@ -290,6 +290,26 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
         <source>Making the currency %1...</source>
         <translation>Création de la devise %1...</translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: Notaro takes no files</source>
+        <translation>argument inattendu &apos;%1&apos; : Notaro ne prend aucun fichier</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1 : %2
+Essayez &apos;%1 --help&apos; pour plus d&apos;informations.
+</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (DISPLAY or WAYLAND_DISPLAY); Notaro&apos;s window needs a desktop session, and notaro-identify names scans without one.</source>
+        <translation>%1 : aucun affichage n&apos;a pu être ouvert (DISPLAY ou WAYLAND_DISPLAY) ; la fenêtre de Notaro a besoin d&apos;une session de bureau, et notaro-identify reconnaît les numérisations sans elle.</translation>
+    </message>
 </context>
 <context>
     <name>ReaderDlg</name>
@@ -970,6 +990,74 @@ d&apos;utilisation incorrecte.
     <message>
         <source>the file holds bytes past its last view</source>
         <translation>le fichier contient des octets après sa dernière vue</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to go on</source>
+        <translation>il n&apos;y a pas assez de mémoire pour continuer</translation>
+    </message>
+    <message>
+        <source>stopped by an unexpected failure: %1</source>
+        <translation>arrêté par une défaillance inattendue : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2: the file ends inside a record, which is left out</source>
+        <translation>%1 : %2 : le fichier se termine au milieu d&apos;un enregistrement, qui est ignoré</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels; at most %3 on a side and %4 million in all are read</source>
+        <translation>l&apos;image fait %1 x %2 pixels ; au plus %3 par côté et %4 millions en tout sont lus</translation>
+    </message>
+    <message>
+        <source>the bill would be more than %1 million pixels as scanned; give a smaller bill size</source>
+        <translation>le billet ferait plus de %1 millions de pixels une fois numérisé ; indiquez une taille de billet plus petite</translation>
+    </message>
+    <message>
+        <source>the scanned glass would be more than %1 pixels on a side or %2 MB; give a smaller bill size</source>
+        <translation>la vitre numérisée ferait plus de %1 pixels par côté ou %2 Mo ; indiquez une taille de billet plus petite</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file; only a regular file is written over</source>
+        <translation>%1 : pas un fichier ordinaire ; seul un fichier ordinaire est remplacé</translation>
+    </message>
+    <message>
+        <source>the model header&apos;s %1 is out of range</source>
+        <translation>la valeur « %1 » de l&apos;en-tête du modèle est hors limites</translation>
+    </message>
+    <message>
+        <source>a value of the model header is out of range</source>
+        <translation>une valeur de l&apos;en-tête du modèle est hors limites</translation>
+    </message>
+    <message>
+        <source>tag</source>
+        <translation>marque</translation>
+    </message>
+    <message>
+        <source>bill width</source>
+        <translation>largeur du billet</translation>
+    </message>
+    <message>
+        <source>bill height</source>
+        <translation>hauteur du billet</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>coins</translation>
+    </message>
+    <message>
+        <source>grid width</source>
+        <translation>largeur de la grille</translation>
+    </message>
+    <message>
+        <source>grid height</source>
+        <translation>hauteur de la grille</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>couleur</translation>
+    </message>
+    <message>
+        <source>the feature file was made with another model file</source>
+        <translation>le fichier de caractéristiques a été fait avec un autre fichier de modèle</translation>
     </message>
 </context>
 </TS>

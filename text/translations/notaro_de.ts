@@ -728,7 +728,8 @@ scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
                       bill rather than what the scanner delivers)
   --blank             an empty glass: no bill at all
   --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
-  --out FILE          the file to write
+  --out FILE          the file to write; it replaces only a regular file (a
+                      symbolic link is refused)
   --describe          print the currency&apos;s name, bill size in hundredths
                       of an inch and denominations
   -h, --help          show this text
@@ -764,7 +765,8 @@ der Glasplatte des Scanners liegt, als 1-Bit-Scan mit 300 dpi oder, mit
                       Geldscheins statt dessen, was der Scanner liefert)
   --blank             ein leeres Glas: gar kein Geldschein
   --format tiff|pnm   TIFF (Standard) oder PBM (1 Bit) / PPM (Farbe)
-  --out FILE          die zu schreibende Datei
+  --out FILE          die zu schreibende Datei; ersetzt wird nur eine reguläre
+                      Datei (ein symbolischer Link wird abgelehnt)
   --describe          Name der Währung, Größe der Geldscheine in Hundertstel
                       Zoll und Nennwerte ausgeben
   -h, --help          diesen Text zeigen
@@ -864,7 +866,8 @@ file is replaced only when every reference was taken. Then the key points
 of each whole bill go to FILE.ezf beside it, for the second look at a scan
 whose corners name no bill.
 
-  --out FILE.ezm      the model file to write
+  --out FILE.ezm      the model file to write, with FILE.ezf beside it; each
+                      replaces only a regular file (a symbolic link is refused)
   --bill-width N      the width the model states, in hundredths of an inch:
                       the bill&apos;s own and room for laying it on the glass;
                       it may exceed the bill found by up to 0.85 inch and
@@ -920,7 +923,9 @@ gleicht, wird abgelehnt; die Datei wird nur ersetzt, wenn jede Referenz
 Danach kommen die Merkmale jedes ganzen Scheins in FILE.ezf daneben, für
 den zweiten Blick auf einen Scan, dessen Ecken keinen Schein nennen.
 
-  --out FILE.ezm      die zu schreibende Modelldatei
+  --out FILE.ezm      die zu schreibende Modelldatei, mit FILE.ezf daneben;
+                      ersetzt wird nur eine reguläre Datei (ein symbolischer
+                      Link wird abgelehnt)
   --bill-width N      die Breite, die das Modell angibt, in Hundertstel Zoll:
                       die des Geldscheins und Raum zum Auflegen auf das Glas;
                       sie darf den gefundenen Geldschein um bis zu 0,85 Zoll

@@ -728,7 +728,8 @@ scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
                       bill rather than what the scanner delivers)
   --blank             an empty glass: no bill at all
   --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
-  --out FILE          the file to write
+  --out FILE          the file to write; it replaces only a regular file (a
+                      symbolic link is refused)
   --describe          print the currency&apos;s name, bill size in hundredths
                       of an inch and denominations
   -h, --help          show this text
@@ -765,7 +766,8 @@ superior izquierda del cristal del escáner, como escaneo de 1 bit a
                       billete en vez de lo que entrega el escáner)
   --blank             un cristal vacío: ningún billete
   --format tiff|pnm   TIFF (por defecto), o PBM (1 bit) / PPM (color)
-  --out FILE          el archivo que escribir
+  --out FILE          el archivo que escribir; solo se sustituye un archivo
+                      normal (un enlace simbólico se rechaza)
   --describe          escribir el nombre de la moneda, el tamaño de los
                       billetes en centésimas de pulgada y sus valores
   -h, --help          mostrar este texto
@@ -864,7 +866,8 @@ file is replaced only when every reference was taken. Then the key points
 of each whole bill go to FILE.ezf beside it, for the second look at a scan
 whose corners name no bill.
 
-  --out FILE.ezm      the model file to write
+  --out FILE.ezm      the model file to write, with FILE.ezf beside it; each
+                      replaces only a regular file (a symbolic link is refused)
   --bill-width N      the width the model states, in hundredths of an inch:
                       the bill&apos;s own and room for laying it on the glass;
                       it may exceed the bill found by up to 0.85 inch and
@@ -919,7 +922,9 @@ valor; el archivo solo se reemplaza si se aceptó cada referencia.
 Después, los puntos característicos de cada billete entero van a FILE.ezf
 al lado, para la segunda mirada a un escaneo cuyas esquinas no nombran ningún billete.
 
-  --out FILE.ezm      el archivo de modelos que escribir
+  --out FILE.ezm      el archivo de modelos que escribir, con FILE.ezf al lado;
+                      solo se sustituye un archivo normal (un enlace
+                      simbólico se rechaza)
   --bill-width N      el ancho que indica el modelo, en centésimas de
                       pulgada: el del billete y espacio para colocarlo en el
                       cristal; puede superar al billete encontrado hasta en

@@ -728,7 +728,8 @@ scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
                       bill rather than what the scanner delivers)
   --blank             an empty glass: no bill at all
   --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
-  --out FILE          the file to write
+  --out FILE          the file to write; it replaces only a regular file (a
+                      symbolic link is refused)
   --describe          print the currency&apos;s name, bill size in hundredths
                       of an inch and denominations
   -h, --help          show this text
@@ -764,7 +765,8 @@ gauche de la vitre du scanner, comme numérisation 1 bit à 300 dpi ou, avec
                       plutôt que ce que livre le scanner)
   --blank             une vitre vide : aucun billet
   --format tiff|pnm   TIFF (défaut), ou PBM (1 bit) / PPM (couleur)
-  --out FILE          le fichier à écrire
+  --out FILE          le fichier à écrire ; seul un fichier ordinaire est
+                      remplacé (un lien symbolique est refusé)
   --describe          afficher le nom de la devise, la taille des billets en
                       centièmes de pouce et les valeurs faciales
   -h, --help          afficher ce texte
@@ -864,7 +866,8 @@ file is replaced only when every reference was taken. Then the key points
 of each whole bill go to FILE.ezf beside it, for the second look at a scan
 whose corners name no bill.
 
-  --out FILE.ezm      the model file to write
+  --out FILE.ezm      the model file to write, with FILE.ezf beside it; each
+                      replaces only a regular file (a symbolic link is refused)
   --bill-width N      the width the model states, in hundredths of an inch:
                       the bill&apos;s own and room for laying it on the glass;
                       it may exceed the bill found by up to 0.85 inch and
@@ -920,7 +923,9 @@ référence a été retenue.
 Puis les points caractéristiques de chaque billet entier vont dans FILE.ezf
 à côté, pour le second regard sur une numérisation dont les coins ne désignent aucun billet.
 
-  --out FILE.ezm      le fichier de modèles à écrire
+  --out FILE.ezm      le fichier de modèles à écrire, avec FILE.ezf à côté ;
+                      seul un fichier ordinaire est remplacé (un lien
+                      symbolique est refusé)
   --bill-width N      la largeur que le modèle indique, en centièmes de
                       pouce : celle du billet et la place pour le poser sur
                       la vitre ; elle peut dépasser le billet trouvé de

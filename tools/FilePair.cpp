@@ -47,7 +47,13 @@ std::string FolderOf(const std::string& target) {
 
 namespace {
 
+// Only a regular file goes: a device, FIFO or link of that name is not the feature file of
+// an earlier model, and is left as it is.
 bool RemoveOldFeatureFile(const std::string& path, std::string& error) {
+    if (std::optional<std::string> problem = TargetProblem(path)) {
+        error = std::move(*problem);
+        return false;
+    }
     if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
     error = Words(Tools::tr("%1: the feature file of an earlier model could not be removed: %2"),
                   {OneLine(path), std::strerror(errno)});

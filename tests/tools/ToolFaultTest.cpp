@@ -511,9 +511,12 @@ TEST_F(ToolFaultTest, ATargetThatIsNotARegularFileIsRefused) {
         std::vector<std::string> argv;
         fs::path refused;
     };
+    std::vector<std::string> withoutFeatures = MakeModel((out / "with-fifo.ezm").string());
+    withoutFeatures.push_back("--no-features");  // nor is it removed as an earlier model's
     std::vector<Case> cases = {
         {MakeModel((out / "fifo.ezm").string()), out / "fifo.ezm"},
         {MakeModel((out / "with-fifo.ezm").string()), out / "with-fifo.ezf"},
+        {withoutFeatures, out / "with-fifo.ezf"},
         {{kSynth, "--denomination", "5", "--out", (out / "folder.tif").string()}, out / "folder.tif"},
         {{kSynth, "--denomination", "5", "--out", (out / "link.tif").string()}, out / "link.tif"},
     };

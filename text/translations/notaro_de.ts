@@ -305,6 +305,8 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>%1: no display could be opened (DISPLAY or WAYLAND_DISPLAY); Notaro&apos;s window needs a desktop session, and notaro-identify names scans without one.</source>
         <translation>%1: Es konnte keine Anzeige geöffnet werden (DISPLAY oder WAYLAND_DISPLAY); das Fenster von Notaro braucht eine Desktop-Sitzung, und notaro-identify erkennt Scans auch ohne eine.</translation>
+    </message>
+    <message>
         <source>Counting. Total %1.</source>
         <translation>Zählung läuft. Summe %1.</translation>
     </message>
@@ -1055,6 +1057,8 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
     <message>
         <source>the feature file was made with another model file</source>
         <translation>die Merkmalsdatei wurde mit einer anderen Modelldatei erstellt</translation>
+    </message>
+    <message>
         <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
    or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
            SCAN.tif...

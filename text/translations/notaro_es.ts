@@ -305,6 +305,8 @@ Pruebe &apos;%1 --help&apos; para más información.
     <message>
         <source>%1: no display could be opened (DISPLAY or WAYLAND_DISPLAY); Notaro&apos;s window needs a desktop session, and notaro-identify names scans without one.</source>
         <translation>%1: no se pudo abrir ninguna pantalla (DISPLAY o WAYLAND_DISPLAY); la ventana de Notaro necesita una sesión de escritorio, y notaro-identify reconoce los escaneos sin ella.</translation>
+    </message>
+    <message>
         <source>Counting. Total %1.</source>
         <translation>Contando. Total %1.</translation>
     </message>
@@ -1054,6 +1056,8 @@ incorrecto.
     <message>
         <source>the feature file was made with another model file</source>
         <translation>el archivo de características se hizo con otro archivo de modelo</translation>
+    </message>
+    <message>
         <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
    or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
            SCAN.tif...

@@ -305,6 +305,8 @@ Essayez &apos;%1 --help&apos; pour plus d&apos;informations.
     <message>
         <source>%1: no display could be opened (DISPLAY or WAYLAND_DISPLAY); Notaro&apos;s window needs a desktop session, and notaro-identify names scans without one.</source>
         <translation>%1 : aucun affichage n&apos;a pu être ouvert (DISPLAY ou WAYLAND_DISPLAY) ; la fenêtre de Notaro a besoin d&apos;une session de bureau, et notaro-identify reconnaît les numérisations sans elle.</translation>
+    </message>
+    <message>
         <source>Counting. Total %1.</source>
         <translation>Comptage en cours. Total %1.</translation>
     </message>
@@ -1055,6 +1057,8 @@ d&apos;utilisation incorrecte.
     <message>
         <source>the feature file was made with another model file</source>
         <translation>le fichier de caractéristiques a été fait avec un autre fichier de modèle</translation>
+    </message>
+    <message>
         <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
    or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
            SCAN.tif...

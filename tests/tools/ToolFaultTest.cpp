@@ -586,7 +586,11 @@ TEST_F(ToolFaultTest, TheNextRunRemovesWhatDeadRunsLeft) {
 // limit no tool ends by an exception.
 TEST_F(ToolFaultTest, HugePicturesAndBillsAreRefusedBeforeTheyAreAllocated) {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer reserves more than any memory limit allows";
+    // The limits are still checked, only without the memory limit.
+    const bool limitMemory = false;
+    std::cout << "[  SKIPPED ] the memory limit: the address sanitizer reserves more than it allows\n";
+#else
+    const bool limitMemory = true;
 #endif
     const fs::path out = m_case / "out", thin = m_case / "thin.png", tall = m_case / "tall.png",
                    wide = m_case / "wide.png";
@@ -602,7 +606,7 @@ TEST_F(ToolFaultTest, HugePicturesAndBillsAreRefusedBeforeTheyAreAllocated) {
         // 800 MB: scaling the thin picture across first would take 700 MB more.
         std::vector<std::string> args = {"/bin/sh",
                                          "-c",
-                                         "ulimit -v 800000 && exec \"$0\" \"$@\"",
+                                         limitMemory ? "ulimit -v 800000 && exec \"$0\" \"$@\"" : "exec \"$0\" \"$@\"",
                                          kMakeModel,
                                          "--pictures",
                                          "--out",

@@ -17,6 +17,23 @@ class Notaro {
 QString Credit() { return Notaro::tr("Notaro banknote reader\nby ORVA"); }
 QString Version() { return Notaro::tr("Notaro Version %1").arg(QStringLiteral(NOTARO_VERSION)); }
 
+QString UnknownOption(const QString& name) {
+    return Notaro::tr("unknown option '%1'")
+        .arg(name.size() == 1 ? QStringLiteral("-") + name : QStringLiteral("--") + name);
+}
+QString UnexpectedArgument(const QString& argument) {
+    return Notaro::tr("unexpected argument '%1': Notaro takes no files").arg(argument);
+}
+QString UsageError(const QString& program, const QString& problem) {
+    return Notaro::tr("%1: %2\nTry '%1 --help' for more information.\n").arg(program, problem);
+}
+QString NoDisplay(const QString& program) {
+    return Notaro::tr(
+               "%1: no display could be opened (DISPLAY or WAYLAND_DISPLAY); Notaro's window needs a "
+               "desktop session, and notaro-identify names scans without one.")
+        .arg(program);
+}
+
 QString CommandLineDescription() {
     return Notaro::tr(
         "Names the banknote on the scanner and speaks the answer through the screen reader.\n"

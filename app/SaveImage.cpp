@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include "app/DialogText.h"
+#include "app/FolderMaking.h"
 #include "app/ImageNumbering.h"
 #include "app/ReaderDlg.h"
 #include "imagefile/TiffWrite.h"
@@ -31,10 +32,15 @@ void CReaderDlg::OnSaveImage() {
     const QString pictures = homeKnown ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : QString();
     const QString folderPath = ImagesFolder(m_folder, pictures);
     // The pictures folder itself may not be there yet on a new account.
-    if (!folderPath.isEmpty() && folderPath != m_folder + QStringLiteral("Images")) QDir().mkpath(pictures);
-    const QFileInfo folderInfo(folderPath);
     if (folderPath.isEmpty()) {
         reason = DialogText::NoPicturesFolder();
+    } else if (folderPath != m_folder + QStringLiteral("Images")) {
+        if (const int error = MakeFolderPath(pictures))
+            reason = DialogText::FolderNotMade(pictures, SystemReason(error));
+    }
+    const QFileInfo folderInfo(folderPath);
+    if (!reason.isEmpty()) {
+        // The pictures folder's reason stands.
     } else if (!folderInfo.exists() && !folderInfo.isSymLink()) {
         if (::mkdir(QFile::encodeName(folderPath).constData(), 0777) != 0) {
             reason = DialogText::FolderNotMade(folderPath, SystemReason(errno));

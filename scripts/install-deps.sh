@@ -18,6 +18,8 @@ run_packages=(
   qt6-image-formats-plugins
   # scanimage lists a scanner's option names for the presets
   libsane-dev sane-utils
+  # the digest that ties a feature file to its model file
+  nettle-dev
   # the feature stage (features/): key points, matching, geometric checks
   libopencv-dev
 )

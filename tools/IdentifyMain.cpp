@@ -182,11 +182,15 @@ int Run(Options options) {
                          .c_str());
         return tools::kExitFileError;
     }
+    if (loaded.cutShort)
+        std::fprintf(stderr, "%s\n",
+                     tools::Words(tools::Tools::tr("%1: %2: the file ends inside a record, which is left out"),
+                                  {kProgram, tools::OneLine(path)})
+                         .c_str());
     const engine::Currency& currency = *loaded.currency;
     std::optional<features::FeatureSet> features;
     if (!options.cornersOnly) {
-        recognition::FeaturesBeside beside =
-            recognition::LoadFeaturesBeside(engine::ModelPath(options.folder.c_str(), options.fileName.c_str()));
+        recognition::FeaturesBeside beside = recognition::LoadFeaturesBeside(path, loaded.digest);
         if (beside.failure != features::FileFailure::None)
             std::fprintf(stderr, "%s\n",
                          tools::Words(tools::Tools::tr("%1: %2: %3; the corners alone are used"),

@@ -302,10 +302,11 @@ TEST_F(TeachTest, EveryStepIsSaidAndTheCurrencyIsSavedAndChosen) {
     EXPECT_EQ(Selected("currencyList"), "Testmark");
     EXPECT_EQ(StoredSetting("Currency"), "Testmark");
 
-    // The feature file beside it holds every view scanned.
+    // The feature file beside it holds every view scanned, and is tied to this model.
     const features::LoadedFeatures taughtFeatures = LoadTaughtFeatures("Testmark");
     ASSERT_TRUE(taughtFeatures.set) << features::Describe(taughtFeatures.failure);
     EXPECT_EQ(taughtFeatures.set->views.size(), 4u + 8u);
+    EXPECT_EQ(taughtFeatures.set->modelDigest, taught.digest);
 
     // The next Enter identifies with it, with the corners and, for a bill laid away
     // from the corner, with the features.

@@ -1338,6 +1338,21 @@ TEST_F(ToolsTest, ABillOffTheCornerIsNamedByItsFeaturesUnlessTheCornersAloneAreA
         const ToolResult alone = RunTool({kIdentify, "--models", plain.string(), off.string()});
         EXPECT_EQ(alone.out, corners.out);
 
+        // A feature file made with another model is refused as such, and the corners answer
+        // alone: the model beside it is not the one it was made with. (The model was made
+        // from the same references, so only the digest the features record tells them apart.)
+        std::string otherModels = ReadFile(features);
+        ASSERT_GT(otherModels.size(), 16u);
+        otherModels[16] = static_cast<char>(otherModels[16] ^ 1);  // the digest's first byte
+        std::ofstream(stale, std::ios::binary) << otherModels;
+        const ToolResult stranger = RunTool({kIdentify, "--models", plain.string(), off.string()});
+        EXPECT_EQ(stranger.exitStatus, 0);
+        EXPECT_EQ(stranger.out, corners.out);
+        EXPECT_NE(stranger.err.find(stale.string() +
+                                    ": the feature file was made with another model file; the corners alone are used"),
+                  std::string::npos)
+            << stranger.err;
+
         // A damaged .ezf is reported and the corners answer alone.
         std::ofstream(stale) << "NTROFEAT";
         const ToolResult damaged = RunTool({kIdentify, "--models", plain.string(), off.string(), inCorner});

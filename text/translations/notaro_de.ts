@@ -349,6 +349,26 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
         <source>no pictures folder is known, as HOME is not set</source>
         <translation>es ist kein Bilderordner bekannt, da HOME nicht gesetzt ist</translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: Notaro takes no files</source>
+        <translation>unerwartetes Argument &apos;%1&apos;: Notaro nimmt keine Dateien an</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+&apos;%1 --help&apos; zeigt mehr Informationen.
+</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (DISPLAY or WAYLAND_DISPLAY); Notaro&apos;s window needs a desktop session, and notaro-identify names scans without one.</source>
+        <translation>%1: Es konnte keine Anzeige geöffnet werden (DISPLAY oder WAYLAND_DISPLAY); das Fenster von Notaro braucht eine Desktop-Sitzung, und notaro-identify erkennt Scans auch ohne eine.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -751,80 +771,6 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
         <translation>keine Modelldatei: sie beginnt nicht mit einem Modellkopf</translation>
     </message>
     <message>
-        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
-   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-   or: notaro-synth --describe
-
-Renders a bill of the demo currency lying in the top-left corner of the
-scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
-100 dpi scan.
-
-  --denomination N    the bill to render (see --describe)
-  --side 0|1          which face lies on the glass (default 0)
-  --orient 0|1        which way round it lies (default 0)
-  --colour            a 24-bit colour scan at 100 dpi
-  --effects           scanner effects: noise, slight skew, offset and dark
-                      lid margins, drawn from --seed
-  --seed N            seed of the effects, 0 to 4294967295 (default 1)
-  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
-  --skew DEG          turn the bill clockwise, -45 to 45 degrees
-  --noise SHARE       share of pixels replaced at random, 0 to 1
-  --lid, --no-lid     show or hide the lid&apos;s dark margins
-                      (these four set one effect each, with or without
-                      --effects, whose drawn value they replace)
-  --resolution DPI    render at 25 to 1200 dpi instead (a picture of the
-                      bill rather than what the scanner delivers)
-  --blank             an empty glass: no bill at all
-  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
-  --out FILE          the file to write
-  --describe          print the currency&apos;s name, bill size in hundredths
-                      of an inch and denominations
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when it could not be written,
-2 on bad usage.
-</source>
-        <translation>Aufruf: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
-  oder: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-  oder: notaro-synth --describe
-
-Zeichnet einen Geldschein der Demo-Währung, der in der oberen linken Ecke
-der Glasplatte des Scanners liegt, als 1-Bit-Scan mit 300 dpi oder, mit
---colour, als 24-Bit-Scan mit 100 dpi.
-
-  --denomination N    der zu zeichnende Geldschein (siehe --describe)
-  --side 0|1          welche Seite auf der Glasplatte liegt (Standard 0)
-  --orient 0|1        wie herum er liegt (Standard 0)
-  --colour            ein 24-Bit-Farbscan mit 100 dpi
-  --effects           Scannereffekte: Rauschen, leichte Schräglage, Versatz
-                      und dunkle Deckelränder, gezogen aus --seed
-  --seed N            Startwert der Effekte, 0 bis 4294967295 (Standard 1)
-  --offset X,Y        das obere linke Pixel des Geldscheins (Standard 0,0)
-  --skew DEG          den Geldschein im Uhrzeigersinn drehen, -45 bis 45 Grad
-  --noise SHARE       Anteil der zufällig ersetzten Pixel, 0 bis 1
-  --lid, --no-lid     die dunklen Ränder des Deckels zeigen oder verbergen
-                      (diese vier setzen je einen Effekt, mit oder ohne
-                      --effects, dessen gezogenen Wert sie ersetzen)
-  --resolution DPI    stattdessen mit 25 bis 1200 dpi zeichnen (ein Bild des
-                      Geldscheins statt dessen, was der Scanner liefert)
-  --blank             eine leere Glasplatte: gar kein Geldschein
-  --format tiff|pnm   TIFF (Standard) oder PBM (1 Bit) / PPM (Farbe)
-  --out FILE          die zu schreibende Datei
-  --describe          Name der Währung, Größe der Geldscheine in Hundertstel
-                      Zoll und Nennwerte ausgeben
-  -h, --help          diesen Text zeigen
-  --version           die Version zeigen
-
-Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn sie nicht
-geschrieben werden konnte, 2 bei falschem Aufruf.
-</translation>
-    </message>
-    <message>
         <source>%1: refused: too few key points on the bill for the feature file</source>
         <translation>%1: abgelehnt: zu wenige Merkmalspunkte auf dem Geldschein für die Merkmalsdatei</translation>
     </message>
@@ -839,123 +785,6 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
     <message>
         <source>%1: %2: %3; the corners alone are used</source>
         <translation>%1: %2: %3; nur die Ecken werden verwendet</translation>
-    </message>
-    <message>
-        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
-   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [options above] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Measures the four corners of the bill on each reference scan and writes
-them, labelled with the denomination ID and the SIDE and ORIENT labels
-(0 to 255), as the currency&apos;s model file. A reference on which no bill is
-found, whose bill is not the size given, whose corners are nearly empty,
-or that is nearly the same as one of another denomination is refused; the
-file is replaced only when every reference was taken. Then the key points
-of each whole bill go to FILE.ezf beside it, for the second look at a scan
-whose corners name no bill.
-
-  --out FILE.ezm      the model file to write
-  --bill-width N      the width the model states, in hundredths of an inch:
-                      the bill&apos;s own and room for laying it on the glass;
-                      it may exceed the bill found by up to 0.85 inch and
-                      fall short of it by up to 0.15 inch
-  --bill-height N     the height the model states, likewise
-  --no-size-check     identify without locating the bill&apos;s edges
-  --corners N         1: match the top-left corner only; 2 to 4: corners
-                      that must agree, less one (default 4)
-  --grid WxH          cells of each corner grid (default 10x10)
-  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
-                      1-bit 300 dpi scans
-  --threshold N       allowed mean mismatch per grid cell (default 33)
-  --calibrate         choose the threshold: identify each scan against the
-                      others (every label needs two scans or more); of the
-                      thresholds that name the most right and none wrongly,
-                      take the middle of the widest run; prints the table
-                      it chose from and why
-  --pictures          the references are pictures of one face of one bill
-                      each, cropped to the bill, in any resolution and any
-                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
-                      * for both ways round. Each is laid at the glass&apos;s
-                      corner at the size --bill-width and --bill-height
-                      give (the bill&apos;s own size here) and scanned as the
-                      scanner would; the model states that size plus
-                      --allowance
-  --allowance N       with --pictures: hundredths of an inch added to the
-                      size the model states, room for laying a bill a
-                      little off the corner (default 50)
-  --seed N            with --pictures --calibrate: where the copies
-                      scanned for calibration lie, how skewed, lit and
-                      noisy (default 1)
-  --no-features       write no FILE.ezf (and remove an earlier one)
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when a reference could not be
-read or was refused or the file could not be written, 2 on bad usage.
-</source>
-        <translation>Aufruf: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
-  oder: notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [Optionen oben] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Misst die vier Ecken des Geldscheins auf jedem Referenzscan und schreibt
-sie, versehen mit dem Nennwert ID und den Kennungen SIDE und ORIENT
-(0 bis 255), als Modelldatei der Währung. Eine Referenz, auf der kein
-Geldschein gefunden wird, deren Geldschein nicht die angegebene Größe hat,
-deren Ecken fast leer sind oder die einer eines anderen Nennwerts fast
-gleicht, wird abgelehnt; die Datei wird nur ersetzt, wenn jede Referenz
-übernommen wurde.
-Danach kommen die Merkmale jedes ganzen Scheins in FILE.ezf daneben, für
-den zweiten Blick auf einen Scan, dessen Ecken keinen Schein nennen.
-
-  --out FILE.ezm      die zu schreibende Modelldatei
-  --bill-width N      die Breite, die das Modell angibt, in Hundertstel Zoll:
-                      die des Geldscheins und Raum zum Auflegen auf die
-                      Glasplatte;
-                      sie darf den gefundenen Geldschein um bis zu 0,85 Zoll
-                      übertreffen und um bis zu 0,15 Zoll unterschreiten
-  --bill-height N     die Höhe, die das Modell angibt, ebenso
-  --no-size-check     erkennen, ohne die Kanten des Geldscheins zu suchen
-  --corners N         1: nur die obere linke Ecke vergleichen; 2 bis 4: Ecken,
-                      die übereinstimmen müssen, weniger eins (Standard 4)
-  --grid WxH          Zellen jedes Eckenrasters (Standard 10x10)
-  --colour            eine Farbwährung: 24-Bit-Scans mit 100 dpi; sonst
-                      1-Bit-Scans mit 300 dpi
-  --threshold N       erlaubte mittlere Abweichung je Rasterzelle (Standard 33)
-  --calibrate         den Schwellenwert wählen: jeden Scan gegen die anderen
-                      erkennen (jede Kennung braucht zwei Scans oder mehr);
-                      von den Schwellenwerten, die die meisten richtig und
-                      keinen falsch benennen, die Mitte der breitesten Folge
-                      nehmen; gibt die Tabelle aus, aus der er gewählt wurde,
-                      und warum
-  --pictures          die Referenzen sind Bilder je einer Seite eines
-                      Geldscheins, auf den Geldschein zugeschnitten, in jeder
-                      Auflösung und jedem Format, das Qt liest (PNG, JPEG,
-                      TIFF, BMP); ORIENT darf * für beide Richtungen sein.
-                      Jedes wird in der Ecke der Glasplatte in der Größe von
-                      --bill-width und --bill-height (hier die des
-                      Geldscheins selbst) aufgelegt und gescannt, wie es der
-                      Scanner täte; das Modell gibt diese Größe plus
-                      --allowance an
-  --allowance N       mit --pictures: Hundertstel Zoll, die zur Größe im
-                      Modell hinzukommen, Raum für einen etwas neben der Ecke
-                      liegenden Geldschein (Standard 50)
-  --seed N            mit --pictures --calibrate: wo die zur Kalibrierung
-                      gescannten Kopien liegen, wie schräg, belichtet und
-                      verrauscht (Standard 1)
-  --no-features       keine FILE.ezf schreiben (und eine frühere entfernen)
-  -h, --help          diesen Text zeigen
-  --version           die Version zeigen
-
-Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn eine Referenz
-nicht gelesen werden konnte oder abgelehnt wurde oder die Datei nicht
-geschrieben werden konnte, 2 bei falschem Aufruf.
-</translation>
     </message>
     <message>
         <source>the file could not be read</source>
@@ -1075,6 +904,269 @@ falschem Aufruf.
     <message>
         <source>second look: no other denomination to try each reference against, so no limits were chosen from them; the matcher&apos;s own apply</source>
         <translation>zweiter Blick: kein anderer Nennwert, an dem jede Referenz zu versuchen wäre, also wurden keine Grenzen aus ihnen gewählt; es gelten die des Abgleichs selbst</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to go on</source>
+        <translation>es ist nicht genug Speicher vorhanden, um fortzufahren</translation>
+    </message>
+    <message>
+        <source>stopped by an unexpected failure: %1</source>
+        <translation>durch einen unerwarteten Fehler abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2: the file ends inside a record, which is left out</source>
+        <translation>%1: %2: Die Datei endet mitten in einem Datensatz, der weggelassen wird</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [options above] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Measures the four corners of the bill on each reference scan and writes
+them, labelled with the denomination ID and the SIDE and ORIENT labels
+(0 to 255), as the currency&apos;s model file. A reference on which no bill is
+found, whose bill is not the size given, whose corners are nearly empty,
+or that is nearly the same as one of another denomination is refused; the
+file is replaced only when every reference was taken. Then the key points
+of each whole bill go to FILE.ezf beside it, for the second look at a scan
+whose corners name no bill.
+
+  --out FILE.ezm      the model file to write, with FILE.ezf beside it; each
+                      replaces only a regular file (a symbolic link is refused)
+  --bill-width N      the width the model states, in hundredths of an inch:
+                      the bill&apos;s own and room for laying it on the glass;
+                      it may exceed the bill found by up to 0.85 inch and
+                      fall short of it by up to 0.15 inch
+  --bill-height N     the height the model states, likewise
+  --no-size-check     identify without locating the bill&apos;s edges
+  --corners N         1: match the top-left corner only; 2 to 4: corners
+                      that must agree, less one (default 4)
+  --grid WxH          cells of each corner grid (default 10x10)
+  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
+                      1-bit 300 dpi scans
+  --threshold N       allowed mean mismatch per grid cell (default 33)
+  --calibrate         choose the threshold: identify each scan against the
+                      others (every label needs two scans or more); of the
+                      thresholds that name the most right and none wrongly,
+                      take the middle of the widest run; prints the table
+                      it chose from and why
+  --pictures          the references are pictures of one face of one bill
+                      each, cropped to the bill, in any resolution and any
+                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
+                      * for both ways round. Each is laid at the glass&apos;s
+                      corner at the size --bill-width and --bill-height
+                      give (the bill&apos;s own size here) and scanned as the
+                      scanner would; the model states that size plus
+                      --allowance
+  --allowance N       with --pictures: hundredths of an inch added to the
+                      size the model states, room for laying a bill a
+                      little off the corner (default 50)
+  --seed N            with --pictures --calibrate: where the copies
+                      scanned for calibration lie, how skewed, lit and
+                      noisy (default 1)
+  --no-features       write no FILE.ezf (and remove an earlier one)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when a reference could not be
+read or was refused or the file could not be written, 2 on bad usage.
+</source>
+        <translation>Aufruf: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+  oder: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [Optionen oben] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Misst die vier Ecken des Geldscheins auf jedem Referenzscan und schreibt
+sie, versehen mit dem Nennwert ID und den Kennungen SIDE und ORIENT
+(0 bis 255), als Modelldatei der Währung. Eine Referenz, auf der kein
+Geldschein gefunden wird, deren Geldschein nicht die angegebene Größe hat,
+deren Ecken fast leer sind oder die einer eines anderen Nennwerts fast
+gleicht, wird abgelehnt; die Datei wird nur ersetzt, wenn jede Referenz
+übernommen wurde.
+Danach kommen die Merkmale jedes ganzen Scheins in FILE.ezf daneben, für
+den zweiten Blick auf einen Scan, dessen Ecken keinen Schein nennen.
+
+  --out FILE.ezm      die zu schreibende Modelldatei, mit FILE.ezf daneben;
+                      ersetzt wird nur eine reguläre Datei (ein symbolischer
+                      Link wird abgelehnt)
+  --bill-width N      die Breite, die das Modell angibt, in Hundertstel Zoll:
+                      die des Geldscheins und Raum zum Auflegen auf das Glas;
+                      sie darf den gefundenen Geldschein um bis zu 0,85 Zoll
+                      übertreffen und um bis zu 0,15 Zoll unterschreiten
+  --bill-height N     die Höhe, die das Modell angibt, ebenso
+  --no-size-check     erkennen, ohne die Kanten des Geldscheins zu suchen
+  --corners N         1: nur die obere linke Ecke vergleichen; 2 bis 4: Ecken,
+                      die übereinstimmen müssen, weniger eins (Standard 4)
+  --grid WxH          Zellen jedes Eckenrasters (Standard 10x10)
+  --colour            eine Farbwährung: 24-Bit-Scans mit 100 dpi; sonst
+                      1-Bit-Scans mit 300 dpi
+  --threshold N       erlaubte mittlere Abweichung je Rasterzelle (Standard 33)
+  --calibrate         den Schwellenwert wählen: jeden Scan gegen die anderen
+                      erkennen (jede Kennung braucht zwei Scans oder mehr);
+                      von den Schwellenwerten, die die meisten richtig und
+                      keinen falsch benennen, die Mitte der breitesten Folge
+                      nehmen; gibt die Tabelle aus, aus der er gewählt wurde,
+                      und warum
+  --pictures          die Referenzen sind Bilder je einer Seite eines
+                      Geldscheins, auf den Geldschein zugeschnitten, in jeder
+                      Auflösung und jedem Format, das Qt liest (PNG, JPEG,
+                      TIFF, BMP); ORIENT darf * für beide Richtungen sein.
+                      Jedes wird in der Ecke des Glases in der Größe von
+                      --bill-width und --bill-height (hier die des
+                      Geldscheins selbst) aufgelegt und gescannt, wie es der
+                      Scanner täte; das Modell gibt diese Größe plus
+                      --allowance an
+  --allowance N       mit --pictures: Hundertstel Zoll, die zur Größe im
+                      Modell hinzukommen, Raum für einen etwas neben der Ecke
+                      liegenden Geldschein (Standard 50)
+  --seed N            mit --pictures --calibrate: wo die zur Kalibrierung
+                      gescannten Kopien liegen, wie schräg, belichtet und
+                      verrauscht (Standard 1)
+  --no-features       keine FILE.ezf schreiben (und eine frühere entfernen)
+  -h, --help          diesen Text zeigen
+  --version           die Version zeigen
+
+Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn eine Referenz
+nicht gelesen werden konnte oder abgelehnt wurde oder die Datei nicht
+geschrieben werden konnte, 2 bei falschem Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels; at most %3 on a side and %4 million in all are read</source>
+        <translation>das Bild hat %1 x %2 Pixel; gelesen werden höchstens %3 je Seite und %4 Millionen insgesamt</translation>
+    </message>
+    <message>
+        <source>the bill would be more than %1 million pixels as scanned; give a smaller bill size</source>
+        <translation>der Schein hätte gescannt mehr als %1 Millionen Pixel; geben Sie eine kleinere Scheingröße an</translation>
+    </message>
+    <message>
+        <source>the scanned glass would be more than %1 pixels on a side or %2 MB; give a smaller bill size</source>
+        <translation>das gescannte Glas hätte mehr als %1 Pixel je Seite oder %2 MB; geben Sie eine kleinere Scheingröße an</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file; only a regular file is written over</source>
+        <translation>%1: keine reguläre Datei; überschrieben wird nur eine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the model header&apos;s %1 is out of range</source>
+        <translation>der Wert „%1“ im Modellkopf liegt außerhalb des erlaubten Bereichs</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
+   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+   or: notaro-synth --describe
+
+Renders a bill of the demo currency lying in the top-left corner of the
+scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
+100 dpi scan.
+
+  --denomination N    the bill to render (see --describe)
+  --side 0|1          which face lies on the glass (default 0)
+  --orient 0|1        which way round it lies (default 0)
+  --colour            a 24-bit colour scan at 100 dpi
+  --effects           scanner effects: noise, slight skew, offset and dark
+                      lid margins, drawn from --seed
+  --seed N            seed of the effects, 0 to 4294967295 (default 1)
+  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
+  --skew DEG          turn the bill clockwise, -45 to 45 degrees
+  --noise SHARE       share of pixels replaced at random, 0 to 1
+  --lid, --no-lid     show or hide the lid&apos;s dark margins
+                      (these four set one effect each, with or without
+                      --effects, whose drawn value they replace)
+  --resolution DPI    render at 25 to 1200 dpi instead (a picture of the
+                      bill rather than what the scanner delivers)
+  --blank             an empty glass: no bill at all
+  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
+  --out FILE          the file to write; it replaces only a regular file (a
+                      symbolic link is refused)
+  --describe          print the currency&apos;s name, bill size in hundredths
+                      of an inch and denominations
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when it could not be written,
+2 on bad usage.
+</source>
+        <translation>Aufruf: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
+  oder: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+  oder: notaro-synth --describe
+
+Zeichnet einen Geldschein der Demo-Währung, der in der oberen linken Ecke
+der Glasplatte des Scanners liegt, als 1-Bit-Scan mit 300 dpi oder, mit
+--colour, als 24-Bit-Scan mit 100 dpi.
+
+  --denomination N    der zu zeichnende Geldschein (siehe --describe)
+  --side 0|1          welche Seite auf dem Glas liegt (Standard 0)
+  --orient 0|1        wie herum er liegt (Standard 0)
+  --colour            ein 24-Bit-Farbscan mit 100 dpi
+  --effects           Scannereffekte: Rauschen, leichte Schräglage, Versatz
+                      und dunkle Deckelränder, gezogen aus --seed
+  --seed N            Startwert der Effekte, 0 bis 4294967295 (Standard 1)
+  --offset X,Y        das obere linke Pixel des Geldscheins (Standard 0,0)
+  --skew DEG          den Geldschein im Uhrzeigersinn drehen, -45 bis 45 Grad
+  --noise SHARE       Anteil der zufällig ersetzten Pixel, 0 bis 1
+  --lid, --no-lid     die dunklen Ränder des Deckels zeigen oder verbergen
+                      (diese vier setzen je einen Effekt, mit oder ohne
+                      --effects, dessen gezogenen Wert sie ersetzen)
+  --resolution DPI    stattdessen mit 25 bis 1200 dpi zeichnen (ein Bild des
+                      Geldscheins statt dessen, was der Scanner liefert)
+  --blank             ein leeres Glas: gar kein Geldschein
+  --format tiff|pnm   TIFF (Standard) oder PBM (1 Bit) / PPM (Farbe)
+  --out FILE          die zu schreibende Datei; ersetzt wird nur eine reguläre
+                      Datei (ein symbolischer Link wird abgelehnt)
+  --describe          Name der Währung, Größe der Geldscheine in Hundertstel
+                      Zoll und Nennwerte ausgeben
+  -h, --help          diesen Text zeigen
+  --version           die Version zeigen
+
+Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn sie nicht
+geschrieben werden konnte, 2 bei falschem Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>a value of the model header is out of range</source>
+        <translation>ein Wert im Modellkopf liegt außerhalb des erlaubten Bereichs</translation>
+    </message>
+    <message>
+        <source>tag</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>bill width</source>
+        <translation>Scheinbreite</translation>
+    </message>
+    <message>
+        <source>bill height</source>
+        <translation>Scheinhöhe</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <source>grid width</source>
+        <translation>Rasterbreite</translation>
+    </message>
+    <message>
+        <source>grid height</source>
+        <translation>Rasterhöhe</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>the feature file was made with another model file</source>
+        <translation>die Merkmalsdatei wurde mit einer anderen Modelldatei erstellt</translation>
     </message>
 </context>
 </TS>

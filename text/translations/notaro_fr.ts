@@ -349,6 +349,26 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
         <source>no pictures folder is known, as HOME is not set</source>
         <translation>aucun dossier d&apos;images n&apos;est connu, car HOME n&apos;est pas défini</translation>
     </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: Notaro takes no files</source>
+        <translation>argument inattendu &apos;%1&apos; : Notaro ne prend aucun fichier</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1 : %2
+Essayez &apos;%1 --help&apos; pour plus d&apos;informations.
+</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (DISPLAY or WAYLAND_DISPLAY); Notaro&apos;s window needs a desktop session, and notaro-identify names scans without one.</source>
+        <translation>%1 : aucun affichage n&apos;a pu être ouvert (DISPLAY ou WAYLAND_DISPLAY) ; la fenêtre de Notaro a besoin d&apos;une session de bureau, et notaro-identify reconnaît les numérisations sans elle.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -751,80 +771,6 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
         <translation>pas un fichier de modèles : il ne commence pas par un en-tête de modèles</translation>
     </message>
     <message>
-        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
-   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-   or: notaro-synth --describe
-
-Renders a bill of the demo currency lying in the top-left corner of the
-scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
-100 dpi scan.
-
-  --denomination N    the bill to render (see --describe)
-  --side 0|1          which face lies on the glass (default 0)
-  --orient 0|1        which way round it lies (default 0)
-  --colour            a 24-bit colour scan at 100 dpi
-  --effects           scanner effects: noise, slight skew, offset and dark
-                      lid margins, drawn from --seed
-  --seed N            seed of the effects, 0 to 4294967295 (default 1)
-  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
-  --skew DEG          turn the bill clockwise, -45 to 45 degrees
-  --noise SHARE       share of pixels replaced at random, 0 to 1
-  --lid, --no-lid     show or hide the lid&apos;s dark margins
-                      (these four set one effect each, with or without
-                      --effects, whose drawn value they replace)
-  --resolution DPI    render at 25 to 1200 dpi instead (a picture of the
-                      bill rather than what the scanner delivers)
-  --blank             an empty glass: no bill at all
-  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
-  --out FILE          the file to write
-  --describe          print the currency&apos;s name, bill size in hundredths
-                      of an inch and denominations
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when it could not be written,
-2 on bad usage.
-</source>
-        <translation>Utilisation : notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
-         ou : notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-         ou : notaro-synth --describe
-
-Dessine un billet de la devise de démonstration posé dans le coin supérieur
-gauche de la vitre du scanner, comme numérisation 1 bit à 300 dpi ou, avec
---colour, comme numérisation 24 bits à 100 dpi.
-
-  --denomination N    le billet à dessiner (voir --describe)
-  --side 0|1          la face posée sur la vitre (défaut 0)
-  --orient 0|1        le sens dans lequel il est posé (défaut 0)
-  --colour            une numérisation en couleur 24 bits à 100 dpi
-  --effects           effets de scanner : bruit, légère inclinaison, décalage
-                      et marges sombres du couvercle, tirés de --seed
-  --seed N            graine des effets, 0 à 4294967295 (défaut 1)
-  --offset X,Y        le pixel supérieur gauche du billet (défaut 0,0)
-  --skew DEG          tourner le billet dans le sens horaire, -45 à 45 degrés
-  --noise SHARE       part des pixels remplacés au hasard, 0 à 1
-  --lid, --no-lid     montrer ou cacher les marges sombres du couvercle
-                      (ces quatre options règlent chacune un effet, avec ou
-                      sans --effects, dont elles remplacent la valeur tirée)
-  --resolution DPI    dessiner plutôt de 25 à 1200 dpi (une image du billet
-                      plutôt que ce que livre le scanner)
-  --blank             une vitre vide : aucun billet
-  --format tiff|pnm   TIFF (défaut), ou PBM (1 bit) / PPM (couleur)
-  --out FILE          le fichier à écrire
-  --describe          afficher le nom de la devise, la taille des billets en
-                      centièmes de pouce et les valeurs faciales
-  -h, --help          afficher ce texte
-  --version           afficher la version
-
-Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu être écrit,
-2 en cas d&apos;utilisation incorrecte.
-</translation>
-    </message>
-    <message>
         <source>%1: refused: too few key points on the bill for the feature file</source>
         <translation>%1 : refusé : trop peu de points caractéristiques sur le billet pour le fichier de caractéristiques</translation>
     </message>
@@ -839,123 +785,6 @@ Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu êt
     <message>
         <source>%1: %2: %3; the corners alone are used</source>
         <translation>%1 : %2 : %3 ; seuls les coins sont utilisés</translation>
-    </message>
-    <message>
-        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
-   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [options above] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Measures the four corners of the bill on each reference scan and writes
-them, labelled with the denomination ID and the SIDE and ORIENT labels
-(0 to 255), as the currency&apos;s model file. A reference on which no bill is
-found, whose bill is not the size given, whose corners are nearly empty,
-or that is nearly the same as one of another denomination is refused; the
-file is replaced only when every reference was taken. Then the key points
-of each whole bill go to FILE.ezf beside it, for the second look at a scan
-whose corners name no bill.
-
-  --out FILE.ezm      the model file to write
-  --bill-width N      the width the model states, in hundredths of an inch:
-                      the bill&apos;s own and room for laying it on the glass;
-                      it may exceed the bill found by up to 0.85 inch and
-                      fall short of it by up to 0.15 inch
-  --bill-height N     the height the model states, likewise
-  --no-size-check     identify without locating the bill&apos;s edges
-  --corners N         1: match the top-left corner only; 2 to 4: corners
-                      that must agree, less one (default 4)
-  --grid WxH          cells of each corner grid (default 10x10)
-  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
-                      1-bit 300 dpi scans
-  --threshold N       allowed mean mismatch per grid cell (default 33)
-  --calibrate         choose the threshold: identify each scan against the
-                      others (every label needs two scans or more); of the
-                      thresholds that name the most right and none wrongly,
-                      take the middle of the widest run; prints the table
-                      it chose from and why
-  --pictures          the references are pictures of one face of one bill
-                      each, cropped to the bill, in any resolution and any
-                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
-                      * for both ways round. Each is laid at the glass&apos;s
-                      corner at the size --bill-width and --bill-height
-                      give (the bill&apos;s own size here) and scanned as the
-                      scanner would; the model states that size plus
-                      --allowance
-  --allowance N       with --pictures: hundredths of an inch added to the
-                      size the model states, room for laying a bill a
-                      little off the corner (default 50)
-  --seed N            with --pictures --calibrate: where the copies
-                      scanned for calibration lie, how skewed, lit and
-                      noisy (default 1)
-  --no-features       write no FILE.ezf (and remove an earlier one)
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when a reference could not be
-read or was refused or the file could not be written, 2 on bad usage.
-</source>
-        <translation>Utilisation : notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
-         ou : notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [options ci-dessus] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Mesure les quatre coins du billet sur chaque numérisation de référence et
-les écrit, étiquetés avec la valeur faciale ID et les étiquettes SIDE et
-ORIENT (0 à 255), comme fichier de modèles de la devise. Une référence sur
-laquelle aucun billet n&apos;est trouvé, dont le billet n&apos;a pas la taille donnée,
-dont les coins sont presque vides ou qui ressemble presque à une autre d&apos;une
-autre valeur faciale est refusée ; le fichier n&apos;est remplacé que si chaque
-référence a été retenue.
-Puis les points caractéristiques de chaque billet entier vont dans FILE.ezf
-à côté, pour le second regard sur une numérisation dont les coins ne
-désignent aucun billet.
-
-  --out FILE.ezm      le fichier de modèles à écrire
-  --bill-width N      la largeur que le modèle indique, en centièmes de
-                      pouce : celle du billet et la place pour le poser sur
-                      la vitre ; elle peut dépasser le billet trouvé de
-                      0,85 pouce au plus et être plus petite de 0,15 pouce
-                      au plus
-  --bill-height N     la hauteur que le modèle indique, de même
-  --no-size-check     identifier sans chercher les bords du billet
-  --corners N         1 : comparer le coin supérieur gauche seulement ; 2 à 4 :
-                      les coins qui doivent concorder, moins un (défaut 4)
-  --grid WxH          cellules de chaque grille de coin (défaut 10x10)
-  --colour            une devise en couleur : numérisations 24 bits à 100 dpi ;
-                      sinon numérisations 1 bit à 300 dpi
-  --threshold N       écart moyen permis par cellule de grille (défaut 33)
-  --calibrate         choisir le seuil : identifier chaque numérisation
-                      d&apos;après les autres (chaque étiquette en demande deux
-                      ou plus) ; parmi les seuils qui en nomment le plus
-                      correctement et aucune mal, prendre le milieu de la
-                      plus large suite ; affiche le tableau du choix et
-                      pourquoi
-  --pictures          les références sont des images d&apos;une face d&apos;un billet
-                      chacune, recadrées au billet, en toute résolution et
-                      tout format que Qt lit (PNG, JPEG, TIFF, BMP) ; ORIENT
-                      peut être * pour les deux sens. Chacune est posée au
-                      coin de la vitre à la taille que donnent --bill-width
-                      et --bill-height (ici celle du billet même) et
-                      numérisée comme le ferait le scanner ; le modèle
-                      indique cette taille plus --allowance
-  --allowance N       avec --pictures : centièmes de pouce ajoutés à la
-                      taille que le modèle indique, la place pour poser un
-                      billet un peu à côté du coin (défaut 50)
-  --seed N            avec --pictures --calibrate : où les copies numérisées
-                      pour l&apos;étalonnage sont posées, leur inclinaison,
-                      éclairage et bruit (défaut 1)
-  --no-features       n&apos;écrire aucun FILE.ezf (et retirer un ancien)
-  -h, --help          afficher ce texte
-  --version           afficher la version
-
-Code de sortie : 0 si le fichier a été écrit, 1 si une référence n&apos;a pas pu
-être lue ou a été refusée ou si le fichier n&apos;a pas pu être écrit, 2 en cas
-d&apos;utilisation incorrecte.
-</translation>
     </message>
     <message>
         <source>the file could not be read</source>
@@ -1077,6 +906,269 @@ d&apos;utilisation incorrecte.
     <message>
         <source>second look: no other denomination to try each reference against, so no limits were chosen from them; the matcher&apos;s own apply</source>
         <translation>second regard : aucune autre valeur faciale contre laquelle essayer chaque référence, donc aucune limite n&apos;en a été tirée ; celles du rapprochement lui-même s&apos;appliquent</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to go on</source>
+        <translation>il n&apos;y a pas assez de mémoire pour continuer</translation>
+    </message>
+    <message>
+        <source>stopped by an unexpected failure: %1</source>
+        <translation>arrêté par une défaillance inattendue : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2: the file ends inside a record, which is left out</source>
+        <translation>%1 : %2 : le fichier se termine au milieu d&apos;un enregistrement, qui est ignoré</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [options above] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Measures the four corners of the bill on each reference scan and writes
+them, labelled with the denomination ID and the SIDE and ORIENT labels
+(0 to 255), as the currency&apos;s model file. A reference on which no bill is
+found, whose bill is not the size given, whose corners are nearly empty,
+or that is nearly the same as one of another denomination is refused; the
+file is replaced only when every reference was taken. Then the key points
+of each whole bill go to FILE.ezf beside it, for the second look at a scan
+whose corners name no bill.
+
+  --out FILE.ezm      the model file to write, with FILE.ezf beside it; each
+                      replaces only a regular file (a symbolic link is refused)
+  --bill-width N      the width the model states, in hundredths of an inch:
+                      the bill&apos;s own and room for laying it on the glass;
+                      it may exceed the bill found by up to 0.85 inch and
+                      fall short of it by up to 0.15 inch
+  --bill-height N     the height the model states, likewise
+  --no-size-check     identify without locating the bill&apos;s edges
+  --corners N         1: match the top-left corner only; 2 to 4: corners
+                      that must agree, less one (default 4)
+  --grid WxH          cells of each corner grid (default 10x10)
+  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
+                      1-bit 300 dpi scans
+  --threshold N       allowed mean mismatch per grid cell (default 33)
+  --calibrate         choose the threshold: identify each scan against the
+                      others (every label needs two scans or more); of the
+                      thresholds that name the most right and none wrongly,
+                      take the middle of the widest run; prints the table
+                      it chose from and why
+  --pictures          the references are pictures of one face of one bill
+                      each, cropped to the bill, in any resolution and any
+                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
+                      * for both ways round. Each is laid at the glass&apos;s
+                      corner at the size --bill-width and --bill-height
+                      give (the bill&apos;s own size here) and scanned as the
+                      scanner would; the model states that size plus
+                      --allowance
+  --allowance N       with --pictures: hundredths of an inch added to the
+                      size the model states, room for laying a bill a
+                      little off the corner (default 50)
+  --seed N            with --pictures --calibrate: where the copies
+                      scanned for calibration lie, how skewed, lit and
+                      noisy (default 1)
+  --no-features       write no FILE.ezf (and remove an earlier one)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when a reference could not be
+read or was refused or the file could not be written, 2 on bad usage.
+</source>
+        <translation>Utilisation : notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+         ou : notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [options ci-dessus] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Mesure les quatre coins du billet sur chaque numérisation de référence et
+les écrit, étiquetés avec la valeur faciale ID et les étiquettes SIDE et
+ORIENT (0 à 255), comme fichier de modèles de la devise. Une référence sur
+laquelle aucun billet n&apos;est trouvé, dont le billet n&apos;a pas la taille donnée,
+dont les coins sont presque vides ou qui ressemble presque à une autre d&apos;une
+autre valeur faciale est refusée ; le fichier n&apos;est remplacé que si chaque
+référence a été retenue.
+Puis les points caractéristiques de chaque billet entier vont dans FILE.ezf
+à côté, pour le second regard sur une numérisation dont les coins ne désignent aucun billet.
+
+  --out FILE.ezm      le fichier de modèles à écrire, avec FILE.ezf à côté ;
+                      seul un fichier ordinaire est remplacé (un lien
+                      symbolique est refusé)
+  --bill-width N      la largeur que le modèle indique, en centièmes de
+                      pouce : celle du billet et la place pour le poser sur
+                      la vitre ; elle peut dépasser le billet trouvé de
+                      0,85 pouce au plus et être plus petite de 0,15 pouce
+                      au plus
+  --bill-height N     la hauteur que le modèle indique, de même
+  --no-size-check     identifier sans chercher les bords du billet
+  --corners N         1 : comparer le coin supérieur gauche seulement ; 2 à 4 :
+                      les coins qui doivent concorder, moins un (défaut 4)
+  --grid WxH          cellules de chaque grille de coin (défaut 10x10)
+  --colour            une devise en couleur : numérisations 24 bits à 100 dpi ;
+                      sinon numérisations 1 bit à 300 dpi
+  --threshold N       écart moyen permis par cellule de grille (défaut 33)
+  --calibrate         choisir le seuil : identifier chaque numérisation
+                      d&apos;après les autres (chaque étiquette en demande deux
+                      ou plus) ; parmi les seuils qui en nomment le plus
+                      correctement et aucune mal, prendre le milieu de la
+                      plus large suite ; affiche le tableau du choix et
+                      pourquoi
+  --pictures          les références sont des images d&apos;une face d&apos;un billet
+                      chacune, recadrées au billet, en toute résolution et
+                      tout format que Qt lit (PNG, JPEG, TIFF, BMP) ; ORIENT
+                      peut être * pour les deux sens. Chacune est posée au
+                      coin de la vitre à la taille que donnent --bill-width
+                      et --bill-height (ici celle du billet même) et
+                      numérisée comme le ferait le scanner ; le modèle
+                      indique cette taille plus --allowance
+  --allowance N       avec --pictures : centièmes de pouce ajoutés à la
+                      taille que le modèle indique, la place pour poser un
+                      billet un peu à côté du coin (défaut 50)
+  --seed N            avec --pictures --calibrate : où les copies numérisées
+                      pour l&apos;étalonnage sont posées, leur inclinaison,
+                      éclairage et bruit (défaut 1)
+  --no-features       n&apos;écrire aucun FILE.ezf (et retirer un ancien)
+  -h, --help          afficher ce texte
+  --version           afficher la version
+
+Code de sortie : 0 si le fichier a été écrit, 1 si une référence n&apos;a pas pu
+être lue ou a été refusée ou si le fichier n&apos;a pas pu être écrit, 2 en cas
+d&apos;utilisation incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels; at most %3 on a side and %4 million in all are read</source>
+        <translation>l&apos;image fait %1 x %2 pixels ; au plus %3 par côté et %4 millions en tout sont lus</translation>
+    </message>
+    <message>
+        <source>the bill would be more than %1 million pixels as scanned; give a smaller bill size</source>
+        <translation>le billet ferait plus de %1 millions de pixels une fois numérisé ; indiquez une taille de billet plus petite</translation>
+    </message>
+    <message>
+        <source>the scanned glass would be more than %1 pixels on a side or %2 MB; give a smaller bill size</source>
+        <translation>la vitre numérisée ferait plus de %1 pixels par côté ou %2 Mo ; indiquez une taille de billet plus petite</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file; only a regular file is written over</source>
+        <translation>%1 : pas un fichier ordinaire ; seul un fichier ordinaire est remplacé</translation>
+    </message>
+    <message>
+        <source>the model header&apos;s %1 is out of range</source>
+        <translation>la valeur « %1 » de l&apos;en-tête du modèle est hors limites</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
+   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+   or: notaro-synth --describe
+
+Renders a bill of the demo currency lying in the top-left corner of the
+scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
+100 dpi scan.
+
+  --denomination N    the bill to render (see --describe)
+  --side 0|1          which face lies on the glass (default 0)
+  --orient 0|1        which way round it lies (default 0)
+  --colour            a 24-bit colour scan at 100 dpi
+  --effects           scanner effects: noise, slight skew, offset and dark
+                      lid margins, drawn from --seed
+  --seed N            seed of the effects, 0 to 4294967295 (default 1)
+  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
+  --skew DEG          turn the bill clockwise, -45 to 45 degrees
+  --noise SHARE       share of pixels replaced at random, 0 to 1
+  --lid, --no-lid     show or hide the lid&apos;s dark margins
+                      (these four set one effect each, with or without
+                      --effects, whose drawn value they replace)
+  --resolution DPI    render at 25 to 1200 dpi instead (a picture of the
+                      bill rather than what the scanner delivers)
+  --blank             an empty glass: no bill at all
+  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
+  --out FILE          the file to write; it replaces only a regular file (a
+                      symbolic link is refused)
+  --describe          print the currency&apos;s name, bill size in hundredths
+                      of an inch and denominations
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when it could not be written,
+2 on bad usage.
+</source>
+        <translation>Utilisation : notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
+         ou : notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+         ou : notaro-synth --describe
+
+Dessine un billet de la devise de démonstration posé dans le coin supérieur
+gauche de la vitre du scanner, comme numérisation 1 bit à 300 dpi ou, avec
+--colour, comme numérisation 24 bits à 100 dpi.
+
+  --denomination N    le billet à dessiner (voir --describe)
+  --side 0|1          la face posée sur la vitre (défaut 0)
+  --orient 0|1        le sens dans lequel il est posé (défaut 0)
+  --colour            une numérisation en couleur 24 bits à 100 dpi
+  --effects           effets de scanner : bruit, légère inclinaison, décalage
+                      et marges sombres du couvercle, tirés de --seed
+  --seed N            graine des effets, 0 à 4294967295 (défaut 1)
+  --offset X,Y        le pixel supérieur gauche du billet (défaut 0,0)
+  --skew DEG          tourner le billet dans le sens horaire, -45 à 45 degrés
+  --noise SHARE       part des pixels remplacés au hasard, 0 à 1
+  --lid, --no-lid     montrer ou cacher les marges sombres du couvercle
+                      (ces quatre options règlent chacune un effet, avec ou
+                      sans --effects, dont elles remplacent la valeur tirée)
+  --resolution DPI    dessiner plutôt de 25 à 1200 dpi (une image du billet
+                      plutôt que ce que livre le scanner)
+  --blank             une vitre vide : aucun billet
+  --format tiff|pnm   TIFF (défaut), ou PBM (1 bit) / PPM (couleur)
+  --out FILE          le fichier à écrire ; seul un fichier ordinaire est
+                      remplacé (un lien symbolique est refusé)
+  --describe          afficher le nom de la devise, la taille des billets en
+                      centièmes de pouce et les valeurs faciales
+  -h, --help          afficher ce texte
+  --version           afficher la version
+
+Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu être écrit,
+2 en cas d&apos;utilisation incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>a value of the model header is out of range</source>
+        <translation>une valeur de l&apos;en-tête du modèle est hors limites</translation>
+    </message>
+    <message>
+        <source>tag</source>
+        <translation>marque</translation>
+    </message>
+    <message>
+        <source>bill width</source>
+        <translation>largeur du billet</translation>
+    </message>
+    <message>
+        <source>bill height</source>
+        <translation>hauteur du billet</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>coins</translation>
+    </message>
+    <message>
+        <source>grid width</source>
+        <translation>largeur de la grille</translation>
+    </message>
+    <message>
+        <source>grid height</source>
+        <translation>hauteur de la grille</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>couleur</translation>
+    </message>
+    <message>
+        <source>the feature file was made with another model file</source>
+        <translation>le fichier de caractéristiques a été fait avec un autre fichier de modèle</translation>
     </message>
 </context>
 </TS>

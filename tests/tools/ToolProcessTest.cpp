@@ -22,6 +22,7 @@
 #include "imagefile/TiffWrite.h"
 #include "text/AnswerText.h"
 #include "tools/ReplacementFile.h"
+#include "tests/QtPrinters.h"
 #include "RunTool.h"
 
 namespace {

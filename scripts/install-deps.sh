@@ -7,7 +7,9 @@ packages=(
   cmake g++ make pkg-config
   # a second build recompiles only what changed
   ccache
-  libtiff-dev libtiff-tools
+  libtiff-dev
+  # the tools' tests read what the tools write with programs of their own: tiffinfo, python3
+  libtiff-tools python3
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # the translations: lupdate and lrelease, their CMake functions, and Qt's own catalogues
   # (its standard buttons in the user's language)

@@ -1,9 +1,9 @@
 // Teaching a currency by keyboard: the fields, every step said in the result box, a
 // refused scan asked for again, Escape skipping a second bill or stopping, and the model
 // file written into the user's folder and chosen, never replacing one unasked; the
-// feature file beside it names a bill laid away from the corner. The files are made off
-// the dialog's thread: the window answers meanwhile, and a teaching stopped then writes
-// nothing.
+// feature file beside it names a bill laid away from the corner, and features that cannot be
+// saved take an earlier currency's away. The files are made off the dialog's thread: the
+// window answers meanwhile, and a teaching stopped then writes nothing.
 
 #include <sys/resource.h>
 

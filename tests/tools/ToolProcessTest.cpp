@@ -1,5 +1,6 @@
 // The tools run as a user runs them: as processes, on files the synthetic
 // generator wrote, with models made by notaro-make-model.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,16 +20,20 @@
 #include "engine/Identify.h"
 #include "engine/ModelFile.h"
 #include "engine/ModelMaking.h"
+#include "features/FeatureFile.h"
 #include "imagefile/ScanFile.h"
 #include "imagefile/TiffWrite.h"
 #include "text/AnswerText.h"
 #include "tools/ReplacementFile.h"
 #include "tests/QtPrinters.h"
+#include "JsonLines.h"
 #include "RunTool.h"
 
 namespace {
 
+using testing_tools::JsonObject;
 using testing_tools::RunTool;
+using testing_tools::Text;
 using testing_tools::ToolResult;
 namespace fs = std::filesystem;
 
@@ -366,10 +371,14 @@ TEST_F(ToolsTest, IdentifySpeaksTheUsersLanguage) {
         const ToolResult json =
             RunTool({kIdentify, "--json", "--models", doubtful.string(), reference.string()}, c2.environment);
         EXPECT_EQ(json.exitStatus, 0) << where << json.err;
-        EXPECT_EQ(json.out.rfind("{\"file\": \"" + reference.string() + "\", \"status\": 0, \"id\": " + number, 0), 0u)
-            << where << json.out;
-        EXPECT_NE(json.out.find(", \"answer\": \"" + c2.probable + "\", \"region\": {"), std::string::npos)
-            << where << json.out;
+        const QJsonObject line = JsonObject(json.out);
+        EXPECT_EQ(Text(line, "file"), reference.string()) << where << json.out;
+        EXPECT_EQ(Text(line, "status"), "ok") << where << json.out;
+        EXPECT_EQ(line.value("identified"), QJsonValue(true)) << where << json.out;
+        EXPECT_EQ(line.value("engine_status"), QJsonValue(0)) << where << json.out;
+        EXPECT_EQ(std::to_string(line.value("id").toInt()), number) << where << json.out;
+        EXPECT_EQ(Text(line, "answer"), c2.probable) << where << json.out;
+        EXPECT_TRUE(line.value("region").isObject()) << where << json.out;
     }
 
     const ToolResult usage = RunTool({kIdentify, "--json"}, {"LANG=de_DE.UTF-8"});
@@ -564,11 +573,13 @@ TEST_F(ToolsTest, DashFilesAfterTheEndOfOptions) {
     EXPECT_TRUE(fs::is_regular_file("-model.ezm"));
 
     const ToolResult named = RunTool({kIdentify, "--json", "--models=" + c.models.string(), "--", "-bill.tif", "-"});
-    EXPECT_EQ(named.exitStatus, 1) << named.err;  // there is no file "-"
+    EXPECT_EQ(named.exitStatus, 1) << named.err;  // "-" is standard input, and it holds no scan
     const std::vector<std::string> lines = Lines(named.out);
     ASSERT_EQ(lines.size(), 2u) << named.out;
-    EXPECT_TRUE(lines[0].starts_with("{\"file\": \"-bill.tif\", \"status\": 0,")) << lines[0];
-    EXPECT_TRUE(lines[1].starts_with("{\"file\": \"-\", \"status\": \"error\"")) << lines[1];
+    EXPECT_EQ(Text(JsonObject(lines[0]), "file"), "-bill.tif") << lines[0];
+    EXPECT_EQ(Text(JsonObject(lines[0]), "status"), "ok") << lines[0];
+    EXPECT_EQ(Text(JsonObject(lines[1]), "file"), "-") << lines[1];
+    EXPECT_EQ(Text(JsonObject(lines[1]), "status"), "error") << lines[1];
     fs::current_path(before);
 }
 
@@ -754,14 +765,30 @@ TEST_F(MakeModelRefusalTest, EachBadReferenceIsRefusedWithItsReason) {
     }
 }
 
-TEST_F(MakeModelRefusalTest, SuccessIsOneSummaryLine) {
+// The second look's limits, as chosen from the references and stored beside the model, then
+// the one summary line.
+TEST_F(MakeModelRefusalTest, SuccessIsTheSecondLooksLimitsAndOneSummaryLine) {
     const ToolResult result = RunTool(MakeModelArgs(m_currencies[false], m_target));
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out,
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 2u) << result.out;
+    EXPECT_EQ(lines[1],
               "96 records, views per denomination 1: 4, 5: 4, 10: 4, 20: 4, 50: 4, 100: 4; threshold 33; "
               "written to " +
-                  m_target.string() + "\n");
+                  m_target.string());
+    const features::LoadedFeatures stored = features::LoadFeatureFile(features::FeatureFilePath(m_target.string()));
+    ASSERT_TRUE(stored.set);
+    const features::AcceptLimits& l = stored.set->limits;
+    ASSERT_NE(l, features::AcceptLimits{});
+    char fewest[64], sure[64];
+    std::snprintf(fewest, sizeof fewest, "%d inliers or more, %.2f times", l.fewestInliers, l.fewestMargin);
+    std::snprintf(sure, sizeof sure, "from %d inliers and %.2f times", l.sureInliers, l.sureMargin);
+    EXPECT_TRUE(lines[0].starts_with(std::string("second look: a bill is named with ") + fewest)) << lines[0];
+    EXPECT_NE(lines[0].find(sure), std::string::npos) << lines[0];
+    // Every reference's face has its other way round: each is left out in turn and named.
+    EXPECT_NE(lines[0].find("chosen from 24 of 24 left-out references named and 24 impostor trials"), std::string::npos)
+        << lines[0];
 }
 
 // make-model's refusals, its usage errors, its summary and its calibration in the user's
@@ -776,7 +803,7 @@ TEST_F(MakeModelRefusalTest, MakeModelSpeaksTheUsersLanguage) {
     const std::string views = "1: 4, 5: 4, 10: 4, 20: 4, 50: 4, 100: 4";
     const struct {
         std::vector<std::string> environment;
-        std::string prefix, noBill, notTiff, tooFew, summary;
+        std::string prefix, noBill, notTiff, tooFew, summary, limits;
     } cases[] = {
         {{"LANG=de_DE.UTF-8"},
          "notaro-make-model: ",
@@ -784,7 +811,8 @@ TEST_F(MakeModelRefusalTest, MakeModelSpeaksTheUsersLanguage) {
          ": keine TIFF-Datei",
          "--calibrate braucht mindestens 2 Scans jeder Kennung ID:SIDE:ORIENT, um einen wegzulassen und ihn durch "
          "die anderen zu benennen; weniger von 5:1:0 (1 Scan)",
-         "96 Eintr\xc3\xa4ge, Ansichten je Nennwert " + views + "; Schwellenwert 33; geschrieben nach "},
+         "96 Eintr\xc3\xa4ge, Ansichten je Nennwert " + views + "; Schwellenwert 33; geschrieben nach ",
+         "zweiter Blick: ein Geldschein wird mit "},
         {{"LANGUAGE=fr:de", "LANG=de_DE.UTF-8"},
          "notaro-make-model : ",
          " : refus\xc3\xa9 : aucun billet n'y a \xc3\xa9t\xc3\xa9 trouv\xc3\xa9 (une vitre vide, ou un billet trop "
@@ -795,7 +823,8 @@ TEST_F(MakeModelRefusalTest, MakeModelSpeaksTheUsersLanguage) {
          "num\xc3\xa9risation)",
          "96 enregistrements, vues par valeur faciale 1 : 4, 5 : 4, 10 : 4, 20 : 4, 50 : 4, 100 : 4 ; seuil 33 ; "
          "\xc3\xa9"
-         "crit dans "},
+         "crit dans ",
+         "second regard : un billet est nomm\xc3\xa9 avec "},
         {{"LC_ALL=es_ES.UTF-8", "LANG=de_DE.UTF-8"},
          "notaro-make-model: ",
          ": rechazado: no se encontr\xc3\xb3 ning\xc3\xban billete (un cristal vac\xc3\xado, o un billete "
@@ -803,7 +832,8 @@ TEST_F(MakeModelRefusalTest, MakeModelSpeaksTheUsersLanguage) {
          ": no es un archivo TIFF",
          "--calibrate necesita al menos 2 escaneos de cada etiqueta ID:SIDE:ORIENT, para dejar uno fuera y "
          "nombrarlo por los dem\xc3\xa1s; menos de 5:1:0 (1 escaneo)",
-         "96 registros, vistas por valor " + views + "; umbral 33; escrito en "},
+         "96 registros, vistas por valor " + views + "; umbral 33; escrito en ",
+         "segunda mirada: un billete se nombra con "},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.environment.front());
@@ -828,7 +858,9 @@ TEST_F(MakeModelRefusalTest, MakeModelSpeaksTheUsersLanguage) {
 
         result = RunTool(MakeModelArgs(c, out), k.environment);
         EXPECT_EQ(result.exitStatus, 0) << result.err;
-        EXPECT_EQ(result.out, k.summary + out.string() + "\n");
+        ASSERT_EQ(Lines(result.out).size(), 2u) << result.out;
+        EXPECT_TRUE(Lines(result.out)[0].starts_with(k.limits)) << result.out;
+        EXPECT_EQ(Lines(result.out)[1], k.summary + out.string());
     }
 
     // The table's columns are as wide as their translated headings, so it still reads back.
@@ -847,15 +879,19 @@ TEST_F(MakeModelRefusalTest, MakeModelSpeaksTheUsersLanguage) {
     ASSERT_GE(lines.size(), 4u) << calibrated.out;
     EXPECT_EQ(lines[0], "Schwellenwert  richtig benannt  falsch benannt  abgelehnt");
     int chosenRows = 0;
-    for (std::size_t i = 1; i + 2 < lines.size(); ++i) {
+    for (std::size_t i = 1; i + 3 < lines.size(); ++i) {
         int threshold = 0, right = 0, wrong = 0, refused = 0;
         EXPECT_EQ(std::sscanf(lines[i].c_str(), "%d %d %d %d", &threshold, &right, &wrong, &refused), 4) << lines[i];
         EXPECT_EQ(lines[i].find("  ", 13), 13u) << "the first column is as wide as its heading: " << lines[i];
         if (lines[i].ends_with("  <- gew\xc3\xa4hlt")) ++chosenRows;
     }
     EXPECT_EQ(chosenRows, 1) << calibrated.out;
-    EXPECT_TRUE(lines[lines.size() - 2].starts_with("Schwellenwert ")) << calibrated.out;
-    EXPECT_NE(lines[lines.size() - 2].find(" gew\xc3\xa4hlt: "), std::string::npos) << calibrated.out;
+    EXPECT_TRUE(lines[lines.size() - 3].starts_with("Schwellenwert ")) << calibrated.out;
+    EXPECT_NE(lines[lines.size() - 3].find(" gew\xc3\xa4hlt: "), std::string::npos) << calibrated.out;
+    EXPECT_EQ(lines[lines.size() - 2],
+              "zweiter Blick: kein anderer Nennwert, an dem jede Referenz zu versuchen w\xc3\xa4re, also wurden "
+              "keine Grenzen aus ihnen gew\xc3\xa4hlt; es gelten die des Abgleichs selbst")
+        << calibrated.out;
     EXPECT_TRUE(lines.back().ends_with("(kalibriert); geschrieben nach " + out.string())) << calibrated.out;
 }
 
@@ -884,7 +920,8 @@ std::string FlattenJson(const fs::path& jsonLines) {
 for line in open(sys.argv[1], encoding="utf-8"):
     o = json.loads(line)
     r = o["region"]
-    out = [o["file"].encode("utf-8").hex(), o["status"], o["id"], o["side"], o["orient"],
+    assert o["status"] == "ok" and o["identified"] == (o["engine_status"] == 0 and o["confidence"] > 0)
+    out = [o["file"].encode("utf-8").hex(), o["engine_status"], o["id"], o["side"], o["orient"],
            o["confidence"], o["answer"].encode("utf-8").hex()]
     for k in ("topleft", "topright", "botright", "botleft"):
         out += r[k]
@@ -930,6 +967,40 @@ std::string LibraryLine(const engine::Currency& currency, const std::string& fil
         }
     out << '\n';
     return out.str();
+}
+
+// "-" is the scan on standard input, named as the same file would be; it can be read once.
+TEST_F(ToolsTest, AScanOnStandardInputIsNamedAsItsFileIs) {
+    const Currency& c = m_currencies[0];
+    const std::string scan = HeldOut(c, 1).string();
+    std::vector<std::string> args = IdentifyArgs(c);
+    args.push_back(scan);
+    const ToolResult fromFile = RunTool(args);
+    ASSERT_EQ(fromFile.exitStatus, 0) << fromFile.err;
+    const std::string answer = fromFile.out.substr(scan.size());  // ": 20\n"
+
+    // The shell only redirects; the arguments reach the tool as given.
+    const auto fromInput = [&](const std::string& input, std::vector<std::string> scans) {
+        std::vector<std::string> argv = {"/bin/sh", "-c", "f=$1; shift; exec \"$@\" < \"$f\"", "sh", input};
+        const std::vector<std::string> identify = IdentifyArgs(c);
+        argv.insert(argv.end(), identify.begin(), identify.end());
+        argv.insert(argv.end(), scans.begin(), scans.end());
+        return RunTool(argv);
+    };
+    const ToolResult piped = fromInput(scan, {"-"});
+    EXPECT_EQ(piped.exitStatus, 0) << piped.err;
+    EXPECT_EQ(piped.out, "-" + answer);
+
+    const ToolResult twice = fromInput(scan, {"--json", "-", "-"});
+    EXPECT_EQ(twice.exitStatus, 1);
+    const std::vector<std::string> lines = Lines(twice.out);
+    ASSERT_EQ(lines.size(), 2u) << twice.out;
+    EXPECT_EQ(Text(JsonObject(lines[0]), "status"), "ok") << lines[0];
+    EXPECT_EQ(Text(JsonObject(lines[1]), "error"), "standard input was read already") << lines[1];
+
+    const ToolResult empty = fromInput("/dev/null", {"-"});
+    EXPECT_EQ(empty.exitStatus, 1);
+    EXPECT_EQ(empty.err, "notaro-identify: -: not a TIFF file\n");
 }
 
 TEST_F(ToolsTest, JsonParsesAndMatchesTheLibrary) {
@@ -1042,7 +1113,7 @@ TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold) {
     const std::size_t scans = 2 * c.referenceArgs.size();
     // The rows, read back; the choice is worked out here again.
     std::vector<int> thresholds, rights, wrongs;
-    for (std::size_t i = 1; i + 2 < lines.size(); ++i) {
+    for (std::size_t i = 1; i + 3 < lines.size(); ++i) {
         int threshold = 0, right = 0, wrong = 0, refused = 0;
         ASSERT_EQ(std::sscanf(lines[i].c_str(), "%d %d %d %d", &threshold, &right, &wrong, &refused), 4) << lines[i];
         EXPECT_EQ(static_cast<std::size_t>(right + wrong + refused), scans) << lines[i];
@@ -1062,7 +1133,7 @@ TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold) {
         i = std::max(end, i + 1);
     }
     const int chosen = thresholds[runStart + (runLength - 1) / 2];
-    const std::string why = lines[lines.size() - 2];
+    const std::string why = lines[lines.size() - 3];
     EXPECT_EQ(why, "threshold " + std::to_string(chosen) + " chosen: the middle of " +
                        std::to_string(thresholds[runStart]) + " to " +
                        std::to_string(thresholds[runStart + runLength - 1]) +
@@ -1133,10 +1204,18 @@ TEST_F(PicturesTest, ModelsFromPicturesNameTheScans) {
         const fs::path out = m_root / (colour ? "FromPicturesColour.ezm" : "FromPictures.ezm");
         const ToolResult made = RunTool(PictureArgs(out, colour, colour ? 50 : 150));
         ASSERT_EQ(made.exitStatus, 0) << made.err;
-        EXPECT_EQ(made.out,
+        const std::vector<std::string> said = Lines(made.out);
+        ASSERT_EQ(said.size(), 2u) << made.out;
+        // Each picture's copy laid otherwise on the glass is named by the views; the pictures
+        // and their copies are the impostor trials.
+        EXPECT_TRUE(said[0].starts_with("second look: a bill is named with ")) << said[0];
+        EXPECT_NE(said[0].find("chosen from 24 of 24 left-out references named and 36 impostor trials"),
+                  std::string::npos)
+            << said[0];
+        EXPECT_EQ(said[1],
                   "96 records, views per denomination 1: 4, 5: 4, 10: 4, 20: 4, 50: 4, 100: 4; threshold "
                   "33; written to " +
-                      out.string() + "\n");
+                      out.string());
         std::istringstream header(ReadFile(out));
         int tag = 0, width = 0, height = 0;
         header >> tag >> width >> height;
@@ -1174,8 +1253,8 @@ TEST_F(PicturesTest, CalibrationLaysCopiesOfThePicturesOnTheGlass) {
     int threshold = 0, right = 0, wrong = 0, refused = 0;
     ASSERT_EQ(std::sscanf(lines[1].c_str(), "%d %d %d %d", &threshold, &right, &wrong, &refused), 4);
     EXPECT_EQ(right + wrong + refused, 48);
-    EXPECT_TRUE(lines[lines.size() - 2].starts_with("threshold ")) << lines[lines.size() - 2];
-    EXPECT_NE(lines[lines.size() - 2].find(" of 48) and none wrongly"), std::string::npos) << first.out;
+    EXPECT_TRUE(lines[lines.size() - 3].starts_with("threshold ")) << lines[lines.size() - 3];
+    EXPECT_NE(lines[lines.size() - 3].find(" of 48) and none wrongly"), std::string::npos) << first.out;
     EXPECT_NE(lines.back().find("(calibrated); written to " + out.string()), std::string::npos) << lines.back();
     // The seed names the copies: the same seed, the same table.
     EXPECT_EQ(RunTool(args).out, first.out);
@@ -1248,14 +1327,18 @@ TEST_F(ToolsTest, ABillOffTheCornerIsNamedByItsFeaturesUnlessTheCornersAloneAreA
         const ToolResult json = RunTool({kIdentify, "--models", c.models.string(), "--json", off.string(), inCorner});
         const std::vector<std::string> lines = Lines(json.out);
         ASSERT_EQ(lines.size(), 2u) << json.out;
-        EXPECT_NE(lines[0].find("\"id\": " + std::to_string(d) + ", \"side\": 1, \"orient\": 1"), std::string::npos)
-            << lines[0];
-        EXPECT_NE(lines[0].find("\"stage\": \"features\""), std::string::npos) << lines[0];
-        EXPECT_NE(lines[1].find("\"stage\": \"corners\""), std::string::npos) << lines[1];
+        const QJsonObject away = JsonObject(lines[0]);
+        EXPECT_EQ(away.value("id").toInt(), d) << lines[0];
+        EXPECT_EQ(away.value("side").toInt(), 1) << lines[0];
+        EXPECT_EQ(away.value("orient").toInt(), 1) << lines[0];
+        EXPECT_EQ(Text(away, "stage"), "features") << lines[0];
+        EXPECT_EQ(Text(JsonObject(lines[1]), "stage"), "corners") << lines[1];
         const ToolResult jsonCorners =
             RunTool({kIdentify, "--models", c.models.string(), "--json", "--corners-only", off.string()});
-        EXPECT_NE(jsonCorners.out.find("\"stage\": \"corners\", \"answer\": \"Sorry, "), std::string::npos)
-            << jsonCorners.out;
+        const QJsonObject cornersOnly = JsonObject(jsonCorners.out);
+        EXPECT_EQ(Text(cornersOnly, "stage"), "corners") << jsonCorners.out;
+        EXPECT_EQ(cornersOnly.value("identified"), QJsonValue(false)) << jsonCorners.out;
+        EXPECT_TRUE(Text(cornersOnly, "answer").starts_with("Sorry, ")) << jsonCorners.out;
 
         // A model made again without features takes an earlier .ezf with it.
         const fs::path plain = c.folder / "plain.ezm", stale = c.folder / "plain.ezf";

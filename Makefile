@@ -46,7 +46,14 @@ run: deps-run
 	cmake --build $(RUN_BUILD) -j$(JOBS)
 	@scripts/run-demo.sh $(RUN_BUILD)
 
-test: deps test-plain test-asan test-tsan test-fuzz
+# The phases one after another, each saying how long it took (its build included).
+TEST_START := $(shell date +%s)
+test: deps
+	@scripts/timed-phase.sh plain $(MAKE) --no-print-directory test-plain
+	@scripts/timed-phase.sh asan $(MAKE) --no-print-directory test-asan
+	@scripts/timed-phase.sh tsan $(MAKE) --no-print-directory test-tsan
+	@scripts/timed-phase.sh fuzz $(MAKE) --no-print-directory test-fuzz
+	@echo "make test: $$(($$(date +%s) - $(TEST_START))) s in all"
 
 test-plain: build
 	cd $(BUILD) && ctest -j$(JOBS) --output-on-failure

@@ -25,7 +25,8 @@ run_packages=(
 )
 # And what the tests, benchmarks, sanitizer and fuzz builds and make package need.
 test_packages=(
-  libtiff-tools
+  # the tools' tests read what the tools write with programs of their own: tiffinfo, python3
+  libtiff-tools python3
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   # the style check: the tree is formatted with Debian 12's clang-format (14)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ImageNumbering.h"
+#include "tests/QtPrinters.h"
 
 TEST(LeadingNumber, ReadsNamesAsTheCLibraryDoes) {
     const struct {

@@ -199,6 +199,13 @@ TEST_F(FeatureFileOnDisk, TheFileBesideAModelIsOptionalButADamagedOneIsReported)
     const recognition::FeaturesBeside folder = recognition::LoadFeaturesBeside(model, itsModel);
     EXPECT_FALSE(folder.set.has_value());
     EXPECT_EQ(folder.failure, FileFailure::Unreadable);
+
+    // A file that cannot even be examined is there, not absent: a link to itself.
+    fs::remove(m_folder / "Lumen.ezf");
+    fs::create_symlink("Lumen.ezf", m_folder / "Lumen.ezf");
+    const recognition::FeaturesBeside loop = recognition::LoadFeaturesBeside(model);
+    EXPECT_FALSE(loop.set.has_value());
+    EXPECT_EQ(loop.failure, FileFailure::Unreadable);
 }
 
 // A feature file answers only for the model it was made with; one tied to none (as every

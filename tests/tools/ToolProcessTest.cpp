@@ -1,6 +1,7 @@
 // The tools run as a user runs them: as processes, on files the synthetic
 // generator wrote, with models made by notaro-make-model.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -24,6 +25,7 @@
 #include "imagefile/TiffWrite.h"
 #include "text/AnswerText.h"
 #include "tools/ReplacementFile.h"
+#include "tests/QtPrinters.h"
 #include "JsonLines.h"
 #include "RunTool.h"
 
@@ -41,6 +43,17 @@ const std::string kSynth = NOTARO_SYNTH;
 const std::string kPython = NOTARO_PYTHON;
 const std::string kTiffinfo = NOTARO_TIFFINFO;
 const std::string kTiffCorpus = TIFF_CORPUS_DIR;
+
+// A reader a test needs that is not installed: the test is skipped, saying which, unless
+// NOTARO_REQUIRE_TOOLS=1 (as .ci/run sets it, whose install step provides them all) makes
+// that a failure.
+#define NEED_PROGRAM(path, name)                                                                                       \
+    do {                                                                                                               \
+        if (!(path).empty()) break;                                                                                    \
+        const char* required = std::getenv("NOTARO_REQUIRE_TOOLS");                                                    \
+        if (required && std::string(required) == "1") FAIL() << name " not found, and required";                       \
+        GTEST_SKIP() << name " not found";                                                                             \
+    } while (false)
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -991,7 +1004,7 @@ TEST_F(ToolsTest, AScanOnStandardInputIsNamedAsItsFileIs) {
 }
 
 TEST_F(ToolsTest, JsonParsesAndMatchesTheLibrary) {
-    if (kPython.empty()) GTEST_SKIP() << "python3 not found";
+    NEED_PROGRAM(kPython, "python3");
     for (bool colour : {false, true}) {
         const Currency& c = m_currencies[colour];
         // A name that needs every kind of escape, a blank page and a bill.
@@ -1021,7 +1034,7 @@ TEST_F(ToolsTest, JsonParsesAndMatchesTheLibrary) {
 }
 
 TEST_F(ToolsTest, SynthFilesAreValidAndBothFormatsHoldTheSamePixels) {
-    if (kTiffinfo.empty()) GTEST_SKIP() << "tiffinfo not found";
+    NEED_PROGRAM(kTiffinfo, "tiffinfo");
     struct Case {
         const char* name;
         bool colour, effects, blank;

@@ -50,6 +50,7 @@ struct TaughtModel {
 // nothing it still reads.
 struct ModelMaking {
     engine::ModelHeader header;
+    std::vector<engine::DenominationSize> sizes;  // where the notes differ in size
     bool calibrate = false;  // every view of every denomination has at least two scans
     std::vector<modelmaking::ScanLabel> labels;
     std::vector<modelmaking::CornerRecords> records;

@@ -6,6 +6,12 @@
 #include "features/FeatureFile.h"
 
 namespace recognition {
+namespace {
+
+constexpr int kSizesOnlyResolution = 300;
+
+}  // namespace
+
 
 bool FeatureFileMaker::Add(const engine::ScanView& reference, std::int32_t id, std::uint8_t side, std::uint8_t orient) {
     if (!m_set) m_set = features::EmptyFeatureSet(reference.resolution);
@@ -18,8 +24,11 @@ bool FeatureFileMaker::Add(const engine::ScanView& reference, std::int32_t id, s
 }
 
 std::optional<std::string> FeatureFileMaker::Encode() const {
-    if (!m_set || m_set->views.empty()) return std::nullopt;
-    return features::EncodeFeatureFile(*m_set);
+    if ((!m_set || m_set->views.empty()) && m_sizes.empty()) return std::nullopt;
+    // Sizes alone are read without the views' resolution; any valid one serves.
+    features::FeatureSet set = m_set ? *m_set : features::EmptyFeatureSet(kSizesOnlyResolution);
+    set.sizes = m_sizes;
+    return features::EncodeFeatureFile(set);
 }
 
 }  // namespace recognition

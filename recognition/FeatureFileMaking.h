@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/EngineTypes.h"
 #include "features/FeatureSet.h"
@@ -17,11 +19,14 @@ public:
     // shows too few key points there. The first reference sets the file's working
     // resolution. Only reads the pixels. Throws std::bad_alloc.
     bool Add(const engine::ScanView& reference, std::int32_t id, std::uint8_t side, std::uint8_t orient);
-    // The file's bytes; nothing while no reference was added.
+    // Each denomination's size, for a currency whose notes differ in size.
+    void SetSizes(std::vector<features::BillSize> sizes) { m_sizes = std::move(sizes); }
+    // The file's bytes; nothing while no reference was added, unless it holds sizes.
     std::optional<std::string> Encode() const;
 
 private:
     std::optional<features::FeatureSet> m_set;
+    std::vector<features::BillSize> m_sizes;
 };
 
 }  // namespace recognition

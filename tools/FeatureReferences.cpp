@@ -13,11 +13,12 @@
 namespace tools {
 
 bool WriteFeatureFile(const std::string& modelPath, const std::vector<modelmaking::ScanLabel>& references,
-                      const ReferenceLoader& load, std::string& error) {
+                      const ReferenceLoader& load, const std::vector<features::BillSize>& sizes, std::string& error) {
     const std::string path = features::FeatureFilePath(modelPath);
     std::optional<ReplacementFile> file = ReplacementFile::Create(path, error);
     if (!file) return false;
     recognition::FeatureFileMaker maker;
+    maker.SetSizes(sizes);
     for (std::size_t i = 0; i < references.size(); ++i) {
         const modelmaking::ScanLabel& label = references[i];
         std::optional<imagefile::ScanImageData> image = load(i, error);

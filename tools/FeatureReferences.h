@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "features/FeatureSet.h"
 #include "imagefile/ScanFile.h"
 #include "modelmaking/ReferenceScan.h"
 
@@ -16,11 +17,12 @@ namespace tools {
 using ReferenceLoader = std::function<std::optional<imagefile::ScanImageData>(std::size_t, std::string&)>;
 
 // Reads the references again, one at a time, and writes the key points of each view
-// to the .ezf beside modelPath, replaced only when complete. False, with the message,
-// when a reference could not be read or shows too few key points, or the file could
-// not be written.
+// to the .ezf beside modelPath, with each denomination's size where the notes differ in
+// size (no references: the sizes alone), replaced only when complete. False, with the
+// message, when a reference could not be read or shows too few key points, or the file
+// could not be written.
 bool WriteFeatureFile(const std::string& modelPath, const std::vector<modelmaking::ScanLabel>& references,
-                      const ReferenceLoader& load, std::string& error);
+                      const ReferenceLoader& load, const std::vector<features::BillSize>& sizes, std::string& error);
 
 // Removes a feature file left beside modelPath by an earlier model, which the new one
 // would not match. False, with the message, when it is there and stays.

@@ -180,7 +180,7 @@ int Run(Options options) {
     }
     const engine::Currency& currency = *loaded.currency;
     std::optional<features::FeatureSet> features;
-    if (!options.cornersOnly) {
+    {
         recognition::FeaturesBeside beside =
             recognition::LoadFeaturesBeside(engine::ModelPath(options.folder.c_str(), options.fileName.c_str()));
         if (beside.failure != features::FileFailure::None)
@@ -189,6 +189,8 @@ int Run(Options options) {
                                       {kProgram, tools::OneLine(beside.path), tools::Describe(beside.failure)})
                              .c_str());
         features = std::move(beside.set);
+        // The corners alone still check each note against its denomination's own size.
+        if (features && options.cornersOnly) features->views.clear();
     }
     int exitStatus = tools::kExitOk;
     for (const std::string& file : options.scans) {

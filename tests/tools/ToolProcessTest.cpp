@@ -1,5 +1,6 @@
 // The tools run as a user runs them: as processes, on files the synthetic
 // generator wrote, with models made by notaro-make-model.
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,6 +21,8 @@
 #include "engine/ModelMaking.h"
 #include "imagefile/ScanFile.h"
 #include "imagefile/TiffWrite.h"
+#include "synth/Currency.h"
+#include "synth/Page.h"
 #include "text/AnswerText.h"
 #include "tools/ReplacementFile.h"
 #include "RunTool.h"
@@ -56,6 +59,26 @@ std::vector<std::string> Listing(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The tables a calibration prints: each its heading's line and its rows (threshold, named
+// right, named wrongly, refused), and the lines after the last table.
+struct PrintedTable {
+    std::size_t heading = 0;
+    std::vector<std::array<int, 4>> rows;
+};
+std::vector<PrintedTable> PrintedTables(const std::vector<std::string>& lines, const std::string& heading) {
+    std::vector<PrintedTable> tables;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == heading) {
+            tables.push_back({i, {}});
+            continue;
+        }
+        std::array<int, 4> row{};
+        if (!tables.empty() && std::sscanf(lines[i].c_str(), "%d %d %d %d", &row[0], &row[1], &row[2], &row[3]) == 4)
+            tables.back().rows.push_back(row);
+    }
+    return tables;
 }
 
 struct CurrencyInfo {
@@ -575,18 +598,53 @@ protected:
     std::vector<std::string> m_before;
 };
 
-TEST_F(MakeModelRefusalTest, SizeCheckFailureWritesNothing) {
+TEST_F(MakeModelRefusalTest, ABillLargerThanTheSizeGivenWritesNothing) {
     Currency wrongSize = m_currencies[false];
     std::vector<std::string> args = MakeModelArgs(wrongSize, m_target);
-    // Edges are only looked for within an inch inside the expected box, so a
-    // bill far smaller than the currency's is what the check can catch.
-    args[4] = std::to_string(m_info.billWidth * 2);  // --bill-width
+    args[4] = std::to_string(m_info.billWidth / 2);  // --bill-width
     const ToolResult result = RunTool(args);
     EXPECT_EQ(result.exitStatus, 1);
     const std::string firstScan = wrongSize.referenceArgs[0].substr(wrongSize.referenceArgs[0].find('/'));
-    EXPECT_NE(result.err.find(firstScan), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find("refused"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(firstScan + ": refused: the bill on it measures 584 x 234 hundredths of an inch, "
+                                          "larger than the size given, " +
+                              args[4] + " x " + args[6]),
+              std::string::npos)
+        << result.err;
     ExpectTargetUntouched();
+}
+
+// A note's light margin scans as white on a white lid, so its edges are found inside the
+// paper: the demo bill with a fifth of an inch of its margin whitened all round stands for one.
+fs::path LightMarginScan(const fs::path& path, std::int32_t denomination, int margin) {
+    const synth::Currency& demo = synth::DemoCurrency();
+    synth::Page page = synth::RenderBillPage(demo, synth::ViewPageOptions(demo, false, denomination, 0, 0));
+    const int w = (demo.billWidth - demo.slack) * page.resolution / 100;
+    const int h = (demo.billHeight - demo.slack) * page.resolution / 100;
+    const int m = margin * page.resolution / 100;
+    for (int y = 0; y < page.height; ++y)
+        for (int x = 0; x < page.width; ++x)
+            if (x < m || y < m || x >= w - m || y >= h - m)
+                page.pixels[static_cast<std::size_t>(y) * page.BytesPerRow() + x / 8] &=
+                    static_cast<std::uint8_t>(~(0x80u >> (x % 8)));
+    EXPECT_EQ(WriteBitonalTiff(path.c_str(), page.width, page.height, 300, 300, 0, page.pixels.data(), 1, false), 1);
+    return path;
+}
+
+TEST_F(MakeModelRefusalTest, ABillFoundShortOfTheSizeGivenIsWarnedOfWithItsMeasuredSize) {
+    const fs::path folder = m_target.parent_path().parent_path() / "light-margins";
+    fs::create_directories(folder);
+    std::vector<std::string> args = MakeModelArgs(m_currencies[false], m_target);
+    const fs::path light = LightMarginScan(folder / "light-20.tif", 20, 20);
+    args.push_back("20:0:0:" + light.string());
+    const ToolResult result = RunTool(args);
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.err, "notaro-make-model: " + light.string() +
+                              ": warning: the bill on it measures 544 x 179 hundredths of an inch, more than 85 short "
+                              "of the size given, " +
+                              args[4] + " x " + args[6] +
+                              ": a light margin or pale print at its edges scans as white; --calibrate tells whether "
+                              "its corners are found better without locating its edges\n");
+    EXPECT_TRUE(result.out.starts_with("100 records, views per denomination")) << result.out;
 }
 
 TEST_F(MakeModelRefusalTest, WithoutTheSizeCheckAnySizeIsTaken) {
@@ -675,15 +733,14 @@ TEST_F(MakeModelRefusalTest, EachBadReferenceIsRefusedWithItsReason) {
          {},
          1,
          p + blank.string() + ": refused: no bill was found on it (an empty glass, or a bill too faint to find)\n"},
-        {"a size short of the bill",
+        {"a bill larger than the size given",
          {},
          {},
          {"300", "200"},
          1,
          p + firstRef +
-             ": refused: the bill on it measures 584 x 234 hundredths of an inch, but the size given is "
-             "300 x 200; it may exceed the bill by up to 85 and fall short of it by up to 15 (or give "
-             "--no-size-check)\n"},
+             ": refused: the bill on it measures 584 x 234 hundredths of an inch, larger than the size given, "
+             "300 x 200, by more than 15 (or give --no-size-check)\n"},
         {"empty corners",
          {"5:0:0:" + solid.string()},
          {},
@@ -831,16 +888,16 @@ TEST_F(MakeModelRefusalTest, MakeModelSpeaksTheUsersLanguage) {
     const ToolResult calibrated = RunTool(args, {"LANG=de_DE.UTF-8"});
     ASSERT_EQ(calibrated.exitStatus, 0) << calibrated.err;
     const std::vector<std::string> lines = Lines(calibrated.out);
-    ASSERT_GE(lines.size(), 4u) << calibrated.out;
-    EXPECT_EQ(lines[0], "Schwellenwert  richtig benannt  falsch benannt  abgelehnt");
+    const std::vector<PrintedTable> tables =
+        PrintedTables(lines, "Schwellenwert  richtig benannt  falsch benannt  abgelehnt");
+    ASSERT_EQ(tables.size(), 2u) << calibrated.out;
     int chosenRows = 0;
-    for (std::size_t i = 1; i + 2 < lines.size(); ++i) {
-        int threshold = 0, right = 0, wrong = 0, refused = 0;
-        EXPECT_EQ(std::sscanf(lines[i].c_str(), "%d %d %d %d", &threshold, &right, &wrong, &refused), 4) << lines[i];
-        EXPECT_EQ(lines[i].find("  ", 13), 13u) << "the first column is as wide as its heading: " << lines[i];
-        if (lines[i].ends_with("  <- gew\xc3\xa4hlt")) ++chosenRows;
-    }
-    EXPECT_EQ(chosenRows, 1) << calibrated.out;
+    for (const PrintedTable& table : tables)
+        for (std::size_t i = table.heading + 1; i <= table.heading + table.rows.size(); ++i) {
+            EXPECT_EQ(lines[i].find("  ", 13), 13u) << "the first column is as wide as its heading: " << lines[i];
+            if (lines[i].ends_with("  <- gew\xc3\xa4hlt")) ++chosenRows;
+        }
+    EXPECT_EQ(chosenRows, 2) << "one in each table: " << calibrated.out;
     EXPECT_TRUE(lines[lines.size() - 2].starts_with("Schwellenwert ")) << calibrated.out;
     EXPECT_NE(lines[lines.size() - 2].find(" gew\xc3\xa4hlt: "), std::string::npos) << calibrated.out;
     EXPECT_TRUE(lines.back().ends_with("(kalibriert); geschrieben nach " + out.string())) << calibrated.out;
@@ -1024,18 +1081,31 @@ TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold) {
     ASSERT_EQ(result.exitStatus, 0) << result.err;
 
     const std::vector<std::string> lines = Lines(result.out);
-    ASSERT_GE(lines.size(), 4u) << result.out;
-    EXPECT_EQ(lines[0], "threshold  named right  named wrongly  refused");
-    const std::size_t scans = 2 * c.referenceArgs.size();
+    // Both ways of finding the bill are tried: with its edges located and without.
+    const std::vector<PrintedTable> tables = PrintedTables(lines, "threshold  named right  named wrongly  refused");
+    ASSERT_EQ(tables.size(), 2u) << result.out;
+    EXPECT_EQ(lines[tables[0].heading - 1], "with the bills' edges located:");
+    EXPECT_EQ(lines[tables[1].heading - 1], "without locating the edges (as --no-size-check):");
+    // Each reference is left out twice: as scanned, and laid otherwise on the glass.
+    const std::size_t scans = 2 * c.referenceArgs.size(), trials = 2 * scans;
     // The rows, read back; the choice is worked out here again.
+    const auto safelyRight = [](const PrintedTable& table) {
+        int best = -1;
+        for (const auto& row : table.rows)
+            if (row[2] == 0) best = std::max(best, row[1]);
+        return best;
+    };
+    ASSERT_GE(safelyRight(tables[0]), safelyRight(tables[1])) << "the demo's edges are found" << result.out;
+    ASSERT_EQ(lines[tables[1].heading + tables[1].rows.size() + 1],
+              "the bills' edges are located: so the corners name " + std::to_string(safelyRight(tables[0])) + " of " +
+                  std::to_string(trials) + " right and none wrongly, without locating them " +
+                  std::to_string(std::max(safelyRight(tables[1]), 0)));
     std::vector<int> thresholds, rights, wrongs;
-    for (std::size_t i = 1; i + 2 < lines.size(); ++i) {
-        int threshold = 0, right = 0, wrong = 0, refused = 0;
-        ASSERT_EQ(std::sscanf(lines[i].c_str(), "%d %d %d %d", &threshold, &right, &wrong, &refused), 4) << lines[i];
-        EXPECT_EQ(static_cast<std::size_t>(right + wrong + refused), scans) << lines[i];
-        thresholds.push_back(threshold);
-        rights.push_back(right);
-        wrongs.push_back(wrong);
+    for (const auto& row : tables[0].rows) {
+        EXPECT_EQ(static_cast<std::size_t>(row[1] + row[2] + row[3]), trials);
+        thresholds.push_back(row[0]);
+        rights.push_back(row[1]);
+        wrongs.push_back(row[2]);
     }
     int best = 0;
     for (std::size_t i = 0; i < rights.size(); ++i)
@@ -1054,9 +1124,9 @@ TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold) {
                        std::to_string(thresholds[runStart]) + " to " +
                        std::to_string(thresholds[runStart + runLength - 1]) +
                        ", the widest run of thresholds that name the most left-out scans right (" +
-                       std::to_string(best) + " of " + std::to_string(scans) + ") and none wrongly")
+                       std::to_string(best) + " of " + std::to_string(trials) + ") and none wrongly")
         << result.out;
-    EXPECT_NE(lines[1 + runStart + (runLength - 1) / 2].find("<- chosen"), std::string::npos);
+    EXPECT_NE(lines[tables[0].heading + 1 + runStart + (runLength - 1) / 2].find("<- chosen"), std::string::npos);
     EXPECT_EQ(lines.back(), std::to_string(4 * scans) +
                                 " records, views per denomination 1: 8, 5: 8, 10: 8, 20: 8, 50: 8, 100: 8; threshold " +
                                 std::to_string(chosen) + " (calibrated); written to " + out.string());
@@ -1155,12 +1225,11 @@ TEST_F(PicturesTest, CalibrationLaysCopiesOfThePicturesOnTheGlass) {
     const ToolResult first = RunTool(args);
     ASSERT_EQ(first.exitStatus, 0) << first.err;
     const std::vector<std::string> lines = Lines(first.out);
-    ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "threshold  named right  named wrongly  refused");
+    const std::vector<PrintedTable> tables = PrintedTables(lines, "threshold  named right  named wrongly  refused");
+    ASSERT_EQ(tables.size(), 2u) << first.out;
     // Two copies of each of the 24 views, each named against all the references.
-    int threshold = 0, right = 0, wrong = 0, refused = 0;
-    ASSERT_EQ(std::sscanf(lines[1].c_str(), "%d %d %d %d", &threshold, &right, &wrong, &refused), 4);
-    EXPECT_EQ(right + wrong + refused, 48);
+    for (const PrintedTable& table : tables)
+        for (const auto& row : table.rows) EXPECT_EQ(row[1] + row[2] + row[3], 48);
     EXPECT_TRUE(lines[lines.size() - 2].starts_with("threshold ")) << lines[lines.size() - 2];
     EXPECT_NE(lines[lines.size() - 2].find(" of 48) and none wrongly"), std::string::npos) << first.out;
     EXPECT_NE(lines.back().find("(calibrated); written to " + out.string()), std::string::npos) << lines.back();
@@ -1180,18 +1249,17 @@ TEST_F(PicturesTest, AnUnreadablePictureIsNamed) {
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_TRUE(result.err.starts_with("notaro-make-model: " + text.string() + ": not a picture that can be read"))
         << result.err;
-    // A picture of the whole glass, not cropped to the bill.
+    // A picture of the whole glass, not cropped to the bill, looks like a note with a wide
+    // light margin or pale print: warned of, not refused.
     const fs::path glass = m_root / "pictures" / "5-0-150-glass.tif";
     Picture(5, 0, 150, "png");
-    args = base;
-    args.push_back("5:0:*:" + glass.string());
-    const ToolResult uncropped = RunTool(args);
-    EXPECT_EQ(uncropped.exitStatus, 1);
-    EXPECT_TRUE(uncropped.err.starts_with("notaro-make-model: " + glass.string() +
-                                          ": refused: laid on the glass at 585 x 235 hundredths of an inch, the bill "
-                                          "on it measures "))
-        << uncropped.err;
-    EXPECT_TRUE(uncropped.err.ends_with("; crop the picture to the bill's edges\n")) << uncropped.err;
+    std::vector<std::string> uncroppedArgs = base;
+    uncroppedArgs[3] = (m_root / "Uncropped.ezm").string();
+    uncroppedArgs.push_back("5:0:*:" + glass.string());
+    const ToolResult uncropped = RunTool(uncroppedArgs);
+    EXPECT_EQ(uncropped.exitStatus, 0) << uncropped.err;
+    for (const std::string& line : Lines(uncropped.err))
+        EXPECT_TRUE(line.starts_with("notaro-make-model: " + glass.string() + ": warning: ")) << line;
     args = base;
     args.push_back("5:0:x:" + text.string());
     EXPECT_EQ(RunTool(args).exitStatus, 2);

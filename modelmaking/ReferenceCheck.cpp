@@ -48,13 +48,17 @@ int CountEmptyCorners(const engine::BillRegion& r, const engine::PageView& page,
 
 }  // namespace
 
-ReferenceInspection InspectReference(const engine::ModelHeader& header, const ReferenceScan& scan) {
+ReferenceInspection InspectReference(const engine::ModelHeader& header, const ReferenceScan& scan, bool laidThere) {
     ReferenceInspection inspection;
     const engine::Params params = engine::ParamsFrom(header);
     BitonalPage page = PreparePage(scan.image);
-    // A note in pale print may show no edge at all; whether it is a bill then is the
-    // corners' to tell, as they tell an empty glass.
+    // A note in pale print may show no edge at all; laid there, whether it is a bill is
+    // then the corners' to tell, as they tell an empty glass.
     const std::optional<BillExtent> extent = FindBillExtent(page);
+    if (!extent && !laidThere) {
+        inspection.fault = ReferenceFault::NoBill;
+        return inspection;
+    }
     if (extent)
         inspection.found =
             BillSize{Hundredths(extent->Width(), page.resolution), Hundredths(extent->Height(), page.resolution)};

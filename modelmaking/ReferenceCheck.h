@@ -12,7 +12,7 @@
 namespace modelmaking {
 
 enum class ReferenceFault {
-    NoBill,           // no bill was found on the page: no edge, and the corners nearly empty
+    NoBill,           // no bill was found on the page
     WrongSize,        // the bill found is larger than the size the model states
     EmptyCorners,     // the corner grids are nearly empty
     EdgesNotLocated,  // the engine's edge search, from the stated size inward, misses the bill
@@ -47,7 +47,11 @@ struct ReferenceInspection {
     int emptyCorners = 0;  // corner grids that are nearly empty
 };
 
-ReferenceInspection InspectReference(const engine::ModelHeader& header, const ReferenceScan& scan);
+// `laidThere`: the bill is known to lie at the glass's corner at its size (a picture laid
+// there), so one whose print is too pale to show an edge is the corners' to judge; else
+// a page without an edge holds no bill.
+ReferenceInspection InspectReference(const engine::ModelHeader& header, const ReferenceScan& scan,
+                                     bool laidThere = false);
 
 // The first fault of one reference, or nothing when it can be used.
 std::optional<ReferenceFault> CheckReference(const engine::ModelHeader& header, const ReferenceScan& scan);

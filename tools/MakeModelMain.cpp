@@ -287,7 +287,7 @@ Measured MeasureReferences(const Options& options, const tools::PrivateTemporary
         }
         const engine::ModelHeader header = HeaderFor(options, label.id);
         const modelmaking::ReferenceScan scan{label, std::move(*image)};
-        const modelmaking::ReferenceInspection inspection = modelmaking::InspectReference(header, scan);
+        const modelmaking::ReferenceInspection inspection = modelmaking::InspectReference(header, scan, options.pictures);
         const std::string name = tools::OneLine(label.path);
         const std::optional<modelmaking::ReferenceFault> fault = inspection.fault;
         using modelmaking::ReferenceFault;

@@ -20,7 +20,10 @@
 #include "engine/ModelFile.h"
 #include "engine/ModelMaking.h"
 #include "imagefile/ScanFile.h"
+#include "features/FeatureFile.h"
 #include "imagefile/TiffWrite.h"
+#include "modelmaking/PictureOnGlass.h"
+#include "tools/PictureFile.h"
 #include "synth/Currency.h"
 #include "synth/Page.h"
 #include "text/AnswerText.h"
@@ -440,6 +443,10 @@ TEST_F(ToolsTest, BadUsageExitsWithTwo) {
          "20:0:0:" + scan, "20:0:0:" + scan},
         {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250", "--calibrate", "20:0:0:" + scan},
         {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250"},
+        {kMakeModel, "--out", "x.ezm", "--bill-size", "20=600", "20:0:0:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-size", "20=0x250", "20:0:0:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-size", "20=600x250", "--bill-size", "20=610x250", "20:0:0:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-size", "20=600x250", "20:0:0:" + scan, "50:0:0:" + scan},
         {kSynth},
         {kSynth, "--denomination", "20", "--format", "gif", "--out", "x.tif"},
         {kSynth, "--denomination", "20", "--side", "2", "--out", "x.tif"},
@@ -459,6 +466,15 @@ TEST_F(ToolsTest, BadUsageExitsWithTwo) {
     EXPECT_FALSE(fs::exists(m_root / "x.ezm"));
     EXPECT_FALSE(fs::exists(m_root / "x.tif"));
     fs::current_path(before);
+
+    // A size for a denomination without a reference is named with its reason.
+    const ToolResult unknown = RunTool({kMakeModel, "--out", (m_root / "x.ezm").string(), "--bill-width", "600",
+                                        "--bill-height", "250", "--bill-size", "7=500x240", "20:0:0:" + scan});
+    EXPECT_EQ(unknown.exitStatus, 2);
+    EXPECT_EQ(unknown.err,
+              "notaro-make-model: --bill-size 7=500x240: no reference of the denomination 7 is given\n"
+              "Try 'notaro-make-model --help' for more information.\n");
+    EXPECT_FALSE(fs::exists(m_root / "x.ezm"));
 
     for (const std::string& tool : {kIdentify, kMakeModel, kSynth}) {
         const ToolResult help = RunTool({tool, "--help"});
@@ -1264,6 +1280,127 @@ TEST_F(PicturesTest, AnUnreadablePictureIsNamed) {
     args.push_back("5:0:x:" + text.string());
     EXPECT_EQ(RunTool(args).exitStatus, 2);
     EXPECT_FALSE(fs::exists(out));
+}
+
+// A currency whose notes differ in size is one model: the demo's 5 cut an inch narrower
+// and 0.4 inch lower stands for a smaller note. Made from the pictures and from scans of
+// them, each note is named at its own size, and the whole 5 (the 10's size) is no 5.
+TEST_F(PicturesTest, NotesOfTwoSizesAreOneCurrency) {
+    const fs::path folder = m_root / "two-sizes";
+    fs::create_directories(folder);
+    const int smallW = m_info.billWidth - 125, smallH = m_info.billHeight - 65;  // the 5's own size
+    const int largeW = m_info.billWidth - 25, largeH = m_info.billHeight - 25;   // the demo's printed bill
+    const auto sizeOf = [&](int d) { return d == 5 ? std::pair(smallW, smallH) : std::pair(largeW, largeH); };
+    // The pictures at 150 dpi, the 5's cut to its size.
+    const auto pictureOf = [&](int d, int side, bool whole = false) {
+        const fs::path full = Picture(d, side, 150, "png");
+        if (d != 5 || whole) return full;
+        const fs::path cut = folder / ("5-" + std::to_string(side) + "-small.png");
+        if (!fs::exists(cut)) {
+            EXPECT_TRUE(QImage(QString::fromStdString(full.string()))
+                            .copy(0, 0, smallW * 150 / 100, smallH * 150 / 100)
+                            .save(QString::fromStdString(cut.string())));
+        }
+        return cut;
+    };
+    std::vector<std::string> pictureArgs, scanArgs;
+    // A picture laid on the glass at a size, as a 1-bit 300 dpi scan.
+    const auto scanOf = [&](int d, int side, int w, int h, const modelmaking::Placement& placement,
+                            const std::string& name) {
+        std::string reason;
+        const auto picture = tools::LoadPicture(pictureOf(d, side, w == largeW).string(), reason);
+        EXPECT_TRUE(picture) << reason;
+        engine::ModelHeader glassOf;
+        glassOf.billwidth = static_cast<std::int16_t>(largeW + 50);
+        glassOf.billheight = static_cast<std::int16_t>(largeH + 50);
+        const imagefile::ScanImageData scan =
+            modelmaking::RenderOnGlass(*picture, modelmaking::GlassFor(glassOf, w, h), placement);
+        const fs::path path = folder / name;
+        EXPECT_EQ(WriteBitonalTiff(path.c_str(), static_cast<std::uint16_t>(scan.width),
+                                   static_cast<std::uint16_t>(scan.height), 300, 300, 0, scan.buffer.get(), 1, false),
+                  1);
+        return path.string();
+    };
+    for (int d : {5, 10})
+        for (int side : {0, 1}) {
+            const auto [w, h] = sizeOf(d);
+            pictureArgs.push_back(std::to_string(d) + ":" + std::to_string(side) + ":*:" + pictureOf(d, side).string());
+            for (int orient : {0, 1}) {
+                const std::string label = std::to_string(d) + ":" + std::to_string(side) + ":" + std::to_string(orient);
+                scanArgs.push_back(label + ":" +
+                                   scanOf(d, side, w, h, {.turned = orient == 1}, "ref-" + label + ".tif"));
+            }
+        }
+    // Held out: laid a little off the corner and skewed; and the 5 at the 10's size.
+    std::vector<std::string> heldOut;
+    std::vector<std::string> expected;
+    for (int d : {5, 10})
+        for (int side : {0, 1}) {
+            const auto [w, h] = sizeOf(d);
+            heldOut.push_back(scanOf(d, side, w, h, {.offsetX = 0.12, .offsetY = 0.07, .skewDegrees = 0.3},
+                                     "held-" + std::to_string(d) + std::to_string(side) + ".tif"));
+            expected.push_back(std::to_string(d));
+        }
+    const std::string impostor = scanOf(5, 0, largeW, largeH, {.offsetX = 0.05}, "five-at-ten.tif");
+
+    const std::string size5 = "--bill-size=5=" + std::to_string(smallW) + "x" + std::to_string(smallH);
+    const std::string size10 = "--bill-size=10=" + std::to_string(largeW) + "x" + std::to_string(largeH);
+    const std::string stated5 = "--bill-size=5=" + std::to_string(smallW + 50) + "x" + std::to_string(smallH + 50);
+    const std::string stated10 =
+        "--bill-size=10=" + std::to_string(largeW + 50) + "x" + std::to_string(largeH + 50);
+    struct Way {
+        const char* what;
+        std::vector<std::string> args;
+    };
+    const fs::path fromPictures = folder / "FromPictures.ezm", fromScans = folder / "FromScans.ezm";
+    std::vector<Way> ways = {
+        {"pictures", {kMakeModel, "--pictures", "--out", fromPictures.string(), size5, size10}},
+        {"scans", {kMakeModel, "--out", fromScans.string(), stated5, stated10}},
+    };
+    ways[0].args.insert(ways[0].args.end(), pictureArgs.begin(), pictureArgs.end());
+    ways[1].args.insert(ways[1].args.end(), scanArgs.begin(), scanArgs.end());
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        const fs::path out = way.args[way.what == std::string("pictures") ? 3 : 2];
+        const ToolResult made = RunTool(way.args);
+        ASSERT_EQ(made.exitStatus, 0) << made.err;
+        // The model states the largest size, with room for laying it.
+        std::istringstream header(ReadFile(out));
+        int tag = 0, width = 0, height = 0;
+        header >> tag >> width >> height;
+        EXPECT_EQ(width, largeW + 50);
+        EXPECT_EQ(height, largeH + 50);
+        for (const bool cornersOnly : {false, true}) {
+            std::vector<std::string> args = {kIdentify, "--models", out.string()};
+            if (cornersOnly) args.push_back("--corners-only");
+            args.insert(args.end(), heldOut.begin(), heldOut.end());
+            args.push_back(impostor);
+            const ToolResult named = RunTool(args);
+            ASSERT_EQ(named.exitStatus, 0) << named.err;
+            const std::vector<std::string> lines = Lines(named.out);
+            ASSERT_EQ(lines.size(), heldOut.size() + 1) << named.out;
+            for (std::size_t i = 0; i < heldOut.size(); ++i)
+                EXPECT_TRUE(lines[i] == heldOut[i] + ": " + expected[i] ||
+                            lines[i] == heldOut[i] + ": Probably a " + expected[i])
+                    << lines[i] << (cornersOnly ? " (corners only)" : "");
+            // The small 5 is cut from the whole one, which therefore holds all its key points:
+            // only the corners, which see the bill's size, can tell them apart here.
+            if (cornersOnly) {
+                EXPECT_TRUE(lines.back().starts_with(impostor + ": Sorry,")) << lines.back();
+            }
+        }
+    }
+    // Without the key points, the sizes still go beside the model.
+    std::vector<std::string> args = ways[0].args;
+    args.push_back("--no-features");
+    ASSERT_EQ(RunTool(args).exitStatus, 0);
+    const features::LoadedFeatures sizesOnly = features::LoadFeatureFile(fs::path(fromPictures).replace_extension(".ezf"));
+    ASSERT_TRUE(sizesOnly.set) << features::Describe(sizesOnly.failure);
+    EXPECT_TRUE(sizesOnly.set->views.empty());
+    const std::vector<features::BillSize> sizes = {
+        {5, static_cast<std::uint16_t>(smallW + 50), static_cast<std::uint16_t>(smallH + 50)},
+        {10, static_cast<std::uint16_t>(largeW + 50), static_cast<std::uint16_t>(largeH + 50)}};
+    EXPECT_EQ(sizesOnly.set->sizes, sizes);
 }
 
 }  // namespace

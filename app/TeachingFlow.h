@@ -51,7 +51,7 @@ struct TaughtModel {
 struct ModelMaking {
     engine::ModelHeader header;
     std::vector<engine::DenominationSize> sizes;  // where the notes differ in size
-    bool calibrate = false;  // every view of every denomination has at least two scans
+    bool calibrate = false;                       // every view of every denomination has at least two scans
     std::vector<modelmaking::ScanLabel> labels;
     std::vector<modelmaking::CornerRecords> records;
     std::shared_ptr<const QTemporaryDir> scans;

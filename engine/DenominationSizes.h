@@ -27,7 +27,8 @@ inline constexpr int kFoundBeyondStatedAllowed = 15;
 
 // Whether a bill found w x h hundredths of an inch may be one of `stated` size.
 inline bool FitsStatedSize(int foundWidth, int foundHeight, int statedWidth, int statedHeight) {
-    return foundWidth <= statedWidth + kFoundBeyondStatedAllowed && foundHeight <= statedHeight + kFoundBeyondStatedAllowed;
+    return foundWidth <= statedWidth + kFoundBeyondStatedAllowed &&
+           foundHeight <= statedHeight + kFoundBeyondStatedAllowed;
 }
 
 // One currency per size of `sizes`, in the order each size first appears, each stating

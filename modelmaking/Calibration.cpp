@@ -59,14 +59,15 @@ std::optional<Calibration> Tally(const engine::ModelHeader& header, std::span<co
 }  // namespace
 
 std::optional<Calibration> Calibrate(const engine::ModelHeader& header, std::span<const ScanLabel> scans,
-                                     std::span<const CornerRecords> records, const ScanLoader& load,
-                                     std::string& error, std::span<const engine::DenominationSize> sizes) {
-    const auto images = [&](std::size_t left, std::string& message) -> std::optional<std::vector<imagefile::ScanImageData>> {
+                                     std::span<const CornerRecords> records, const ScanLoader& load, std::string& error,
+                                     std::span<const engine::DenominationSize> sizes) {
+    const auto images = [&](std::size_t left,
+                            std::string& message) -> std::optional<std::vector<imagefile::ScanImageData>> {
         std::optional<imagefile::ScanImageData> image = load(left, scans[left], message);
         if (!image) return std::nullopt;
         std::vector<imagefile::ScanImageData> trials;
-        trials.push_back(LayScanOtherwise(
-            *image, DrawCopyPlacement(kScanCopySeed, static_cast<std::uint32_t>(left), false)));
+        trials.push_back(
+            LayScanOtherwise(*image, DrawCopyPlacement(kScanCopySeed, static_cast<std::uint32_t>(left), false)));
         trials.push_back(std::move(*image));
         return trials;
     };
@@ -78,7 +79,8 @@ std::optional<Calibration> CalibrateWithTrials(const engine::ModelHeader& header
                                                std::span<const CornerRecords> records, const ScanLoader& load,
                                                std::string& error, std::span<const engine::DenominationSize> sizes) {
     const std::vector<engine::Record> all = Flatten(records);
-    const auto images = [&](std::size_t index, std::string& message) -> std::optional<std::vector<imagefile::ScanImageData>> {
+    const auto images = [&](std::size_t index,
+                            std::string& message) -> std::optional<std::vector<imagefile::ScanImageData>> {
         std::optional<imagefile::ScanImageData> image = load(index, trials[index], message);
         if (!image) return std::nullopt;
         std::vector<imagefile::ScanImageData> one;

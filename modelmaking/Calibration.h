@@ -79,8 +79,8 @@ using ScanLoader =
 // notes differ in size (engine/DenominationSizes.h). Nothing, with a message, when the
 // header and records make no currency or a scan cannot be read again.
 std::optional<Calibration> Calibrate(const engine::ModelHeader& header, std::span<const ScanLabel> scans,
-                                     std::span<const CornerRecords> records, const ScanLoader& load,
-                                     std::string& error, std::span<const engine::DenominationSize> sizes = {});
+                                     std::span<const CornerRecords> records, const ScanLoader& load, std::string& error,
+                                     std::span<const engine::DenominationSize> sizes = {});
 
 // Trials per scan that Calibrate identifies.
 inline constexpr int kTrialsPerCalibratedScan = 2;

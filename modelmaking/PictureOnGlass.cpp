@@ -167,7 +167,8 @@ imagefile::ScanImageData LayScanOtherwise(const imagefile::ScanImageData& scan, 
     BitonalPage prepared;
     if (!colour) prepared = PreparePage(scan);
     const std::uint8_t* from = colour ? scan.buffer.get() : prepared.bits.data();
-    const std::size_t rowBytes = colour ? static_cast<std::size_t>(w) * 3 : static_cast<std::size_t>(engine::BytesPerRow(w));
+    const std::size_t rowBytes =
+        colour ? static_cast<std::size_t>(w) * 3 : static_cast<std::size_t>(engine::BytesPerRow(w));
     std::memset(out.buffer.get(), colour ? 0xFF : 0, rowBytes * static_cast<std::size_t>(h));
     // Skewed about the bill's centre where a bill is found, else the page's.
     double cx = w / 2.0, cy = h / 2.0;

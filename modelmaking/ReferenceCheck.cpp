@@ -13,7 +13,6 @@ namespace {
 
 int Hundredths(int pixels, int resolution) { return resolution > 0 ? pixels * 100 / resolution : 0; }
 
-
 // The spread of the dark-pixel counts of one corner grid's cells, as a share of a cell.
 bool CornerNearlyEmpty(const engine::PageView& page, const engine::DarkPixelCount& dark, engine::Point16 origin,
                        int cell, int gridwidth, int gridheight) {

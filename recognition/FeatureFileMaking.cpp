@@ -12,7 +12,6 @@ constexpr int kSizesOnlyResolution = 300;
 
 }  // namespace
 
-
 bool FeatureFileMaker::Add(const engine::ScanView& reference, std::int32_t id, std::uint8_t side, std::uint8_t orient) {
     if (!m_set) m_set = features::EmptyFeatureSet(reference.resolution);
     const features::ScanImage scan{reference.pixels, reference.colour, reference.resolution, reference.width,

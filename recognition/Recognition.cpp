@@ -41,7 +41,8 @@ Answer CornersOnly(const engine::Currency& currency, const engine::ScanView& sca
 }
 
 Answer Identify(const engine::Currency& currency, const features::FeatureSet* features, const engine::ScanView& scan) {
-    Answer answer = CornersOnly(currency, scan, features ? std::span(features->sizes) : std::span<const features::BillSize>());
+    Answer answer =
+        CornersOnly(currency, scan, features ? std::span(features->sizes) : std::span<const features::BillSize>());
     if (CornersNamed(answer.corners) || !features || features->views.empty()) return answer;
     // The engine has cleared a 1-bit page's lid margins by now, which only helps.
     answer.features =

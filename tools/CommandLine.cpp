@@ -139,8 +139,8 @@ DenominationBillSize ParseBillSize(std::string_view text) {
         throw UsageError(
             Words(Tools::tr("--bill-size must look like ID=WIDTHxHEIGHT, for example 5=472x244, not '%1'"), {text}));
     DenominationBillSize size;
-    size.id = static_cast<std::int32_t>(
-        ParseInteger(text.substr(0, equals), INT32_MIN, INT32_MAX, Words(Tools::tr("the denomination of --bill-size"))));
+    size.id = static_cast<std::int32_t>(ParseInteger(text.substr(0, equals), INT32_MIN, INT32_MAX,
+                                                     Words(Tools::tr("the denomination of --bill-size"))));
     const std::string_view width = text.substr(equals + 1, cross - equals - 1), height = text.substr(cross + 1);
     size.width = static_cast<int>(ParseInteger(width, 1, INT16_MAX, Words(Tools::tr("the width of --bill-size"))));
     size.height = static_cast<int>(ParseInteger(height, 1, INT16_MAX, Words(Tools::tr("the height of --bill-size"))));

@@ -55,7 +55,7 @@ struct Options {
 constexpr tools::OptionRule kOptions[] = {
     {"out", true},       {"bill-width", true}, {"bill-height", true},  {"no-size-check", false}, {"corners", true},
     {"grid", true},      {"colour", false},    {"threshold", true},    {"calibrate", false},     {"pictures", false},
-    {"allowance", true}, {"seed", true},       {"no-features", false},   {"bill-size", true},
+    {"allowance", true}, {"seed", true},       {"no-features", false}, {"bill-size", true},
 };
 
 // The size of each denomination among the references; a --bill-size of one without a
@@ -65,7 +65,8 @@ void InterpretSizes(Options& options, const std::string& width, const std::strin
     for (const std::string& text : billSizes) {
         const tools::DenominationBillSize size = tools::ParseBillSize(text);
         if (!options.sizes.emplace(size.id, size).second)
-            throw tools::UsageError(tools::Words(tools::Tools::tr("--bill-size is given twice for %1"), {std::to_string(size.id)}));
+            throw tools::UsageError(
+                tools::Words(tools::Tools::tr("--bill-size is given twice for %1"), {std::to_string(size.id)}));
         const bool referenced = std::any_of(options.references.begin(), options.references.end(),
                                             [&](const modelmaking::ScanLabel& l) { return l.id == size.id; });
         if (!referenced)
@@ -73,20 +74,25 @@ void InterpretSizes(Options& options, const std::string& width, const std::strin
                 tools::Words(tools::Tools::tr("--bill-size %1: no reference of the denomination %2 is given"),
                              {text, std::to_string(size.id)}));
     }
-    const bool everyOneSized = std::all_of(options.references.begin(), options.references.end(),
-                                           [&](const modelmaking::ScanLabel& l) { return options.sizes.contains(l.id); });
+    const bool everyOneSized =
+        std::all_of(options.references.begin(), options.references.end(),
+                    [&](const modelmaking::ScanLabel& l) { return options.sizes.contains(l.id); });
     if (width.empty() != height.empty() || (width.empty() && (billSizes.empty() || !everyOneSized)))
-        throw tools::UsageError(billSizes.empty() ? tools::Words(tools::Tools::tr("--bill-width and --bill-height are required"))
-                                                  : tools::Words(tools::Tools::tr("--bill-width and --bill-height are required, unless every denomination has its --bill-size")));
+        throw tools::UsageError(
+            billSizes.empty()
+                ? tools::Words(tools::Tools::tr("--bill-width and --bill-height are required"))
+                : tools::Words(tools::Tools::tr(
+                      "--bill-width and --bill-height are required, unless every denomination has its --bill-size")));
     if (!width.empty()) {
         const int billWidth = static_cast<int>(tools::ParseInteger(width, 1, INT16_MAX, "--bill-width"));
         const int billHeight = static_cast<int>(tools::ParseInteger(height, 1, INT16_MAX, "--bill-height"));
-        for (const modelmaking::ScanLabel& l : options.references) options.sizes.try_emplace(l.id, tools::DenominationBillSize{l.id, billWidth, billHeight});
+        for (const modelmaking::ScanLabel& l : options.references)
+            options.sizes.try_emplace(l.id, tools::DenominationBillSize{l.id, billWidth, billHeight});
     }
     for (const auto& [id, size] : options.sizes)
         if (size.width + options.room > INT16_MAX || size.height + options.room > INT16_MAX)
-            throw tools::UsageError(
-                tools::Words(tools::Tools::tr("--bill-width and --bill-height with --allowance must stay below 32768")));
+            throw tools::UsageError(tools::Words(
+                tools::Tools::tr("--bill-width and --bill-height with --allowance must stay below 32768")));
 }
 
 // The largest width and height stated, so that the scan covers every note.
@@ -287,7 +293,8 @@ Measured MeasureReferences(const Options& options, const tools::PrivateTemporary
         }
         const engine::ModelHeader header = HeaderFor(options, label.id);
         const modelmaking::ReferenceScan scan{label, std::move(*image)};
-        const modelmaking::ReferenceInspection inspection = modelmaking::InspectReference(header, scan, options.pictures);
+        const modelmaking::ReferenceInspection inspection =
+            modelmaking::InspectReference(header, scan, options.pictures);
         const std::string name = tools::OneLine(label.path);
         const std::optional<modelmaking::ReferenceFault> fault = inspection.fault;
         using modelmaking::ReferenceFault;
@@ -297,8 +304,9 @@ Measured MeasureReferences(const Options& options, const tools::PrivateTemporary
             const tools::DenominationBillSize& size = options.sizes.at(label.id);
             if (!inspection.found && header.billwidth > 0) warnOnce(name, tools::NoEdgeFound(name));
             if (inspection.shortOfStated)
-                warnOnce(name, options.pictures ? tools::PictureShortOfItsSize(name, inspection, size.width, size.height)
-                                                : tools::ShortOfStatedSize(name, inspection, header));
+                warnOnce(name, options.pictures
+                                   ? tools::PictureShortOfItsSize(name, inspection, size.width, size.height)
+                                   : tools::ShortOfStatedSize(name, inspection, header));
             records.push_back(std::move(*made));
             measured.push_back(label);
         } else if (!fault || *fault == ReferenceFault::EdgesNotLocated) {
@@ -446,7 +454,9 @@ bool WriteFeatures(const Options& options, const tools::PrivateTemporaryFolder& 
     const bool done =
         options.noFeatures && sizes.empty()
             ? tools::RemoveStaleFeatureFile(options.out, error)
-            : tools::WriteFeatureFile(options.out, options.noFeatures ? std::vector<modelmaking::ScanLabel>() : options.references, load, sizes, error);
+            : tools::WriteFeatureFile(options.out,
+                                      options.noFeatures ? std::vector<modelmaking::ScanLabel>() : options.references,
+                                      load, sizes, error);
     if (done) return true;
     Say(error);
     if (!options.noFeatures && !tools::RemoveStaleFeatureFile(options.out, stale)) Say(stale);
@@ -474,7 +484,8 @@ int Run(Options& options) {
         measured = MeasureReferences(options, temporary, records, false, missedOn);
     }
     if (measured != Measured::Taken) return tools::kExitFileError;
-    if (options.calibrate && !ChooseThreshold(options, temporary, records, sizeCheckAsked && options.header.billwidth > 0))
+    if (options.calibrate &&
+        !ChooseThreshold(options, temporary, records, sizeCheckAsked && options.header.billwidth > 0))
         return tools::kExitFileError;
     if (!WriteRecords(options, *file, records)) return tools::kExitFileError;
     if (!WriteFeatures(options, temporary)) return tools::kExitFileError;

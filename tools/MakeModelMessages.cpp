@@ -101,10 +101,11 @@ std::string RefusedReference(const std::string& file, const modelmaking::Referen
                      {file});
     case ReferenceFault::WrongSize:
         if (inspection.found)
-            return Words(Tools::tr("%1: refused: the bill on it measures %2 x %3 hundredths of an inch, larger than the "
-                                   "size given, %4 x %5, by more than %6 (or give --no-size-check)"),
-                         {file, std::to_string(inspection.found->width), std::to_string(inspection.found->height),
-                          width, height, std::to_string(engine::kFoundBeyondStatedAllowed)});
+            return Words(
+                Tools::tr("%1: refused: the bill on it measures %2 x %3 hundredths of an inch, larger than the "
+                          "size given, %4 x %5, by more than %6 (or give --no-size-check)"),
+                {file, std::to_string(inspection.found->width), std::to_string(inspection.found->height), width, height,
+                 std::to_string(engine::kFoundBeyondStatedAllowed)});
         return Words(Tools::tr("%1: refused: its bill is not the size given, %2 x %3 hundredths of an inch"),
                      {file, width, height});
     case ReferenceFault::EdgesNotLocated: return EdgesMissed(file);
@@ -143,9 +144,7 @@ std::string LeftOutOfTheCorners(const std::string& file, const modelmaking::Refe
                  {file, std::to_string(inspection.emptyCorners)});
 }
 
-std::string NoCornersAtAll() {
-    return Words(Tools::tr("no reference shows anything in its corners; no file written"));
-}
+std::string NoCornersAtAll() { return Words(Tools::tr("no reference shows anything in its corners; no file written")); }
 
 std::string NoEdgeFound(const std::string& file) {
     return Words(Tools::tr("%1: warning: no edge of the bill is found on it: its print is pale or its margin light; "

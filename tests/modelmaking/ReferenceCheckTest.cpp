@@ -114,8 +114,8 @@ TEST(ReferenceCheck, ABillShortOfItsSizeIsMeasuredAndOneLargerIsRefused) {
     const int printedW = Demo().billWidth - Demo().slack, printedH = Demo().billHeight - Demo().slack;
     const struct {
         const char* what;
-        int margin;          // whitened all round, hundredths of an inch
-        int width, height;   // stated; 0: the demo's
+        int margin;         // whitened all round, hundredths of an inch
+        int width, height;  // stated; 0: the demo's
         std::optional<ReferenceFault> fault;
         bool shortOfStated;
     } cases[] = {

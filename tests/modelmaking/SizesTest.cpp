@@ -45,7 +45,8 @@ imagefile::ScanImageData Page(std::int32_t denomination, int side, int orient, s
 
 std::vector<engine::DenominationSize> Sizes() {
     const engine::ModelHeader big = DemoHeader(false);
-    return {{5, kSmallStatedWidth, kSmallStatedHeight}, {10, big.billwidth, big.billheight},
+    return {{5, kSmallStatedWidth, kSmallStatedHeight},
+            {10, big.billwidth, big.billheight},
             {20, big.billwidth, big.billheight}};
 }
 
@@ -108,8 +109,8 @@ TEST(DenominationSizes, EachNoteIsNamedAtItsOwnSizeAndNoneAtAnothers) {
         for (std::uint32_t seed : {301u, 302u, 303u}) {
             const modelmaking::Identification named =
                 modelmaking::IdentifyCopyAmongSizes(m.groups, sizes, Page(d, seed % 2, (seed / 2) % 2, seed));
-            EXPECT_TRUE(named.Named() && named.id == d) << "the " << d << " with effects " << seed << " named "
-                                                        << named.id << " at " << named.confidence;
+            EXPECT_TRUE(named.Named() && named.id == d)
+                << "the " << d << " with effects " << seed << " named " << named.id << " at " << named.confidence;
         }
     // The 5's design at the large notes' size: its top-left corner is the small 5's, but
     // the bill is larger than a 5 is.
@@ -140,8 +141,9 @@ TEST(Calibration, LeftOutScansAreTriedAsScannedAndLaidOtherwise) {
         for (int y = 0; y < page.height; ++y) {
             int dark = 0;
             for (int x = first; x < first + 200; ++x)
-                dark += (page.bits[static_cast<std::size_t>(y) * engine::BytesPerRow(page.width) + x / 8] >>
-                         (7 - x % 8)) & 1;
+                dark +=
+                    (page.bits[static_cast<std::size_t>(y) * engine::BytesPerRow(page.width) + x / 8] >> (7 - x % 8)) &
+                    1;
             if (dark >= 20) return y;
         }
         return -1;

@@ -621,8 +621,9 @@ TEST_F(MakeModelRefusalTest, ABillLargerThanTheSizeGivenWritesNothing) {
     const ToolResult result = RunTool(args);
     EXPECT_EQ(result.exitStatus, 1);
     const std::string firstScan = wrongSize.referenceArgs[0].substr(wrongSize.referenceArgs[0].find('/'));
-    EXPECT_NE(result.err.find(firstScan + ": refused: the bill on it measures 584 x 234 hundredths of an inch, "
-                                          "larger than the size given, " +
+    EXPECT_NE(result.err.find(firstScan +
+                              ": refused: the bill on it measures 584 x 234 hundredths of an inch, "
+                              "larger than the size given, " +
                               args[4] + " x " + args[6]),
               std::string::npos)
         << result.err;
@@ -1346,8 +1347,7 @@ TEST_F(PicturesTest, NotesOfTwoSizesAreOneCurrency) {
     const std::string size5 = "--bill-size=5=" + std::to_string(smallW) + "x" + std::to_string(smallH);
     const std::string size10 = "--bill-size=10=" + std::to_string(largeW) + "x" + std::to_string(largeH);
     const std::string stated5 = "--bill-size=5=" + std::to_string(smallW + 50) + "x" + std::to_string(smallH + 50);
-    const std::string stated10 =
-        "--bill-size=10=" + std::to_string(largeW + 50) + "x" + std::to_string(largeH + 50);
+    const std::string stated10 = "--bill-size=10=" + std::to_string(largeW + 50) + "x" + std::to_string(largeH + 50);
     struct Way {
         const char* what;
         std::vector<std::string> args;
@@ -1394,7 +1394,8 @@ TEST_F(PicturesTest, NotesOfTwoSizesAreOneCurrency) {
     std::vector<std::string> args = ways[0].args;
     args.push_back("--no-features");
     ASSERT_EQ(RunTool(args).exitStatus, 0);
-    const features::LoadedFeatures sizesOnly = features::LoadFeatureFile(fs::path(fromPictures).replace_extension(".ezf"));
+    const features::LoadedFeatures sizesOnly =
+        features::LoadFeatureFile(fs::path(fromPictures).replace_extension(".ezf"));
     ASSERT_TRUE(sizesOnly.set) << features::Describe(sizesOnly.failure);
     EXPECT_TRUE(sizesOnly.set->views.empty());
     const std::vector<features::BillSize> sizes = {

@@ -415,6 +415,15 @@ bool ChooseThreshold(Options& options, const tools::PrivateTemporaryFolder& temp
         std::fputs(tools::CalibrationTable(*calibration, tools::TableOf::Only).c_str(), stdout);
     }
     const modelmaking::ThresholdChoice& choice = calibration->choice;
+    if (!choice.chosen && *choice.reason == modelmaking::NoThreshold::NoneNamesRight && !options.noFeatures) {
+        // Corners that name no trial, right or wrong, at the strictest thresholds still make
+        // a currency: its second look names the bills (real notes in pale print, say).
+        const auto safe = std::find_if(calibration->rows.begin(), calibration->rows.end(),
+                                       [](const modelmaking::CalibrationRow& row) { return row.wrong == 0; });
+        Say(tools::CornersNameNone(safe->threshold));
+        options.header.threshold = static_cast<std::int16_t>(safe->threshold);
+        return true;
+    }
     if (!choice.chosen) {
         Say(tools::NoThresholdChosen(*choice.reason));
         return false;

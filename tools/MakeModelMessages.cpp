@@ -243,6 +243,13 @@ std::string NoThresholdChosen(modelmaking::NoThreshold reason) {
     return Words(Tools::tr("no threshold chosen; no file written"));
 }
 
+std::string CornersNameNone(int threshold) {
+    return Words(Tools::tr("warning: no threshold tried names a left-out scan right: the corners cannot tell these "
+                           "bills apart as scanned; the strictest threshold, %1, which names none wrongly, is kept, "
+                           "and the second look names the bills"),
+                 {std::to_string(threshold)});
+}
+
 std::string CalibrationFailed(const std::string& error) { return Words(Tools::tr("calibration failed: %1"), {error}); }
 
 std::string ModelWritten(std::size_t records, const std::map<std::int32_t, int>& viewsPerDenomination, int threshold,

@@ -51,6 +51,8 @@ std::string SizeCheckChosen(bool edgesLocated, int rightLocated, int rightNotLoc
 // Calibration: why the threshold was chosen, or why none could be.
 std::string ThresholdChosen(const modelmaking::ThresholdChoice& choice, std::size_t trials);
 std::string NoThresholdChosen(modelmaking::NoThreshold reason);
+// Warning: no threshold names a trial right; the strictest that names none wrongly is kept.
+std::string CornersNameNone(int threshold);
 std::string CalibrationFailed(const std::string& error);
 
 // The one line printed on success.

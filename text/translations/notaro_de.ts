@@ -1061,5 +1061,9 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
         <source>the bills&apos; edges are not located (as --no-size-check): so the corners name %1 of %2 right and none wrongly, locating them %3</source>
         <translation>die Kanten der Geldscheine werden nicht gesucht (wie mit --no-size-check): so benennen die Ecken %1 von %2 richtig und keinen falsch, mit Suche nach ihnen %3</translation>
     </message>
+    <message>
+        <source>warning: no threshold tried names a left-out scan right: the corners cannot tell these bills apart as scanned; the strictest threshold, %1, which names none wrongly, is kept, and the second look names the bills</source>
+        <translation>Warnung: kein versuchter Schwellenwert benennt einen weggelassenen Scan richtig: die Ecken können diese Geldscheine so gescannt nicht unterscheiden; der strengste Schwellenwert, %1, der keinen falsch benennt, wird behalten, und der zweite Blick benennt die Geldscheine</translation>
+    </message>
 </context>
 </TS>

@@ -1058,5 +1058,9 @@ incorrecto.
         <source>the bills&apos; edges are not located (as --no-size-check): so the corners name %1 of %2 right and none wrongly, locating them %3</source>
         <translation>no se buscan los bordes de los billetes (como --no-size-check): así las esquinas nombran bien %1 de %2 y ninguno mal, buscándolos %3</translation>
     </message>
+    <message>
+        <source>warning: no threshold tried names a left-out scan right: the corners cannot tell these bills apart as scanned; the strictest threshold, %1, which names none wrongly, is kept, and the second look names the bills</source>
+        <translation>aviso: ningún umbral probado nombra bien un escaneo dejado fuera: las esquinas no distinguen estos billetes así escaneados; se mantiene el umbral más estricto, %1, que no nombra ninguno mal, y la segunda mirada nombra los billetes</translation>
+    </message>
 </context>
 </TS>

@@ -1059,5 +1059,9 @@ d&apos;utilisation incorrecte.
         <source>the bills&apos; edges are not located (as --no-size-check): so the corners name %1 of %2 right and none wrongly, locating them %3</source>
         <translation>les bords des billets ne sont pas cherchés (comme --no-size-check) : ainsi les coins en nomment %1 sur %2 correctement et aucun mal, en les cherchant %3</translation>
     </message>
+    <message>
+        <source>warning: no threshold tried names a left-out scan right: the corners cannot tell these bills apart as scanned; the strictest threshold, %1, which names none wrongly, is kept, and the second look names the bills</source>
+        <translation>avertissement : aucun seuil essayé ne nomme correctement une numérisation laissée de côté : les coins ne savent pas distinguer ces billets ainsi numérisés ; le seuil le plus strict, %1, qui n&apos;en nomme aucune mal, est gardé, et le second regard nomme les billets</translation>
+    </message>
 </context>
 </TS>

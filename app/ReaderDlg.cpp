@@ -90,7 +90,9 @@ CReaderDlg::CReaderDlg(std::unique_ptr<IDispatchTarget> control, QString folder,
     m_currencyList = m_ui->currencyList;
     m_resultEdit = m_ui->resultEdit;
     m_focusFrame = new FocusFrame(this);
-    // The usual answers and sentences show whole at the large size; longer ones scroll.
+    FocusFrame::FrameEveryDialog();
+    // The usual answers and sentences show on one line where the screen leaves room; longer
+    // ones wrap.
     m_resultEdit->FitWidthTo({text::AnswerSentence(0, 0, 0), DialogText::PressEnter()});
     if (!m_folder.endsWith(QLatin1Char('/'))) m_folder += QLatin1Char('/');
 
@@ -155,6 +157,15 @@ void CReaderDlg::ConnectHandlers() {
     // Ctrl+T: T for teach; no other control of the dialog takes it.
     auto* teach = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
     connect(teach, &QShortcut::activated, this, [this] { Guarded([this] { OnTeach(); }); });
+    // Ctrl+N: N for number; counting is the one thing it does here.
+    const auto shortcut = [this](QKeySequence keys, void (CReaderDlg::*handler)()) {
+        auto* key = new QShortcut(keys, this);
+        connect(key, &QShortcut::activated, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), &CReaderDlg::OnCountKey);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Backspace), &CReaderDlg::OnTakeOffKey);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &CReaderDlg::OnSayAgainKey);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] { OnHelp(); });
     // The Menu key and Shift+F10 open the focused control's menu, with the About entry,
@@ -231,7 +242,7 @@ void CReaderDlg::OnInitDialog() {
     // "Lumen Colour") and the prefix search below finds it first.
     currencies.sort(Qt::CaseInsensitive);
     m_currencyList->addItems(currencies);
-    m_currencyList->ShowOneRow();
+    m_currencyList->FitRows();
 
     const QString remembered = ReaderSettings::ReadOrRemember(ReaderSettings::kCurrency, QStringLiteral("USA"));
     m_currency = remembered;
@@ -290,7 +301,7 @@ void CReaderDlg::OnSourceListReady() {
     for (std::int16_t i = 1; i <= count && i > 0; ++i) {
         m_scannerList->addItem(QString::fromStdString(m_scanner.SourceName(i)));
     }
-    m_scannerList->ShowOneRow();
+    m_scannerList->FitRows();
     m_discovery = count > 0 ? Discovery::Listed : Discovery::NoneFound;
     // An answer on show stays; only a sentence about the scanners is brought up to date.
     if (m_showingStatus) {
@@ -376,6 +387,34 @@ void CReaderDlg::OnSysCommand(int command) {
 
 void CReaderDlg::OnHelp() { ShowMessage(DialogText::Help()); }
 
+void CReaderDlg::OnCountKey() {
+    if (m_teaching) {
+        SayAfterShortcut(DialogText::NoCountWhileTeaching());
+        return;
+    }
+    SayAfterShortcut(m_count.Active() ? m_count.End() : m_count.Start());
+}
+
+void CReaderDlg::OnTakeOffKey() { SayAfterShortcut(m_count.Active() ? m_count.TakeOff() : DialogText::NotCounting()); }
+
+void CReaderDlg::SayAfterShortcut(const QString& text) {
+    // The screen reader speaks a text change after Enter, but not after a shortcut with a
+    // modifier, which it echoes as a key instead: the focus arriving anew reads it. The
+    // reader must have dealt with the text change first, or the change itself puts its
+    // focus back on the box and the arrival is not news to it.
+    Say(text);
+    QTimer::singleShot(kRereadDelay, this, [this] { ReadBoxAnew(); });
+}
+
+void CReaderDlg::OnSayAgainKey() {
+    // The text is unchanged, so only the focus arriving anew makes the reader say it.
+    if (!m_resultEdit->hasFocus()) {
+        m_resultEdit->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    ReadBoxAnew();
+}
+
 void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos) {
     QMenu menu(this);
     QAction* copy = nullptr;
@@ -388,6 +427,9 @@ void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos) {
     QAction* about = menu.addAction(DialogText::AboutEntry());
     QAction* help = menu.addAction(DialogText::HelpEntry());
     help->setShortcut(QKeySequence::HelpContents);
+    QAction* count =
+        menu.addAction(m_count.Active() ? DialogText::EndCountingEntry() : DialogText::StartCountingEntry());
+    count->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     QAction* teach = menu.addAction(DialogText::TeachEntry());
     teach->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     // A menu that opens with nothing active says nothing until Down; the first entry is
@@ -412,6 +454,8 @@ void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos) {
     }
     if (copy && chosen == copy) {
         QGuiApplication::clipboard()->setText(m_resultEdit->text());
+    } else if (chosen == count) {
+        Guarded([this] { OnCountKey(); });
     } else if (chosen == teach) {
         Guarded([this] { OnTeach(); });
     } else if (chosen == about) {

@@ -52,6 +52,11 @@ void CReaderDlg::OnTeach() {
         Say(StepText());
         return;
     }
+    // Teaching ends by choosing the new currency, so a count ends first, and is heard to.
+    if (m_count.Active()) {
+        SayAfterShortcut(m_count.End());
+        return;
+    }
     const QString folder = UserCurrencyFolder();
     TeachDlg fields(folder, this);
     fields.exec();
@@ -234,7 +239,7 @@ void CReaderDlg::ShowSavedCurrency(const QString& name, const QString& folder) {
         ++row;
     if (row >= m_currencyList->count() || m_currencyList->item(row)->text() != name) {
         m_currencyList->insertItem(row, name);
-        m_currencyList->ShowOneRow();
+        m_currencyList->FitRows();
     }
     SelectCurrencyRow(row);
     m_currency = name;

@@ -842,6 +842,81 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
         <translation>die Datei enthält Bytes nach ihrer letzten Ansicht</translation>
     </message>
     <message>
+        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Reads each scan as the dialog does (&quot;-&quot;: the scan on standard input),
+identifies the bill against the currency&apos;s models and prints the
+dialog&apos;s answer, one line per file.
+When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
+bill&apos;s features are looked for on the whole scan.
+
+  --models FILE.ezm   the currency&apos;s model file
+  --currency NAME     the currency: NAME.ezm is loaded from the first of
+                      $XDG_DATA_HOME/notaro/currencies, each folder of
+                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
+                      folder and ../share/notaro/currencies beside it
+  --folder DIR        load DIR/NAME.ezm instead (with --currency)
+  --corners-only      the corner engine&apos;s answers alone, features unused
+  --json              one JSON object per file and line: &quot;status&quot; is &quot;ok&quot;
+                      or &quot;error&quot; (the reason then in &quot;error&quot;),
+                      &quot;identified&quot; true or false, with the answer, the
+                      located bill region, the corner samples and the
+                      stage that answered (&quot;corners&quot; or &quot;features&quot;)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when every file was read, 1 when a file could not be read
+or the models hold no record, 2 on bad usage.
+</source>
+        <translation>Aufruf: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+  oder: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Liest jeden Scan wie das Programmfenster („-“: den Scan von der
+Standardeingabe), erkennt den Geldschein anhand der Modelle der Währung
+und gibt die Antwort des Fensters aus, eine Zeile je Datei.
+Nennen die Ecken keinen Geldschein und liegt FILE.ezf neben FILE.ezm,
+werden die Merkmale des Scheins auf dem ganzen Scan gesucht.
+
+  --models FILE.ezm   die Modelldatei der Währung
+  --currency NAME     die Währung: NAME.ezm wird aus dem ersten Ordner geladen
+                      von $XDG_DATA_HOME/notaro/currencies, jedem Ordner von
+                      $XDG_DATA_DIRS + /notaro/currencies, dem Ordner dieses
+                      Programms und ../share/notaro/currencies daneben
+  --folder DIR        stattdessen DIR/NAME.ezm laden (mit --currency)
+  --corners-only      nur die Antworten der Ecken, ohne die Merkmale
+  --json              ein JSON-Objekt je Datei und Zeile: &quot;status&quot; ist &quot;ok&quot;
+                      oder &quot;error&quot; (der Grund dann in &quot;error&quot;),
+                      &quot;identified&quot; true oder false, dazu die Antwort, der
+                      gefundene Bereich des Geldscheins, die Eckproben und
+                      die Stufe, die geantwortet hat (&quot;corners&quot; oder &quot;features&quot;)
+  -h, --help          diesen Text zeigen
+  --version           die Version zeigen
+
+Rückgabewert: 0, wenn jede Datei gelesen wurde, 1, wenn eine Datei nicht
+gelesen werden konnte oder die Modelle keinen Eintrag enthalten, 2 bei
+falschem Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>standard input was read already</source>
+        <translation>die Standardeingabe wurde bereits gelesen</translation>
+    </message>
+    <message>
+        <source>cannot keep standard input: %1</source>
+        <translation>die Standardeingabe kann nicht zwischengespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>die Standardeingabe kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>standard input is larger than any scan Notaro reads</source>
+        <translation>die Standardeingabe ist größer als jeder Scan, den Notaro liest</translation>
+    </message>
+    <message>
         <source>--bill-size must look like ID=WIDTHxHEIGHT, for example 5=472x244, not &apos;%1&apos;</source>
         <translation>--bill-size muss wie ID=BREITExHÖHE aussehen, zum Beispiel 5=472x244, nicht &apos;%1&apos;</translation>
     </message>
@@ -1058,79 +1133,6 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
     <message>
         <source>warning: no threshold tried names a left-out scan right: the corners cannot tell these bills apart as scanned; the strictest threshold, %1, which names none wrongly, is kept, and the second look names the bills</source>
         <translation>Warnung: kein versuchter Schwellenwert benennt einen weggelassenen Scan richtig: die Ecken können diese Geldscheine so gescannt nicht unterscheiden; der strengste Schwellenwert, %1, der keinen falsch benennt, wird behalten, und der zweite Blick benennt die Geldscheine</translation>
-        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
-   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
-           SCAN.tif...
-
-Reads each scan as the dialog does (&quot;-&quot;: the scan on standard input),
-identifies the bill against the currency&apos;s models and prints the
-dialog&apos;s answer, one line per file.
-When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
-bill&apos;s features are looked for on the whole scan.
-
-  --models FILE.ezm   the currency&apos;s model file
-  --currency NAME     the currency: NAME.ezm is loaded from the first of
-                      $XDG_DATA_HOME/notaro/currencies, each folder of
-                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
-                      folder and ../share/notaro/currencies beside it
-  --folder DIR        load DIR/NAME.ezm instead (with --currency)
-  --corners-only      the corner engine&apos;s answers alone, features unused
-  --json              one JSON object per file and line: &quot;status&quot; is &quot;ok&quot;
-                      or &quot;error&quot; (the reason then in &quot;error&quot;),
-                      &quot;identified&quot; true or false, with the answer, the
-                      located bill region, the corner samples and the
-                      stage that answered (&quot;corners&quot; or &quot;features&quot;)
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when every file was read, 1 when a file could not be read
-or the models hold no record, 2 on bad usage.
-</source>
-        <translation>Aufruf: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
-  oder: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
-           SCAN.tif...
-
-Liest jeden Scan wie das Programmfenster („-“: den Scan von der
-Standardeingabe), erkennt den Geldschein anhand der Modelle der Währung
-und gibt die Antwort des Fensters aus, eine Zeile je Datei.
-Nennen die Ecken keinen Geldschein und liegt FILE.ezf neben FILE.ezm,
-werden die Merkmale des Scheins auf dem ganzen Scan gesucht.
-
-  --models FILE.ezm   die Modelldatei der Währung
-  --currency NAME     die Währung: NAME.ezm wird aus dem ersten Ordner geladen
-                      von $XDG_DATA_HOME/notaro/currencies, jedem Ordner von
-                      $XDG_DATA_DIRS + /notaro/currencies, dem Ordner dieses
-                      Programms und ../share/notaro/currencies daneben
-  --folder DIR        stattdessen DIR/NAME.ezm laden (mit --currency)
-  --corners-only      nur die Antworten der Ecken, ohne die Merkmale
-  --json              ein JSON-Objekt je Datei und Zeile: &quot;status&quot; ist &quot;ok&quot;
-                      oder &quot;error&quot; (der Grund dann in &quot;error&quot;),
-                      &quot;identified&quot; true oder false, dazu die Antwort, der
-                      gefundene Bereich des Geldscheins, die Eckproben und
-                      die Stufe, die geantwortet hat (&quot;corners&quot; oder &quot;features&quot;)
-  -h, --help          diesen Text zeigen
-  --version           die Version zeigen
-
-Rückgabewert: 0, wenn jede Datei gelesen wurde, 1, wenn eine Datei nicht
-gelesen werden konnte oder die Modelle keinen Eintrag enthalten, 2 bei
-falschem Aufruf.
-</translation>
-    </message>
-    <message>
-        <source>standard input was read already</source>
-        <translation>die Standardeingabe wurde bereits gelesen</translation>
-    </message>
-    <message>
-        <source>cannot keep standard input: %1</source>
-        <translation>die Standardeingabe kann nicht zwischengespeichert werden: %1</translation>
-    </message>
-    <message>
-        <source>cannot read standard input: %1</source>
-        <translation>die Standardeingabe kann nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>standard input is larger than any scan Notaro reads</source>
-        <translation>die Standardeingabe ist größer als jeder Scan, den Notaro liest</translation>
     </message>
 </context>
 </TS>

@@ -843,6 +843,80 @@ Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
         <translation>el archivo contiene bytes después de su última vista</translation>
     </message>
     <message>
+        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Reads each scan as the dialog does (&quot;-&quot;: the scan on standard input),
+identifies the bill against the currency&apos;s models and prints the
+dialog&apos;s answer, one line per file.
+When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
+bill&apos;s features are looked for on the whole scan.
+
+  --models FILE.ezm   the currency&apos;s model file
+  --currency NAME     the currency: NAME.ezm is loaded from the first of
+                      $XDG_DATA_HOME/notaro/currencies, each folder of
+                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
+                      folder and ../share/notaro/currencies beside it
+  --folder DIR        load DIR/NAME.ezm instead (with --currency)
+  --corners-only      the corner engine&apos;s answers alone, features unused
+  --json              one JSON object per file and line: &quot;status&quot; is &quot;ok&quot;
+                      or &quot;error&quot; (the reason then in &quot;error&quot;),
+                      &quot;identified&quot; true or false, with the answer, the
+                      located bill region, the corner samples and the
+                      stage that answered (&quot;corners&quot; or &quot;features&quot;)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when every file was read, 1 when a file could not be read
+or the models hold no record, 2 on bad usage.
+</source>
+        <translation>Uso: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+  o: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Lee cada escaneo como lo hace la ventana del programa (&quot;-&quot;: el escaneo de
+la entrada estándar), identifica el billete según los modelos de la moneda
+y escribe la respuesta de la ventana, una línea por archivo.
+Si las esquinas no nombran ningún billete y FILE.ezf está junto a FILE.ezm,
+se buscan las características del billete en todo el escaneo.
+
+  --models FILE.ezm   el archivo de modelos de la moneda
+  --currency NAME     la moneda: NAME.ezm se carga de la primera carpeta de
+                      $XDG_DATA_HOME/notaro/currencies, cada carpeta de
+                      $XDG_DATA_DIRS + /notaro/currencies, la carpeta de este
+                      programa y ../share/notaro/currencies a su lado
+  --folder DIR        cargar DIR/NAME.ezm en su lugar (con --currency)
+  --corners-only      solo las respuestas de las esquinas, sin las características
+  --json              un objeto JSON por archivo y línea: &quot;status&quot; es &quot;ok&quot;
+                      o &quot;error&quot; (el motivo está entonces en &quot;error&quot;),
+                      &quot;identified&quot; es true o false, con la respuesta, la zona
+                      del billete encontrada, las muestras de las esquinas y
+                      la etapa que respondió (&quot;corners&quot; o &quot;features&quot;)
+  -h, --help          mostrar este texto
+  --version           mostrar la versión
+
+Estado de salida: 0 si se leyó cada archivo, 1 si no se pudo leer un
+archivo o los modelos no tienen ningún registro, 2 si el uso es incorrecto.
+</translation>
+    </message>
+    <message>
+        <source>standard input was read already</source>
+        <translation>la entrada estándar ya se leyó</translation>
+    </message>
+    <message>
+        <source>cannot keep standard input: %1</source>
+        <translation>no se puede guardar la entrada estándar: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>no se puede leer la entrada estándar: %1</translation>
+    </message>
+    <message>
+        <source>standard input is larger than any scan Notaro reads</source>
+        <translation>la entrada estándar es mayor que cualquier escaneo que Notaro lee</translation>
+    </message>
+    <message>
         <source>--bill-size must look like ID=WIDTHxHEIGHT, for example 5=472x244, not &apos;%1&apos;</source>
         <translation>--bill-size debe tener la forma ID=ANCHOxALTO, por ejemplo 5=472x244, no &apos;%1&apos;</translation>
     </message>
@@ -1056,78 +1130,6 @@ incorrecto.
     <message>
         <source>warning: no threshold tried names a left-out scan right: the corners cannot tell these bills apart as scanned; the strictest threshold, %1, which names none wrongly, is kept, and the second look names the bills</source>
         <translation>aviso: ningún umbral probado nombra bien un escaneo dejado fuera: las esquinas no distinguen estos billetes así escaneados; se mantiene el umbral más estricto, %1, que no nombra ninguno mal, y la segunda mirada nombra los billetes</translation>
-        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
-   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
-           SCAN.tif...
-
-Reads each scan as the dialog does (&quot;-&quot;: the scan on standard input),
-identifies the bill against the currency&apos;s models and prints the
-dialog&apos;s answer, one line per file.
-When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
-bill&apos;s features are looked for on the whole scan.
-
-  --models FILE.ezm   the currency&apos;s model file
-  --currency NAME     the currency: NAME.ezm is loaded from the first of
-                      $XDG_DATA_HOME/notaro/currencies, each folder of
-                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
-                      folder and ../share/notaro/currencies beside it
-  --folder DIR        load DIR/NAME.ezm instead (with --currency)
-  --corners-only      the corner engine&apos;s answers alone, features unused
-  --json              one JSON object per file and line: &quot;status&quot; is &quot;ok&quot;
-                      or &quot;error&quot; (the reason then in &quot;error&quot;),
-                      &quot;identified&quot; true or false, with the answer, the
-                      located bill region, the corner samples and the
-                      stage that answered (&quot;corners&quot; or &quot;features&quot;)
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when every file was read, 1 when a file could not be read
-or the models hold no record, 2 on bad usage.
-</source>
-        <translation>Uso: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
-  o: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
-           SCAN.tif...
-
-Lee cada escaneo como lo hace la ventana del programa (&quot;-&quot;: el escaneo de
-la entrada estándar), identifica el billete según los modelos de la moneda
-y escribe la respuesta de la ventana, una línea por archivo.
-Si las esquinas no nombran ningún billete y FILE.ezf está junto a FILE.ezm,
-se buscan las características del billete en todo el escaneo.
-
-  --models FILE.ezm   el archivo de modelos de la moneda
-  --currency NAME     la moneda: NAME.ezm se carga de la primera carpeta de
-                      $XDG_DATA_HOME/notaro/currencies, cada carpeta de
-                      $XDG_DATA_DIRS + /notaro/currencies, la carpeta de este
-                      programa y ../share/notaro/currencies a su lado
-  --folder DIR        cargar DIR/NAME.ezm en su lugar (con --currency)
-  --corners-only      solo las respuestas de las esquinas, sin las características
-  --json              un objeto JSON por archivo y línea: &quot;status&quot; es &quot;ok&quot;
-                      o &quot;error&quot; (el motivo está entonces en &quot;error&quot;),
-                      &quot;identified&quot; es true o false, con la respuesta, la zona
-                      del billete encontrada, las muestras de las esquinas y
-                      la etapa que respondió (&quot;corners&quot; o &quot;features&quot;)
-  -h, --help          mostrar este texto
-  --version           mostrar la versión
-
-Estado de salida: 0 si se leyó cada archivo, 1 si no se pudo leer un
-archivo o los modelos no tienen ningún registro, 2 si el uso es incorrecto.
-</translation>
-    </message>
-    <message>
-        <source>standard input was read already</source>
-        <translation>la entrada estándar ya se leyó</translation>
-    </message>
-    <message>
-        <source>cannot keep standard input: %1</source>
-        <translation>no se puede guardar la entrada estándar: %1</translation>
-    </message>
-    <message>
-        <source>cannot read standard input: %1</source>
-        <translation>no se puede leer la entrada estándar: %1</translation>
-    </message>
-    <message>
-        <source>standard input is larger than any scan Notaro reads</source>
-        <translation>la entrada estándar es mayor que cualquier escaneo que Notaro lee</translation>
     </message>
 </context>
 </TS>

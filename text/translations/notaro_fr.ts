@@ -842,6 +842,82 @@ Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu êt
         <translation>le fichier contient des octets après sa dernière vue</translation>
     </message>
     <message>
+        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Reads each scan as the dialog does (&quot;-&quot;: the scan on standard input),
+identifies the bill against the currency&apos;s models and prints the
+dialog&apos;s answer, one line per file.
+When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
+bill&apos;s features are looked for on the whole scan.
+
+  --models FILE.ezm   the currency&apos;s model file
+  --currency NAME     the currency: NAME.ezm is loaded from the first of
+                      $XDG_DATA_HOME/notaro/currencies, each folder of
+                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
+                      folder and ../share/notaro/currencies beside it
+  --folder DIR        load DIR/NAME.ezm instead (with --currency)
+  --corners-only      the corner engine&apos;s answers alone, features unused
+  --json              one JSON object per file and line: &quot;status&quot; is &quot;ok&quot;
+                      or &quot;error&quot; (the reason then in &quot;error&quot;),
+                      &quot;identified&quot; true or false, with the answer, the
+                      located bill region, the corner samples and the
+                      stage that answered (&quot;corners&quot; or &quot;features&quot;)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when every file was read, 1 when a file could not be read
+or the models hold no record, 2 on bad usage.
+</source>
+        <translation>Utilisation : notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+         ou : notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Lit chaque numérisation comme le fait la fenêtre du programme (« - » :
+la numérisation sur l&apos;entrée standard), identifie le billet d&apos;après les
+modèles de la devise et affiche la réponse de la fenêtre, une ligne par
+fichier.
+Quand les coins ne désignent aucun billet et que FILE.ezf se trouve à côté
+de FILE.ezm, les caractéristiques du billet sont cherchées sur toute la numérisation.
+
+  --models FILE.ezm   le fichier de modèles de la devise
+  --currency NAME     la devise : NAME.ezm est chargé du premier dossier parmi
+                      $XDG_DATA_HOME/notaro/currencies, chaque dossier de
+                      $XDG_DATA_DIRS + /notaro/currencies, le dossier de ce
+                      programme et ../share/notaro/currencies à côté de lui
+  --folder DIR        charger DIR/NAME.ezm à la place (avec --currency)
+  --corners-only      les réponses des coins seules, sans les caractéristiques
+  --json              un objet JSON par fichier et par ligne : &quot;status&quot; vaut &quot;ok&quot;
+                      ou &quot;error&quot; (la raison est alors dans &quot;error&quot;),
+                      &quot;identified&quot; vaut true ou false, avec la réponse, la zone
+                      du billet trouvée, les échantillons des coins et l&apos;étape
+                      qui a répondu (&quot;corners&quot; ou &quot;features&quot;)
+  -h, --help          afficher ce texte
+  --version           afficher la version
+
+Code de sortie : 0 si chaque fichier a été lu, 1 si un fichier n&apos;a pas pu
+être lu ou si les modèles ne contiennent aucun enregistrement, 2 en cas
+d&apos;utilisation incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>standard input was read already</source>
+        <translation>l&apos;entrée standard a déjà été lue</translation>
+    </message>
+    <message>
+        <source>cannot keep standard input: %1</source>
+        <translation>impossible de conserver l&apos;entrée standard : %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>impossible de lire l&apos;entrée standard : %1</translation>
+    </message>
+    <message>
+        <source>standard input is larger than any scan Notaro reads</source>
+        <translation>l&apos;entrée standard est plus grande que toute numérisation que Notaro lit</translation>
+    </message>
+    <message>
         <source>--bill-size must look like ID=WIDTHxHEIGHT, for example 5=472x244, not &apos;%1&apos;</source>
         <translation>--bill-size doit avoir la forme ID=LARGEURxHAUTEUR, par exemple 5=472x244, et non &apos;%1&apos;</translation>
     </message>
@@ -1006,62 +1082,6 @@ Puis les points caractéristiques de chaque billet entier vont dans FILE.ezf
 
 Code de sortie : 0 si le fichier a été écrit, 1 si une référence n&apos;a pas pu
 être lue ou a été refusée ou si le fichier n&apos;a pas pu être écrit, 2 en cas
-        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
-   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
-           SCAN.tif...
-
-Reads each scan as the dialog does (&quot;-&quot;: the scan on standard input),
-identifies the bill against the currency&apos;s models and prints the
-dialog&apos;s answer, one line per file.
-When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
-bill&apos;s features are looked for on the whole scan.
-
-  --models FILE.ezm   the currency&apos;s model file
-  --currency NAME     the currency: NAME.ezm is loaded from the first of
-                      $XDG_DATA_HOME/notaro/currencies, each folder of
-                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
-                      folder and ../share/notaro/currencies beside it
-  --folder DIR        load DIR/NAME.ezm instead (with --currency)
-  --corners-only      the corner engine&apos;s answers alone, features unused
-  --json              one JSON object per file and line: &quot;status&quot; is &quot;ok&quot;
-                      or &quot;error&quot; (the reason then in &quot;error&quot;),
-                      &quot;identified&quot; true or false, with the answer, the
-                      located bill region, the corner samples and the
-                      stage that answered (&quot;corners&quot; or &quot;features&quot;)
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when every file was read, 1 when a file could not be read
-or the models hold no record, 2 on bad usage.
-</source>
-        <translation>Utilisation : notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
-         ou : notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
-           SCAN.tif...
-
-Lit chaque numérisation comme le fait la fenêtre du programme (« - » :
-la numérisation sur l&apos;entrée standard), identifie le billet d&apos;après les
-modèles de la devise et affiche la réponse de la fenêtre, une ligne par
-fichier.
-Quand les coins ne désignent aucun billet et que FILE.ezf se trouve à côté
-de FILE.ezm, les caractéristiques du billet sont cherchées sur toute la numérisation.
-
-  --models FILE.ezm   le fichier de modèles de la devise
-  --currency NAME     la devise : NAME.ezm est chargé du premier dossier parmi
-                      $XDG_DATA_HOME/notaro/currencies, chaque dossier de
-                      $XDG_DATA_DIRS + /notaro/currencies, le dossier de ce
-                      programme et ../share/notaro/currencies à côté de lui
-  --folder DIR        charger DIR/NAME.ezm à la place (avec --currency)
-  --corners-only      les réponses des coins seules, sans les caractéristiques
-  --json              un objet JSON par fichier et par ligne : &quot;status&quot; vaut &quot;ok&quot;
-                      ou &quot;error&quot; (la raison est alors dans &quot;error&quot;),
-                      &quot;identified&quot; vaut true ou false, avec la réponse, la zone
-                      du billet trouvée, les échantillons des coins et l&apos;étape
-                      qui a répondu (&quot;corners&quot; ou &quot;features&quot;)
-  -h, --help          afficher ce texte
-  --version           afficher la version
-
-Code de sortie : 0 si chaque fichier a été lu, 1 si un fichier n&apos;a pas pu
-être lu ou si les modèles ne contiennent aucun enregistrement, 2 en cas
 d&apos;utilisation incorrecte.
 </translation>
     </message>
@@ -1112,20 +1132,6 @@ d&apos;utilisation incorrecte.
     <message>
         <source>warning: no threshold tried names a left-out scan right: the corners cannot tell these bills apart as scanned; the strictest threshold, %1, which names none wrongly, is kept, and the second look names the bills</source>
         <translation>avertissement : aucun seuil essayé ne nomme correctement une numérisation laissée de côté : les coins ne savent pas distinguer ces billets ainsi numérisés ; le seuil le plus strict, %1, qui n&apos;en nomme aucune mal, est gardé, et le second regard nomme les billets</translation>
-        <source>standard input was read already</source>
-        <translation>l&apos;entrée standard a déjà été lue</translation>
-    </message>
-    <message>
-        <source>cannot keep standard input: %1</source>
-        <translation>impossible de conserver l&apos;entrée standard : %1</translation>
-    </message>
-    <message>
-        <source>cannot read standard input: %1</source>
-        <translation>impossible de lire l&apos;entrée standard : %1</translation>
-    </message>
-    <message>
-        <source>standard input is larger than any scan Notaro reads</source>
-        <translation>l&apos;entrée standard est plus grande que toute numérisation que Notaro lit</translation>
     </message>
 </context>
 </TS>

@@ -1282,12 +1282,14 @@ TEST_F(PicturesTest, ModelsFromPicturesNameTheScans) {
 TEST_F(PicturesTest, CalibrationLaysCopiesOfThePicturesOnTheGlass) {
     const fs::path out = m_root / "FromPicturesCalibrated.ezm";
     std::vector<std::string> args = PictureArgs(out, false, 150);
-    args.insert(args.end(), {"--calibrate", "--seed", "7"});
+    // One way of finding the bill is enough here (both are tried on scans above): the
+    // copies are what is looked at.
+    args.insert(args.end(), {"--calibrate", "--seed", "7", "--no-size-check"});
     const ToolResult first = RunTool(args);
     ASSERT_EQ(first.exitStatus, 0) << first.err;
     const std::vector<std::string> lines = Lines(first.out);
     const std::vector<PrintedTable> tables = PrintedTables(lines, "threshold  named right  named wrongly  refused");
-    ASSERT_EQ(tables.size(), 2u) << first.out;
+    ASSERT_EQ(tables.size(), 1u) << first.out;
     // Two copies of each of the 24 views, each named against all the references.
     for (const PrintedTable& table : tables)
         for (const auto& row : table.rows) EXPECT_EQ(row[1] + row[2] + row[3], 48);

@@ -125,7 +125,8 @@ QString CReaderDlg::RefusalText(const ScanRefusal& refusal, int widthMm, int hei
     if (!refusal.fault) return DialogText::LooksLike(refusal.sameAs, again);
     switch (*refusal.fault) {
     case modelmaking::ReferenceFault::NoBill: return DialogText::NoBillFound(again);
-    case modelmaking::ReferenceFault::WrongSize: return DialogText::WrongSize(widthMm, heightMm, again);
+    case modelmaking::ReferenceFault::WrongSize:
+    case modelmaking::ReferenceFault::EdgesNotLocated: return DialogText::WrongSize(widthMm, heightMm, again);
     case modelmaking::ReferenceFault::EmptyCorners: return DialogText::BlankCorners(again);
     }
     return again;

@@ -34,9 +34,14 @@ TeachingFlow::TeachingFlow(TeachingPlan plan) : m_plan(std::move(plan)) {
 std::optional<ScanRefusal> TeachingFlow::Offer(const std::string& scanFile, imagefile::ScanImageData image) {
     const TeachingStep& step = Current();
     modelmaking::ReferenceScan scan{{CurrentDenomination(), step.side, step.orient, scanFile}, std::move(image)};
-    if (const auto fault = modelmaking::CheckReference(m_plan.CheckHeader(step.denomination), scan))
-        return ScanRefusal{fault};
-    std::optional<modelmaking::CornerRecords> records = modelmaking::MakeRecordsFor(m_plan.ModelHeader(), scan);
+    const modelmaking::ReferenceInspection inspection =
+        modelmaking::InspectReference(m_plan.CheckHeader(step.denomination), scan);
+    // The user said the size: a bill found well short of it is taken for another bill
+    // (whose corners, measured at the size said, would lie off it).
+    if (inspection.shortOfStated) return ScanRefusal{modelmaking::ReferenceFault::WrongSize};
+    if (inspection.fault) return ScanRefusal{inspection.fault};
+    std::optional<modelmaking::CornerRecords> records =
+        modelmaking::MakeRecordsFor(m_plan.CheckHeader(step.denomination), scan);
     if (!records) return ScanRefusal{modelmaking::ReferenceFault::WrongSize};
 
     m_labels.push_back(scan.label);
@@ -77,13 +82,20 @@ bool TeachingFlow::EveryViewTwice() const {
 }
 
 ModelMaking TeachingFlow::Making() const {
-    return {m_plan.ModelHeader(), EveryViewTwice(), m_labels, m_records, m_scans};
+    return {m_plan.ModelHeader(), m_plan.DenominationSizes(), EveryViewTwice(), m_labels, m_records, m_scans};
 }
 
 namespace {
 
-void MakeFeatures(const std::vector<modelmaking::ScanLabel>& labels, TaughtModel& model) {
-    recognition::FeatureFileMaker maker;
+std::vector<features::BillSize> FeatureSizes(const std::vector<engine::DenominationSize>& sizes) {
+    std::vector<features::BillSize> table;
+    for (const engine::DenominationSize& s : sizes)
+        table.push_back({s.id, static_cast<std::uint16_t>(s.width), static_cast<std::uint16_t>(s.height)});
+    return table;
+}
+
+void MakeViews(const std::vector<modelmaking::ScanLabel>& labels, recognition::FeatureFileMaker& maker,
+               TaughtModel& model) {
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const modelmaking::ScanLabel& label = labels[i];
         const std::optional<imagefile::ScanImageData> image = imagefile::LoadScanFile(label.path.c_str());
@@ -111,6 +123,18 @@ void MakeFeatures(const std::vector<modelmaking::ScanLabel>& labels, TaughtModel
     if (!model.features) model.whyNoFeatures = "no scans";
 }
 
+// The views of the scans, and the sizes where the notes differ in size: without the
+// views (when they cannot be made) the file still holds the sizes the corners need.
+void MakeFeatures(const ModelMaking& making, TaughtModel& model) {
+    recognition::FeatureFileMaker maker;
+    maker.SetSizes(FeatureSizes(making.sizes));
+    MakeViews(making.labels, maker, model);
+    if (model.features || making.sizes.empty()) return;
+    recognition::FeatureFileMaker sizesOnly;
+    sizesOnly.SetSizes(FeatureSizes(making.sizes));
+    model.features = sizesOnly.Encode(engine::DigestOf(model.bytes));
+}
+
 }  // namespace
 
 ModelMade MakeTaughtModel(const ModelMaking& making) {
@@ -124,7 +148,8 @@ ModelMade MakeTaughtModel(const ModelMaking& making) {
             if (!image) message = label.path + " could not be read again";
             return image;
         };
-        const auto calibration = modelmaking::Calibrate(header, making.labels, making.records, load, made.error);
+        const auto calibration =
+            modelmaking::Calibrate(header, making.labels, making.records, load, made.error, making.sizes);
         if (!calibration) return made;
         if (calibration->choice.chosen) {
             header.threshold = static_cast<std::int16_t>(*calibration->choice.chosen);
@@ -139,7 +164,7 @@ ModelMade MakeTaughtModel(const ModelMaking& making) {
         return made;
     }
     model.bytes = std::move(*bytes);
-    MakeFeatures(making.labels, model);
+    MakeFeatures(making, model);
     made.model = std::move(model);
     return made;
 }

@@ -50,7 +50,8 @@ struct TaughtModel {
 // nothing it still reads.
 struct ModelMaking {
     engine::ModelHeader header;
-    bool calibrate = false;  // every view of every denomination has at least two scans
+    std::vector<engine::DenominationSize> sizes;  // where the notes differ in size
+    bool calibrate = false;                       // every view of every denomination has at least two scans
     std::vector<modelmaking::ScanLabel> labels;
     std::vector<modelmaking::CornerRecords> records;
     std::shared_ptr<const QTemporaryDir> scans;

@@ -12,9 +12,6 @@ namespace {
 // only inward from a box of the model's size at the glass's corner, so a bill laid a
 // little away from the corner is found only when that box is larger than the bill.
 constexpr int kPlacementAllowance = 50;
-// The engine accepts a bill whose sides are within an inch of the stated ones; sizes
-// closer together than this share one size check with room left for the allowance.
-constexpr int kSharedCheckSpread = 40;
 constexpr double kMinMillimetres = 20;
 constexpr double kMaxMillimetres = 300;
 
@@ -27,17 +24,13 @@ QStringList Words(const QString& text) {
 
 engine::ModelHeader TeachingPlan::ModelHeader() const {
     engine::ModelHeader header;
-    int minWidth = INT16_MAX, minHeight = INT16_MAX, maxWidth = 0, maxHeight = 0;
+    int maxWidth = 0, maxHeight = 0;
     for (const BillSize& size : sizes) {
-        minWidth = std::min(minWidth, size.width);
-        minHeight = std::min(minHeight, size.height);
         maxWidth = std::max(maxWidth, size.width);
         maxHeight = std::max(maxHeight, size.height);
     }
     header.billwidth = static_cast<std::int16_t>(maxWidth + kPlacementAllowance);
     header.billheight = static_cast<std::int16_t>(maxHeight + kPlacementAllowance);
-    if (maxWidth - minWidth > kSharedCheckSpread || maxHeight - minHeight > kSharedCheckSpread)
-        header.billwidth = static_cast<std::int16_t>(-header.billwidth);
     header.colour = colour ? 1 : 0;
     return header;
 }
@@ -47,6 +40,18 @@ engine::ModelHeader TeachingPlan::CheckHeader(std::size_t denomination) const {
     header.billwidth = static_cast<std::int16_t>(sizes.at(denomination).width + kPlacementAllowance);
     header.billheight = static_cast<std::int16_t>(sizes.at(denomination).height + kPlacementAllowance);
     return header;
+}
+
+std::vector<engine::DenominationSize> TeachingPlan::DenominationSizes() const {
+    std::vector<engine::DenominationSize> table;
+    const bool oneSize = std::all_of(sizes.begin(), sizes.end(), [&](const BillSize& s) {
+        return s.width == sizes.front().width && s.height == sizes.front().height;
+    });
+    if (oneSize) return table;
+    for (std::size_t d = 0; d < denominations.size() && d < sizes.size(); ++d)
+        table.push_back({denominations[d], static_cast<std::int16_t>(sizes[d].width + kPlacementAllowance),
+                         static_cast<std::int16_t>(sizes[d].height + kPlacementAllowance)});
+    return table;
 }
 
 double TeachingPlan::ScanHeight() const { return ModelHeader().billheight * 0.01; }

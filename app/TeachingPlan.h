@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "engine/Currency.h"
+#include "engine/DenominationSizes.h"
 
 struct BillSize {
     int width = 0;  // hundredths of an inch, as the model file states sizes
@@ -22,12 +23,13 @@ struct TeachingPlan {
     bool colour = false;
 
     // The model file holds one bill size. It states the largest, so that the scan box
-    // covers every note; while every size lies within the engine's size tolerance of it,
-    // the size check stays on, otherwise it is off and each note is measured from the
-    // glass's corner.
+    // covers every note.
     engine::ModelHeader ModelHeader() const;
-    // The header one denomination's scans are checked against: its own size, checked.
+    // The header one denomination's scans are checked and measured with: its own size.
     engine::ModelHeader CheckHeader(std::size_t denomination) const;
+    // Each denomination's stated size, kept in the feature file, where the sizes differ;
+    // else none.
+    std::vector<engine::DenominationSize> DenominationSizes() const;
     // The scan's height in inches: the largest bill with its allowance.
     double ScanHeight() const;
 };

@@ -1,11 +1,12 @@
-// Where the bill lies on a page, found by the engine's own rule for an edge but searched
-// from the page's edges inward, so the answer does not depend on the size a model states.
+// A reference scan as identification sees it, and where the bill lies on it
+// (engine/BillExtent.h).
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "engine/BillExtent.h"
 #include "engine/EngineTypes.h"
 #include "imagefile/ScanFile.h"
 
@@ -21,12 +22,7 @@ struct BitonalPage {
 };
 BitonalPage PreparePage(const imagefile::ScanImageData& scan);
 
-// Pixel lines of the outermost edges found; right and bottom are the last dark lines.
-struct BillExtent {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-};
+using engine::BillExtent;
 
 // Nothing when no edge is found on some side: an empty glass, or marks too faint or too
 // small to be a bill.

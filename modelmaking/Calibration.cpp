@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "modelmaking/PictureOnGlass.h"
 #include "modelmaking/TrialRun.h"
 
 namespace modelmaking {
@@ -14,32 +15,41 @@ std::vector<int> CalibrationThresholds() {
 
 namespace {
 
-// Identifies each trial scan against the records `recordsFor` gives it, at every threshold.
-template <class RecordsFor>
+// Copies of left-out scans are drawn from their index under this seed.
+constexpr std::uint32_t kScanCopySeed = 1;
+
+// Identifies each trial image `imagesFor` gives for scan `left` against the records
+// `recordsFor` gives it, at every threshold.
+template <class RecordsFor, class ImagesFor>
 std::optional<Calibration> Tally(const engine::ModelHeader& header, std::span<const ScanLabel> scans,
-                                 RecordsFor recordsFor, const ScanLoader& load, std::string& error) {
+                                 std::span<const engine::DenominationSize> sizes, RecordsFor recordsFor,
+                                 ImagesFor imagesFor, std::string& error) {
     Calibration calibration;
     for (int t : CalibrationThresholds()) calibration.rows.push_back({.threshold = t});
 
     for (std::size_t left = 0; left < scans.size(); ++left) {
-        const std::vector<engine::Record> others = recordsFor(left);
-        const std::optional<imagefile::ScanImageData> image = load(left, scans[left], error);
-        if (!image) return std::nullopt;
+        std::optional<engine::Currency> currency = engine::MakeCurrency(header, recordsFor(left));
+        if (!currency) {
+            error = "the reference records do not fit the model header";
+            return std::nullopt;
+        }
+        std::vector<engine::Currency> groups = engine::SplitBySize(*currency, sizes);
+        const std::optional<std::vector<imagefile::ScanImageData>> images = imagesFor(left, error);
+        if (!images) return std::nullopt;
         for (CalibrationRow& row : calibration.rows) {
-            engine::ModelHeader trial = header;
-            trial.threshold = static_cast<std::int16_t>(row.threshold);
-            const std::optional<engine::Currency> currency = engine::MakeCurrency(trial, others);
-            if (!currency) {
-                error = "the reference records do not fit the model header";
-                return std::nullopt;
+            for (engine::Currency& group : groups) {
+                group.params.threshold = static_cast<std::int16_t>(row.threshold);
+                group.params.maxmismatch = engine::ComputeMaxMismatch(group.params);
             }
-            const Identification result = IdentifyCopy(*currency, *image);
-            if (!result.Named())
-                ++row.refused;
-            else if (result.id == scans[left].id)
-                ++row.right;
-            else
-                ++row.wrong;
+            for (const imagefile::ScanImageData& image : *images) {
+                const Identification result = IdentifyCopyAmongSizes(groups, sizes, image);
+                if (!result.Named())
+                    ++row.refused;
+                else if (result.id == scans[left].id)
+                    ++row.right;
+                else
+                    ++row.wrong;
+            }
         }
     }
     calibration.choice = ChooseThreshold(calibration.rows);
@@ -49,18 +59,36 @@ std::optional<Calibration> Tally(const engine::ModelHeader& header, std::span<co
 }  // namespace
 
 std::optional<Calibration> Calibrate(const engine::ModelHeader& header, std::span<const ScanLabel> scans,
-                                     std::span<const CornerRecords> records, const ScanLoader& load,
-                                     std::string& error) {
+                                     std::span<const CornerRecords> records, const ScanLoader& load, std::string& error,
+                                     std::span<const engine::DenominationSize> sizes) {
+    const auto images = [&](std::size_t left,
+                            std::string& message) -> std::optional<std::vector<imagefile::ScanImageData>> {
+        std::optional<imagefile::ScanImageData> image = load(left, scans[left], message);
+        if (!image) return std::nullopt;
+        std::vector<imagefile::ScanImageData> trials;
+        trials.push_back(
+            LayScanOtherwise(*image, DrawCopyPlacement(kScanCopySeed, static_cast<std::uint32_t>(left), false)));
+        trials.push_back(std::move(*image));
+        return trials;
+    };
     return Tally(
-        header, scans, [&](std::size_t left) { return Flatten(records, left); }, load, error);
+        header, scans, sizes, [&](std::size_t left) { return Flatten(records, left); }, images, error);
 }
 
 std::optional<Calibration> CalibrateWithTrials(const engine::ModelHeader& header, std::span<const ScanLabel> trials,
                                                std::span<const CornerRecords> records, const ScanLoader& load,
-                                               std::string& error) {
+                                               std::string& error, std::span<const engine::DenominationSize> sizes) {
     const std::vector<engine::Record> all = Flatten(records);
+    const auto images = [&](std::size_t index,
+                            std::string& message) -> std::optional<std::vector<imagefile::ScanImageData>> {
+        std::optional<imagefile::ScanImageData> image = load(index, trials[index], message);
+        if (!image) return std::nullopt;
+        std::vector<imagefile::ScanImageData> one;
+        one.push_back(std::move(*image));
+        return one;
+    };
     return Tally(
-        header, trials, [&](std::size_t) { return all; }, load, error);
+        header, trials, sizes, [&](std::size_t) { return all; }, images, error);
 }
 
 ThresholdChoice ChooseThreshold(std::span<const CalibrationRow> rows) {

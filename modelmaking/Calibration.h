@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DenominationSizes.h"
 #include "modelmaking/ReferenceScan.h"
 
 namespace modelmaking {
@@ -68,19 +69,27 @@ std::vector<int> CalibrationThresholds();
 using ScanLoader =
     std::function<std::optional<imagefile::ScanImageData>(std::size_t index, const ScanLabel&, std::string& error)>;
 
-// Leaves each scan out in turn, identifies it against the records of all the
-// others (records[i] belongs to scans[i]) at every threshold, and chooses
-// through ChooseThreshold. The scans are read one at a time through `load`,
-// so only one picture is held at once. Nothing, with a message, when the
+// Leaves each scan out in turn and identifies it against the records of all the others
+// (records[i] belongs to scans[i]) at every threshold, twice: as it was scanned and as
+// if laid otherwise on the glass (within kCopyMaxOffsetInches of where it lay and
+// kCopyMaxSkewDegrees more or less skewed, drawn from the scan's index), since the
+// references are often laid with more care than the bills the model will be shown.
+// Chooses through ChooseThreshold. The scans are read one at a time through `load`, so
+// only one picture is held at once. With `sizes`, each is identified as a currency whose
+// notes differ in size (engine/DenominationSizes.h). Nothing, with a message, when the
 // header and records make no currency or a scan cannot be read again.
 std::optional<Calibration> Calibrate(const engine::ModelHeader& header, std::span<const ScanLabel> scans,
-                                     std::span<const CornerRecords> records, const ScanLoader& load,
-                                     std::string& error);
+                                     std::span<const CornerRecords> records, const ScanLoader& load, std::string& error,
+                                     std::span<const engine::DenominationSize> sizes = {});
+
+// Trials per scan that Calibrate identifies.
+inline constexpr int kTrialsPerCalibratedScan = 2;
 
 // The same with scans that are not references themselves (copies of them laid
-// otherwise on the glass, say): each is identified against all the records.
+// otherwise on the glass, say): each is identified, as it is, against all the records.
 std::optional<Calibration> CalibrateWithTrials(const engine::ModelHeader& header, std::span<const ScanLabel> trials,
                                                std::span<const CornerRecords> records, const ScanLoader& load,
-                                               std::string& error);
+                                               std::string& error,
+                                               std::span<const engine::DenominationSize> sizes = {});
 
 }  // namespace modelmaking

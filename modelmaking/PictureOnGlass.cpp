@@ -6,6 +6,8 @@
 #include <new>
 
 #include "engine/EngineTypes.h"
+#include "modelmaking/BillExtent.h"
+#include "modelmaking/ReferenceScan.h"
 
 namespace modelmaking {
 namespace {
@@ -180,6 +182,46 @@ Placement DrawCopyPlacement(std::uint32_t seed, std::uint32_t index, bool turned
     p.seed = static_cast<std::uint32_t>(random.Next());
     p.turned = turned;
     return p;
+}
+
+imagefile::ScanImageData LayScanOtherwise(const imagefile::ScanImageData& scan, const Placement& placement) {
+    imagefile::ScanImageData out = CopyScan(scan);
+    const int w = scan.width, h = scan.height, res = scan.resolution;
+    if (!scan.held() || w <= 0 || h <= 0 || res <= 0) return out;
+    const bool colour = scan.isColour();
+    BitonalPage prepared;
+    if (!colour) prepared = PreparePage(scan);
+    const std::uint8_t* from = colour ? scan.buffer.get() : prepared.bits.data();
+    const std::size_t rowBytes =
+        colour ? static_cast<std::size_t>(w) * 3 : static_cast<std::size_t>(engine::BytesPerRow(w));
+    std::memset(out.buffer.get(), colour ? 0xFF : 0, rowBytes * static_cast<std::size_t>(h));
+    // Skewed about the bill's centre where a bill is found, else the page's.
+    double cx = w / 2.0, cy = h / 2.0;
+    if (!colour) {
+        if (const auto extent = FindBillExtent(prepared)) {
+            cx = (extent->left + extent->right) / 2.0;
+            cy = (extent->top + extent->bottom) / 2.0;
+        }
+    }
+    const double angle = placement.skewDegrees * kPi / 180.0;
+    const double cs = std::cos(angle), sn = std::sin(angle);
+    const double dx0 = placement.offsetX * res, dy0 = placement.offsetY * res;
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* row = out.buffer.get() + rowBytes * y;
+        for (int x = 0; x < w; ++x) {
+            // The source pixel under this one's centre: moved back, then turned back.
+            const double dx = x + 0.5 - dx0 - cx, dy = y + 0.5 - dy0 - cy;
+            const auto u = static_cast<int>(std::floor(cs * dx + sn * dy + cx));
+            const auto v = static_cast<int>(std::floor(-sn * dx + cs * dy + cy));
+            if (u < 0 || v < 0 || u >= w || v >= h) continue;
+            const std::uint8_t* source = from + rowBytes * v;
+            if (colour)
+                std::memcpy(row + static_cast<std::size_t>(x) * 3, source + static_cast<std::size_t>(u) * 3, 3);
+            else if (source[u / 8] & (0x80u >> (u % 8)))
+                row[x / 8] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
+        }
+    }
+    return out;
 }
 
 }  // namespace modelmaking

@@ -71,4 +71,10 @@ inline constexpr double kCopyMaxNoise = 0.01;
 // The placement of copy `index` drawn from `seed`, the same on every machine.
 Placement DrawCopyPlacement(std::uint32_t seed, std::uint32_t index, bool turned);
 
+// A scan's page as if its bill had been laid otherwise: moved by the placement's offset
+// and skewed about the bill's centre (the lid's margins of a 1-bit scan cleared first);
+// what moves off the page is lost, the glass left bare is white. Brightness, noise and
+// turning are not applied. Throws std::bad_alloc.
+imagefile::ScanImageData LayScanOtherwise(const imagefile::ScanImageData& scan, const Placement& placement);
+
 }  // namespace modelmaking

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/BillEdges.h"
+#include "engine/DenominationSizes.h"
 #include "engine/Measurement.h"
 #include "modelmaking/BillExtent.h"
 
@@ -11,10 +12,6 @@ namespace modelmaking {
 namespace {
 
 int Hundredths(int pixels, int resolution) { return resolution > 0 ? pixels * 100 / resolution : 0; }
-
-bool SizeFits(int stated, int found) {
-    return stated >= found - kSizeShortfallAllowed && stated <= found + kSizeExcessAllowed;
-}
 
 // The spread of the dark-pixel counts of one corner grid's cells, as a share of a cell.
 bool CornerNearlyEmpty(const engine::PageView& page, const engine::DarkPixelCount& dark, engine::Point16 origin,
@@ -50,34 +47,42 @@ int CountEmptyCorners(const engine::BillRegion& r, const engine::PageView& page,
 
 }  // namespace
 
-ReferenceInspection InspectReference(const engine::ModelHeader& header, const ReferenceScan& scan) {
+ReferenceInspection InspectReference(const engine::ModelHeader& header, const ReferenceScan& scan, bool laidThere) {
     ReferenceInspection inspection;
     const engine::Params params = engine::ParamsFrom(header);
     BitonalPage page = PreparePage(scan.image);
+    // A note in pale print may show no edge at all; laid there, whether it is a bill is
+    // then the corners' to tell, as they tell an empty glass.
     const std::optional<BillExtent> extent = FindBillExtent(page);
-    if (!extent) {
+    if (!extent && !laidThere) {
         inspection.fault = ReferenceFault::NoBill;
         return inspection;
     }
-    inspection.found =
-        BillSize{Hundredths(extent->Width(), page.resolution), Hundredths(extent->Height(), page.resolution)};
-    if (params.sizecheck && (!SizeFits(params.billwidth, inspection.found->width) ||
-                             !SizeFits(params.billheight, inspection.found->height))) {
-        inspection.fault = ReferenceFault::WrongSize;
-        return inspection;
+    if (extent)
+        inspection.found =
+            BillSize{Hundredths(extent->Width(), page.resolution), Hundredths(extent->Height(), page.resolution)};
+    if (params.sizecheck && inspection.found) {
+        const BillSize& found = *inspection.found;
+        if (!engine::FitsStatedSize(found.width, found.height, params.billwidth, params.billheight)) {
+            inspection.fault = ReferenceFault::WrongSize;
+            return inspection;
+        }
+        inspection.shortOfStated = params.billwidth > found.width + kSizeExcessAllowed ||
+                                   params.billheight > found.height + kSizeExcessAllowed;
     }
     // The box identification would sample from, on the page as prepared.
     const engine::BillMeasurement measured = engine::MeasureBill(
         params, engine::MakeDarkPixelCount(), {page.bits.data(), false, page.resolution, page.width, page.height});
     if (!measured.passedSizeCheck) {
-        inspection.fault = ReferenceFault::WrongSize;
+        inspection.fault = ReferenceFault::EdgesNotLocated;
         return inspection;
     }
     inspection.emptyCorners = CountEmptyCorners(measured.region, page.View(), page.resolution, params);
     // Empty corners that could agree with each other name this reference for an empty
     // glass; one plain corner (a watermark, say) is a bill's own.
     const int agreeing = params.corners <= 1 ? 1 : params.corners - 1;
-    if (inspection.emptyCorners >= agreeing) inspection.fault = ReferenceFault::EmptyCorners;
+    if (inspection.emptyCorners >= agreeing)
+        inspection.fault = extent ? ReferenceFault::EmptyCorners : ReferenceFault::NoBill;
     return inspection;
 }
 

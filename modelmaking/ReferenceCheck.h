@@ -12,20 +12,22 @@
 namespace modelmaking {
 
 enum class ReferenceFault {
-    NoBill,        // no bill was found on the page
-    WrongSize,     // the bill found is not the size the model states
-    EmptyCorners,  // the corner grids are nearly empty
+    NoBill,           // no bill was found on the page
+    WrongSize,        // the bill found is larger than the size the model states
+    EmptyCorners,     // the corner grids are nearly empty
+    EdgesNotLocated,  // the engine's edge search, from the stated size inward, misses the bill
 };
 
-// How far the stated size may differ from the bill found, in hundredths of an inch. A
-// stated size short of the bill leaves the bill's far edges outside the box the engine
-// searches (and the dialog scans too little of the glass); a stated size beyond the bill
-// by more than the engine's search reaches (an inch, less the band depth of an eighth)
-// leaves the box's edges off the bill. The shortfall allowed covers a ruler's eighth of
-// an inch and a skew of a degree: on 480 demo scans with up to a quarter inch of offset,
-// a degree of skew and 2% noise, the edges found lie 0.02 inch inside to 0.07 inch
-// outside the printed bill.
-inline constexpr int kSizeShortfallAllowed = 15;
+// How the stated size may differ from the bill found, in hundredths of an inch. A bill
+// found larger than stated (beyond a degree of skew and a ruler's eighth of an inch,
+// engine::kFoundBeyondStatedAllowed) is not the bill the model is for. Found smaller
+// proves nothing: on a white lid a real note's unprinted margin and pale tints scan as
+// white, so the edges found are the dense print's, up to an inch inside the paper. Only
+// beyond the engine's search reach (an inch, less the band depth of an eighth) inside
+// the stated size does the engine miss the edges it finds here; that is worth a warning,
+// and calibration tells whether the model is better off without locating them. On 480
+// demo scans with up to a quarter inch of offset, a degree of skew and 2% noise, the
+// edges found lie 0.02 inch inside to 0.07 inch outside the printed bill.
 inline constexpr int kSizeExcessAllowed = 85;
 
 // A corner grid is nearly empty when its darkest and lightest cells differ by less than
@@ -39,11 +41,17 @@ struct BillSize {
 
 struct ReferenceInspection {
     std::optional<ReferenceFault> fault;  // the first fault, or nothing when it can be used
-    std::optional<BillSize> found;        // the bill's size as its edges were found
-    int emptyCorners = 0;                 // corner grids that are nearly empty
+    std::optional<BillSize> found;        // the bill's size as its edges were found; none found: nothing
+    // The bill found falls short of the stated size by more than kSizeExcessAllowed.
+    bool shortOfStated = false;
+    int emptyCorners = 0;  // corner grids that are nearly empty
 };
 
-ReferenceInspection InspectReference(const engine::ModelHeader& header, const ReferenceScan& scan);
+// `laidThere`: the bill is known to lie at the glass's corner at its size (a picture laid
+// there), so one whose print is too pale to show an edge is the corners' to judge; else
+// a page without an edge holds no bill.
+ReferenceInspection InspectReference(const engine::ModelHeader& header, const ReferenceScan& scan,
+                                     bool laidThere = false);
 
 // The first fault of one reference, or nothing when it can be used.
 std::optional<ReferenceFault> CheckReference(const engine::ModelHeader& header, const ReferenceScan& scan);

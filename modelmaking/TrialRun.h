@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/Currency.h"
+#include "engine/DenominationSizes.h"
 #include "engine/Identify.h"
 #include "imagefile/ScanFile.h"
 
@@ -19,5 +21,9 @@ struct Identification {
 
 // Identifies a copy of the image, so the caller's pixels stay as they are.
 Identification IdentifyCopy(const engine::Currency& currency, const imagefile::ScanImageData& image);
+// The same for a currency whose notes differ in size, split by engine::SplitBySize.
+Identification IdentifyCopyAmongSizes(std::span<const engine::Currency> groups,
+                                      std::span<const engine::DenominationSize> sizes,
+                                      const imagefile::ScanImageData& image);
 
 }  // namespace modelmaking

@@ -12,6 +12,9 @@
 namespace recognition {
 namespace {
 
+// Sizes alone are read without the views' resolution; any valid one serves.
+constexpr int kSizesOnlyResolution = 300;
+
 // The fewest inliers a fit can have at all; the lowest limit there is.
 constexpr int kFewestFitted = 8;
 
@@ -254,8 +257,9 @@ LimitsChoice FeatureFileMaker::ChooseLimits() {
 }
 
 std::optional<std::string> FeatureFileMaker::Encode(const features::ModelDigest& model) const {
-    if (!m_set || m_set->views.empty()) return std::nullopt;
-    features::FeatureSet set = *m_set;
+    if ((!m_set || m_set->views.empty()) && m_sizes.empty()) return std::nullopt;
+    features::FeatureSet set = m_set ? *m_set : features::EmptyFeatureSet(kSizesOnlyResolution);
+    set.sizes = m_sizes;
     set.modelDigest = model;
     return features::EncodeFeatureFile(set);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/EngineTypes.h"
@@ -52,8 +53,10 @@ public:
     // denominations alone (an impostor); then the limits that accept no impostor and name
     // the most left-out references, kept for Encode(). Throws std::bad_alloc.
     LimitsChoice ChooseLimits();
+    // Each denomination's size, for a currency whose notes differ in size.
+    void SetSizes(std::vector<features::BillSize> sizes) { m_sizes = std::move(sizes); }
     // The file's bytes, tied to the model file of that digest; nothing while no reference
-    // was added.
+    // was added, unless it holds sizes.
     std::optional<std::string> Encode(const features::ModelDigest& model) const;
     const std::optional<features::FeatureSet>& Set() const { return m_set; }
 
@@ -68,6 +71,7 @@ private:
     std::optional<features::FeatureSet> m_set;
     std::vector<std::size_t> m_viewSources;
     std::vector<Trial> m_trials;
+    std::vector<features::BillSize> m_sizes;
 };
 
 // The accept limits from trial evidence: `right` the matches of left-out references whose

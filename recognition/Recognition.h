@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "engine/Answer.h"
 #include "engine/Currency.h"
@@ -34,10 +35,15 @@ struct Answer {
     engine::Answer Choice() const { return engine::ChooseAnswer(status, id, confidence); }
 };
 
-// The corner engine's answer alone, as before there were features.
-Answer CornersOnly(const engine::Currency& currency, const engine::ScanView& scan);
+// The corner engine's answer alone, as before there were features. With `sizes` (a
+// currency whose notes differ in size, its .ezf's table) the corners are looked for at
+// each size and a note named is checked against its denomination's own size
+// (engine/DenominationSizes.h).
+Answer CornersOnly(const engine::Currency& currency, const engine::ScanView& scan,
+                   std::span<const features::BillSize> sizes = {});
 
-// Both looks; features may be null (the currency has none). Reads the currency and the
+// Both looks; features may be null (the currency has none); their size table, when
+// they hold one, serves the corners as above. Reads the currency and the
 // features only, so one pair may serve several threads; a 1-bit scan's dark margins are
 // cleared in place. Throws std::bad_alloc.
 Answer Identify(const engine::Currency& currency, const features::FeatureSet* features, const engine::ScanView& scan);

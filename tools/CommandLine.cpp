@@ -135,6 +135,21 @@ GridShape ParseGridShape(std::string_view text, int maxCells) {
     return grid;
 }
 
+DenominationBillSize ParseBillSize(std::string_view text) {
+    const auto equals = text.find('=');
+    const auto cross = text.find('x', equals == std::string_view::npos ? 0 : equals);
+    if (equals == std::string_view::npos || cross == std::string_view::npos)
+        throw UsageError(
+            Words(Tools::tr("--bill-size must look like ID=WIDTHxHEIGHT, for example 5=472x244, not '%1'"), {text}));
+    DenominationBillSize size;
+    size.id = static_cast<std::int32_t>(ParseInteger(text.substr(0, equals), INT32_MIN, INT32_MAX,
+                                                     Words(Tools::tr("the denomination of --bill-size"))));
+    const std::string_view width = text.substr(equals + 1, cross - equals - 1), height = text.substr(cross + 1);
+    size.width = static_cast<int>(ParseInteger(width, 1, INT16_MAX, Words(Tools::tr("the width of --bill-size"))));
+    size.height = static_cast<int>(ParseInteger(height, 1, INT16_MAX, Words(Tools::tr("the height of --bill-size"))));
+    return size;
+}
+
 void ReportUncaught(std::string_view program, const std::exception* error) {
     std::string message;
     if (dynamic_cast<const std::bad_alloc*>(error))

@@ -67,6 +67,13 @@ struct GridShape {
 // "WxH" with both parts positive and their product within maxCells.
 GridShape ParseGridShape(std::string_view text, int maxCells);
 
+// "ID=WxH": a denomination's bill size in hundredths of an inch, each 1..32767.
+struct DenominationBillSize {
+    std::int32_t id = 0;
+    int width = 0, height = 0;
+};
+DenominationBillSize ParseBillSize(std::string_view text);
+
 // "ID:SIDE:ORIENT:PATH"; only the first three colons separate, so the path
 // may hold colons of its own. Throws UsageError.
 modelmaking::ScanLabel ParseScanLabel(std::string_view text);

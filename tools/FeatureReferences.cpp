@@ -10,8 +10,10 @@ namespace tools {
 
 bool WriteFeatureFile(ReplacementFile& file, const std::vector<modelmaking::ScanLabel>& references,
                       const std::vector<bool>& turned, const ReferenceLoader& load, const ReferenceLoader& loadCopy,
-                      const engine::ModelDigest& model, recognition::LimitsChoice& chosen, std::string& error) {
+                      const std::vector<features::BillSize>& sizes, const engine::ModelDigest& model,
+                      recognition::LimitsChoice& chosen, std::string& error) {
     recognition::FeatureFileMaker maker;
+    maker.SetSizes(sizes);
     std::size_t source = 0;
     for (std::size_t i = 0; i < references.size(); ++i) {
         const modelmaking::ScanLabel& label = references[i];

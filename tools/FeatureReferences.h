@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "features/FeatureSet.h"
 #include "imagefile/ScanFile.h"
 #include "engine/ModelFile.h"
 #include "modelmaking/ReferenceScan.h"
@@ -19,14 +20,16 @@ namespace tools {
 using ReferenceLoader = std::function<std::optional<imagefile::ScanImageData>(std::size_t, std::string&)>;
 
 // Reads the references again, one at a time, and writes the key points of each view,
-// tied to the model file of that digest, with the limits chosen from them (`chosen`), into
-// `file` (not yet put in place: see FilePair.h). turned[i] (with pictures): reference i is
-// the picture before it turned round, no view of its own; loadCopy, when given, lays a copy
-// of reference i otherwise on the glass as a trial. False, with the message, when a
-// reference could not be read or shows too few key points, two denominations cannot be
-// told apart, or the file could not be written.
+// tied to the model file of that digest, with each denomination's size where the notes
+// differ in size (no references: the sizes alone) and the limits chosen from them
+// (`chosen`), into `file` (not yet put in place: see FilePair.h). turned[i] (with
+// pictures): reference i is the picture before it turned round, no view of its own;
+// loadCopy, when given, lays a copy of reference i otherwise on the glass as a trial. False,
+// with the message, when a reference could not be read or shows too few key points, two
+// denominations cannot be told apart, or the file could not be written.
 bool WriteFeatureFile(ReplacementFile& file, const std::vector<modelmaking::ScanLabel>& references,
                       const std::vector<bool>& turned, const ReferenceLoader& load, const ReferenceLoader& loadCopy,
-                      const engine::ModelDigest& model, recognition::LimitsChoice& chosen, std::string& error);
+                      const std::vector<features::BillSize>& sizes, const engine::ModelDigest& model,
+                      recognition::LimitsChoice& chosen, std::string& error);
 
 }  // namespace tools

@@ -189,7 +189,7 @@ int Run(Options options) {
                          .c_str());
     const engine::Currency& currency = *loaded.currency;
     std::optional<features::FeatureSet> features;
-    if (!options.cornersOnly) {
+    {
         recognition::FeaturesBeside beside = recognition::LoadFeaturesBeside(path, loaded.digest);
         if (beside.failure != features::FileFailure::None)
             std::fprintf(stderr, "%s\n",
@@ -197,6 +197,8 @@ int Run(Options options) {
                                       {kProgram, tools::OneLine(beside.path), tools::Describe(beside.failure)})
                              .c_str());
         features = std::move(beside.set);
+        // The corners alone still check each note against its denomination's own size.
+        if (features && options.cornersOnly) features->views.clear();
     }
     int exitStatus = tools::kExitOk;
     bool standardInputRead = false;

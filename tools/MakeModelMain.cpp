@@ -1,15 +1,19 @@
 // notaro-make-model: makes a currency's model file from labelled reference scans, or
 // from pictures of the bills laid on the glass as the scanner would deliver them.
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Currency.h"
+#include "engine/DenominationSizes.h"
 #include "engine/ModelFile.h"
 #include "features/FeatureFile.h"
+#include "features/FeatureSet.h"
 #include "imagefile/ScanFile.h"
 #include "modelmaking/Calibration.h"
 #include "modelmaking/PictureOnGlass.h"
@@ -42,7 +46,10 @@ struct Options {
     bool pictures = false;
     bool noFeatures = false;
     std::uint32_t seed = 1;
-    modelmaking::Glass glass;  // with pictures
+    int room = 0;  // with pictures: the allowance the model states beyond each bill
+    // Each denomination's bill size, hundredths of an inch: --bill-size, else --bill-width
+    // and --bill-height (with pictures the bill's own, else the size the model states).
+    std::map<std::int32_t, tools::DenominationBillSize> sizes;
     std::vector<modelmaking::ScanLabel> references;
     std::vector<bool> turned;  // with pictures: references[i] is its picture turned round
 };
@@ -50,12 +57,60 @@ struct Options {
 constexpr tools::OptionRule kOptions[] = {
     {"out", true},       {"bill-width", true}, {"bill-height", true},  {"no-size-check", false}, {"corners", true},
     {"grid", true},      {"colour", false},    {"threshold", true},    {"calibrate", false},     {"pictures", false},
-    {"allowance", true}, {"seed", true},       {"no-features", false},
+    {"allowance", true}, {"seed", true},       {"no-features", false}, {"bill-size", true},
 };
+
+// The size of each denomination among the references; a --bill-size of one without a
+// reference, or a denomination left without any size, is a usage error.
+void InterpretSizes(Options& options, const std::string& width, const std::string& height,
+                    const std::vector<std::string>& billSizes) {
+    for (const std::string& text : billSizes) {
+        const tools::DenominationBillSize size = tools::ParseBillSize(text);
+        if (!options.sizes.emplace(size.id, size).second)
+            throw tools::UsageError(
+                tools::Words(tools::Tools::tr("--bill-size is given twice for %1"), {std::to_string(size.id)}));
+        const bool referenced = std::any_of(options.references.begin(), options.references.end(),
+                                            [&](const modelmaking::ScanLabel& l) { return l.id == size.id; });
+        if (!referenced)
+            throw tools::UsageError(
+                tools::Words(tools::Tools::tr("--bill-size %1: no reference of the denomination %2 is given"),
+                             {text, std::to_string(size.id)}));
+    }
+    const bool everyOneSized =
+        std::all_of(options.references.begin(), options.references.end(),
+                    [&](const modelmaking::ScanLabel& l) { return options.sizes.contains(l.id); });
+    if (width.empty() != height.empty() || (width.empty() && (billSizes.empty() || !everyOneSized)))
+        throw tools::UsageError(
+            billSizes.empty()
+                ? tools::Words(tools::Tools::tr("--bill-width and --bill-height are required"))
+                : tools::Words(tools::Tools::tr(
+                      "--bill-width and --bill-height are required, unless every denomination has its --bill-size")));
+    if (!width.empty()) {
+        const int billWidth = static_cast<int>(tools::ParseInteger(width, 1, INT16_MAX, "--bill-width"));
+        const int billHeight = static_cast<int>(tools::ParseInteger(height, 1, INT16_MAX, "--bill-height"));
+        for (const modelmaking::ScanLabel& l : options.references)
+            options.sizes.try_emplace(l.id, tools::DenominationBillSize{l.id, billWidth, billHeight});
+    }
+    for (const auto& [id, size] : options.sizes)
+        if (size.width + options.room > INT16_MAX || size.height + options.room > INT16_MAX)
+            throw tools::UsageError(tools::Words(
+                tools::Tools::tr("--bill-width and --bill-height with --allowance must stay below 32768")));
+}
+
+// The largest width and height stated, so that the scan covers every note.
+std::pair<int, int> LargestStated(const Options& options) {
+    int width = 0, height = 0;
+    for (const auto& [id, size] : options.sizes) {
+        width = std::max(width, size.width + options.room);
+        height = std::max(height, size.height + options.room);
+    }
+    return {width, height};
+}
 
 Options Interpret(const tools::Arguments& arguments) {
     Options options;
     std::string width, height, corners, grid, threshold, allowance, seed;
+    std::vector<std::string> billSizes;
     bool noSizeCheck = false, colour = false;
     for (const auto& [name, value] : arguments.options) {
         if (name == "out")
@@ -84,6 +139,8 @@ Options Interpret(const tools::Arguments& arguments) {
             allowance = value;
         else if (name == "seed")
             seed = value;
+        else if (name == "bill-size")
+            billSizes.push_back(value);
     }
     for (const std::string& operand : arguments.operands) {
         if (!options.pictures) {
@@ -101,22 +158,16 @@ Options Interpret(const tools::Arguments& arguments) {
         }
     }
     if (options.out.empty()) throw tools::UsageError(tools::Words(tools::Tools::tr("--out FILE.ezm is required")));
-    if (width.empty() || height.empty())
-        throw tools::UsageError(tools::Words(tools::Tools::tr("--bill-width and --bill-height are required")));
     if (!options.pictures && (!allowance.empty() || !seed.empty()))
         throw tools::UsageError(tools::Words(tools::Tools::tr("--allowance and --seed go with --pictures")));
+    options.room = options.pictures && !allowance.empty()
+                       ? static_cast<int>(tools::ParseInteger(allowance, 0, 200, "--allowance"))
+                       : (options.pictures ? kDefaultAllowance : 0);
+    InterpretSizes(options, width, height, billSizes);
     engine::ModelHeader& h = options.header;
-    const int billWidth = static_cast<int>(tools::ParseInteger(width, 1, INT16_MAX, "--bill-width"));
-    const int billHeight = static_cast<int>(tools::ParseInteger(height, 1, INT16_MAX, "--bill-height"));
-    const int room = options.pictures && !allowance.empty()
-                         ? static_cast<int>(tools::ParseInteger(allowance, 0, 200, "--allowance"))
-                         : (options.pictures ? kDefaultAllowance : 0);
-    if (billWidth + room > INT16_MAX || billHeight + room > INT16_MAX)
-        throw tools::UsageError(
-            tools::Words(tools::Tools::tr("--bill-width and --bill-height with --allowance must stay below 32768")));
-    h.billwidth = static_cast<std::int16_t>(billWidth + room);
-    h.billheight = static_cast<std::int16_t>(billHeight + room);
-    if (noSizeCheck) h.billwidth = static_cast<std::int16_t>(-h.billwidth);
+    const auto [largestWidth, largestHeight] = LargestStated(options);
+    h.billwidth = static_cast<std::int16_t>(noSizeCheck ? -largestWidth : largestWidth);
+    h.billheight = static_cast<std::int16_t>(largestHeight);
     if (!corners.empty()) h.corners = static_cast<std::int16_t>(tools::ParseInteger(corners, 1, 4, "--corners"));
     if (!grid.empty()) {
         const tools::GridShape shape = tools::ParseGridShape(grid, engine::kMaxGridCells);
@@ -139,10 +190,13 @@ Options Interpret(const tools::Arguments& arguments) {
         const std::vector<modelmaking::ScantLabel> scant = modelmaking::LabelsWithFewerScans(options.references);
         if (!scant.empty()) throw tools::UsageError(tools::TooFewScansToCalibrate(scant));
     }
-    options.glass = modelmaking::GlassFor(h, billWidth, billHeight);
+    // Each denomination's glass is measured against the limits before any picture is read.
     if (options.pictures)
-        if (const auto limit = modelmaking::ExceededLimit(0, 0, options.glass); limit != modelmaking::GlassLimit::None)
-            throw tools::UsageError(tools::GlassTooLarge(limit));
+        for (const auto& [id, size] : options.sizes) {
+            const modelmaking::Glass glass = modelmaking::GlassFor(h, size.width, size.height);
+            if (const auto limit = modelmaking::ExceededLimit(0, 0, glass); limit != modelmaking::GlassLimit::None)
+                throw tools::UsageError(tools::GlassTooLarge(limit));
+        }
     return options;
 }
 
@@ -168,7 +222,30 @@ std::optional<imagefile::ScanImageData> LoadScan(const Options& options, const t
     return image;
 }
 
-// Reads a picture and lays it on the glass as `placement` says.
+// The header a denomination's references are measured with: its own size stated.
+engine::ModelHeader HeaderFor(const Options& options, std::int32_t id) {
+    engine::ModelHeader header = options.header;
+    const tools::DenominationBillSize& size = options.sizes.at(id);
+    const int width = size.width + options.room;
+    header.billwidth = static_cast<std::int16_t>(options.header.billwidth < 0 ? -width : width);
+    header.billheight = static_cast<std::int16_t>(size.height + options.room);
+    return header;
+}
+
+// Each denomination's stated size, where the notes differ in size; else none.
+std::vector<engine::DenominationSize> StatedSizes(const Options& options) {
+    std::vector<engine::DenominationSize> sizes;
+    for (const auto& [id, size] : options.sizes)
+        sizes.push_back({id, static_cast<std::int16_t>(size.width + options.room),
+                         static_cast<std::int16_t>(size.height + options.room)});
+    const bool oneSize = std::all_of(sizes.begin(), sizes.end(), [&](const engine::DenominationSize& s) {
+        return s.width == sizes.front().width && s.height == sizes.front().height;
+    });
+    if (oneSize) sizes.clear();
+    return sizes;
+}
+
+// Reads a picture and lays it on the glass at its denomination's size, as `placement` says.
 std::optional<imagefile::ScanImageData> LoadPicture(const Options& options, const modelmaking::ScanLabel& label,
                                                     const modelmaking::Placement& placement, std::string& error) {
     std::string reason;
@@ -177,7 +254,9 @@ std::optional<imagefile::ScanImageData> LoadPicture(const Options& options, cons
         error = tools::UnreadableReference(tools::OneLine(label.path), reason);
         return std::nullopt;
     }
-    imagefile::ScanImageData scan = modelmaking::RenderOnGlass(*picture, options.glass, placement);
+    const tools::DenominationBillSize& size = options.sizes.at(label.id);
+    const modelmaking::Glass glass = modelmaking::GlassFor(options.header, size.width, size.height);
+    imagefile::ScanImageData scan = modelmaking::RenderOnGlass(*picture, glass, placement);
     if (!scan.held()) {
         error = tools::UnreadableReference(tools::OneLine(label.path),
                                            tools::Words(tools::Tools::tr("the picture is empty")));
@@ -194,50 +273,90 @@ std::optional<imagefile::ScanImageData> LoadReference(const Options& options,
     return LoadPicture(options, label, {.turned = options.turned[index]}, error);
 }
 
+enum class Measured {
+    Taken,
+    Refused,      // a reference was refused, with the message
+    EdgesMissed,  // with the size check, the engine misses some bill's edges
+};
+
 // Reads, checks and measures the references one at a time, keeping only their records;
-// a message naming the first one refused.
-bool MeasureReferences(const Options& options, const tools::PrivateTemporaryFolder& temporary,
-                       std::vector<modelmaking::CornerRecords>& records) {
+// a message naming the first one refused. Every reference is checked even once the
+// edges of one were missed, so that none too large goes in without the size check. A
+// picture lies where it is laid, so one whose corners show nothing in the scan's mode is
+// only left out of the corner model (its features still serve), with a warning.
+Measured MeasureReferences(const Options& options, const tools::PrivateTemporaryFolder& temporary,
+                           std::vector<modelmaking::CornerRecords>& records, bool warn, std::string& edgesMissedOn) {
+    bool missed = false;
+    std::set<std::string> warned;  // a picture taken both ways round is warned of once
+    const auto warnOnce = [&](const std::string& name, const std::string& message) {
+        if (warn && warned.insert(name).second) Say(message);
+    };
+    std::vector<modelmaking::ScanLabel> measured;  // the labels of `records`
     for (std::size_t i = 0; i < options.references.size(); ++i) {
         const modelmaking::ScanLabel& label = options.references[i];
         std::string error;
         std::optional<imagefile::ScanImageData> image = LoadReference(options, temporary, i, error);
         if (!image) {
             Say(error);
-            return false;
+            return Measured::Refused;
         }
+        const engine::ModelHeader header = HeaderFor(options, label.id);
         const modelmaking::ReferenceScan scan{label, std::move(*image)};
-        modelmaking::ReferenceInspection inspection = modelmaking::InspectReference(options.header, scan);
+        const modelmaking::ReferenceInspection inspection =
+            modelmaking::InspectReference(header, scan, options.pictures);
+        const std::string name = tools::OneLine(label.path);
+        const std::optional<modelmaking::ReferenceFault> fault = inspection.fault;
+        using modelmaking::ReferenceFault;
         std::optional<modelmaking::CornerRecords> made;
-        if (!inspection.fault) made = modelmaking::MakeRecordsFor(options.header, scan);
-        if (!made) {
-            if (!inspection.fault) inspection.fault = modelmaking::ReferenceFault::WrongSize;
-            const std::string name = tools::OneLine(label.path);
-            if (options.pictures && *inspection.fault == modelmaking::ReferenceFault::WrongSize && inspection.found)
-                Say(tools::PictureNotCropped(name, inspection, options.glass.billWidth, options.glass.billHeight));
-            else
-                Say(tools::RefusedReference(name, inspection, options.header));
-            return false;
+        if (!fault) made = modelmaking::MakeRecordsFor(header, scan);
+        if (made) {
+            const tools::DenominationBillSize& size = options.sizes.at(label.id);
+            if (!inspection.found && header.billwidth > 0) warnOnce(name, tools::NoEdgeFound(name));
+            if (inspection.shortOfStated)
+                warnOnce(name, options.pictures
+                                   ? tools::PictureShortOfItsSize(name, inspection, size.width, size.height)
+                                   : tools::ShortOfStatedSize(name, inspection, header));
+            records.push_back(std::move(*made));
+            measured.push_back(label);
+        } else if (!fault || *fault == ReferenceFault::EdgesNotLocated) {
+            if (!missed) edgesMissedOn = name;
+            missed = true;
+        } else if (options.pictures && (*fault == ReferenceFault::NoBill || *fault == ReferenceFault::EmptyCorners)) {
+            warnOnce(name, tools::LeftOutOfTheCorners(name, inspection));
+        } else {
+            Say(tools::RefusedReference(name, inspection, header));
+            return Measured::Refused;
         }
-        records.push_back(std::move(*made));
     }
-    if (const auto pair = modelmaking::FindDuplicateAcrossLabels(options.references, records)) {
-        const modelmaking::ScanLabel &a = options.references[pair->first], &b = options.references[pair->second];
+    if (missed) return Measured::EdgesMissed;
+    if (records.empty()) {
+        Say(tools::NoCornersAtAll());
+        return Measured::Refused;
+    }
+    if (const auto pair = modelmaking::FindDuplicateAcrossLabels(measured, records)) {
+        const modelmaking::ScanLabel &a = measured[pair->first], &b = measured[pair->second];
         Say(tools::SameBillTwice(tools::OneLine(a.path), a.id, tools::OneLine(b.path), b.id));
-        return false;
+        return Measured::Refused;
     }
-    return true;
+    return Measured::Taken;
+}
+
+// The same model without locating the bills' edges (as --no-size-check).
+Options WithoutSizeCheck(const Options& options) {
+    Options off = options;
+    off.header.billwidth = static_cast<std::int16_t>(-std::abs(off.header.billwidth));
+    return off;
 }
 
 std::optional<modelmaking::Calibration> CalibrateScans(const Options& options,
                                                        const tools::PrivateTemporaryFolder& temporary,
                                                        const std::vector<modelmaking::CornerRecords>& records,
                                                        std::size_t& trials, std::string& error) {
-    trials = options.references.size();
+    trials = options.references.size() * modelmaking::kTrialsPerCalibratedScan;
     const auto load = [&](std::size_t index, const modelmaking::ScanLabel&, std::string& message) {
         return LoadReference(options, temporary, index, message);
     };
-    return modelmaking::Calibrate(options.header, options.references, records, load, error);
+    return modelmaking::Calibrate(options.header, options.references, records, load, error, StatedSizes(options));
 }
 
 // Pictures give no second scan of a view, so copies laid otherwise on the glass are
@@ -257,22 +376,63 @@ std::optional<modelmaking::Calibration> CalibratePictures(const Options& options
     const auto load = [&](std::size_t index, const modelmaking::ScanLabel& label, std::string& message) {
         return LoadPicture(options, label, placements[index], message);
     };
-    return modelmaking::CalibrateWithTrials(options.header, copies, records, load, error);
+    return modelmaking::CalibrateWithTrials(options.header, copies, records, load, error, StatedSizes(options));
 }
 
-bool ChooseThreshold(Options& options, const tools::PrivateTemporaryFolder& temporary,
-                     const std::vector<modelmaking::CornerRecords>& records) {
+std::optional<modelmaking::Calibration> CalibrateWay(const Options& options,
+                                                     const tools::PrivateTemporaryFolder& temporary,
+                                                     const std::vector<modelmaking::CornerRecords>& records,
+                                                     std::size_t& trials) {
     std::string error;
-    std::size_t trials = 0;
-    const std::optional<modelmaking::Calibration> calibration =
+    std::optional<modelmaking::Calibration> calibration =
         options.pictures ? CalibratePictures(options, records, trials, error)
                          : CalibrateScans(options, temporary, records, trials, error);
-    if (!calibration) {
-        Say(tools::CalibrationFailed(error));
-        return false;
+    if (!calibration) Say(tools::CalibrationFailed(error));
+    return calibration;
+}
+
+// Left-out trials a calibration names right with none wrongly; -1 when it chose nothing.
+int SafelyRight(const modelmaking::Calibration& calibration) {
+    return calibration.choice.chosen ? calibration.choice.run->right : -1;
+}
+
+// With `bothWays`, calibrates with the bills' edges located and without, and keeps the
+// way that names more trials right with none wrongly (on a tie, the edges located).
+bool ChooseThreshold(Options& options, const tools::PrivateTemporaryFolder& temporary,
+                     std::vector<modelmaking::CornerRecords>& records, bool bothWays) {
+    std::size_t trials = 0;
+    std::optional<modelmaking::Calibration> calibration = CalibrateWay(options, temporary, records, trials);
+    if (!calibration) return false;
+    if (bothWays) {
+        const Options off = WithoutSizeCheck(options);
+        std::vector<modelmaking::CornerRecords> offRecords;
+        std::string unused;
+        if (MeasureReferences(off, temporary, offRecords, false, unused) != Measured::Taken) return false;
+        std::optional<modelmaking::Calibration> without = CalibrateWay(off, temporary, offRecords, trials);
+        if (!without) return false;
+        std::fputs(tools::CalibrationTable(*calibration, tools::TableOf::EdgesLocated).c_str(), stdout);
+        std::fputs(tools::CalibrationTable(*without, tools::TableOf::EdgesNotLocated).c_str(), stdout);
+        const int withRight = SafelyRight(*calibration), withoutRight = SafelyRight(*without);
+        const bool keep = withRight >= withoutRight;
+        std::printf("%s\n", tools::SizeCheckChosen(keep, withRight, withoutRight, trials).c_str());
+        if (!keep) {
+            options = off;
+            records = std::move(offRecords);
+            calibration = std::move(without);
+        }
+    } else {
+        std::fputs(tools::CalibrationTable(*calibration, tools::TableOf::Only).c_str(), stdout);
     }
-    std::fputs(tools::CalibrationTable(*calibration).c_str(), stdout);
     const modelmaking::ThresholdChoice& choice = calibration->choice;
+    if (!choice.chosen && *choice.reason == modelmaking::NoThreshold::NoneNamesRight && !options.noFeatures) {
+        // Corners that name no trial, right or wrong, at the strictest thresholds still make
+        // a currency: its second look names the bills (real notes in pale print, say).
+        const auto safe = std::find_if(calibration->rows.begin(), calibration->rows.end(),
+                                       [](const modelmaking::CalibrationRow& row) { return row.wrong == 0; });
+        Say(tools::CornersNameNone(safe->threshold));
+        options.header.threshold = static_cast<std::int16_t>(safe->threshold);
+        return true;
+    }
     if (!choice.chosen) {
         Say(tools::NoThresholdChosen(*choice.reason));
         return false;
@@ -305,15 +465,21 @@ bool WritePair(const Options& options, const tools::PrivateTemporaryFolder& temp
             return LoadPicture(options, options.references[index],
                                modelmaking::DrawCopyPlacement(options.seed, n, options.turned[index]), message);
         };
+    // A currency whose notes differ in size keeps its sizes there, with views or without.
+    std::vector<features::BillSize> sizes;
+    for (const engine::DenominationSize& s : StatedSizes(options))
+        sizes.push_back({s.id, static_cast<std::uint16_t>(s.width), static_cast<std::uint16_t>(s.height)});
+    const std::vector<modelmaking::ScanLabel> none;
     recognition::LimitsChoice limits;
     if (!model.Write(*bytes, error) ||
-        (features && !tools::WriteFeatureFile(*features, options.references, options.turned, load, copy,
+        (features && !tools::WriteFeatureFile(*features, options.noFeatures ? none : options.references, options.turned,
+                                              load, options.noFeatures ? nullptr : copy, sizes,
                                               engine::DigestOf(*bytes), limits, error)) ||
         !tools::ReplacePair(model, features, features::FeatureFilePath(options.out), error)) {
         Say(error);
         return false;
     }
-    if (features) std::printf("%s\n", tools::SecondLookLimits(limits).c_str());
+    if (features && !options.noFeatures) std::printf("%s\n", tools::SecondLookLimits(limits).c_str());
     return true;
 }
 
@@ -323,19 +489,32 @@ int Run(Options& options) {
     // measured; the target itself changes only at the end.
     std::string error;
     std::optional<tools::ReplacementFile> file = tools::ReplacementFile::Create(options.out, error);
+    // Notes of several sizes keep their sizes in the .ezf, with --no-features too.
+    const bool withFeatureFile = !options.noFeatures || StatedSizes(options).size() > 0;
     std::optional<tools::ReplacementFile> features =
-        file && !options.noFeatures ? tools::ReplacementFile::Create(features::FeatureFilePath(options.out), error)
-                                    : std::nullopt;
-    if (!file || (!options.noFeatures && !features)) {
+        file && withFeatureFile ? tools::ReplacementFile::Create(features::FeatureFilePath(options.out), error)
+                                : std::nullopt;
+    if (!file || (withFeatureFile && !features)) {
         Say(error);
         return tools::kExitFileError;
     }
     std::vector<modelmaking::CornerRecords> records;
-    if (!MeasureReferences(options, temporary, records)) return tools::kExitFileError;
-    if (options.calibrate && !ChooseThreshold(options, temporary, records)) return tools::kExitFileError;
+    std::string missedOn;
+    const bool sizeCheckAsked = options.header.billwidth > 0;
+    Measured measured = MeasureReferences(options, temporary, records, true, missedOn);
+    if (measured == Measured::EdgesMissed) {
+        Say(tools::EdgesMissed(missedOn));
+        options = WithoutSizeCheck(options);
+        records.clear();
+        measured = MeasureReferences(options, temporary, records, false, missedOn);
+    }
+    if (measured != Measured::Taken) return tools::kExitFileError;
+    if (options.calibrate &&
+        !ChooseThreshold(options, temporary, records, sizeCheckAsked && options.header.billwidth > 0))
+        return tools::kExitFileError;
     if (!WritePair(options, temporary, *file, features ? &*features : nullptr, records)) return tools::kExitFileError;
     std::map<std::int32_t, int> views;
-    for (const modelmaking::ScanLabel& label : options.references) ++views[label.id];
+    for (const modelmaking::CornerRecords& view : records) ++views[view[0].id];
     std::printf("%s\n",
                 tools::ModelWritten(records.size() * 4, views, static_cast<std::uint16_t>(options.header.threshold),
                                     options.calibrate, tools::OneLine(options.out))

@@ -1,9 +1,11 @@
 #include "tools/MakeModelMessages.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QString>
 
+#include "engine/DenominationSizes.h"
 #include "tools/ToolText.h"
 
 namespace tools {
@@ -11,7 +13,8 @@ namespace tools {
 const char* const kMakeModelHelp =
     QT_TRANSLATE_NOOP("Tools",
                       "Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N\n"
-                      "           [--no-size-check] [--corners N] [--grid WxH] [--colour]\n"
+                      "           [--bill-size ID=WxH...] [--no-size-check] [--corners N] [--grid WxH]\n"
+                      "           [--colour]\n"
                       "           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...\n"
                       "   or: notaro-make-model --pictures --out FILE.ezm --bill-width N\n"
                       "           --bill-height N [--allowance N] [options above] [--seed N]\n"
@@ -20,7 +23,7 @@ const char* const kMakeModelHelp =
                       "Measures the four corners of the bill on each reference scan and writes\n"
                       "them, labelled with the denomination ID and the SIDE and ORIENT labels\n"
                       "(0 to 255), as the currency's model file. A reference on which no bill is\n"
-                      "found, whose bill is not the size given, whose corners are nearly empty,\n"
+                      "found, whose bill is larger than the size given, whose corners are nearly empty,\n"
                       "or that is nearly the same as one of another denomination is refused; the\n"
                       "file is replaced only when every reference was taken. Then the key points\n"
                       "of each whole bill go to FILE.ezf beside it, for the second look at a scan\n"
@@ -30,9 +33,16 @@ const char* const kMakeModelHelp =
                       "                      replaces only a regular file (a symbolic link is refused)\n"
                       "  --bill-width N      the width the model states, in hundredths of an inch:\n"
                       "                      the bill's own and room for laying it on the glass;\n"
-                      "                      it may exceed the bill found by up to 0.85 inch and\n"
-                      "                      fall short of it by up to 0.15 inch\n"
+                      "                      a bill found wider by more than 0.15 inch is refused;\n"
+                      "                      one found narrower is warned of, as the edge search\n"
+                      "                      reaches only 0.85 inch inside the size given\n"
                       "  --bill-height N     the height the model states, likewise\n"
+                      "  --bill-size ID=WxH  the width and height of the denomination ID, as\n"
+                      "                      --bill-width and --bill-height give them for the\n"
+                      "                      others (which may be left out when every\n"
+                      "                      denomination has its own); repeatable. The model\n"
+                      "                      states the largest, FILE.ezf each denomination's\n"
+                      "                      own, against which a bill named is checked\n"
                       "  --no-size-check     identify without locating the bill's edges\n"
                       "  --corners N         1: match the top-left corner only; 2 to 4: corners\n"
                       "                      that must agree, less one (default 4)\n"
@@ -40,11 +50,14 @@ const char* const kMakeModelHelp =
                       "  --colour            a colour currency: 24-bit 100 dpi scans; otherwise\n"
                       "                      1-bit 300 dpi scans\n"
                       "  --threshold N       allowed mean mismatch per grid cell (default 33)\n"
-                      "  --calibrate         choose the threshold: identify each scan against the\n"
-                      "                      others (every label needs two scans or more); of the\n"
-                      "                      thresholds that name the most right and none wrongly,\n"
-                      "                      take the middle of the widest run; prints the table\n"
-                      "                      it chose from and why\n"
+                      "  --calibrate         choose the threshold: identify each scan, as it is and\n"
+                      "                      laid otherwise on the glass, against the others (every\n"
+                      "                      label needs two scans or more); of the thresholds that\n"
+                      "                      name the most right and none wrongly, take the middle\n"
+                      "                      of the widest run; unless --no-size-check is given, do\n"
+                      "                      so with the bills' edges located and without, and keep\n"
+                      "                      the way that names more; prints the tables it chose\n"
+                      "                      from and why\n"
                       "  --pictures          the references are pictures of one face of one bill\n"
                       "                      each, cropped to the bill, in any resolution and any\n"
                       "                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be\n"
@@ -59,7 +72,8 @@ const char* const kMakeModelHelp =
                       "  --seed N            with --pictures --calibrate: where the copies\n"
                       "                      scanned for calibration lie, how skewed, lit and\n"
                       "                      noisy (default 1)\n"
-                      "  --no-features       write no FILE.ezf (and remove an earlier one)\n"
+                      "  --no-features       write no key points to FILE.ezf (and remove an earlier\n"
+                      "                      one, unless the sizes of --bill-size differ)\n"
                       "  -h, --help          show this text\n"
                       "  --version           show the version\n"
                       "\n"
@@ -88,14 +102,14 @@ std::string RefusedReference(const std::string& file, const modelmaking::Referen
                      {file});
     case ReferenceFault::WrongSize:
         if (inspection.found)
-            return Words(Tools::tr("%1: refused: the bill on it measures %2 x %3 hundredths of an inch, but the size "
-                                   "given is %4 x %5; it may exceed the bill by up to %6 and fall short of it by up "
-                                   "to %7 (or give --no-size-check)"),
-                         {file, std::to_string(inspection.found->width), std::to_string(inspection.found->height),
-                          width, height, std::to_string(modelmaking::kSizeExcessAllowed),
-                          std::to_string(modelmaking::kSizeShortfallAllowed)});
+            return Words(
+                Tools::tr("%1: refused: the bill on it measures %2 x %3 hundredths of an inch, larger than the "
+                          "size given, %4 x %5, by more than %6 (or give --no-size-check)"),
+                {file, std::to_string(inspection.found->width), std::to_string(inspection.found->height), width, height,
+                 std::to_string(engine::kFoundBeyondStatedAllowed)});
         return Words(Tools::tr("%1: refused: its bill is not the size given, %2 x %3 hundredths of an inch"),
                      {file, width, height});
+    case ReferenceFault::EdgesNotLocated: return EdgesMissed(file);
     case ReferenceFault::EmptyCorners:
         return Words(Tools::tr("%1: refused: its corners are nearly empty (%2 of 4 hold almost nothing), so it "
                                "would match an empty glass"),
@@ -104,13 +118,45 @@ std::string RefusedReference(const std::string& file, const modelmaking::Referen
     return {};
 }
 
-std::string PictureNotCropped(const std::string& file, const modelmaking::ReferenceInspection& inspection,
-                              int billWidth, int billHeight) {
-    return Words(Tools::tr("%1: refused: laid on the glass at %2 x %3 hundredths of an inch, the bill on it "
-                           "measures %4 x %5; crop the picture to the bill's edges"),
+std::string ShortOfStatedSize(const std::string& file, const modelmaking::ReferenceInspection& inspection,
+                              const engine::ModelHeader& header) {
+    return Words(Tools::tr("%1: warning: the bill on it measures %2 x %3 hundredths of an inch, more than %4 short of "
+                           "the size given, %5 x %6: a light margin or pale print at its edges scans as white; "
+                           "--calibrate tells whether its corners are found better without locating its edges"),
+                 {file, std::to_string(inspection.found ? inspection.found->width : 0),
+                  std::to_string(inspection.found ? inspection.found->height : 0),
+                  std::to_string(modelmaking::kSizeExcessAllowed), std::to_string(std::abs(header.billwidth)),
+                  std::to_string(header.billheight)});
+}
+
+std::string PictureShortOfItsSize(const std::string& file, const modelmaking::ReferenceInspection& inspection,
+                                  int billWidth, int billHeight) {
+    return Words(Tools::tr("%1: warning: laid on the glass at %2 x %3 hundredths of an inch, the bill on it measures "
+                           "%4 x %5: a light margin or pale print at its edges scans as white, or the picture is not "
+                           "cropped to the bill's edges"),
                  {file, std::to_string(billWidth), std::to_string(billHeight),
                   std::to_string(inspection.found ? inspection.found->width : 0),
                   std::to_string(inspection.found ? inspection.found->height : 0)});
+}
+
+std::string LeftOutOfTheCorners(const std::string& file, const modelmaking::ReferenceInspection& inspection) {
+    return Words(Tools::tr("%1: warning: laid on the glass, its corners hold almost nothing (%2 of 4), so it is left "
+                           "out of the corner model; the second look still knows it"),
+                 {file, std::to_string(inspection.emptyCorners)});
+}
+
+std::string NoCornersAtAll() { return Words(Tools::tr("no reference shows anything in its corners; no file written")); }
+
+std::string NoEdgeFound(const std::string& file) {
+    return Words(Tools::tr("%1: warning: no edge of the bill is found on it: its print is pale or its margin light; "
+                           "--calibrate tells whether its corners are found better without locating its edges"),
+                 {file});
+}
+
+std::string EdgesMissed(const std::string& file) {
+    return Words(Tools::tr("%1: warning: searched for from the size given, the bill's edges are not found; the model "
+                           "is made without locating them (as --no-size-check)"),
+                 {file});
 }
 
 std::string SameBillTwice(const std::string& first, std::int32_t firstId, const std::string& second,
@@ -138,12 +184,15 @@ std::string TooFewScansToCalibrate(std::span<const modelmaking::ScantLabel> labe
                  {std::to_string(modelmaking::kScansPerLabelToCalibrate), scant});
 }
 
-std::string CalibrationTable(const modelmaking::Calibration& calibration) {
+std::string CalibrationTable(const modelmaking::Calibration& calibration, TableOf way) {
     // Each column as wide as its heading, which the translation sets; numbers to the right.
     const QString headings[] = {Tools::tr("threshold"), Tools::tr("named right"), Tools::tr("named wrongly"),
                                 Tools::tr("refused")};
     const QString chosen = Tools::tr("<- chosen");
-    QString out = headings[0] + "  " + headings[1] + "  " + headings[2] + "  " + headings[3] + "\n";
+    QString out;
+    if (way == TableOf::EdgesLocated) out += Tools::tr("with the bills' edges located:") + "\n";
+    if (way == TableOf::EdgesNotLocated) out += Tools::tr("without locating the edges (as --no-size-check):") + "\n";
+    out += headings[0] + "  " + headings[1] + "  " + headings[2] + "  " + headings[3] + "\n";
     for (const modelmaking::CalibrationRow& row : calibration.rows) {
         const int values[] = {row.threshold, row.right, row.wrong, row.refused};
         for (std::size_t i = 0; i < 4; ++i) {
@@ -154,6 +203,19 @@ std::string CalibrationTable(const modelmaking::Calibration& calibration) {
         out += "\n";
     }
     return out.toStdString();
+}
+
+std::string SizeCheckChosen(bool edgesLocated, int rightLocated, int rightNotLocated, std::size_t trials) {
+    const std::string located = std::to_string(std::max(rightLocated, 0));
+    const std::string notLocated = std::to_string(std::max(rightNotLocated, 0));
+    const std::string tried = std::to_string(trials);
+    if (edgesLocated)
+        return Words(Tools::tr("the bills' edges are located: so the corners name %1 of %2 right and none wrongly, "
+                               "without locating them %3"),
+                     {located, tried, notLocated});
+    return Words(Tools::tr("the bills' edges are not located (as --no-size-check): so the corners name %1 of %2 right "
+                           "and none wrongly, locating them %3"),
+                 {notLocated, tried, located});
 }
 
 std::string ThresholdChosen(const modelmaking::ThresholdChoice& choice, std::size_t trials) {
@@ -180,6 +242,13 @@ std::string NoThresholdChosen(modelmaking::NoThreshold reason) {
                       "much from one another; no file written"));
     }
     return Words(Tools::tr("no threshold chosen; no file written"));
+}
+
+std::string CornersNameNone(int threshold) {
+    return Words(Tools::tr("warning: no threshold tried names a left-out scan right: the corners cannot tell these "
+                           "bills apart as scanned; the strictest threshold, %1, which names none wrongly, is kept, "
+                           "and the second look names the bills"),
+                 {std::to_string(threshold)});
 }
 
 std::string CalibrationFailed(const std::string& error) { return Words(Tools::tr("calibration failed: %1"), {error}); }

@@ -359,6 +359,34 @@ TEST_F(TeachTest, TwoBillsOfEveryViewAreCalibrated) {
         << "threshold " << taught.currency->params.threshold << " was not chosen by the calibration";
 }
 
+// Notes of two sizes are one currency: the model states the larger, the feature file
+// each denomination's own, and each note is named at its own size.
+TEST_F(TeachTest, NotesOfTwoSizesAreOneCurrencyNamedEachAtItsOwnSize) {
+    const synth::Currency small{"Small", 480, 200, {5}};
+    Teach({"Twosize", "5, 20", "122, 148", "51, 59", false});
+    for (std::size_t i = 0; i < 4; ++i) {
+        const QString next = i < 3 ? Lay(5, kViews[i + 1].face, kViews[i + 1].edge) : Lay(5, "face up", "top", true);
+        EXPECT_EQ(Scan(BillPage(small, 5, kViews[i].side, kViews[i].orient)), "Found. " + next) << i;
+    }
+    Press(Qt::Key_Escape);
+    ScanViews(20, 0, "Found. " + Lay(20, "face up", "top", true));
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Made("Making the currency Twosize..."), "The currency Twosize is ready.");
+
+    const engine::LoadedCurrency taught = LoadTaught("Twosize");
+    ASSERT_TRUE(taught.currency) << engine::Describe(taught.failure);
+    EXPECT_EQ(taught.currency->params.billwidth, 633);
+    EXPECT_EQ(taught.currency->params.billheight, 282);
+    EXPECT_EQ(taught.currency->params.sizecheck, 1) << "each note's edges are located at its own size";
+    const features::LoadedFeatures taughtFeatures = LoadTaughtFeatures("Twosize");
+    ASSERT_TRUE(taughtFeatures.set) << features::Describe(taughtFeatures.failure);
+    const std::vector<features::BillSize> sizes = {{5, 530, 251}, {20, 633, 282}};
+    EXPECT_EQ(taughtFeatures.set->sizes, sizes);
+
+    EXPECT_EQ(Scan(BillPage(small, 5, 1, 1, 993)), "5");
+    EXPECT_EQ(Scan(BillPage(synth::StandardCurrency(), 20, 0, 1, 994)), "20");
+}
+
 TEST_F(TeachTest, AnExistingCurrencyIsReplacedOnlyWhenTheUserSaysSo) {
     QDir().mkpath(UserFolder());
     QFile old(UserFolder() + "Testmark.ezm");

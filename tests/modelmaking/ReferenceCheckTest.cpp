@@ -78,7 +78,7 @@ TEST(ReferenceCheck, EachFaultIsNamed) {
         {"an empty glass without the size check", ReferenceFault::NoBill, 0, 0, false, FaultCase::Page::Blank},
         {"a size far short of the bill", ReferenceFault::WrongSize, 300, 200},
         {"a height short of the bill", ReferenceFault::WrongSize, 660, 215},
-        {"a width beyond the engine's reach", ReferenceFault::WrongSize, 700, 310},
+        {"a width beyond the engine's reach: only warned of", std::nullopt, 700, 310},
         {"width and height swapped", ReferenceFault::WrongSize, 310, 660},
         {"a wrong size without the size check", std::nullopt, 300, 200, false},
         {"the bill's own printed size", std::nullopt, 585, 235},
@@ -139,6 +139,58 @@ TEST(ReferenceCheck, PlainCornersAreABillsOwnUntilAllButOneArePlain) {
         EXPECT_EQ(inspection.emptyCorners, static_cast<int>(c.plain.size())) << c.plain.size() << " plain";
         EXPECT_EQ(inspection.fault, c.fault) << c.plain.size() << " plain";
     }
+}
+
+// On a white lid a note's light margin scans as white: its edges are found inside the
+// paper. A bill found short of the size stated is measured and warned of; one found
+// larger than stated, beyond a skew's allowance, is another bill.
+TEST(ReferenceCheck, ABillShortOfItsSizeIsMeasuredAndOneLargerIsRefused) {
+    const int printedW = Demo().billWidth - Demo().slack, printedH = Demo().billHeight - Demo().slack;
+    const struct {
+        const char* what;
+        int margin;         // whitened all round, hundredths of an inch
+        int width, height;  // stated; 0: the demo's
+        std::optional<ReferenceFault> fault;
+        bool shortOfStated;
+    } cases[] = {
+        {"the demo bill", 0, 0, 0, std::nullopt, false},
+        {"a light margin of a fifth of an inch", 20, 0, 0, std::nullopt, true},
+        {"stated a tenth smaller than the bill: within the skew allowance", 0, printedW - 10, printedH - 10,
+         std::nullopt, false},
+        {"stated a fifth smaller than the bill", 0, printedW - 20, printedH, ReferenceFault::WrongSize, false},
+        {"stated a fifth lower than the bill", 0, printedW, printedH - 20, ReferenceFault::WrongSize, false},
+    };
+    for (const auto& c : cases) {
+        engine::ModelHeader header = DemoHeader(false);
+        if (c.width) header.billwidth = static_cast<std::int16_t>(c.width);
+        if (c.height) header.billheight = static_cast<std::int16_t>(c.height);
+        synth::Page page = synth::RenderBillPage(Demo(), View(false, 20));
+        const int m = c.margin * page.resolution / 100;
+        const int w = printedW * page.resolution / 100, h = printedH * page.resolution / 100;
+        for (int y = 0; y < page.height; ++y)
+            for (int x = 0; x < page.width; ++x)
+                if (x < m || y < m || x >= w - m || y >= h - m)
+                    page.pixels[static_cast<std::size_t>(y) * page.BytesPerRow() + x / 8] &=
+                        static_cast<std::uint8_t>(~(0x80u >> (x % 8)));
+        const modelmaking::ReferenceInspection inspection = modelmaking::InspectReference(header, Reference(page));
+        EXPECT_EQ(inspection.fault, c.fault) << c.what;
+        EXPECT_EQ(inspection.shortOfStated, c.shortOfStated) << c.what;
+        ASSERT_TRUE(inspection.found) << c.what;
+        // The demo's own print may lie a little further in than the whitened margin.
+        EXPECT_NEAR(inspection.found->width, printedW - 2 * c.margin - 8, 11) << c.what;
+        EXPECT_NEAR(inspection.found->height, printedH - 2 * c.margin - 8, 11) << c.what;
+    }
+}
+
+TEST(ReferenceCheck, OnePlainCornerIsABillsOwn) {
+    // Three plain corners would agree on an empty glass; one cannot.
+    synth::Page page = synth::RenderBillPage(Demo(), View(false, 50));
+    const int inch = page.resolution;
+    for (int y = 0; y < inch; ++y)
+        for (int x = 0; x < inch; ++x) page.pixels[static_cast<std::size_t>(y) * page.BytesPerRow() + x / 8] = 0;
+    const auto inspection = modelmaking::InspectReference(DemoHeader(false), Reference(page));
+    EXPECT_EQ(inspection.emptyCorners, 1);
+    EXPECT_FALSE(inspection.fault);
 }
 
 TEST(ReferenceCheck, TheSameBillUnderTwoDenominationsIsFound) {

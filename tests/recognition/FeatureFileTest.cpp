@@ -203,7 +203,7 @@ TEST_F(FeatureFileOnDisk, TheFileBesideAModelIsOptionalButADamagedOneIsReported)
     // A file that cannot even be examined is there, not absent: a link to itself.
     fs::remove(m_folder / "Lumen.ezf");
     fs::create_symlink("Lumen.ezf", m_folder / "Lumen.ezf");
-    const recognition::FeaturesBeside loop = recognition::LoadFeaturesBeside(model);
+    const recognition::FeaturesBeside loop = recognition::LoadFeaturesBeside(model, itsModel);
     EXPECT_FALSE(loop.set.has_value());
     EXPECT_EQ(loop.failure, FileFailure::Unreadable);
 }

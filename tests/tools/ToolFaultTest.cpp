@@ -623,7 +623,7 @@ TEST_F(ToolFaultTest, HugePicturesAndBillsAreRefusedBeforeTheyAreAllocated) {
     };
     const Case cases[] = {
         {"a blank picture of 1 x 32000 pixels", pictures({"--bill-width", "610", "--bill-height", "260"}, thin), 1,
-         thin.string() + ": refused: "},
+         "no reference shows anything in its corners; no file written"},
         {"a picture of 1 x 100000 pixels", pictures({"--bill-width", "610", "--bill-height", "260"}, tall), 1,
          "the picture is 1 x 100000 pixels; at most 32767 on a side"},
         {"a picture of 40000 x 1 pixels", pictures({"--bill-width", "610", "--bill-height", "260"}, wide), 1,

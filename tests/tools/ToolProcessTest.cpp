@@ -1,5 +1,6 @@
 // The tools run as a user runs them: as processes, on files the synthetic
 // generator wrote, with models made by notaro-make-model.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +23,12 @@
 #include "engine/ModelMaking.h"
 #include "features/FeatureFile.h"
 #include "imagefile/ScanFile.h"
+#include "features/FeatureFile.h"
 #include "imagefile/TiffWrite.h"
+#include "modelmaking/PictureOnGlass.h"
+#include "tools/PictureFile.h"
+#include "synth/Currency.h"
+#include "synth/Page.h"
 #include "text/AnswerText.h"
 #include "tools/ReplacementFile.h"
 #include "tests/QtPrinters.h"
@@ -74,6 +80,26 @@ std::vector<std::string> Listing(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The tables a calibration prints: each its heading's line and its rows (threshold, named
+// right, named wrongly, refused), and the lines after the last table.
+struct PrintedTable {
+    std::size_t heading = 0;
+    std::vector<std::array<int, 4>> rows;
+};
+std::vector<PrintedTable> PrintedTables(const std::vector<std::string>& lines, const std::string& heading) {
+    std::vector<PrintedTable> tables;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == heading) {
+            tables.push_back({i, {}});
+            continue;
+        }
+        std::array<int, 4> row{};
+        if (!tables.empty() && std::sscanf(lines[i].c_str(), "%d %d %d %d", &row[0], &row[1], &row[2], &row[3]) == 4)
+            tables.back().rows.push_back(row);
+    }
+    return tables;
 }
 
 struct CurrencyInfo {
@@ -439,6 +465,10 @@ TEST_F(ToolsTest, BadUsageExitsWithTwo) {
          "20:0:0:" + scan, "20:0:0:" + scan},
         {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250", "--calibrate", "20:0:0:" + scan},
         {kMakeModel, "--out", "x.ezm", "--bill-width", "600", "--bill-height", "250"},
+        {kMakeModel, "--out", "x.ezm", "--bill-size", "20=600", "20:0:0:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-size", "20=0x250", "20:0:0:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-size", "20=600x250", "--bill-size", "20=610x250", "20:0:0:" + scan},
+        {kMakeModel, "--out", "x.ezm", "--bill-size", "20=600x250", "20:0:0:" + scan, "50:0:0:" + scan},
         {kSynth},
         {kSynth, "--denomination", "20", "--format", "gif", "--out", "x.tif"},
         {kSynth, "--denomination", "20", "--side", "2", "--out", "x.tif"},
@@ -458,6 +488,15 @@ TEST_F(ToolsTest, BadUsageExitsWithTwo) {
     EXPECT_FALSE(fs::exists(m_root / "x.ezm"));
     EXPECT_FALSE(fs::exists(m_root / "x.tif"));
     fs::current_path(before);
+
+    // A size for a denomination without a reference is named with its reason.
+    const ToolResult unknown = RunTool({kMakeModel, "--out", (m_root / "x.ezm").string(), "--bill-width", "600",
+                                        "--bill-height", "250", "--bill-size", "7=500x240", "20:0:0:" + scan});
+    EXPECT_EQ(unknown.exitStatus, 2);
+    EXPECT_EQ(unknown.err,
+              "notaro-make-model: --bill-size 7=500x240: no reference of the denomination 7 is given\n"
+              "Try 'notaro-make-model --help' for more information.\n");
+    EXPECT_FALSE(fs::exists(m_root / "x.ezm"));
 
     for (const std::string& tool : {kIdentify, kMakeModel, kSynth}) {
         const ToolResult help = RunTool({tool, "--help"});
@@ -599,18 +638,54 @@ protected:
     std::vector<std::string> m_before;
 };
 
-TEST_F(MakeModelRefusalTest, SizeCheckFailureWritesNothing) {
+TEST_F(MakeModelRefusalTest, ABillLargerThanTheSizeGivenWritesNothing) {
     Currency wrongSize = m_currencies[false];
     std::vector<std::string> args = MakeModelArgs(wrongSize, m_target);
-    // Edges are only looked for within an inch inside the expected box, so a
-    // bill far smaller than the currency's is what the check can catch.
-    args[4] = std::to_string(m_info.billWidth * 2);  // --bill-width
+    args[4] = std::to_string(m_info.billWidth / 2);  // --bill-width
     const ToolResult result = RunTool(args);
     EXPECT_EQ(result.exitStatus, 1);
     const std::string firstScan = wrongSize.referenceArgs[0].substr(wrongSize.referenceArgs[0].find('/'));
-    EXPECT_NE(result.err.find(firstScan), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find("refused"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(firstScan +
+                              ": refused: the bill on it measures 584 x 234 hundredths of an inch, "
+                              "larger than the size given, " +
+                              args[4] + " x " + args[6]),
+              std::string::npos)
+        << result.err;
     ExpectTargetUntouched();
+}
+
+// A note's light margin scans as white on a white lid, so its edges are found inside the
+// paper: the demo bill with a fifth of an inch of its margin whitened all round stands for one.
+fs::path LightMarginScan(const fs::path& path, std::int32_t denomination, int margin) {
+    const synth::Currency& demo = synth::DemoCurrency();
+    synth::Page page = synth::RenderBillPage(demo, synth::ViewPageOptions(demo, false, denomination, 0, 0));
+    const int w = (demo.billWidth - demo.slack) * page.resolution / 100;
+    const int h = (demo.billHeight - demo.slack) * page.resolution / 100;
+    const int m = margin * page.resolution / 100;
+    for (int y = 0; y < page.height; ++y)
+        for (int x = 0; x < page.width; ++x)
+            if (x < m || y < m || x >= w - m || y >= h - m)
+                page.pixels[static_cast<std::size_t>(y) * page.BytesPerRow() + x / 8] &=
+                    static_cast<std::uint8_t>(~(0x80u >> (x % 8)));
+    EXPECT_EQ(WriteBitonalTiff(path.c_str(), page.width, page.height, 300, 300, 0, page.pixels.data(), 1, false), 1);
+    return path;
+}
+
+TEST_F(MakeModelRefusalTest, ABillFoundShortOfTheSizeGivenIsWarnedOfWithItsMeasuredSize) {
+    const fs::path folder = m_target.parent_path().parent_path() / "light-margins";
+    fs::create_directories(folder);
+    std::vector<std::string> args = MakeModelArgs(m_currencies[false], m_target);
+    const fs::path light = LightMarginScan(folder / "light-20.tif", 20, 20);
+    args.push_back("20:0:0:" + light.string());
+    const ToolResult result = RunTool(args);
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.err, "notaro-make-model: " + light.string() +
+                              ": warning: the bill on it measures 544 x 179 hundredths of an inch, more than 85 short "
+                              "of the size given, " +
+                              args[4] + " x " + args[6] +
+                              ": a light margin or pale print at its edges scans as white; --calibrate tells whether "
+                              "its corners are found better without locating its edges\n");
+    EXPECT_TRUE(Lines(result.out).back().starts_with("100 records, views per denomination")) << result.out;
 }
 
 TEST_F(MakeModelRefusalTest, WithoutTheSizeCheckAnySizeIsTaken) {
@@ -699,15 +774,14 @@ TEST_F(MakeModelRefusalTest, EachBadReferenceIsRefusedWithItsReason) {
          {},
          1,
          p + blank.string() + ": refused: no bill was found on it (an empty glass, or a bill too faint to find)\n"},
-        {"a size short of the bill",
+        {"a bill larger than the size given",
          {},
          {},
          {"300", "200"},
          1,
          p + firstRef +
-             ": refused: the bill on it measures 584 x 234 hundredths of an inch, but the size given is "
-             "300 x 200; it may exceed the bill by up to 85 and fall short of it by up to 15 (or give "
-             "--no-size-check)\n"},
+             ": refused: the bill on it measures 584 x 234 hundredths of an inch, larger than the size given, "
+             "300 x 200, by more than 15 (or give --no-size-check)\n"},
         {"empty corners",
          {"5:0:0:" + solid.string()},
          {},
@@ -876,16 +950,16 @@ TEST_F(MakeModelRefusalTest, MakeModelSpeaksTheUsersLanguage) {
     const ToolResult calibrated = RunTool(args, {"LANG=de_DE.UTF-8"});
     ASSERT_EQ(calibrated.exitStatus, 0) << calibrated.err;
     const std::vector<std::string> lines = Lines(calibrated.out);
-    ASSERT_GE(lines.size(), 4u) << calibrated.out;
-    EXPECT_EQ(lines[0], "Schwellenwert  richtig benannt  falsch benannt  abgelehnt");
+    const std::vector<PrintedTable> tables =
+        PrintedTables(lines, "Schwellenwert  richtig benannt  falsch benannt  abgelehnt");
+    ASSERT_EQ(tables.size(), 2u) << calibrated.out;
     int chosenRows = 0;
-    for (std::size_t i = 1; i + 3 < lines.size(); ++i) {
-        int threshold = 0, right = 0, wrong = 0, refused = 0;
-        EXPECT_EQ(std::sscanf(lines[i].c_str(), "%d %d %d %d", &threshold, &right, &wrong, &refused), 4) << lines[i];
-        EXPECT_EQ(lines[i].find("  ", 13), 13u) << "the first column is as wide as its heading: " << lines[i];
-        if (lines[i].ends_with("  <- gew\xc3\xa4hlt")) ++chosenRows;
-    }
-    EXPECT_EQ(chosenRows, 1) << calibrated.out;
+    for (const PrintedTable& table : tables)
+        for (std::size_t i = table.heading + 1; i <= table.heading + table.rows.size(); ++i) {
+            EXPECT_EQ(lines[i].find("  ", 13), 13u) << "the first column is as wide as its heading: " << lines[i];
+            if (lines[i].ends_with("  <- gew\xc3\xa4hlt")) ++chosenRows;
+        }
+    EXPECT_EQ(chosenRows, 2) << "one in each table: " << calibrated.out;
     EXPECT_TRUE(lines[lines.size() - 3].starts_with("Schwellenwert ")) << calibrated.out;
     EXPECT_NE(lines[lines.size() - 3].find(" gew\xc3\xa4hlt: "), std::string::npos) << calibrated.out;
     EXPECT_EQ(lines[lines.size() - 2],
@@ -1108,18 +1182,31 @@ TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold) {
     ASSERT_EQ(result.exitStatus, 0) << result.err;
 
     const std::vector<std::string> lines = Lines(result.out);
-    ASSERT_GE(lines.size(), 4u) << result.out;
-    EXPECT_EQ(lines[0], "threshold  named right  named wrongly  refused");
-    const std::size_t scans = 2 * c.referenceArgs.size();
+    // Both ways of finding the bill are tried: with its edges located and without.
+    const std::vector<PrintedTable> tables = PrintedTables(lines, "threshold  named right  named wrongly  refused");
+    ASSERT_EQ(tables.size(), 2u) << result.out;
+    EXPECT_EQ(lines[tables[0].heading - 1], "with the bills' edges located:");
+    EXPECT_EQ(lines[tables[1].heading - 1], "without locating the edges (as --no-size-check):");
+    // Each reference is left out twice: as scanned, and laid otherwise on the glass.
+    const std::size_t scans = 2 * c.referenceArgs.size(), trials = 2 * scans;
     // The rows, read back; the choice is worked out here again.
+    const auto safelyRight = [](const PrintedTable& table) {
+        int best = -1;
+        for (const auto& row : table.rows)
+            if (row[2] == 0) best = std::max(best, row[1]);
+        return best;
+    };
+    ASSERT_GE(safelyRight(tables[0]), safelyRight(tables[1])) << "the demo's edges are found" << result.out;
+    ASSERT_EQ(lines[tables[1].heading + tables[1].rows.size() + 1],
+              "the bills' edges are located: so the corners name " + std::to_string(safelyRight(tables[0])) + " of " +
+                  std::to_string(trials) + " right and none wrongly, without locating them " +
+                  std::to_string(std::max(safelyRight(tables[1]), 0)));
     std::vector<int> thresholds, rights, wrongs;
-    for (std::size_t i = 1; i + 3 < lines.size(); ++i) {
-        int threshold = 0, right = 0, wrong = 0, refused = 0;
-        ASSERT_EQ(std::sscanf(lines[i].c_str(), "%d %d %d %d", &threshold, &right, &wrong, &refused), 4) << lines[i];
-        EXPECT_EQ(static_cast<std::size_t>(right + wrong + refused), scans) << lines[i];
-        thresholds.push_back(threshold);
-        rights.push_back(right);
-        wrongs.push_back(wrong);
+    for (const auto& row : tables[0].rows) {
+        EXPECT_EQ(static_cast<std::size_t>(row[1] + row[2] + row[3]), trials);
+        thresholds.push_back(row[0]);
+        rights.push_back(row[1]);
+        wrongs.push_back(row[2]);
     }
     int best = 0;
     for (std::size_t i = 0; i < rights.size(); ++i)
@@ -1138,9 +1225,9 @@ TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold) {
                        std::to_string(thresholds[runStart]) + " to " +
                        std::to_string(thresholds[runStart + runLength - 1]) +
                        ", the widest run of thresholds that name the most left-out scans right (" +
-                       std::to_string(best) + " of " + std::to_string(scans) + ") and none wrongly")
+                       std::to_string(best) + " of " + std::to_string(trials) + ") and none wrongly")
         << result.out;
-    EXPECT_NE(lines[1 + runStart + (runLength - 1) / 2].find("<- chosen"), std::string::npos);
+    EXPECT_NE(lines[tables[0].heading + 1 + runStart + (runLength - 1) / 2].find("<- chosen"), std::string::npos);
     EXPECT_EQ(lines.back(), std::to_string(4 * scans) +
                                 " records, views per denomination 1: 8, 5: 8, 10: 8, 20: 8, 50: 8, 100: 8; threshold " +
                                 std::to_string(chosen) + " (calibrated); written to " + out.string());
@@ -1243,16 +1330,17 @@ TEST_F(PicturesTest, ModelsFromPicturesNameTheScans) {
 TEST_F(PicturesTest, CalibrationLaysCopiesOfThePicturesOnTheGlass) {
     const fs::path out = m_root / "FromPicturesCalibrated.ezm";
     std::vector<std::string> args = PictureArgs(out, false, 150);
-    args.insert(args.end(), {"--calibrate", "--seed", "7"});
+    // One way of finding the bill is enough here (both are tried on scans above): the
+    // copies are what is looked at.
+    args.insert(args.end(), {"--calibrate", "--seed", "7", "--no-size-check"});
     const ToolResult first = RunTool(args);
     ASSERT_EQ(first.exitStatus, 0) << first.err;
     const std::vector<std::string> lines = Lines(first.out);
-    ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "threshold  named right  named wrongly  refused");
+    const std::vector<PrintedTable> tables = PrintedTables(lines, "threshold  named right  named wrongly  refused");
+    ASSERT_EQ(tables.size(), 1u) << first.out;
     // Two copies of each of the 24 views, each named against all the references.
-    int threshold = 0, right = 0, wrong = 0, refused = 0;
-    ASSERT_EQ(std::sscanf(lines[1].c_str(), "%d %d %d %d", &threshold, &right, &wrong, &refused), 4);
-    EXPECT_EQ(right + wrong + refused, 48);
+    for (const PrintedTable& table : tables)
+        for (const auto& row : table.rows) EXPECT_EQ(row[1] + row[2] + row[3], 48);
     EXPECT_TRUE(lines[lines.size() - 3].starts_with("threshold ")) << lines[lines.size() - 3];
     EXPECT_NE(lines[lines.size() - 3].find(" of 48) and none wrongly"), std::string::npos) << first.out;
     EXPECT_NE(lines.back().find("(calibrated); written to " + out.string()), std::string::npos) << lines.back();
@@ -1272,22 +1360,142 @@ TEST_F(PicturesTest, AnUnreadablePictureIsNamed) {
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_TRUE(result.err.starts_with("notaro-make-model: " + text.string() + ": not a picture that can be read"))
         << result.err;
-    // A picture of the whole glass, not cropped to the bill.
+    // A picture of the whole glass, not cropped to the bill, looks like a note with a wide
+    // light margin or pale print: warned of, not refused.
     const fs::path glass = m_root / "pictures" / "5-0-150-glass.tif";
     Picture(5, 0, 150, "png");
-    args = base;
-    args.push_back("5:0:*:" + glass.string());
-    const ToolResult uncropped = RunTool(args);
-    EXPECT_EQ(uncropped.exitStatus, 1);
-    EXPECT_TRUE(uncropped.err.starts_with("notaro-make-model: " + glass.string() +
-                                          ": refused: laid on the glass at 585 x 235 hundredths of an inch, the bill "
-                                          "on it measures "))
-        << uncropped.err;
-    EXPECT_TRUE(uncropped.err.ends_with("; crop the picture to the bill's edges\n")) << uncropped.err;
+    std::vector<std::string> uncroppedArgs = base;
+    uncroppedArgs[3] = (m_root / "Uncropped.ezm").string();
+    uncroppedArgs.push_back("5:0:*:" + glass.string());
+    const ToolResult uncropped = RunTool(uncroppedArgs);
+    EXPECT_EQ(uncropped.exitStatus, 0) << uncropped.err;
+    for (const std::string& line : Lines(uncropped.err))
+        EXPECT_TRUE(line.starts_with("notaro-make-model: " + glass.string() + ": warning: ")) << line;
     args = base;
     args.push_back("5:0:x:" + text.string());
     EXPECT_EQ(RunTool(args).exitStatus, 2);
     EXPECT_FALSE(fs::exists(out));
+}
+
+// A currency whose notes differ in size is one model: the demo's 5 cut an inch narrower
+// and 0.4 inch lower stands for a smaller note. Made from the pictures and from scans of
+// them, each note is named at its own size, and the whole 5 (the 10's size) is no 5.
+TEST_F(PicturesTest, NotesOfTwoSizesAreOneCurrency) {
+    const fs::path folder = m_root / "two-sizes";
+    fs::create_directories(folder);
+    const int smallW = m_info.billWidth - 125, smallH = m_info.billHeight - 65;  // the 5's own size
+    const int largeW = m_info.billWidth - 25, largeH = m_info.billHeight - 25;   // the demo's printed bill
+    const auto sizeOf = [&](int d) { return d == 5 ? std::pair(smallW, smallH) : std::pair(largeW, largeH); };
+    // The pictures at 150 dpi, the 5's cut to its size.
+    const auto pictureOf = [&](int d, int side, bool whole = false) {
+        const fs::path full = Picture(d, side, 150, "png");
+        if (d != 5 || whole) return full;
+        const fs::path cut = folder / ("5-" + std::to_string(side) + "-small.png");
+        if (!fs::exists(cut)) {
+            EXPECT_TRUE(QImage(QString::fromStdString(full.string()))
+                            .copy(0, 0, smallW * 150 / 100, smallH * 150 / 100)
+                            .save(QString::fromStdString(cut.string())));
+        }
+        return cut;
+    };
+    std::vector<std::string> pictureArgs, scanArgs;
+    // A picture laid on the glass at a size, as a 1-bit 300 dpi scan.
+    const auto scanOf = [&](int d, int side, int w, int h, const modelmaking::Placement& placement,
+                            const std::string& name) {
+        std::string reason;
+        const auto picture = tools::LoadPicture(pictureOf(d, side, w == largeW).string(), reason);
+        EXPECT_TRUE(picture) << reason;
+        engine::ModelHeader glassOf;
+        glassOf.billwidth = static_cast<std::int16_t>(largeW + 50);
+        glassOf.billheight = static_cast<std::int16_t>(largeH + 50);
+        const imagefile::ScanImageData scan =
+            modelmaking::RenderOnGlass(*picture, modelmaking::GlassFor(glassOf, w, h), placement);
+        const fs::path path = folder / name;
+        EXPECT_EQ(WriteBitonalTiff(path.c_str(), static_cast<std::uint16_t>(scan.width),
+                                   static_cast<std::uint16_t>(scan.height), 300, 300, 0, scan.buffer.get(), 1, false),
+                  1);
+        return path.string();
+    };
+    for (int d : {5, 10})
+        for (int side : {0, 1}) {
+            const auto [w, h] = sizeOf(d);
+            pictureArgs.push_back(std::to_string(d) + ":" + std::to_string(side) + ":*:" + pictureOf(d, side).string());
+            for (int orient : {0, 1}) {
+                const std::string label = std::to_string(d) + ":" + std::to_string(side) + ":" + std::to_string(orient);
+                scanArgs.push_back(label + ":" +
+                                   scanOf(d, side, w, h, {.turned = orient == 1}, "ref-" + label + ".tif"));
+            }
+        }
+    // Held out: laid a little off the corner and skewed; and the 5 at the 10's size.
+    std::vector<std::string> heldOut;
+    std::vector<std::string> expected;
+    for (int d : {5, 10})
+        for (int side : {0, 1}) {
+            const auto [w, h] = sizeOf(d);
+            heldOut.push_back(scanOf(d, side, w, h, {.offsetX = 0.12, .offsetY = 0.07, .skewDegrees = 0.3},
+                                     "held-" + std::to_string(d) + std::to_string(side) + ".tif"));
+            expected.push_back(std::to_string(d));
+        }
+    const std::string impostor = scanOf(5, 0, largeW, largeH, {.offsetX = 0.05}, "five-at-ten.tif");
+
+    const std::string size5 = "--bill-size=5=" + std::to_string(smallW) + "x" + std::to_string(smallH);
+    const std::string size10 = "--bill-size=10=" + std::to_string(largeW) + "x" + std::to_string(largeH);
+    const std::string stated5 = "--bill-size=5=" + std::to_string(smallW + 50) + "x" + std::to_string(smallH + 50);
+    const std::string stated10 = "--bill-size=10=" + std::to_string(largeW + 50) + "x" + std::to_string(largeH + 50);
+    struct Way {
+        const char* what;
+        std::vector<std::string> args;
+    };
+    const fs::path fromPictures = folder / "FromPictures.ezm", fromScans = folder / "FromScans.ezm";
+    std::vector<Way> ways = {
+        {"pictures", {kMakeModel, "--pictures", "--out", fromPictures.string(), size5, size10}},
+        {"scans", {kMakeModel, "--out", fromScans.string(), stated5, stated10}},
+    };
+    ways[0].args.insert(ways[0].args.end(), pictureArgs.begin(), pictureArgs.end());
+    ways[1].args.insert(ways[1].args.end(), scanArgs.begin(), scanArgs.end());
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        const fs::path out = way.args[way.what == std::string("pictures") ? 3 : 2];
+        const ToolResult made = RunTool(way.args);
+        ASSERT_EQ(made.exitStatus, 0) << made.err;
+        // The model states the largest size, with room for laying it.
+        std::istringstream header(ReadFile(out));
+        int tag = 0, width = 0, height = 0;
+        header >> tag >> width >> height;
+        EXPECT_EQ(width, largeW + 50);
+        EXPECT_EQ(height, largeH + 50);
+        for (const bool cornersOnly : {false, true}) {
+            std::vector<std::string> args = {kIdentify, "--models", out.string()};
+            if (cornersOnly) args.push_back("--corners-only");
+            args.insert(args.end(), heldOut.begin(), heldOut.end());
+            args.push_back(impostor);
+            const ToolResult named = RunTool(args);
+            ASSERT_EQ(named.exitStatus, 0) << named.err;
+            const std::vector<std::string> lines = Lines(named.out);
+            ASSERT_EQ(lines.size(), heldOut.size() + 1) << named.out;
+            for (std::size_t i = 0; i < heldOut.size(); ++i)
+                EXPECT_TRUE(lines[i] == heldOut[i] + ": " + expected[i] ||
+                            lines[i] == heldOut[i] + ": Probably a " + expected[i])
+                    << lines[i] << (cornersOnly ? " (corners only)" : "");
+            // The small 5 is cut from the whole one, which therefore holds all its key points:
+            // only the corners, which see the bill's size, can tell them apart here.
+            if (cornersOnly) {
+                EXPECT_TRUE(lines.back().starts_with(impostor + ": Sorry,")) << lines.back();
+            }
+        }
+    }
+    // Without the key points, the sizes still go beside the model.
+    std::vector<std::string> args = ways[0].args;
+    args.push_back("--no-features");
+    ASSERT_EQ(RunTool(args).exitStatus, 0);
+    const features::LoadedFeatures sizesOnly =
+        features::LoadFeatureFile(fs::path(fromPictures).replace_extension(".ezf"));
+    ASSERT_TRUE(sizesOnly.set) << features::Describe(sizesOnly.failure);
+    EXPECT_TRUE(sizesOnly.set->views.empty());
+    const std::vector<features::BillSize> sizes = {
+        {5, static_cast<std::uint16_t>(smallW + 50), static_cast<std::uint16_t>(smallH + 50)},
+        {10, static_cast<std::uint16_t>(largeW + 50), static_cast<std::uint16_t>(largeH + 50)}};
+    EXPECT_EQ(sizesOnly.set->sizes, sizes);
 }
 
 }  // namespace

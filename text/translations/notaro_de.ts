@@ -647,20 +647,12 @@ Try &apos;%1 --help&apos; for more information.
         <translation>%1: abgelehnt: darauf wurde kein Geldschein gefunden (eine leere Glasplatte oder ein zu blasser Geldschein)</translation>
     </message>
     <message>
-        <source>%1: refused: the bill on it measures %2 x %3 hundredths of an inch, but the size given is %4 x %5; it may exceed the bill by up to %6 and fall short of it by up to %7 (or give --no-size-check)</source>
-        <translation>%1: abgelehnt: der Geldschein darauf misst %2 x %3 Hundertstel Zoll, angegeben ist aber %4 x %5; die Angabe darf den Geldschein um bis zu %6 übertreffen und um bis zu %7 unterschreiten (oder --no-size-check angeben)</translation>
-    </message>
-    <message>
         <source>%1: refused: its bill is not the size given, %2 x %3 hundredths of an inch</source>
         <translation>%1: abgelehnt: sein Geldschein hat nicht die angegebene Größe %2 x %3 Hundertstel Zoll</translation>
     </message>
     <message>
         <source>%1: refused: its corners are nearly empty (%2 of 4 hold almost nothing), so it would match an empty glass</source>
         <translation>%1: abgelehnt: seine Ecken sind fast leer (%2 von 4 enthalten fast nichts), so würde es zu einer leeren Glasplatte passen</translation>
-    </message>
-    <message>
-        <source>%1: refused: laid on the glass at %2 x %3 hundredths of an inch, the bill on it measures %4 x %5; crop the picture to the bill&apos;s edges</source>
-        <translation>%1: abgelehnt: mit %2 x %3 Hundertstel Zoll auf die Glasplatte gelegt, misst der Geldschein darauf %4 x %5; das Bild auf die Kanten des Geldscheins zuschneiden</translation>
     </message>
     <message>
         <source>%1 (%2) and %3 (%4): refused: nearly the same bill under two denominations; is one of them labelled wrongly?</source>
@@ -918,125 +910,6 @@ falschem Aufruf.
         <translation>%1: %2: Die Datei endet mitten in einem Datensatz, der weggelassen wird</translation>
     </message>
     <message>
-        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
-   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [options above] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Measures the four corners of the bill on each reference scan and writes
-them, labelled with the denomination ID and the SIDE and ORIENT labels
-(0 to 255), as the currency&apos;s model file. A reference on which no bill is
-found, whose bill is not the size given, whose corners are nearly empty,
-or that is nearly the same as one of another denomination is refused; the
-file is replaced only when every reference was taken. Then the key points
-of each whole bill go to FILE.ezf beside it, for the second look at a scan
-whose corners name no bill.
-
-  --out FILE.ezm      the model file to write, with FILE.ezf beside it; each
-                      replaces only a regular file (a symbolic link is refused)
-  --bill-width N      the width the model states, in hundredths of an inch:
-                      the bill&apos;s own and room for laying it on the glass;
-                      it may exceed the bill found by up to 0.85 inch and
-                      fall short of it by up to 0.15 inch
-  --bill-height N     the height the model states, likewise
-  --no-size-check     identify without locating the bill&apos;s edges
-  --corners N         1: match the top-left corner only; 2 to 4: corners
-                      that must agree, less one (default 4)
-  --grid WxH          cells of each corner grid (default 10x10)
-  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
-                      1-bit 300 dpi scans
-  --threshold N       allowed mean mismatch per grid cell (default 33)
-  --calibrate         choose the threshold: identify each scan against the
-                      others (every label needs two scans or more); of the
-                      thresholds that name the most right and none wrongly,
-                      take the middle of the widest run; prints the table
-                      it chose from and why
-  --pictures          the references are pictures of one face of one bill
-                      each, cropped to the bill, in any resolution and any
-                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
-                      * for both ways round. Each is laid at the glass&apos;s
-                      corner at the size --bill-width and --bill-height
-                      give (the bill&apos;s own size here) and scanned as the
-                      scanner would; the model states that size plus
-                      --allowance
-  --allowance N       with --pictures: hundredths of an inch added to the
-                      size the model states, room for laying a bill a
-                      little off the corner (default 50)
-  --seed N            with --pictures --calibrate: where the copies
-                      scanned for calibration lie, how skewed, lit and
-                      noisy (default 1)
-  --no-features       write no FILE.ezf (and remove an earlier one)
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when a reference could not be
-read or was refused or the file could not be written, 2 on bad usage.
-</source>
-        <translation>Aufruf: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
-  oder: notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [Optionen oben] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Misst die vier Ecken des Geldscheins auf jedem Referenzscan und schreibt
-sie, versehen mit dem Nennwert ID und den Kennungen SIDE und ORIENT
-(0 bis 255), als Modelldatei der Währung. Eine Referenz, auf der kein
-Geldschein gefunden wird, deren Geldschein nicht die angegebene Größe hat,
-deren Ecken fast leer sind oder die einer eines anderen Nennwerts fast
-gleicht, wird abgelehnt; die Datei wird nur ersetzt, wenn jede Referenz
-übernommen wurde.
-Danach kommen die Merkmale jedes ganzen Scheins in FILE.ezf daneben, für
-den zweiten Blick auf einen Scan, dessen Ecken keinen Schein nennen.
-
-  --out FILE.ezm      die zu schreibende Modelldatei, mit FILE.ezf daneben;
-                      ersetzt wird nur eine reguläre Datei (ein symbolischer
-                      Link wird abgelehnt)
-  --bill-width N      die Breite, die das Modell angibt, in Hundertstel Zoll:
-                      die des Geldscheins und Raum zum Auflegen auf das Glas;
-                      sie darf den gefundenen Geldschein um bis zu 0,85 Zoll
-                      übertreffen und um bis zu 0,15 Zoll unterschreiten
-  --bill-height N     die Höhe, die das Modell angibt, ebenso
-  --no-size-check     erkennen, ohne die Kanten des Geldscheins zu suchen
-  --corners N         1: nur die obere linke Ecke vergleichen; 2 bis 4: Ecken,
-                      die übereinstimmen müssen, weniger eins (Standard 4)
-  --grid WxH          Zellen jedes Eckenrasters (Standard 10x10)
-  --colour            eine Farbwährung: 24-Bit-Scans mit 100 dpi; sonst
-                      1-Bit-Scans mit 300 dpi
-  --threshold N       erlaubte mittlere Abweichung je Rasterzelle (Standard 33)
-  --calibrate         den Schwellenwert wählen: jeden Scan gegen die anderen
-                      erkennen (jede Kennung braucht zwei Scans oder mehr);
-                      von den Schwellenwerten, die die meisten richtig und
-                      keinen falsch benennen, die Mitte der breitesten Folge
-                      nehmen; gibt die Tabelle aus, aus der er gewählt wurde,
-                      und warum
-  --pictures          die Referenzen sind Bilder je einer Seite eines
-                      Geldscheins, auf den Geldschein zugeschnitten, in jeder
-                      Auflösung und jedem Format, das Qt liest (PNG, JPEG,
-                      TIFF, BMP); ORIENT darf * für beide Richtungen sein.
-                      Jedes wird in der Ecke des Glases in der Größe von
-                      --bill-width und --bill-height (hier die des
-                      Geldscheins selbst) aufgelegt und gescannt, wie es der
-                      Scanner täte; das Modell gibt diese Größe plus
-                      --allowance an
-  --allowance N       mit --pictures: Hundertstel Zoll, die zur Größe im
-                      Modell hinzukommen, Raum für einen etwas neben der Ecke
-                      liegenden Geldschein (Standard 50)
-  --seed N            mit --pictures --calibrate: wo die zur Kalibrierung
-                      gescannten Kopien liegen, wie schräg, belichtet und
-                      verrauscht (Standard 1)
-  --no-features       keine FILE.ezf schreiben (und eine frühere entfernen)
-  -h, --help          diesen Text zeigen
-  --version           die Version zeigen
-
-Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn eine Referenz
-nicht gelesen werden konnte oder abgelehnt wurde oder die Datei nicht
-geschrieben werden konnte, 2 bei falschem Aufruf.
-</translation>
-    </message>
-    <message>
         <source>the picture is %1 x %2 pixels; at most %3 on a side and %4 million in all are read</source>
         <translation>das Bild hat %1 x %2 Pixel; gelesen werden höchstens %3 je Seite und %4 Millionen insgesamt</translation>
     </message>
@@ -1167,6 +1040,227 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
     <message>
         <source>the feature file was made with another model file</source>
         <translation>die Merkmalsdatei wurde mit einer anderen Modelldatei erstellt</translation>
+    </message>
+    <message>
+        <source>--bill-size must look like ID=WIDTHxHEIGHT, for example 5=472x244, not &apos;%1&apos;</source>
+        <translation>--bill-size muss wie ID=BREITExHÖHE aussehen, zum Beispiel 5=472x244, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the denomination of --bill-size</source>
+        <translation>der Nennwert von --bill-size</translation>
+    </message>
+    <message>
+        <source>the width of --bill-size</source>
+        <translation>die Breite von --bill-size</translation>
+    </message>
+    <message>
+        <source>the height of --bill-size</source>
+        <translation>die Höhe von --bill-size</translation>
+    </message>
+    <message>
+        <source>--bill-size is given twice for %1</source>
+        <translation>--bill-size ist für %1 zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>--bill-size %1: no reference of the denomination %2 is given</source>
+        <translation>--bill-size %1: es ist keine Referenz des Nennwerts %2 angegeben</translation>
+    </message>
+    <message>
+        <source>--bill-width and --bill-height are required, unless every denomination has its --bill-size</source>
+        <translation>--bill-width und --bill-height sind nötig, außer wenn jeder Nennwert sein --bill-size hat</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--bill-size ID=WxH...] [--no-size-check] [--corners N] [--grid WxH]
+           [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [options above] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Measures the four corners of the bill on each reference scan and writes
+them, labelled with the denomination ID and the SIDE and ORIENT labels
+(0 to 255), as the currency&apos;s model file. A reference on which no bill is
+found, whose bill is larger than the size given, whose corners are nearly empty,
+or that is nearly the same as one of another denomination is refused; the
+file is replaced only when every reference was taken. Then the key points
+of each whole bill go to FILE.ezf beside it, for the second look at a scan
+whose corners name no bill.
+
+  --out FILE.ezm      the model file to write, with FILE.ezf beside it; each
+                      replaces only a regular file (a symbolic link is refused)
+  --bill-width N      the width the model states, in hundredths of an inch:
+                      the bill&apos;s own and room for laying it on the glass;
+                      a bill found wider by more than 0.15 inch is refused;
+                      one found narrower is warned of, as the edge search
+                      reaches only 0.85 inch inside the size given
+  --bill-height N     the height the model states, likewise
+  --bill-size ID=WxH  the width and height of the denomination ID, as
+                      --bill-width and --bill-height give them for the
+                      others (which may be left out when every
+                      denomination has its own); repeatable. The model
+                      states the largest, FILE.ezf each denomination&apos;s
+                      own, against which a bill named is checked
+  --no-size-check     identify without locating the bill&apos;s edges
+  --corners N         1: match the top-left corner only; 2 to 4: corners
+                      that must agree, less one (default 4)
+  --grid WxH          cells of each corner grid (default 10x10)
+  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
+                      1-bit 300 dpi scans
+  --threshold N       allowed mean mismatch per grid cell (default 33)
+  --calibrate         choose the threshold: identify each scan, as it is and
+                      laid otherwise on the glass, against the others (every
+                      label needs two scans or more); of the thresholds that
+                      name the most right and none wrongly, take the middle
+                      of the widest run; unless --no-size-check is given, do
+                      so with the bills&apos; edges located and without, and keep
+                      the way that names more; prints the tables it chose
+                      from and why
+  --pictures          the references are pictures of one face of one bill
+                      each, cropped to the bill, in any resolution and any
+                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
+                      * for both ways round. Each is laid at the glass&apos;s
+                      corner at the size --bill-width and --bill-height
+                      give (the bill&apos;s own size here) and scanned as the
+                      scanner would; the model states that size plus
+                      --allowance
+  --allowance N       with --pictures: hundredths of an inch added to the
+                      size the model states, room for laying a bill a
+                      little off the corner (default 50)
+  --seed N            with --pictures --calibrate: where the copies
+                      scanned for calibration lie, how skewed, lit and
+                      noisy (default 1)
+  --no-features       write no key points to FILE.ezf (and remove an earlier
+                      one, unless the sizes of --bill-size differ)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when a reference could not be
+read or was refused or the file could not be written, 2 on bad usage.
+</source>
+        <translation>Aufruf: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--bill-size ID=WxH...] [--no-size-check] [--corners N] [--grid WxH]
+           [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+  oder: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [Optionen oben] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Misst die vier Ecken des Geldscheins auf jedem Referenzscan und schreibt
+sie, versehen mit dem Nennwert ID und den Kennungen SIDE und ORIENT
+(0 bis 255), als Modelldatei der Währung. Eine Referenz, auf der kein
+Geldschein gefunden wird, deren Geldschein größer als die angegebene ist,
+deren Ecken fast leer sind oder die einer eines anderen Nennwerts fast
+gleicht, wird abgelehnt; die Datei wird nur ersetzt, wenn jede Referenz
+übernommen wurde.
+Danach kommen die Merkmale jedes ganzen Scheins in FILE.ezf daneben, für
+den zweiten Blick auf einen Scan, dessen Ecken keinen Schein nennen.
+
+  --out FILE.ezm      die zu schreibende Modelldatei, mit FILE.ezf daneben;
+                      ersetzt wird nur eine reguläre Datei (ein symbolischer
+                      Link wird abgelehnt)
+  --bill-width N      die Breite, die das Modell angibt, in Hundertstel Zoll:
+                      die des Geldscheins und Raum zum Auflegen auf das Glas;
+                      ein um mehr als 0,15 Zoll breiter gefundener
+                      Geldschein wird abgelehnt; vor einem schmaleren wird
+                      gewarnt, da die Kantensuche nur 0,85 Zoll in die
+                      angegebene Größe hineinreicht
+  --bill-height N     die Höhe, die das Modell angibt, ebenso
+  --bill-size ID=WxH  Breite und Höhe des Nennwerts ID, wie --bill-width und
+                      --bill-height sie für die anderen angeben (die
+                      wegfallen dürfen, wenn jeder Nennwert seine eigene hat);
+                      wiederholbar. Das Modell gibt die größte an, FILE.ezf
+                      die jedes Nennwerts, mit der ein benannter Geldschein
+                      geprüft wird
+  --no-size-check     erkennen, ohne die Kanten des Geldscheins zu suchen
+  --corners N         1: nur die obere linke Ecke vergleichen; 2 bis 4: Ecken,
+                      die übereinstimmen müssen, weniger eins (Standard 4)
+  --grid WxH          Zellen jedes Eckenrasters (Standard 10x10)
+  --colour            eine Farbwährung: 24-Bit-Scans mit 100 dpi; sonst
+                      1-Bit-Scans mit 300 dpi
+  --threshold N       erlaubte mittlere Abweichung je Rasterzelle (Standard 33)
+  --calibrate         den Schwellenwert wählen: jeden Scan, so wie er ist und
+                      anders auf das Glas gelegt, gegen die anderen erkennen
+                      (jede Kennung braucht zwei Scans oder mehr); von den
+                      Schwellenwerten, die die meisten richtig und keinen
+                      falsch benennen, die Mitte der breitesten Folge nehmen;
+                      ohne --no-size-check das mit und ohne Suche nach den
+                      Kanten der Geldscheine tun und den Weg behalten, der
+                      mehr benennt; gibt die Tabellen aus, aus denen gewählt
+                      wurde, und warum
+  --pictures          die Referenzen sind Bilder je einer Seite eines
+                      Geldscheins, auf den Geldschein zugeschnitten, in jeder
+                      Auflösung und jedem Format, das Qt liest (PNG, JPEG,
+                      TIFF, BMP); ORIENT darf * für beide Richtungen sein.
+                      Jedes wird in der Ecke des Glases in der Größe von
+                      --bill-width und --bill-height (hier die des
+                      Geldscheins selbst) aufgelegt und gescannt, wie es der
+                      Scanner täte; das Modell gibt diese Größe plus
+                      --allowance an
+  --allowance N       mit --pictures: Hundertstel Zoll, die zur Größe im
+                      Modell hinzukommen, Raum für einen etwas neben der Ecke
+                      liegenden Geldschein (Standard 50)
+  --seed N            mit --pictures --calibrate: wo die zur Kalibrierung
+                      gescannten Kopien liegen, wie schräg, belichtet und
+                      verrauscht (Standard 1)
+  --no-features       keine Merkmalspunkte in FILE.ezf schreiben (und eine
+                      frühere entfernen, außer die Größen von --bill-size
+                      unterscheiden sich)
+  -h, --help          diesen Text zeigen
+  --version           die Version zeigen
+
+Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn eine Referenz
+nicht gelesen werden konnte oder abgelehnt wurde oder die Datei nicht
+geschrieben werden konnte, 2 bei falschem Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>%1: refused: the bill on it measures %2 x %3 hundredths of an inch, larger than the size given, %4 x %5, by more than %6 (or give --no-size-check)</source>
+        <translation>%1: abgelehnt: der Geldschein darauf misst %2 x %3 Hundertstel Zoll, mehr als %6 größer als die angegebene Größe %4 x %5 (oder --no-size-check angeben)</translation>
+    </message>
+    <message>
+        <source>%1: warning: the bill on it measures %2 x %3 hundredths of an inch, more than %4 short of the size given, %5 x %6: a light margin or pale print at its edges scans as white; --calibrate tells whether its corners are found better without locating its edges</source>
+        <translation>%1: Warnung: der Geldschein darauf misst %2 x %3 Hundertstel Zoll, mehr als %4 weniger als die angegebene Größe %5 x %6: ein heller Rand oder blasser Druck an seinen Kanten wird weiß gescannt; --calibrate zeigt, ob seine Ecken ohne Suche nach seinen Kanten besser gefunden werden</translation>
+    </message>
+    <message>
+        <source>%1: warning: laid on the glass at %2 x %3 hundredths of an inch, the bill on it measures %4 x %5: a light margin or pale print at its edges scans as white, or the picture is not cropped to the bill&apos;s edges</source>
+        <translation>%1: Warnung: mit %2 x %3 Hundertstel Zoll auf das Glas gelegt, misst der Geldschein darauf %4 x %5: ein heller Rand oder blasser Druck an seinen Kanten wird weiß gescannt, oder das Bild ist nicht auf die Kanten des Geldscheins zugeschnitten</translation>
+    </message>
+    <message>
+        <source>%1: warning: laid on the glass, its corners hold almost nothing (%2 of 4), so it is left out of the corner model; the second look still knows it</source>
+        <translation>%1: Warnung: auf das Glas gelegt, enthalten seine Ecken fast nichts (%2 von 4), daher bleibt es aus dem Eckenmodell; der zweite Blick kennt es weiterhin</translation>
+    </message>
+    <message>
+        <source>no reference shows anything in its corners; no file written</source>
+        <translation>keine Referenz zeigt etwas in ihren Ecken; keine Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>%1: warning: no edge of the bill is found on it: its print is pale or its margin light; --calibrate tells whether its corners are found better without locating its edges</source>
+        <translation>%1: Warnung: darauf wird keine Kante des Geldscheins gefunden: sein Druck ist blass oder sein Rand hell; --calibrate zeigt, ob seine Ecken ohne Suche nach seinen Kanten besser gefunden werden</translation>
+    </message>
+    <message>
+        <source>%1: warning: searched for from the size given, the bill&apos;s edges are not found; the model is made without locating them (as --no-size-check)</source>
+        <translation>%1: Warnung: von der angegebenen Größe aus gesucht, werden die Kanten des Geldscheins nicht gefunden; das Modell wird ohne Suche nach ihnen erstellt (wie mit --no-size-check)</translation>
+    </message>
+    <message>
+        <source>with the bills&apos; edges located:</source>
+        <translation>mit gesuchten Kanten der Geldscheine:</translation>
+    </message>
+    <message>
+        <source>without locating the edges (as --no-size-check):</source>
+        <translation>ohne Suche nach den Kanten (wie mit --no-size-check):</translation>
+    </message>
+    <message>
+        <source>the bills&apos; edges are located: so the corners name %1 of %2 right and none wrongly, without locating them %3</source>
+        <translation>die Kanten der Geldscheine werden gesucht: so benennen die Ecken %1 von %2 richtig und keinen falsch, ohne Suche nach ihnen %3</translation>
+    </message>
+    <message>
+        <source>the bills&apos; edges are not located (as --no-size-check): so the corners name %1 of %2 right and none wrongly, locating them %3</source>
+        <translation>die Kanten der Geldscheine werden nicht gesucht (wie mit --no-size-check): so benennen die Ecken %1 von %2 richtig und keinen falsch, mit Suche nach ihnen %3</translation>
+    </message>
+    <message>
+        <source>warning: no threshold tried names a left-out scan right: the corners cannot tell these bills apart as scanned; the strictest threshold, %1, which names none wrongly, is kept, and the second look names the bills</source>
+        <translation>Warnung: kein versuchter Schwellenwert benennt einen weggelassenen Scan richtig: die Ecken können diese Geldscheine so gescannt nicht unterscheiden; der strengste Schwellenwert, %1, der keinen falsch benennt, wird behalten, und der zweite Blick benennt die Geldscheine</translation>
     </message>
 </context>
 </TS>

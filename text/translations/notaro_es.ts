@@ -647,20 +647,12 @@ Pruebe &apos;%1 --help&apos; para más información.
         <translation>%1: rechazado: no se encontró ningún billete (un cristal vacío, o un billete demasiado pálido)</translation>
     </message>
     <message>
-        <source>%1: refused: the bill on it measures %2 x %3 hundredths of an inch, but the size given is %4 x %5; it may exceed the bill by up to %6 and fall short of it by up to %7 (or give --no-size-check)</source>
-        <translation>%1: rechazado: el billete mide %2 x %3 centésimas de pulgada, pero el tamaño dado es %4 x %5; puede superar al billete hasta en %6 y quedarse corto hasta en %7 (o dé --no-size-check)</translation>
-    </message>
-    <message>
         <source>%1: refused: its bill is not the size given, %2 x %3 hundredths of an inch</source>
         <translation>%1: rechazado: su billete no tiene el tamaño dado, %2 x %3 centésimas de pulgada</translation>
     </message>
     <message>
         <source>%1: refused: its corners are nearly empty (%2 of 4 hold almost nothing), so it would match an empty glass</source>
         <translation>%1: rechazado: sus esquinas están casi vacías (%2 de 4 no contienen casi nada), así que coincidiría con un cristal vacío</translation>
-    </message>
-    <message>
-        <source>%1: refused: laid on the glass at %2 x %3 hundredths of an inch, the bill on it measures %4 x %5; crop the picture to the bill&apos;s edges</source>
-        <translation>%1: rechazado: colocado en el cristal a %2 x %3 centésimas de pulgada, el billete mide %4 x %5; recorte la imagen a los bordes del billete</translation>
     </message>
     <message>
         <source>%1 (%2) and %3 (%4): refused: nearly the same bill under two denominations; is one of them labelled wrongly?</source>
@@ -918,123 +910,6 @@ archivo o los modelos no tienen ningún registro, 2 si el uso es incorrecto.
         <translation>%1: %2: el archivo termina en mitad de un registro, que se omite</translation>
     </message>
     <message>
-        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
-   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [options above] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Measures the four corners of the bill on each reference scan and writes
-them, labelled with the denomination ID and the SIDE and ORIENT labels
-(0 to 255), as the currency&apos;s model file. A reference on which no bill is
-found, whose bill is not the size given, whose corners are nearly empty,
-or that is nearly the same as one of another denomination is refused; the
-file is replaced only when every reference was taken. Then the key points
-of each whole bill go to FILE.ezf beside it, for the second look at a scan
-whose corners name no bill.
-
-  --out FILE.ezm      the model file to write, with FILE.ezf beside it; each
-                      replaces only a regular file (a symbolic link is refused)
-  --bill-width N      the width the model states, in hundredths of an inch:
-                      the bill&apos;s own and room for laying it on the glass;
-                      it may exceed the bill found by up to 0.85 inch and
-                      fall short of it by up to 0.15 inch
-  --bill-height N     the height the model states, likewise
-  --no-size-check     identify without locating the bill&apos;s edges
-  --corners N         1: match the top-left corner only; 2 to 4: corners
-                      that must agree, less one (default 4)
-  --grid WxH          cells of each corner grid (default 10x10)
-  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
-                      1-bit 300 dpi scans
-  --threshold N       allowed mean mismatch per grid cell (default 33)
-  --calibrate         choose the threshold: identify each scan against the
-                      others (every label needs two scans or more); of the
-                      thresholds that name the most right and none wrongly,
-                      take the middle of the widest run; prints the table
-                      it chose from and why
-  --pictures          the references are pictures of one face of one bill
-                      each, cropped to the bill, in any resolution and any
-                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
-                      * for both ways round. Each is laid at the glass&apos;s
-                      corner at the size --bill-width and --bill-height
-                      give (the bill&apos;s own size here) and scanned as the
-                      scanner would; the model states that size plus
-                      --allowance
-  --allowance N       with --pictures: hundredths of an inch added to the
-                      size the model states, room for laying a bill a
-                      little off the corner (default 50)
-  --seed N            with --pictures --calibrate: where the copies
-                      scanned for calibration lie, how skewed, lit and
-                      noisy (default 1)
-  --no-features       write no FILE.ezf (and remove an earlier one)
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when a reference could not be
-read or was refused or the file could not be written, 2 on bad usage.
-</source>
-        <translation>Uso: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
-  o: notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [opciones de arriba] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Mide las cuatro esquinas del billete en cada escaneo de referencia y las
-escribe, etiquetadas con el valor ID y las etiquetas SIDE y ORIENT
-(0 a 255), como archivo de modelos de la moneda. Se rechaza una referencia
-en la que no se encuentra ningún billete, cuyo billete no tiene el tamaño
-dado, cuyas esquinas están casi vacías o que es casi igual a una de otro
-valor; el archivo solo se reemplaza si se aceptó cada referencia.
-Después, los puntos característicos de cada billete entero van a FILE.ezf
-al lado, para la segunda mirada a un escaneo cuyas esquinas no nombran ningún billete.
-
-  --out FILE.ezm      el archivo de modelos que escribir, con FILE.ezf al lado;
-                      solo se sustituye un archivo normal (un enlace
-                      simbólico se rechaza)
-  --bill-width N      el ancho que indica el modelo, en centésimas de
-                      pulgada: el del billete y espacio para colocarlo en el
-                      cristal; puede superar al billete encontrado hasta en
-                      0,85 pulgadas y quedarse corto hasta en 0,15 pulgadas
-  --bill-height N     el alto que indica el modelo, igualmente
-  --no-size-check     identificar sin buscar los bordes del billete
-  --corners N         1: comparar solo la esquina superior izquierda; 2 a 4:
-                      las esquinas que deben coincidir, menos una (por
-                      defecto 4)
-  --grid WxH          celdas de cada cuadrícula de esquina (por defecto 10x10)
-  --colour            una moneda en color: escaneos de 24 bits a 100 ppp; si
-                      no, escaneos de 1 bit a 300 ppp
-  --threshold N       diferencia media permitida por celda (por defecto 33)
-  --calibrate         elegir el umbral: identificar cada escaneo frente a los
-                      demás (cada etiqueta necesita dos escaneos o más); de
-                      los umbrales que nombran más bien y ninguno mal, tomar
-                      el centro de la serie más amplia; escribe la tabla de
-                      la que eligió y por qué
-  --pictures          las referencias son imágenes de una cara de un billete
-                      cada una, recortadas al billete, en cualquier
-                      resolución y formato que Qt lea (PNG, JPEG, TIFF, BMP);
-                      ORIENT puede ser * para ambos sentidos. Cada una se
-                      coloca en la esquina del cristal al tamaño que dan
-                      --bill-width y --bill-height (aquí el del propio
-                      billete) y se escanea como lo haría el escáner; el
-                      modelo indica ese tamaño más --allowance
-  --allowance N       con --pictures: centésimas de pulgada añadidas al
-                      tamaño que indica el modelo, espacio para colocar un
-                      billete algo apartado de la esquina (por defecto 50)
-  --seed N            con --pictures --calibrate: dónde están las copias
-                      escaneadas para la calibración, cuán inclinadas,
-                      iluminadas y ruidosas (por defecto 1)
-  --no-features       no escribir FILE.ezf (y quitar uno anterior)
-  -h, --help          mostrar este texto
-  --version           mostrar la versión
-
-Estado de salida: 0 si se escribió el archivo, 1 si no se pudo leer una
-referencia, se rechazó o no se pudo escribir el archivo, 2 si el uso es
-incorrecto.
-</translation>
-    </message>
-    <message>
         <source>the picture is %1 x %2 pixels; at most %3 on a side and %4 million in all are read</source>
         <translation>la imagen tiene %1 x %2 píxeles; se leen como máximo %3 por lado y %4 millones en total</translation>
     </message>
@@ -1166,6 +1041,224 @@ Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
     <message>
         <source>the feature file was made with another model file</source>
         <translation>el archivo de características se hizo con otro archivo de modelo</translation>
+    </message>
+    <message>
+        <source>--bill-size must look like ID=WIDTHxHEIGHT, for example 5=472x244, not &apos;%1&apos;</source>
+        <translation>--bill-size debe tener la forma ID=ANCHOxALTO, por ejemplo 5=472x244, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the denomination of --bill-size</source>
+        <translation>el valor de --bill-size</translation>
+    </message>
+    <message>
+        <source>the width of --bill-size</source>
+        <translation>el ancho de --bill-size</translation>
+    </message>
+    <message>
+        <source>the height of --bill-size</source>
+        <translation>el alto de --bill-size</translation>
+    </message>
+    <message>
+        <source>--bill-size is given twice for %1</source>
+        <translation>--bill-size se da dos veces para %1</translation>
+    </message>
+    <message>
+        <source>--bill-size %1: no reference of the denomination %2 is given</source>
+        <translation>--bill-size %1: no se da ninguna referencia del valor %2</translation>
+    </message>
+    <message>
+        <source>--bill-width and --bill-height are required, unless every denomination has its --bill-size</source>
+        <translation>se necesitan --bill-width y --bill-height, salvo que cada valor tenga su --bill-size</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--bill-size ID=WxH...] [--no-size-check] [--corners N] [--grid WxH]
+           [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [options above] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Measures the four corners of the bill on each reference scan and writes
+them, labelled with the denomination ID and the SIDE and ORIENT labels
+(0 to 255), as the currency&apos;s model file. A reference on which no bill is
+found, whose bill is larger than the size given, whose corners are nearly empty,
+or that is nearly the same as one of another denomination is refused; the
+file is replaced only when every reference was taken. Then the key points
+of each whole bill go to FILE.ezf beside it, for the second look at a scan
+whose corners name no bill.
+
+  --out FILE.ezm      the model file to write, with FILE.ezf beside it; each
+                      replaces only a regular file (a symbolic link is refused)
+  --bill-width N      the width the model states, in hundredths of an inch:
+                      the bill&apos;s own and room for laying it on the glass;
+                      a bill found wider by more than 0.15 inch is refused;
+                      one found narrower is warned of, as the edge search
+                      reaches only 0.85 inch inside the size given
+  --bill-height N     the height the model states, likewise
+  --bill-size ID=WxH  the width and height of the denomination ID, as
+                      --bill-width and --bill-height give them for the
+                      others (which may be left out when every
+                      denomination has its own); repeatable. The model
+                      states the largest, FILE.ezf each denomination&apos;s
+                      own, against which a bill named is checked
+  --no-size-check     identify without locating the bill&apos;s edges
+  --corners N         1: match the top-left corner only; 2 to 4: corners
+                      that must agree, less one (default 4)
+  --grid WxH          cells of each corner grid (default 10x10)
+  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
+                      1-bit 300 dpi scans
+  --threshold N       allowed mean mismatch per grid cell (default 33)
+  --calibrate         choose the threshold: identify each scan, as it is and
+                      laid otherwise on the glass, against the others (every
+                      label needs two scans or more); of the thresholds that
+                      name the most right and none wrongly, take the middle
+                      of the widest run; unless --no-size-check is given, do
+                      so with the bills&apos; edges located and without, and keep
+                      the way that names more; prints the tables it chose
+                      from and why
+  --pictures          the references are pictures of one face of one bill
+                      each, cropped to the bill, in any resolution and any
+                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
+                      * for both ways round. Each is laid at the glass&apos;s
+                      corner at the size --bill-width and --bill-height
+                      give (the bill&apos;s own size here) and scanned as the
+                      scanner would; the model states that size plus
+                      --allowance
+  --allowance N       with --pictures: hundredths of an inch added to the
+                      size the model states, room for laying a bill a
+                      little off the corner (default 50)
+  --seed N            with --pictures --calibrate: where the copies
+                      scanned for calibration lie, how skewed, lit and
+                      noisy (default 1)
+  --no-features       write no key points to FILE.ezf (and remove an earlier
+                      one, unless the sizes of --bill-size differ)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when a reference could not be
+read or was refused or the file could not be written, 2 on bad usage.
+</source>
+        <translation>Uso: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--bill-size ID=WxH...] [--no-size-check] [--corners N] [--grid WxH]
+           [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+  o: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [opciones de arriba] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Mide las cuatro esquinas del billete en cada escaneo de referencia y las
+escribe, etiquetadas con el valor ID y las etiquetas SIDE y ORIENT
+(0 a 255), como archivo de modelos de la moneda. Se rechaza una referencia
+en la que no se encuentra ningún billete, cuyo billete es mayor que el
+tamaño dado, cuyas esquinas están casi vacías o que es casi igual a una de otro
+valor; el archivo solo se reemplaza si se aceptó cada referencia.
+Después, los puntos característicos de cada billete entero van a FILE.ezf
+al lado, para la segunda mirada a un escaneo cuyas esquinas no nombran ningún billete.
+
+  --out FILE.ezm      el archivo de modelos que escribir, con FILE.ezf al lado;
+                      solo se sustituye un archivo regular (un enlace
+                      simbólico se rechaza)
+  --bill-width N      el ancho que indica el modelo, en centésimas de
+                      pulgada: el del billete y espacio para colocarlo en el
+                      cristal; se rechaza un billete encontrado más ancho en
+                      más de 0,15 pulgadas; de uno más estrecho se avisa,
+                      pues la búsqueda de bordes solo llega 0,85 pulgadas
+                      dentro del tamaño dado
+  --bill-height N     el alto que indica el modelo, igualmente
+  --bill-size ID=WxH  el ancho y el alto del valor ID, como --bill-width y
+                      --bill-height los dan para los demás (que pueden
+                      omitirse si cada valor tiene el suyo); repetible. El
+                      modelo indica el mayor, FILE.ezf el de cada valor,
+                      con el que se comprueba un billete nombrado
+  --no-size-check     identificar sin buscar los bordes del billete
+  --corners N         1: comparar solo la esquina superior izquierda; 2 a 4:
+                      las esquinas que deben coincidir, menos una (por
+                      defecto 4)
+  --grid WxH          celdas de cada cuadrícula de esquina (por defecto 10x10)
+  --colour            una moneda en color: escaneos de 24 bits a 100 ppp; si
+                      no, escaneos de 1 bit a 300 ppp
+  --threshold N       diferencia media permitida por celda (por defecto 33)
+  --calibrate         elegir el umbral: identificar cada escaneo, tal cual y
+                      colocado de otro modo en el cristal, frente a los demás
+                      (cada etiqueta necesita dos escaneos o más); de los
+                      umbrales que nombran más bien y ninguno mal, tomar el
+                      centro de la serie más amplia; sin --no-size-check,
+                      hacerlo buscando los bordes de los billetes y sin
+                      buscarlos, y quedarse con la forma que nombra más;
+                      escribe las tablas de las que eligió y por qué
+  --pictures          las referencias son imágenes de una cara de un billete
+                      cada una, recortadas al billete, en cualquier
+                      resolución y formato que Qt lea (PNG, JPEG, TIFF, BMP);
+                      ORIENT puede ser * para ambos sentidos. Cada una se
+                      coloca en la esquina del cristal al tamaño que dan
+                      --bill-width y --bill-height (aquí el del propio
+                      billete) y se escanea como lo haría el escáner; el
+                      modelo indica ese tamaño más --allowance
+  --allowance N       con --pictures: centésimas de pulgada añadidas al
+                      tamaño que indica el modelo, espacio para colocar un
+                      billete algo apartado de la esquina (por defecto 50)
+  --seed N            con --pictures --calibrate: dónde están las copias
+                      escaneadas para la calibración, cuán inclinadas,
+                      iluminadas y ruidosas (por defecto 1)
+  --no-features       no escribir puntos característicos en FILE.ezf (y quitar
+                      uno anterior, salvo que los tamaños de --bill-size
+                      difieran)
+  -h, --help          mostrar este texto
+  --version           mostrar la versión
+
+Estado de salida: 0 si se escribió el archivo, 1 si no se pudo leer una
+referencia, se rechazó o no se pudo escribir el archivo, 2 si el uso es
+incorrecto.
+</translation>
+    </message>
+    <message>
+        <source>%1: refused: the bill on it measures %2 x %3 hundredths of an inch, larger than the size given, %4 x %5, by more than %6 (or give --no-size-check)</source>
+        <translation>%1: rechazado: el billete mide %2 x %3 centésimas de pulgada, más que el tamaño dado, %4 x %5, en más de %6 (o indique --no-size-check)</translation>
+    </message>
+    <message>
+        <source>%1: warning: the bill on it measures %2 x %3 hundredths of an inch, more than %4 short of the size given, %5 x %6: a light margin or pale print at its edges scans as white; --calibrate tells whether its corners are found better without locating its edges</source>
+        <translation>%1: aviso: el billete mide %2 x %3 centésimas de pulgada, más de %4 menos que el tamaño dado, %5 x %6: un margen claro o una impresión pálida en sus bordes se escanea como blanco; --calibrate indica si sus esquinas se encuentran mejor sin buscar sus bordes</translation>
+    </message>
+    <message>
+        <source>%1: warning: laid on the glass at %2 x %3 hundredths of an inch, the bill on it measures %4 x %5: a light margin or pale print at its edges scans as white, or the picture is not cropped to the bill&apos;s edges</source>
+        <translation>%1: aviso: colocado en el cristal a %2 x %3 centésimas de pulgada, el billete mide %4 x %5: un margen claro o una impresión pálida en sus bordes se escanea como blanco, o la imagen no está recortada a los bordes del billete</translation>
+    </message>
+    <message>
+        <source>%1: warning: laid on the glass, its corners hold almost nothing (%2 of 4), so it is left out of the corner model; the second look still knows it</source>
+        <translation>%1: aviso: colocado en el cristal, sus esquinas no tienen casi nada (%2 de 4), así que queda fuera del modelo de esquinas; la segunda mirada lo sigue conociendo</translation>
+    </message>
+    <message>
+        <source>no reference shows anything in its corners; no file written</source>
+        <translation>ninguna referencia muestra nada en sus esquinas; no se escribió ningún archivo</translation>
+    </message>
+    <message>
+        <source>%1: warning: no edge of the bill is found on it: its print is pale or its margin light; --calibrate tells whether its corners are found better without locating its edges</source>
+        <translation>%1: aviso: no se encuentra ningún borde del billete: su impresión es pálida o su margen claro; --calibrate indica si sus esquinas se encuentran mejor sin buscar sus bordes</translation>
+    </message>
+    <message>
+        <source>%1: warning: searched for from the size given, the bill&apos;s edges are not found; the model is made without locating them (as --no-size-check)</source>
+        <translation>%1: aviso: buscados desde el tamaño dado, no se encuentran los bordes del billete; el modelo se hace sin buscarlos (como --no-size-check)</translation>
+    </message>
+    <message>
+        <source>with the bills&apos; edges located:</source>
+        <translation>buscando los bordes de los billetes:</translation>
+    </message>
+    <message>
+        <source>without locating the edges (as --no-size-check):</source>
+        <translation>sin buscar los bordes (como --no-size-check):</translation>
+    </message>
+    <message>
+        <source>the bills&apos; edges are located: so the corners name %1 of %2 right and none wrongly, without locating them %3</source>
+        <translation>se buscan los bordes de los billetes: así las esquinas nombran bien %1 de %2 y ninguno mal, sin buscarlos %3</translation>
+    </message>
+    <message>
+        <source>the bills&apos; edges are not located (as --no-size-check): so the corners name %1 of %2 right and none wrongly, locating them %3</source>
+        <translation>no se buscan los bordes de los billetes (como --no-size-check): así las esquinas nombran bien %1 de %2 y ninguno mal, buscándolos %3</translation>
+    </message>
+    <message>
+        <source>warning: no threshold tried names a left-out scan right: the corners cannot tell these bills apart as scanned; the strictest threshold, %1, which names none wrongly, is kept, and the second look names the bills</source>
+        <translation>aviso: ningún umbral probado nombra bien un escaneo dejado fuera: las esquinas no distinguen estos billetes así escaneados; se mantiene el umbral más estricto, %1, que no nombra ninguno mal, y la segunda mirada nombra los billetes</translation>
     </message>
 </context>
 </TS>

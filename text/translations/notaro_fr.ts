@@ -647,20 +647,12 @@ Essayez &apos;%1 --help&apos; pour plus d&apos;informations.
         <translation>%1 : refusé : aucun billet n&apos;y a été trouvé (une vitre vide, ou un billet trop pâle pour être trouvé)</translation>
     </message>
     <message>
-        <source>%1: refused: the bill on it measures %2 x %3 hundredths of an inch, but the size given is %4 x %5; it may exceed the bill by up to %6 and fall short of it by up to %7 (or give --no-size-check)</source>
-        <translation>%1 : refusé : le billet mesure %2 x %3 centièmes de pouce, mais la taille donnée est %4 x %5 ; elle peut dépasser le billet de %6 au plus et être plus petite de %7 au plus (ou donnez --no-size-check)</translation>
-    </message>
-    <message>
         <source>%1: refused: its bill is not the size given, %2 x %3 hundredths of an inch</source>
         <translation>%1 : refusé : son billet n&apos;a pas la taille donnée, %2 x %3 centièmes de pouce</translation>
     </message>
     <message>
         <source>%1: refused: its corners are nearly empty (%2 of 4 hold almost nothing), so it would match an empty glass</source>
         <translation>%1 : refusé : ses coins sont presque vides (%2 sur 4 ne contiennent presque rien), il correspondrait donc à une vitre vide</translation>
-    </message>
-    <message>
-        <source>%1: refused: laid on the glass at %2 x %3 hundredths of an inch, the bill on it measures %4 x %5; crop the picture to the bill&apos;s edges</source>
-        <translation>%1 : refusé : posé sur la vitre à %2 x %3 centièmes de pouce, le billet mesure %4 x %5 ; recadrez l&apos;image aux bords du billet</translation>
     </message>
     <message>
         <source>%1 (%2) and %3 (%4): refused: nearly the same bill under two denominations; is one of them labelled wrongly?</source>
@@ -920,125 +912,6 @@ d&apos;utilisation incorrecte.
         <translation>%1 : %2 : le fichier se termine au milieu d&apos;un enregistrement, qui est ignoré</translation>
     </message>
     <message>
-        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
-   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [options above] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Measures the four corners of the bill on each reference scan and writes
-them, labelled with the denomination ID and the SIDE and ORIENT labels
-(0 to 255), as the currency&apos;s model file. A reference on which no bill is
-found, whose bill is not the size given, whose corners are nearly empty,
-or that is nearly the same as one of another denomination is refused; the
-file is replaced only when every reference was taken. Then the key points
-of each whole bill go to FILE.ezf beside it, for the second look at a scan
-whose corners name no bill.
-
-  --out FILE.ezm      the model file to write, with FILE.ezf beside it; each
-                      replaces only a regular file (a symbolic link is refused)
-  --bill-width N      the width the model states, in hundredths of an inch:
-                      the bill&apos;s own and room for laying it on the glass;
-                      it may exceed the bill found by up to 0.85 inch and
-                      fall short of it by up to 0.15 inch
-  --bill-height N     the height the model states, likewise
-  --no-size-check     identify without locating the bill&apos;s edges
-  --corners N         1: match the top-left corner only; 2 to 4: corners
-                      that must agree, less one (default 4)
-  --grid WxH          cells of each corner grid (default 10x10)
-  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
-                      1-bit 300 dpi scans
-  --threshold N       allowed mean mismatch per grid cell (default 33)
-  --calibrate         choose the threshold: identify each scan against the
-                      others (every label needs two scans or more); of the
-                      thresholds that name the most right and none wrongly,
-                      take the middle of the widest run; prints the table
-                      it chose from and why
-  --pictures          the references are pictures of one face of one bill
-                      each, cropped to the bill, in any resolution and any
-                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
-                      * for both ways round. Each is laid at the glass&apos;s
-                      corner at the size --bill-width and --bill-height
-                      give (the bill&apos;s own size here) and scanned as the
-                      scanner would; the model states that size plus
-                      --allowance
-  --allowance N       with --pictures: hundredths of an inch added to the
-                      size the model states, room for laying a bill a
-                      little off the corner (default 50)
-  --seed N            with --pictures --calibrate: where the copies
-                      scanned for calibration lie, how skewed, lit and
-                      noisy (default 1)
-  --no-features       write no FILE.ezf (and remove an earlier one)
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when a reference could not be
-read or was refused or the file could not be written, 2 on bad usage.
-</source>
-        <translation>Utilisation : notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
-         ou : notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [options ci-dessus] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Mesure les quatre coins du billet sur chaque numérisation de référence et
-les écrit, étiquetés avec la valeur faciale ID et les étiquettes SIDE et
-ORIENT (0 à 255), comme fichier de modèles de la devise. Une référence sur
-laquelle aucun billet n&apos;est trouvé, dont le billet n&apos;a pas la taille donnée,
-dont les coins sont presque vides ou qui ressemble presque à une autre d&apos;une
-autre valeur faciale est refusée ; le fichier n&apos;est remplacé que si chaque
-référence a été retenue.
-Puis les points caractéristiques de chaque billet entier vont dans FILE.ezf
-à côté, pour le second regard sur une numérisation dont les coins ne désignent aucun billet.
-
-  --out FILE.ezm      le fichier de modèles à écrire, avec FILE.ezf à côté ;
-                      seul un fichier ordinaire est remplacé (un lien
-                      symbolique est refusé)
-  --bill-width N      la largeur que le modèle indique, en centièmes de
-                      pouce : celle du billet et la place pour le poser sur
-                      la vitre ; elle peut dépasser le billet trouvé de
-                      0,85 pouce au plus et être plus petite de 0,15 pouce
-                      au plus
-  --bill-height N     la hauteur que le modèle indique, de même
-  --no-size-check     identifier sans chercher les bords du billet
-  --corners N         1 : comparer le coin supérieur gauche seulement ; 2 à 4 :
-                      les coins qui doivent concorder, moins un (défaut 4)
-  --grid WxH          cellules de chaque grille de coin (défaut 10x10)
-  --colour            une devise en couleur : numérisations 24 bits à 100 dpi ;
-                      sinon numérisations 1 bit à 300 dpi
-  --threshold N       écart moyen permis par cellule de grille (défaut 33)
-  --calibrate         choisir le seuil : identifier chaque numérisation
-                      d&apos;après les autres (chaque étiquette en demande deux
-                      ou plus) ; parmi les seuils qui en nomment le plus
-                      correctement et aucune mal, prendre le milieu de la
-                      plus large suite ; affiche le tableau du choix et
-                      pourquoi
-  --pictures          les références sont des images d&apos;une face d&apos;un billet
-                      chacune, recadrées au billet, en toute résolution et
-                      tout format que Qt lit (PNG, JPEG, TIFF, BMP) ; ORIENT
-                      peut être * pour les deux sens. Chacune est posée au
-                      coin de la vitre à la taille que donnent --bill-width
-                      et --bill-height (ici celle du billet même) et
-                      numérisée comme le ferait le scanner ; le modèle
-                      indique cette taille plus --allowance
-  --allowance N       avec --pictures : centièmes de pouce ajoutés à la
-                      taille que le modèle indique, la place pour poser un
-                      billet un peu à côté du coin (défaut 50)
-  --seed N            avec --pictures --calibrate : où les copies numérisées
-                      pour l&apos;étalonnage sont posées, leur inclinaison,
-                      éclairage et bruit (défaut 1)
-  --no-features       n&apos;écrire aucun FILE.ezf (et retirer un ancien)
-  -h, --help          afficher ce texte
-  --version           afficher la version
-
-Code de sortie : 0 si le fichier a été écrit, 1 si une référence n&apos;a pas pu
-être lue ou a été refusée ou si le fichier n&apos;a pas pu être écrit, 2 en cas
-d&apos;utilisation incorrecte.
-</translation>
-    </message>
-    <message>
         <source>the picture is %1 x %2 pixels; at most %3 on a side and %4 million in all are read</source>
         <translation>l&apos;image fait %1 x %2 pixels ; au plus %3 par côté et %4 millions en tout sont lus</translation>
     </message>
@@ -1169,6 +1042,225 @@ Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu êt
     <message>
         <source>the feature file was made with another model file</source>
         <translation>le fichier de caractéristiques a été fait avec un autre fichier de modèle</translation>
+    </message>
+    <message>
+        <source>--bill-size must look like ID=WIDTHxHEIGHT, for example 5=472x244, not &apos;%1&apos;</source>
+        <translation>--bill-size doit avoir la forme ID=LARGEURxHAUTEUR, par exemple 5=472x244, et non &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the denomination of --bill-size</source>
+        <translation>la valeur faciale de --bill-size</translation>
+    </message>
+    <message>
+        <source>the width of --bill-size</source>
+        <translation>la largeur de --bill-size</translation>
+    </message>
+    <message>
+        <source>the height of --bill-size</source>
+        <translation>la hauteur de --bill-size</translation>
+    </message>
+    <message>
+        <source>--bill-size is given twice for %1</source>
+        <translation>--bill-size est donné deux fois pour %1</translation>
+    </message>
+    <message>
+        <source>--bill-size %1: no reference of the denomination %2 is given</source>
+        <translation>--bill-size %1 : aucune référence de la valeur faciale %2 n&apos;est donnée</translation>
+    </message>
+    <message>
+        <source>--bill-width and --bill-height are required, unless every denomination has its --bill-size</source>
+        <translation>--bill-width et --bill-height sont requis, sauf si chaque valeur faciale a son --bill-size</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--bill-size ID=WxH...] [--no-size-check] [--corners N] [--grid WxH]
+           [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [options above] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Measures the four corners of the bill on each reference scan and writes
+them, labelled with the denomination ID and the SIDE and ORIENT labels
+(0 to 255), as the currency&apos;s model file. A reference on which no bill is
+found, whose bill is larger than the size given, whose corners are nearly empty,
+or that is nearly the same as one of another denomination is refused; the
+file is replaced only when every reference was taken. Then the key points
+of each whole bill go to FILE.ezf beside it, for the second look at a scan
+whose corners name no bill.
+
+  --out FILE.ezm      the model file to write, with FILE.ezf beside it; each
+                      replaces only a regular file (a symbolic link is refused)
+  --bill-width N      the width the model states, in hundredths of an inch:
+                      the bill&apos;s own and room for laying it on the glass;
+                      a bill found wider by more than 0.15 inch is refused;
+                      one found narrower is warned of, as the edge search
+                      reaches only 0.85 inch inside the size given
+  --bill-height N     the height the model states, likewise
+  --bill-size ID=WxH  the width and height of the denomination ID, as
+                      --bill-width and --bill-height give them for the
+                      others (which may be left out when every
+                      denomination has its own); repeatable. The model
+                      states the largest, FILE.ezf each denomination&apos;s
+                      own, against which a bill named is checked
+  --no-size-check     identify without locating the bill&apos;s edges
+  --corners N         1: match the top-left corner only; 2 to 4: corners
+                      that must agree, less one (default 4)
+  --grid WxH          cells of each corner grid (default 10x10)
+  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
+                      1-bit 300 dpi scans
+  --threshold N       allowed mean mismatch per grid cell (default 33)
+  --calibrate         choose the threshold: identify each scan, as it is and
+                      laid otherwise on the glass, against the others (every
+                      label needs two scans or more); of the thresholds that
+                      name the most right and none wrongly, take the middle
+                      of the widest run; unless --no-size-check is given, do
+                      so with the bills&apos; edges located and without, and keep
+                      the way that names more; prints the tables it chose
+                      from and why
+  --pictures          the references are pictures of one face of one bill
+                      each, cropped to the bill, in any resolution and any
+                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
+                      * for both ways round. Each is laid at the glass&apos;s
+                      corner at the size --bill-width and --bill-height
+                      give (the bill&apos;s own size here) and scanned as the
+                      scanner would; the model states that size plus
+                      --allowance
+  --allowance N       with --pictures: hundredths of an inch added to the
+                      size the model states, room for laying a bill a
+                      little off the corner (default 50)
+  --seed N            with --pictures --calibrate: where the copies
+                      scanned for calibration lie, how skewed, lit and
+                      noisy (default 1)
+  --no-features       write no key points to FILE.ezf (and remove an earlier
+                      one, unless the sizes of --bill-size differ)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when a reference could not be
+read or was refused or the file could not be written, 2 on bad usage.
+</source>
+        <translation>Utilisation : notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--bill-size ID=WxH...] [--no-size-check] [--corners N] [--grid WxH]
+           [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+         ou : notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [options ci-dessus] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Mesure les quatre coins du billet sur chaque numérisation de référence et
+les écrit, étiquetés avec la valeur faciale ID et les étiquettes SIDE et
+ORIENT (0 à 255), comme fichier de modèles de la devise. Une référence sur
+laquelle aucun billet n&apos;est trouvé, dont le billet dépasse la taille donnée,
+dont les coins sont presque vides ou qui ressemble presque à une autre d&apos;une
+autre valeur faciale est refusée ; le fichier n&apos;est remplacé que si chaque
+référence a été retenue.
+Puis les points caractéristiques de chaque billet entier vont dans FILE.ezf
+à côté, pour le second regard sur une numérisation dont les coins ne désignent aucun billet.
+
+  --out FILE.ezm      le fichier de modèles à écrire, avec FILE.ezf à côté ;
+                      seul un fichier ordinaire est remplacé (un lien
+                      symbolique est refusé)
+  --bill-width N      la largeur que le modèle indique, en centièmes de
+                      pouce : celle du billet et la place pour le poser sur
+                      la vitre ; un billet trouvé plus large de plus de
+                      0,15 pouce est refusé ; un plus étroit est signalé,
+                      car la recherche des bords ne va qu&apos;à 0,85 pouce à
+                      l&apos;intérieur de la taille donnée
+  --bill-height N     la hauteur que le modèle indique, de même
+  --bill-size ID=WxH  la largeur et la hauteur de la valeur faciale ID,
+                      comme --bill-width et --bill-height les donnent pour
+                      les autres (qu&apos;on peut omettre quand chaque valeur
+                      faciale a la sienne) ; répétable. Le modèle indique la
+                      plus grande, FILE.ezf celle de chaque valeur faciale,
+                      à laquelle un billet nommé est comparé
+  --no-size-check     identifier sans chercher les bords du billet
+  --corners N         1 : comparer le coin supérieur gauche seulement ; 2 à 4 :
+                      les coins qui doivent concorder, moins un (défaut 4)
+  --grid WxH          cellules de chaque grille de coin (défaut 10x10)
+  --colour            une devise en couleur : numérisations 24 bits à 100 dpi ;
+                      sinon numérisations 1 bit à 300 dpi
+  --threshold N       écart moyen permis par cellule de grille (défaut 33)
+  --calibrate         choisir le seuil : identifier chaque numérisation,
+                      telle quelle et posée autrement sur la vitre, d&apos;après
+                      les autres (chaque étiquette en demande deux ou plus) ;
+                      parmi les seuils qui en nomment le plus correctement et
+                      aucune mal, prendre le milieu de la plus large suite ;
+                      sans --no-size-check, le faire en cherchant les bords
+                      des billets et sans, et garder la façon qui en nomme le
+                      plus ; affiche les tableaux du choix et pourquoi
+  --pictures          les références sont des images d&apos;une face d&apos;un billet
+                      chacune, recadrées au billet, en toute résolution et
+                      tout format que Qt lit (PNG, JPEG, TIFF, BMP) ; ORIENT
+                      peut être * pour les deux sens. Chacune est posée au
+                      coin de la vitre à la taille que donnent --bill-width
+                      et --bill-height (ici celle du billet même) et
+                      numérisée comme le ferait le scanner ; le modèle
+                      indique cette taille plus --allowance
+  --allowance N       avec --pictures : centièmes de pouce ajoutés à la
+                      taille que le modèle indique, la place pour poser un
+                      billet un peu à côté du coin (défaut 50)
+  --seed N            avec --pictures --calibrate : où les copies numérisées
+                      pour l&apos;étalonnage sont posées, leur inclinaison,
+                      éclairage et bruit (défaut 1)
+  --no-features       n&apos;écrire aucun point caractéristique dans FILE.ezf (et
+                      retirer un ancien, sauf si les tailles de --bill-size
+                      diffèrent)
+  -h, --help          afficher ce texte
+  --version           afficher la version
+
+Code de sortie : 0 si le fichier a été écrit, 1 si une référence n&apos;a pas pu
+être lue ou a été refusée ou si le fichier n&apos;a pas pu être écrit, 2 en cas
+d&apos;utilisation incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>%1: refused: the bill on it measures %2 x %3 hundredths of an inch, larger than the size given, %4 x %5, by more than %6 (or give --no-size-check)</source>
+        <translation>%1 : refusé : le billet y mesure %2 x %3 centièmes de pouce, plus que la taille donnée, %4 x %5, de plus de %6 (ou donnez --no-size-check)</translation>
+    </message>
+    <message>
+        <source>%1: warning: the bill on it measures %2 x %3 hundredths of an inch, more than %4 short of the size given, %5 x %6: a light margin or pale print at its edges scans as white; --calibrate tells whether its corners are found better without locating its edges</source>
+        <translation>%1 : avertissement : le billet y mesure %2 x %3 centièmes de pouce, plus de %4 de moins que la taille donnée, %5 x %6 : une marge claire ou une impression pâle sur ses bords est numérisée en blanc ; --calibrate dit si ses coins sont mieux trouvés sans chercher ses bords</translation>
+    </message>
+    <message>
+        <source>%1: warning: laid on the glass at %2 x %3 hundredths of an inch, the bill on it measures %4 x %5: a light margin or pale print at its edges scans as white, or the picture is not cropped to the bill&apos;s edges</source>
+        <translation>%1 : avertissement : posé sur la vitre à %2 x %3 centièmes de pouce, le billet y mesure %4 x %5 : une marge claire ou une impression pâle sur ses bords est numérisée en blanc, ou l&apos;image n&apos;est pas recadrée aux bords du billet</translation>
+    </message>
+    <message>
+        <source>%1: warning: laid on the glass, its corners hold almost nothing (%2 of 4), so it is left out of the corner model; the second look still knows it</source>
+        <translation>%1 : avertissement : posé sur la vitre, ses coins ne contiennent presque rien (%2 sur 4), il est donc laissé hors du modèle des coins ; le second regard le connaît toujours</translation>
+    </message>
+    <message>
+        <source>no reference shows anything in its corners; no file written</source>
+        <translation>aucune référence ne montre quoi que ce soit dans ses coins ; aucun fichier écrit</translation>
+    </message>
+    <message>
+        <source>%1: warning: no edge of the bill is found on it: its print is pale or its margin light; --calibrate tells whether its corners are found better without locating its edges</source>
+        <translation>%1 : avertissement : aucun bord du billet n&apos;y est trouvé : son impression est pâle ou sa marge claire ; --calibrate dit si ses coins sont mieux trouvés sans chercher ses bords</translation>
+    </message>
+    <message>
+        <source>%1: warning: searched for from the size given, the bill&apos;s edges are not found; the model is made without locating them (as --no-size-check)</source>
+        <translation>%1 : avertissement : cherchés à partir de la taille donnée, les bords du billet ne sont pas trouvés ; le modèle est fait sans les chercher (comme --no-size-check)</translation>
+    </message>
+    <message>
+        <source>with the bills&apos; edges located:</source>
+        <translation>avec les bords des billets cherchés :</translation>
+    </message>
+    <message>
+        <source>without locating the edges (as --no-size-check):</source>
+        <translation>sans chercher les bords (comme --no-size-check) :</translation>
+    </message>
+    <message>
+        <source>the bills&apos; edges are located: so the corners name %1 of %2 right and none wrongly, without locating them %3</source>
+        <translation>les bords des billets sont cherchés : ainsi les coins en nomment %1 sur %2 correctement et aucun mal, sans les chercher %3</translation>
+    </message>
+    <message>
+        <source>the bills&apos; edges are not located (as --no-size-check): so the corners name %1 of %2 right and none wrongly, locating them %3</source>
+        <translation>les bords des billets ne sont pas cherchés (comme --no-size-check) : ainsi les coins en nomment %1 sur %2 correctement et aucun mal, en les cherchant %3</translation>
+    </message>
+    <message>
+        <source>warning: no threshold tried names a left-out scan right: the corners cannot tell these bills apart as scanned; the strictest threshold, %1, which names none wrongly, is kept, and the second look names the bills</source>
+        <translation>avertissement : aucun seuil essayé ne nomme correctement une numérisation laissée de côté : les coins ne savent pas distinguer ces billets ainsi numérisés ; le seuil le plus strict, %1, qui n&apos;en nomme aucune mal, est gardé, et le second regard nomme les billets</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,29 @@ __attribute__((target("avx2"))) void AddColumnCounts64Avx2(const std::uint8_t* p
     }
 }
 
+// A byte is counted where it is zero, which takes one comparison a row; byte lanes hold
+// 255 rows.
+__attribute__((target("avx2"))) void AddOccupiedRowsAvx2(const std::uint8_t* p, std::ptrdiff_t stride, int rows,
+                                                         int vectors, int* occupied) {
+    const __m256i zero = _mm256_setzero_si256();
+    for (int v = 0; v < vectors; ++v) {
+        const std::uint8_t* q = p + 32 * v;
+        int* out = occupied + 32 * v;
+        for (int left = rows; left > 0;) {
+            const int block = left < 255 ? left : 255;
+            __m256i empty = zero;
+            for (int r = 0; r < block; ++r, q += stride) {
+                const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
+                empty = _mm256_sub_epi8(empty, _mm256_cmpeq_epi8(b, zero));
+            }
+            std::array<std::uint8_t, 32> lanes;
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes.data()), empty);
+            for (int i = 0; i < 32; ++i) out[i] += block - lanes[i];
+            left -= block;
+        }
+    }
+}
+
 // Four nibble-wide counters per byte take bits k and k + 4 of every byte for 15 rows;
 // they are then added into eight byte-wide counters, which hold up to 255 rows.
 __attribute__((target("avx2"))) void AddColumnCountsAvx2(const std::uint8_t* p, std::ptrdiff_t stride, int rows,
@@ -147,6 +170,14 @@ void AddColumnCounts64(const std::uint8_t* p, std::ptrdiff_t stride, int rows, i
     AddColumnCounts64Avx2(p, stride, rows, counts);
 #else
     (void)p, (void)stride, (void)rows, (void)counts;
+#endif
+}
+
+void AddOccupiedRows(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int vectors, int* occupied) {
+#if defined(__x86_64__)
+    AddOccupiedRowsAvx2(p, stride, rows, vectors, occupied);
+#else
+    (void)p, (void)stride, (void)rows, (void)vectors, (void)occupied;
 #endif
 }
 

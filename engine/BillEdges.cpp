@@ -51,7 +51,36 @@ public:
         return m_counts[m_transposed ? 32 * (c & 7) + (c >> 3) : c];
     }
 
+    // Whether the column has `threshold` dark pixels. A column never has more than the
+    // rows in which its byte holds any, and on the light paper beside a bill that bound
+    // is far below the threshold, so most columns are ruled out without being counted.
+    bool Meets(int column, int threshold, Direction direction) {
+        const int b = (column >> 3) - m_boundFirstByte;
+        if (column >= 0 && b >= 0 && b < m_boundBytes && m_occupied[b] < threshold) return false;
+        return Count(column, direction) >= threshold;
+    }
+
+    // Takes the bounds for the bytes of columns [from, to], or as many of them as one
+    // pass holds from the end the search starts at.
+    void Bound(int from, int to, Direction direction) {
+        if (!HaveAvx2() || m_lastRow < m_firstRow) return;
+        from = std::max(from, 0);
+        to = std::min(to, m_page.PixelWidth() - 1);
+        if (to < from) return;
+        const int bytes = (to >> 3) - (from >> 3) + 1;
+        const int vectors = std::min({(bytes + 31) / 32, kBoundVectors, m_page.bytesPerRow / 32});
+        if (vectors == 0) return;
+        const int span = 32 * vectors;
+        const int ahead = direction == Direction::Increasing ? from >> 3 : (to >> 3) - (span - 1);
+        m_boundFirstByte = std::clamp(ahead, 0, m_page.bytesPerRow - span);
+        m_boundBytes = span;
+        m_occupied.fill(0);
+        AddOccupiedRows(m_page.Row(m_firstRow) + m_boundFirstByte, m_page.bytesPerRow, m_lastRow - m_firstRow + 1,
+                        vectors, m_occupied.data());
+    }
+
 private:
+    static constexpr int kBoundVectors = 2;
     static constexpr int kNarrowBytes = 8;
     static constexpr int kWideBytes = 32;
 
@@ -102,7 +131,10 @@ private:
     int m_windowColumns = 0;
     bool m_transposed = false;  // counts in the order AddColumnCounts256 leaves them
     bool m_gathered = false;
-    std::array<int, kWideBytes * 8> m_counts{};
+    std::array<int, kWideBytes * 8> m_counts;  // filled by each gather
+    int m_boundFirstByte = 0;
+    int m_boundBytes = 0;
+    std::array<int, 32 * kBoundVectors> m_occupied;  // filled by Bound
 };
 
 // The bytes of one row's span and the masks of its partial end bytes; empty when the
@@ -219,7 +251,9 @@ std::int16_t FindEdge(const PageView& page, const DarkPixelCount& dark, int rang
     const Search search{range, needed, start, direction == Direction::Increasing ? 1 : -1};
     if (lines == Lines::Columns) {
         ColumnCounts columns(page, first, spanEnd);
-        return FindBand(search, [&](int column) { return columns.Count(column, direction) >= threshold; });
+        const int farthest = start + search.step * (range - 1);
+        columns.Bound(std::min<int>(start, farthest), std::max<int>(start, farthest), direction);
+        return FindBand(search, [&](int column) { return columns.Meets(column, threshold, direction); });
     }
     if (IsStandardCount(dark)) {
         // The clipped span does not depend on the row; a row outside the page clips to empty.

@@ -84,6 +84,29 @@ __attribute__((target("avx2"))) void AddColumnCounts64Avx2(const std::uint8_t* p
     }
 }
 
+// A byte is counted where it is zero, which takes one comparison a row; byte lanes hold
+// 255 rows.
+__attribute__((target("avx2"))) void AddOccupiedRowsAvx2(const std::uint8_t* p, std::ptrdiff_t stride, int rows,
+                                                         int vectors, int* occupied) {
+    const __m256i zero = _mm256_setzero_si256();
+    for (int v = 0; v < vectors; ++v) {
+        const std::uint8_t* q = p + 32 * v;
+        int* out = occupied + 32 * v;
+        for (int left = rows; left > 0;) {
+            const int block = left < 255 ? left : 255;
+            __m256i empty = zero;
+            for (int r = 0; r < block; ++r, q += stride) {
+                const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
+                empty = _mm256_sub_epi8(empty, _mm256_cmpeq_epi8(b, zero));
+            }
+            std::array<std::uint8_t, 32> lanes;
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes.data()), empty);
+            for (int i = 0; i < 32; ++i) out[i] += block - lanes[i];
+            left -= block;
+        }
+    }
+}
+
 // Four nibble-wide counters per byte take bits k and k + 4 of every byte for 15 rows;
 // they are then added into eight byte-wide counters, which hold up to 255 rows.
 __attribute__((target("avx2"))) void AddColumnCountsAvx2(const std::uint8_t* p, std::ptrdiff_t stride, int rows,
@@ -147,6 +170,14 @@ void AddColumnCounts64(const std::uint8_t* p, std::ptrdiff_t stride, int rows, i
     AddColumnCounts64Avx2(p, stride, rows, counts);
 #else
     (void)p, (void)stride, (void)rows, (void)counts;
+#endif
+}
+
+void AddOccupiedRows(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int vectors, int* occupied) {
+#if defined(__x86_64__)
+    AddOccupiedRowsAvx2(p, stride, rows, vectors, occupied);
+#else
+    (void)p, (void)stride, (void)rows, (void)vectors, (void)occupied;
 #endif
 }
 
@@ -279,7 +310,7 @@ __attribute__((target_clones("popcnt", "default"))) void CountGridCellsByWords(c
 // One band of cells at a time: each pixel column's dark count down the band's rows is
 // kept in binary, one bit plane per register, by a carry-save addition of two rows at a
 // time; then each cell's count is its masked planes' bit counts, weighted by place.
-constexpr int kPlanes = 6;                            // counts up to 63 rows
+constexpr int kPlanes = 6;                            // counts up to 63 rows; cells under 32 take 5
 constexpr int kSlicedVectors = 2;                     // 512 pixel columns
 constexpr int kPlaneBytes = 32 * kSlicedVectors + 8;  // a cell's eight-byte read may pass the last vector
 
@@ -287,6 +318,7 @@ struct Planes {
     std::array<std::array<std::uint8_t, kPlaneBytes>, kPlanes> bytes{};
 };
 
+template <int kUsed>
 __attribute__((target("avx2,popcnt"))) void CountGridCellsSliced(const std::uint8_t* bits, int bytesPerRow, int x,
                                                                  int y, int cell, int gridwidth, int gridheight,
                                                                  int vectors, std::uint16_t* counts) {
@@ -297,7 +329,7 @@ __attribute__((target("avx2,popcnt"))) void CountGridCellsSliced(const std::uint
         const std::uint8_t* top =
             bits + static_cast<std::size_t>(y + gy * cell) * static_cast<std::size_t>(bytesPerRow) + (x >> 3);
         for (int v = 0; v < vectors; ++v) {
-            __m256i p[kPlanes];
+            __m256i p[kUsed];
             for (__m256i& plane : p) plane = _mm256_setzero_si256();
             const std::uint8_t* row = top + 32 * v;
             int r = 0;
@@ -307,7 +339,7 @@ __attribute__((target("avx2,popcnt"))) void CountGridCellsSliced(const std::uint
                 const __m256i either = _mm256_xor_si256(a, b);
                 __m256i carry = _mm256_or_si256(_mm256_and_si256(a, b), _mm256_and_si256(p[0], either));
                 p[0] = _mm256_xor_si256(p[0], either);
-                for (int j = 1; j < kPlanes; ++j) {
+                for (int j = 1; j < kUsed; ++j) {
                     const __m256i next = _mm256_and_si256(p[j], carry);
                     p[j] = _mm256_xor_si256(p[j], carry);
                     carry = next;
@@ -315,20 +347,20 @@ __attribute__((target("avx2,popcnt"))) void CountGridCellsSliced(const std::uint
             }
             if (r < cell) {
                 __m256i carry = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row));
-                for (int j = 0; j < kPlanes; ++j) {
+                for (int j = 0; j < kUsed; ++j) {
                     const __m256i next = _mm256_and_si256(p[j], carry);
                     p[j] = _mm256_xor_si256(p[j], carry);
                     carry = next;
                 }
             }
-            for (int j = 0; j < kPlanes; ++j)
+            for (int j = 0; j < kUsed; ++j)
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes.bytes[j].data() + 32 * v), p[j]);
         }
         for (int gx = 0; gx < gridwidth; ++gx) {
             const int bit = offset + gx * cell;
             const std::uint64_t cellMask = CellMask(cell, bit & 7);
             std::uint32_t count = 0;
-            for (int j = 0; j < kPlanes; ++j) {
+            for (int j = 0; j < kUsed; ++j) {
                 std::uint64_t w;
                 std::memcpy(&w, planes.bytes[j].data() + (bit >> 3), 8);
                 count += static_cast<std::uint32_t>(std::popcount(w & cellMask)) << j;
@@ -352,7 +384,9 @@ void CountGridCells(const std::uint8_t* bits, int bytesPerRow, int height, int x
         static_cast<long long>(y + gridheight * cell - 1) * bytesPerRow + (x >> 3) + 32LL * vectors;
     if (HaveAvx2() && cell < (1 << kPlanes) && vectors <= kSlicedVectors &&
         lastRead <= static_cast<long long>(bytesPerRow) * height)
-        return CountGridCellsSliced(bits, bytesPerRow, x, y, cell, gridwidth, gridheight, vectors, counts);
+        return cell < 32
+                   ? CountGridCellsSliced<5>(bits, bytesPerRow, x, y, cell, gridwidth, gridheight, vectors, counts)
+                   : CountGridCellsSliced<6>(bits, bytesPerRow, x, y, cell, gridwidth, gridheight, vectors, counts);
 #endif
     CountGridCellsByWords(bits, bytesPerRow, height, x, y, cell, gridwidth, gridheight, counts);
 }

@@ -40,6 +40,11 @@ void AddColumnCounts64(const std::uint8_t* p, std::ptrdiff_t stride, int rows, i
 // Only when HaveAvx2().
 void AddColumnCounts256(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int* counts);
 
+// Adds, for each of the 32 * vectors bytes from p (vectors 1 or 2), the rows among `rows`
+// rows `stride` bytes apart in which it holds a dark pixel to occupied[i]: a bound on the
+// dark count of each of its eight columns. Only when HaveAvx2().
+void AddOccupiedRows(const std::uint8_t* p, std::ptrdiff_t stride, int rows, int vectors, int* occupied);
+
 // Dark bytes (7 or 8 one bits) among the 30 bytes from leftStart and the 30 from
 // rightStart of every row of a page. Reads two bytes past the left band and two before
 // the right one, so rows must hold leftStart + 32 bytes and rightStart must be 2 or more.

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/FastCount.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr int kMinMarginRow = 66;  // narrower pages are never cleared
 constexpr int kBandStart = 3;      // the three bytes at each row end are never judged
 constexpr int kBandBytes = 30;
+constexpr int kVerdictRows = 32;  // rows counted between looks at the verdict
 
 bool IsDarkByte(std::uint8_t v, const DarkPixelCount& dark) { return dark[v] >= 7; }
 
@@ -64,6 +66,21 @@ int HasDarkMargins(const PageView& page, const DarkPixelCount& dark) {
     if (n < kMinMarginRow) return 0;
     // Every judged byte that is not dark is light, so counting the dark ones is enough.
     std::uint32_t darkBytes = 0;
+    const std::uint64_t perRow = 2 * kBandBytes;
+    if (IsStandardCount(dark) && static_cast<std::uint64_t>(page.height) * perRow <= UINT32_MAX) {
+        // Counted in blocks of rows, stopping once the rows left could not change the
+        // verdict: on a page without dark margins, about half way down.
+        const std::uint64_t judged = static_cast<std::uint64_t>(page.height) * perRow;
+        std::uint64_t sum = 0;
+        for (int y = 0; y < page.height; y += kVerdictRows) {
+            const int rows = std::min(kVerdictRows, page.height - y);
+            sum += CountDarkBandBytes(page.Row(y), n, rows, kBandStart, n - kBandStart - kBandBytes);
+            const std::uint64_t left = static_cast<std::uint64_t>(page.height - y - rows) * perRow;
+            if (2 * sum > judged) return 1;
+            if (2 * (sum + left) <= judged) return 0;
+        }
+        return 0;
+    }
     if (IsStandardCount(dark)) {
         darkBytes = CountDarkBandBytes(page.bits, n, page.height, kBandStart, n - kBandStart - kBandBytes);
     } else {

@@ -32,7 +32,11 @@ public:
 private:
     std::vector<Ratio> m_ratios;
     std::vector<Limit> m_limits;
-    std::map<std::string, double> m_seconds;  // per iteration, real time, the fastest repetition
+    // Per iteration, real time; -1 for a benchmark that did not run.
+    double Seconds(const std::string& name) const;
+
+    std::map<std::string, double> m_seconds;  // the fastest repetition
+    std::map<std::string, double> m_medians;  // the median, where only aggregates were reported
 };
 
 }  // namespace bench

@@ -181,29 +181,39 @@ BENCHMARK(BM_ScanFileWriteOfTheSamePage)->Unit(benchmark::kMillisecond)->UseReal
 BENCHMARK(BM_ControlAcquireToImageAcquired)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_ReadyOnAnOpenDevice)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 
-// Remembers each benchmark's real time per iteration, in milliseconds, for the verdicts.
+// Remembers each benchmark's real time per iteration, in milliseconds, for the verdicts:
+// of repetitions the median, so one disturbed run neither passes nor fails a target.
 class TimesReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.iterations > 0)
-                ms[r.benchmark_name()] = r.real_accumulated_time * 1e3 / static_cast<double>(r.iterations);
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.iterations == 0) continue;
+            const std::string name = r.run_name.str();
+            const double time = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e3;
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                medians[name] = time;
+            else if (r.run_type == Run::RT_Iteration)
+                ms[name] = time;
+        }
     }
-    std::map<std::string, double> ms;
-};
-
-void printVerdicts(const std::map<std::string, double>& ms) {
-    const auto find = [&](const char* name) {
+    double find(const std::string& name) const {
+        if (const auto it = medians.find(name); it != medians.end()) return it->second;
         const auto it = ms.find(name);
         return it == ms.end() ? -1.0 : it->second;
-    };
+    }
+    std::map<std::string, double> ms;       // the last run
+    std::map<std::string, double> medians;  // where repetitions were asked for
+};
+
+void printVerdicts(const TimesReporter& times) {
+    const auto find = [&](const char* name) { return times.find(name); };
     const double bare = find("BM_BareSaneReadLoop/min_time:2.000/real_time");
     const double control = find("BM_ControlAcquireToImageAcquired/min_time:2.000/real_time");
     const double ready = find("BM_ReadyOnAnOpenDevice/min_time:1.000/real_time");
     if (bare > 0 && control > 0)
-        std::printf("Acquire to ImageAcquired: %.2f ms, bare read loop %.2f ms: %.2f times (target at most 1.5) %s\n",
-                    control, bare, control / bare, control / bare <= 1.5 ? "met" : "MISSED");
+        std::printf("Acquire to ImageAcquired: %.2f ms, bare read loop %.2f ms: %.2f times (target at most 1.2) %s\n",
+                    control, bare, control / bare, control / bare <= 1.2 ? "met" : "MISSED");
     if (ready > 0)
         std::printf("Ready on an open device: %.4f ms (target at most 1 ms) %s\n", ready,
                     ready <= 1.0 ? "met" : "MISSED");
@@ -228,7 +238,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printVerdicts(reporter.ms);
+    printVerdicts(reporter);
     benchmark::Shutdown();
     fs::remove_all(config);
     return 0;

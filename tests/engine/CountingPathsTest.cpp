@@ -86,9 +86,13 @@ TEST(CountingPaths, CornerGridsAgree) {
 
 // Pages whose darkness changes in bands of columns and of rows, so that lines either side
 // of the one-in-eight threshold are common and searches both find and miss.
-TestPage BandedPage(int width, int height, unsigned seed) {
+// Sparse pages are mostly light paper with a little noise, where column searches rule
+// columns out by their bytes' occupied rows before counting them.
+TestPage BandedPage(int width, int height, unsigned seed, bool sparse) {
     std::mt19937 rng(seed);
-    const int levels[] = {0, 6, 11, 12, 14, 30, 90};
+    const int dense[] = {0, 6, 11, 12, 14, 30, 90};
+    const int light[] = {0, 0, 0, 1, 1, 12, 90};
+    const int* levels = sparse ? light : dense;
     std::vector<int> columnLevel(width), rowLevel(height);
     for (int x = 0; x < width;) {
         const int level = levels[rng() % 7], run = 1 + static_cast<int>(rng() % 40);
@@ -141,13 +145,16 @@ TEST(CountingPaths, EdgeSearchesAgreeWithLineByLineCounts) {
     const DarkPixelCount doubled = Doubled();
     struct PageSize {
         int width, height;
+        bool sparse;
     };
     // Narrow rows take the four-byte column gather, wider ones the 32-byte one; 600 rows
-    // overflow a byte-wide column counter twice.
-    const PageSize sizes[] = {{45, 70}, {250, 90}, {256, 40}, {301, 600}, {700, 130}};
+    // overflow a byte-wide column counter twice. Rows of 32 bytes or more take the
+    // occupied-row bounds, one vector wide below 64 bytes and two from there.
+    const PageSize sizes[] = {{45, 70, false},   {250, 90, false}, {256, 40, false}, {301, 600, false},
+                              {700, 130, false}, {256, 300, true}, {301, 600, true}, {700, 400, true}};
     unsigned seed = 11;
     for (const PageSize& size : sizes) {
-        TestPage page = BandedPage(size.width, size.height, seed++);
+        TestPage page = BandedPage(size.width, size.height, seed++, size.sparse);
         std::mt19937 rng(seed++);
         const auto pick = [&rng](int lo, int hi) {
             return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1));
@@ -201,7 +208,7 @@ std::vector<std::uint8_t> ReferenceGrid(const TestPage& page, int x, int y, int 
 }
 
 TEST(CountingPaths, CornerGridsAgreeWithPixelByPixelCounts) {
-    TestPage page = BandedPage(700, 300, 5);
+    TestPage page = BandedPage(700, 300, 5, false);
     struct Case {
         int x, y, cell, gw, gh;
     };

@@ -26,8 +26,35 @@ QString CommandLineDescription() {
 
 QString LookingForScanners() { return Notaro::tr("Looking for scanners..."); }
 QString StillLooking() { return Notaro::tr("Still looking for scanners. Try again in a moment."); }
-QString NoScannerFound() { return Notaro::tr("No scanner was found."); }
+QString NoScannerFound() { return Notaro::tr("No scanner was found. Press Enter to look again."); }
 QString PressEnter() { return Notaro::tr("Press enter to identify a bill."); }
+QString Scanning() { return Notaro::tr("Scanning..."); }
+QString StillScanning() { return Notaro::tr("Still scanning."); }
+QString ScannersFound(int count, const QString& then) {
+    //: %1 is how many scanners were found, a number; %2 what Enter does then.
+    return Notaro::tr("Scanners found: %1. %2").arg(QString::number(count), then);
+}
+QString CurrencyNotLoaded(const QString& name, const QString& reason) {
+    return Notaro::tr("The currency %1 could not be loaded: %2.").arg(name, reason);
+}
+QString ModelFileProblem(engine::LoadFailure failure) {
+    switch (failure) {
+    case engine::LoadFailure::None: break;
+    case engine::LoadFailure::PathTooLong: return Notaro::tr("its path is too long");
+    case engine::LoadFailure::CannotOpen: return Notaro::tr("its file could not be opened");
+    case engine::LoadFailure::NotRegularFile: return Notaro::tr("its file is not a regular file");
+    case engine::LoadFailure::BadHeader: return Notaro::tr("its file is not a model file");
+    case engine::LoadFailure::TooManyRecords: return Notaro::tr("its file holds more than 1000000 records");
+    case engine::LoadFailure::OutOfMemory: return Notaro::tr("there is not enough memory");
+    }
+    return {};
+}
+QString FeaturesNotLoaded(const QString& name) {
+    return Notaro::tr(
+               "The features of the currency %1 could not be loaded, so each bill must lie in the top-left corner "
+               "of the glass.")
+        .arg(name);
+}
 
 QString NotReady() { return Notaro::tr("The scanner is not ready."); }
 QString RefusedSetting(const QString& option) {
@@ -58,10 +85,13 @@ QString Help() {
         "Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, "
         "and Escape goes back to the result box. "
         "Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. "
+        "F5: look for scanners again, for one plugged in after Notaro started. "
         "Ctrl+T: teach Notaro a currency from your own bills. "
         "Menu key or Shift+F10: a menu to copy the answer, teach a currency, show About Notaro or this help. "
         "Escape in the result box: close Notaro.");
 }
+
+QString Copied() { return Notaro::tr("Copied."); }
 
 QString FolderNotMade(const QString& folder, const QString& reason) {
     return Notaro::tr("the folder %1 could not be made: %2").arg(folder, reason);
@@ -108,6 +138,15 @@ QString BadHeights() {
     return Notaro::tr(
         "Please give the height in millimetres, between 20 and 300: one for all bills, "
         "or one per denomination.");
+}
+QString TeachHelp() {
+    // One paragraph, as the main help.
+    return Notaro::tr(
+        "Give the currency's name, its denominations separated by commas, and its bills' width and height "
+        "in millimetres, one number for all bills or one per denomination in the same order. "
+        "Choose colour for notes that differ mostly in colour, black and white for notes told apart by their "
+        "print. Tab goes to the next field; Enter starts the teaching, and Notaro then asks for each scan in "
+        "the result box; Escape closes this form without teaching.");
 }
 QString ReplaceQuestion(const QString& name) {
     return Notaro::tr("You already have a currency named %1. Replace it with the one you teach now?").arg(name);

@@ -7,11 +7,11 @@
 #include <QFocusEvent>
 #include <QStyle>
 
-#include "app/ResultBoxAccessible.h"
+#include "app/LineEditAccessible.h"
 
 ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent) {
     // Before anything asks for this box's accessible interface.
-    InstallResultBoxAccessible();
+    InstallLineEditAccessible();
     setReadOnly(true);
     FollowBodyFont();
     WatchWindow();

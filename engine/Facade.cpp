@@ -13,11 +13,17 @@ engine::Currency& Loaded() {
     return currency;
 }
 
+engine::LoadFailure& LastFailure() {
+    static engine::LoadFailure failure = engine::LoadFailure::None;
+    return failure;
+}
+
 }  // namespace
 
 int LoadModels(const char* folder, const char* fileName, int* colourOut, int* heightOut, int* widthOut) {
     engine::Currency& current = Loaded();
     engine::LoadedCurrency loaded = engine::LoadCurrency(engine::ModelPath(folder, fileName));
+    LastFailure() = loaded.failure;
     if (loaded.currency) {
         current = std::move(*loaded.currency);
     } else if (loaded.failure == engine::LoadFailure::OutOfMemory) {
@@ -31,6 +37,8 @@ int LoadModels(const char* folder, const char* fileName, int* colourOut, int* he
     if (widthOut) *widthOut = current.params.billwidth;
     return current.records.empty() ? -1 : 0;
 }
+
+engine::LoadFailure LastLoadFailure() { return LastFailure(); }
 
 void FreeModels() { Loaded().records = {}; }
 

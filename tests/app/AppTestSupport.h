@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@
 
 #include "app/ReaderDlg.h"
 #include "tests/app/FakeScannerControl.h"
+
+// Failures show a QString as its text, not its bytes.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 // The process's locale variables for as long as it lives, the catalogues installed for
 // them as the program installs them; English again after.
@@ -65,6 +69,7 @@ public:
         QString title;
         QString text;
         bool waitCursor;
+        QString resultBox;  // what the result box held meanwhile, if the box has one beneath
     };
     std::vector<Seen> seen;
     QStringList texts() const;

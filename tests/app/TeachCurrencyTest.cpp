@@ -9,6 +9,8 @@
 #include <functional>
 #include <tuple>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QWindow>
@@ -509,13 +511,36 @@ TEST_F(TeachTest, TheMenuAndTheHelpOfferTeaching) {
         for (const char* field : {"teachName", "teachDenominations", "teachWidths", "teachHeights"})
             seen << dialog.findChild<QLineEdit*>(field)->accessibleName();
         EXPECT_EQ(seen, names);
+        // A filled field is read whole when the focus comes back to it: one attribute run
+        // over its text, as the result box has.
+        QLineEdit* widths = dialog.findChild<QLineEdit*>("teachWidths");
+        widths->setText("149");
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(widths);
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(field->textInterface(), nullptr);
+        EXPECT_NE(field->editableTextInterface(), nullptr);
+        EXPECT_EQ(field->text(QAccessible::Name), names[2]);
+        for (int offset : {0, 2, 3}) {
+            int start = -1, end = -1;
+            field->textInterface()->attributes(offset, &start, &end);
+            EXPECT_EQ(std::pair(start, end), std::pair(0, 3)) << "at " << offset;
+        }
+        // F1 tells what the form wants, and the focus goes back to the field.
+        widths->setFocus();
+        Key(Qt::Key_F1);
+        EXPECT_EQ(QApplication::focusWidget(), widths);
         Key(Qt::Key_Escape);
     });
     Press(Qt::Key_Menu);
     EXPECT_TRUE(m_closer.menuEntries.contains("&Teach a currency...")) << m_closer.menuEntries.join(", ").toStdString();
     EXPECT_TRUE(m_driver.Done()) << "the entry did not open the fields";
     EXPECT_EQ(Focused(), m_dialog->resultEdit());
+    ASSERT_EQ(m_closer.seen.size(), 1u);
+    EXPECT_EQ(m_closer.seen[0].title, "Teach a currency");
+    EXPECT_TRUE(m_closer.seen[0].text.startsWith("Give the currency's name, its denominations separated by commas"))
+        << m_closer.seen[0].text.toStdString();
 
+    m_closer.seen.clear();
     Press(Qt::Key_F1);
     ASSERT_EQ(m_closer.seen.size(), 1u);
     EXPECT_TRUE(m_closer.seen[0].text.contains("Ctrl+T: teach Notaro a currency from your own bills."));

@@ -5,7 +5,9 @@
 // the dialog's thread: the window answers meanwhile, and a teaching stopped then writes
 // nothing.
 
+#include <algorithm>
 #include <deque>
+#include <optional>
 #include <functional>
 #include <tuple>
 
@@ -15,6 +17,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFormLayout>
 #include <QLabel>
@@ -26,6 +29,7 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include "app/BoxReading.h"
 #include "app/TeachDlg.h"
 #include "engine/ModelFile.h"
 #include "features/FeatureFile.h"
@@ -454,6 +458,75 @@ TEST_F(TeachTest, WhileTheFilesAreMadeTheWindowAnswersAndStoppingWritesNothing) 
         }
     }
     EXPECT_EQ(LoadTaught("Slow").currency->records.size(), 16u);
+}
+
+// Every focus arrival on the result box and every departure to the window, with the
+// box's text at that moment.
+class FocusLog : public QObject {
+public:
+    FocusLog(QWidget* box, QWidget* window) : m_box(box), m_window(window) {
+        m_clock.start();
+        box->installEventFilter(this);
+        window->installEventFilter(this);
+    }
+    struct Entry {
+        bool toBox;
+        qint64 ms;
+        QString text;
+    };
+    std::vector<Entry> entries;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn && (watched == m_box || watched == m_window))
+            entries.push_back({watched == m_box, m_clock.elapsed(), qobject_cast<QLineEdit*>(m_box)->text()});
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_box;
+    QWidget* m_window;
+    QElapsedTimer m_clock;
+};
+
+// The teaching ended by Escape, its files made at once or only after a while: the ready
+// sentence, which no key brings, is read by the focus arriving on the box after it was
+// set; the focus never leaves the box again before the reader had the time to take the
+// last arrival, so no two bounces overlap.
+TEST_F(TeachTest, TheReadySentenceIsReadAnewByOneBounceAtATime) {
+    for (const bool slow : {false, true}) {
+        const QString name = slow ? "Later" : "AtOnce";
+        OpenScanningPages();
+        Teach({name, "5", "148", "59", false});
+        ScanViews(5, 0, "Found. " + Lay(5, "face up", "top", true));
+        FocusLog log(m_dialog->resultEdit(), m_dialog.get());
+        const QString ready = "The currency " + name + " is ready.";
+        {
+            std::optional<PoolHold> hold;
+            if (slow) hold.emplace();
+            Press(Qt::Key_Escape);
+            EXPECT_EQ(Result(), "Making the currency " + name + "...");
+            // Held past the first bounce's return.
+            if (slow) QTest::qWait(BoxReading::kAwayAfterChange + 2 * BoxReading::kSettle);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Result() == ready && m_dialog->boxReading()->Idle(); }, 300000))
+            << name.toStdString();
+        EXPECT_EQ(Focused(), m_dialog->resultEdit()) << name.toStdString();
+        ASSERT_FALSE(log.entries.empty()) << name.toStdString();
+        EXPECT_TRUE(log.entries.back().toBox) << name.toStdString();
+        EXPECT_EQ(log.entries.back().text, ready) << name.toStdString() << ": the last arrival reads it";
+        qint64 arrived = -1;
+        for (const FocusLog::Entry& entry : log.entries) {
+            if (entry.toBox) {
+                arrived = entry.ms;
+            } else if (arrived >= 0) {
+                EXPECT_GE(entry.ms - arrived, BoxReading::kSettle - 20) << name.toStdString() << ": left too soon";
+            }
+        }
+        EXPECT_EQ(std::count_if(log.entries.begin(), log.entries.end(), [](const auto& e) { return !e.toBox; }),
+                  slow ? 2 : 1)
+            << name.toStdString() << ": one bounce for the making, one for the ready sentence when it came later";
+    }
 }
 
 TEST_F(TeachTest, FieldsThatCannotBeUsedAreRefusedWithTheReason) {

@@ -651,6 +651,29 @@ class DesktopSession:
         self.assert_not_shortened(heard[0], self.utterances(since))
         return heard[0]
 
+    def wait_for_sentences(self, answers, since=0, timeout=30):
+        """As wait_for_answer, for an answer of several sentences: the speech server breaks
+        it into utterances, one a sentence, and joined they must make the answer. Orca's
+        own log, which holds it as one utterance, is checked whole at the end. Returns the
+        answer heard."""
+        heard = []
+
+        def spoken():
+            lines = [line.strip() for line in self.utterances(since)]
+            for i in range(len(lines)):
+                for j in range(i + 1, len(lines) + 1):
+                    answer = holds_any(" ".join(lines[i:j]), answers)
+                    if answer is not None:
+                        heard[:] = [answer]
+                        return True
+            return False
+        if not self._poll(spoken, timeout):
+            raise Failure("Orca did not say %s within %d seconds; it said after the key:\n%s"
+                          % (_shown(answers), timeout,
+                             "\n".join(self.utterances(since)) or "(nothing)"))
+        self.assert_not_shortened(heard[0], self.utterances(since))
+        return heard[0]
+
     @staticmethod
     def assert_not_shortened(answer, utterances):
         """Raises Failure when an utterance holds the answer without its last character

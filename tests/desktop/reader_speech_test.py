@@ -139,14 +139,14 @@ def run():
         box = len(expected) - 1
 
         # Enter closes the box; without a window manager the test hands the focus back,
-        # and Orca reads the result box, which still holds the last answer: whole, though
-        # Qt's own line edit would have it read cut short on this path.
+        # and Orca reads the result box, which holds the failure, never the answer before
+        # it: whole, though Qt's own line edit would have it read cut short on this path.
         desk.press("Return")
         mark = len(desk.spoken_text())
         desk.focus_window_of(program)
-        desk.wait_for_answer(words.not_identified, since=mark)
+        desk.wait_for_answer(words.not_ready, since=mark)
         desk.wait_for_quiet()
-        expected.append(words.not_identified)
+        expected.append(words.not_ready)
 
         reader.end_with_escape(desk, orca_session.Failure)
         expected.append(None)

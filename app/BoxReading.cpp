@@ -1,14 +1,19 @@
 #include "app/BoxReading.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QEvent>
 #include <QWidget>
 
-BoxReading::BoxReading(QWidget* window, QWidget* box) : QObject(window), m_window(window), m_box(box) {
+BoxReading::BoxReading(QWidget* window, QLineEdit* box) : QObject(window), m_window(window), m_box(box) {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this] { m_state == State::Away ? Return() : Next(); });
     box->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, [this] {
+        m_sinceArrival.start();
+        if (m_state == State::Away) m_again = true;
+    });
 }
 
 bool BoxReading::eventFilter(QObject* watched, QEvent* event) {
@@ -52,7 +57,12 @@ void BoxReading::Return() {
     if (!m_box || !m_window) return;
     // Unless the user went elsewhere meanwhile.
     QWidget* focused = m_window->focusWidget();
-    if (focused == m_window || !focused) m_box->setFocus(Qt::OtherFocusReason);
+    if (focused != m_window && focused) {
+        m_again = false;
+        return;
+    }
+    m_box->setFocus(Qt::OtherFocusReason);
+    if (std::exchange(m_again, false)) Request(m_away);
 }
 
 void BoxReading::FocusBox() {
@@ -61,5 +71,6 @@ void BoxReading::FocusBox() {
     // this arrival; a bounce waiting or on its way would only repeat it.
     m_timer.stop();
     m_state = State::Idle;
+    m_again = false;
     m_box->setFocus(Qt::OtherFocusReason);
 }

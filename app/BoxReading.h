@@ -2,10 +2,14 @@
 // Makes the screen reader read the result box anew when its text changed with no key the
 // reader counts (a search ending, a currency made off the dialog's thread, Escape): the
 // focus rests on the window a moment and comes back. One such bounce at a time, and none
-// while the reader is still taking the box's last focus arrival: two that overlap, or
-// follow each other within a few milliseconds, are both dropped by Orca 43.
+// while the reader is still taking the box's last focus arrival or text change: two that
+// overlap, or follow each other within a few milliseconds, are both dropped by Orca 43.
+// A text that changes while the focus is away makes Orca 43 take the box back as its
+// focus, silently, so that the return is "the focus it has already" and is not spoken:
+// such a bounce is done once more.
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -26,7 +30,7 @@ public:
     static constexpr int kSettle = 600;
 
     // window: where the focus rests meanwhile; box: the result box, read on arrival.
-    BoxReading(QWidget* window, QWidget* box);
+    BoxReading(QWidget* window, QLineEdit* box);
 
     // Asks for the box to be read as it will then be: requests while one bounce waits
     // or runs are served by it (the box is read when the focus comes back).
@@ -49,10 +53,11 @@ private:
     void Return();
 
     QPointer<QWidget> m_window;
-    QPointer<QWidget> m_box;
+    QPointer<QLineEdit> m_box;
     State m_state = State::Idle;
     int m_away = kAway;
     int m_bounces = 0;
+    bool m_again = false;  // the text changed while the focus was away
     QTimer m_timer;
-    QElapsedTimer m_sinceArrival;  // since the box last got the focus
+    QElapsedTimer m_sinceArrival;  // since the box last got the focus or a new text
 };

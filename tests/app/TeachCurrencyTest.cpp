@@ -460,17 +460,19 @@ TEST_F(TeachTest, WhileTheFilesAreMadeTheWindowAnswersAndStoppingWritesNothing) 
     EXPECT_EQ(LoadTaught("Slow").currency->records.size(), 16u);
 }
 
-// Every focus arrival on the result box and every departure to the window, with the
-// box's text at that moment.
+// Every focus arrival on the result box, every departure to the window and every new
+// text of the box, with the box's text then.
 class FocusLog : public QObject {
 public:
-    FocusLog(QWidget* box, QWidget* window) : m_box(box), m_window(window) {
+    enum Kind { ToBox, ToWindow, NewText };
+    FocusLog(QLineEdit* box, QWidget* window) : m_box(box), m_window(window) {
         m_clock.start();
         box->installEventFilter(this);
         window->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this] { Add(NewText); });
     }
     struct Entry {
-        bool toBox;
+        Kind kind;
         qint64 ms;
         QString text;
     };
@@ -479,53 +481,64 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::FocusIn && (watched == m_box || watched == m_window))
-            entries.push_back({watched == m_box, m_clock.elapsed(), qobject_cast<QLineEdit*>(m_box)->text()});
+            Add(watched == m_box ? ToBox : ToWindow);
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QWidget* m_box;
+    void Add(Kind kind) { entries.push_back({kind, m_clock.elapsed(), m_box->text()}); }
+    QLineEdit* m_box;
     QWidget* m_window;
     QElapsedTimer m_clock;
 };
 
 // The teaching ended by Escape, its files made at once or only after a while: the ready
-// sentence, which no key brings, is read by the focus arriving on the box after it was
-// set; the focus never leaves the box again before the reader had the time to take the
-// last arrival, so no two bounces overlap.
+// sentence, which no key brings, is read by a whole bounce after it was set (the focus
+// leaving and coming back with no new text meanwhile: a text changed while the focus is
+// away makes Orca take the box back silently); the focus never leaves the box before the
+// reader had the time to take the last arrival or text, so no two bounces overlap.
 TEST_F(TeachTest, TheReadySentenceIsReadAnewByOneBounceAtATime) {
     for (const bool slow : {false, true}) {
-        const QString name = slow ? "Later" : "AtOnce";
+        const std::string name = slow ? "Later" : "AtOnce";
         OpenScanningPages();
-        Teach({name, "5", "148", "59", false});
+        Teach({QString::fromStdString(name), "5", "148", "59", false});
         ScanViews(5, 0, "Found. " + Lay(5, "face up", "top", true));
         FocusLog log(m_dialog->resultEdit(), m_dialog.get());
-        const QString ready = "The currency " + name + " is ready.";
+        const QString ready = "The currency " + QString::fromStdString(name) + " is ready.";
         {
             std::optional<PoolHold> hold;
             if (slow) hold.emplace();
             Press(Qt::Key_Escape);
-            EXPECT_EQ(Result(), "Making the currency " + name + "...");
+            EXPECT_EQ(Result(), "Making the currency " + QString::fromStdString(name) + "...");
             // Held past the first bounce's return.
-            if (slow) QTest::qWait(BoxReading::kAwayAfterChange + 2 * BoxReading::kSettle);
+            if (slow) QTest::qWait(BoxReading::kAwayAfterChange + 3 * BoxReading::kSettle);
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return Result() == ready && m_dialog->boxReading()->Idle(); }, 300000))
-            << name.toStdString();
-        EXPECT_EQ(Focused(), m_dialog->resultEdit()) << name.toStdString();
-        ASSERT_FALSE(log.entries.empty()) << name.toStdString();
-        EXPECT_TRUE(log.entries.back().toBox) << name.toStdString();
-        EXPECT_EQ(log.entries.back().text, ready) << name.toStdString() << ": the last arrival reads it";
-        qint64 arrived = -1;
-        for (const FocusLog::Entry& entry : log.entries) {
-            if (entry.toBox) {
-                arrived = entry.ms;
-            } else if (arrived >= 0) {
-                EXPECT_GE(entry.ms - arrived, BoxReading::kSettle - 20) << name.toStdString() << ": left too soon";
+            << name;
+        EXPECT_EQ(Focused(), m_dialog->resultEdit()) << name;
+        const auto& e = log.entries;
+        ASSERT_GE(e.size(), 3u) << name;
+        // Ends: the ready text, later the focus away, then back, nothing between.
+        const std::size_t last = e.size() - 1;
+        EXPECT_EQ(e[last].kind, FocusLog::ToBox) << name;
+        EXPECT_EQ(e[last].text, ready) << name;
+        EXPECT_EQ(e[last - 1].kind, FocusLog::ToWindow) << name;
+        const auto readyAt = std::find_if(e.begin(), e.end(), [&](const auto& x) { return x.text == ready; });
+        EXPECT_LT(readyAt - e.begin(), static_cast<std::ptrdiff_t>(last - 1)) << name << ": set before the bounce";
+        qint64 busy = -1;  // the last arrival or new text
+        for (const FocusLog::Entry& entry : e) {
+            if (entry.kind == FocusLog::ToWindow) {
+                if (busy >= 0) {
+                    EXPECT_GE(entry.ms - busy, BoxReading::kSettle - 20) << name << ": left too soon";
+                }
+            } else {
+                busy = entry.ms;
             }
         }
-        EXPECT_EQ(std::count_if(log.entries.begin(), log.entries.end(), [](const auto& e) { return !e.toBox; }),
-                  slow ? 2 : 1)
-            << name.toStdString() << ": one bounce for the making, one for the ready sentence when it came later";
+        if (slow) {
+            EXPECT_GE(std::count_if(e.begin(), e.end(), [](const auto& x) { return x.kind == FocusLog::ToWindow; }), 2)
+                << "the making is read, and the ready sentence when it comes";
+        }
     }
 }
 

@@ -334,10 +334,12 @@ def _write_wild_xauthority(path, cookie):
 class DesktopSession:
     """The desktop of one run; use only inside run_isolated's inner_main."""
 
-    def __init__(self, window_manager=None):
+    def __init__(self, window_manager=None, orca_locale=None):
         # window_manager: a program to run on the display (say "openbox"), or None: some
-        # focus paths only happen under one.
+        # focus paths only happen under one. orca_locale: the locale Orca runs in (say
+        # "de_DE.UTF-8"), as in a user's session of that language; None: the run's C.UTF-8.
         self.window_manager = window_manager
+        self.orca_locale = orca_locale
         self.root = os.environ[INNER_FLAG]
         self.env = dict(os.environ)
         self.processes = []  # (name, Popen), in start order
@@ -473,6 +475,7 @@ class DesktopSession:
         # Under the system's python, which has pyatspi.
         self.orca = self._spawn("orca", ["/usr/bin/python3", LAUNCHER,
                                          "--debug-file", self.orca_log_path, "-u", prefs],
+                                env=self._orca_environment(),
                                 stdout=open(stdout_path, "w"), stderr=subprocess.STDOUT)
         # Orca greets the user once it is listening.
         if not self._poll(lambda: self.spoken_text() or self.orca.poll() is not None, 60):
@@ -483,6 +486,27 @@ class DesktopSession:
             raise Skip("Orca ended at once (exit %s): %s" % (self.orca.returncode, said[-300:]))
         self.check_own_bus()
         log("Orca is running and said: " + self.spoken_text().strip().replace("\n", " / "))
+
+    def _orca_environment(self):
+        """Orca's environment: the run's, in orca_locale when one is asked for. Orca takes
+        the names of the controls ("push button") from ATK's catalogue, which the C
+        library finds only for a locale that exists; the test machine need not have it
+        generated, so it is compiled into the run's own folder (LOCPATH)."""
+        if not self.orca_locale:
+            return self.env
+        folder = os.path.join(self.root, "locale")
+        name, _, charmap = self.orca_locale.partition(".")
+        made = subprocess.run(["localedef", "-i", name, "-f", charmap or "UTF-8",
+                               os.path.join(folder, self.orca_locale)],
+                              capture_output=True, text=True)
+        if made.returncode not in (0, 1):  # 1: warnings only
+            raise Skip("the locale %s could not be made for Orca: %s"
+                       % (self.orca_locale, made.stderr.strip()[-300:]))
+        env = dict(self.env)
+        for key in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            env.pop(key, None)
+        env.update({"LOCPATH": folder, "LANG": self.orca_locale})
+        return env
 
     def check_own_bus(self):
         """Raises Skip (a failure under NOTARO_REQUIRE_SPEECH=1) when an Orca other than

@@ -495,6 +495,7 @@ class DesktopSession:
         if not self.orca_locale:
             return self.env
         folder = os.path.join(self.root, "locale")
+        os.makedirs(folder, exist_ok=True)
         name, _, charmap = self.orca_locale.partition(".")
         made = subprocess.run(["localedef", "-i", name, "-f", charmap or "UTF-8",
                                os.path.join(folder, self.orca_locale)],

@@ -120,7 +120,8 @@ def run():
                                      ["filename = " + scans[0][0]], words.environment())
         program = reader.process
         desk.focus_window_of(program, timeout=60)
-        desk.wait_for_speech(words.start, timeout=60)
+        # The search's end changes the box with no key: it must be read out all the same.
+        desk.wait_for_speech(words.ready, timeout=60)
         sources = desk.wait_for_list_rows(program, words.scanner_list, timeout=60)
         if PNM_SOURCE not in sources:
             raise orca_session.Failure("the scanner list %r lacks %r" % (sources, PNM_SOURCE))

@@ -432,8 +432,11 @@ class DesktopSession:
         with open(os.path.join(conf, "modules", "textlog.conf"), "w") as out:
             out.write('GenericExecuteSynth "printf %%s \\\'$DATA\\\' >> %s; echo >> %s"\n'
                       % (self.spoken_path, self.spoken_path))
-            out.write('AddVoice "en" "MALE1" "textlog"\n')
-            out.write('GenericLanguage "en" "en" "utf-8"\n')
+            # Every language Orca may speak in, the text kept in UTF-8 (the module's own
+            # default for German is Latin-1).
+            for language in ("en", "de", "fr", "es"):
+                out.write('AddVoice "%s" "MALE1" "textlog"\n' % language)
+                out.write('GenericLanguage "%s" "%s" "utf-8"\n' % (language, language))
             out.write('GenericStripPunctChars ""\n')
         with open(os.path.join(conf, "speechd.conf"), "w") as out:
             out.write('LogLevel 3\n')

@@ -2,6 +2,8 @@
 // Every sentence the dialog shows or says, in one place, so that they can be translated
 // together. (The answers naming a bill are the text layer's answer sentences.)
 
+#include <cstdint>
+
 #include <QString>
 
 #include "engine/ModelFile.h"
@@ -27,6 +29,21 @@ QString CurrencyNotLoaded(const QString& name, const QString& reason);
 QString ModelFileProblem(engine::LoadFailure failure);
 // The currency's features could not be loaded: the corners alone are used.
 QString FeaturesNotLoaded(const QString& name);
+
+// Counting a stack of notes. Totals are written as plain digits: a thousands separator
+// would be read as a pause, or as two numbers.
+QString CountingStarted(std::int64_t total);
+QString CountingEnded(std::int64_t total);
+QString CountingEndedByCurrency(std::int64_t total);
+QString Counted(const QString& answer, std::int64_t total);
+QString NotCounted(const QString& answer, std::int64_t total);
+QString NothingCounted(const QString& answer, std::int64_t total);
+QString TakenOff(std::int32_t denomination, std::int64_t total);
+QString NothingToTakeOff(std::int64_t total);
+QString NotCounting();
+QString NoCountWhileTeaching();
+QString StartCountingEntry();
+QString EndCountingEntry();
 
 // Message boxes.
 QString NotReady();

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "app/BoxReading.h"
+#include "app/NoteCount.h"
 #include "app/WaitCursor.h"
 #include "imagefile/ScanFile.h"
 #include "scanner/dispatch/Dispatch.h"
@@ -77,6 +78,12 @@ private:
     void OnHelp();
     // F5, or Enter when no scanner was found: the scanners are looked for again.
     void OnFindScanners();
+    // Ctrl+N, Ctrl+Backspace and Ctrl+R: a count begun or ended, its last note taken off,
+    // the box said again.
+    void OnCountKey();
+    void OnTakeOffKey();
+    void OnSayAgainKey();
+    void SayAfterShortcut(const QString& text);
 
     // Sets up the scan of a bill of that height (inches) in colour or black and white,
     // and starts it; says, and gives false, when the scanner is not ready.
@@ -184,4 +191,6 @@ private:
     QString m_currencyProblem;
     // That its features could not be loaded: said once, the corners still used.
     QString m_currencyNotice;
+    // The notes counted since Ctrl+N, while a count runs.
+    NoteCount m_count;
 };

@@ -543,8 +543,11 @@ class DesktopSession:
         path = os.path.join(self.root, name + ".log")
         return open(path, errors="replace").read() if os.path.exists(path) else ""
 
-    def focus_window_of(self, process, timeout=30):
-        """Waits for the process's visible window and gives it the keyboard focus."""
+    def focus_window_of(self, process, timeout=30, alone=False):
+        """Waits for the process's visible window and gives it the keyboard focus. alone:
+        waits until it is the process's only visible window, as after a box over it
+        closed; on a busy machine the box may still be mapped a while, and focusing it
+        would hand the focus to nothing."""
         wids = []
 
         def find():
@@ -555,10 +558,11 @@ class DesktopSession:
                                     str(process.pid)], env=self.env, capture_output=True,
                                    text=True)
             wids[:] = found.stdout.split()
-            return bool(wids)
+            return len(wids) == 1 if alone else bool(wids)
 
         if not self._poll(find, timeout):
-            raise Failure("the program's window did not show within %d seconds" % timeout)
+            raise Failure("the program's window did not show%s within %d seconds"
+                          % (" alone" if alone else "", timeout))
         wid = wids[-1]
         subprocess.run(["xdotool", "windowfocus", "--sync", wid], env=self.env, check=True,
                        timeout=15)

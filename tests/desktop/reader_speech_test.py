@@ -149,7 +149,7 @@ def run():
         # it: whole, though Qt's own line edit would have it read cut short on this path.
         desk.press("Return")
         mark = len(desk.spoken_text())
-        desk.focus_window_of(program)
+        desk.focus_window_of(program, alone=True)
         desk.wait_for_answer(words.not_ready, since=mark)
         desk.wait_for_quiet()
         expected.append(words.not_ready)

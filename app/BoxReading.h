@@ -53,7 +53,8 @@ private:
     void Return();
 
     QPointer<QWidget> m_window;
-    QPointer<QLineEdit> m_box;
+    // As a widget: the filter still sees the box's last events while it is taken apart.
+    QPointer<QWidget> m_box;
     State m_state = State::Idle;
     int m_away = kAway;
     int m_bounces = 0;

@@ -43,8 +43,36 @@ QString CommandLineDescription() {
 
 QString LookingForScanners() { return Notaro::tr("Looking for scanners..."); }
 QString StillLooking() { return Notaro::tr("Still looking for scanners. Try again in a moment."); }
-QString NoScannerFound() { return Notaro::tr("No scanner was found."); }
+QString NoScannerFound() { return Notaro::tr("No scanner was found. Press Enter to look again."); }
 QString PressEnter() { return Notaro::tr("Press enter to identify a bill."); }
+QString Scanning() { return Notaro::tr("Scanning..."); }
+QString StillScanning() { return Notaro::tr("Still scanning."); }
+QString ScannersFound(int count, const QString& then) {
+    //: %1 is how many scanners were found, a number; %2 what Enter does then.
+    return Notaro::tr("Scanners found: %1. %2").arg(QString::number(count), then);
+}
+QString CurrencyNotLoaded(const QString& name, const QString& reason) {
+    return Notaro::tr("The currency %1 could not be loaded: %2.").arg(name, reason);
+}
+QString ModelFileProblem(engine::LoadFailure failure) {
+    switch (failure) {
+    case engine::LoadFailure::None: break;
+    case engine::LoadFailure::PathTooLong: return Notaro::tr("its path is too long");
+    case engine::LoadFailure::CannotOpen: return Notaro::tr("its file could not be opened");
+    case engine::LoadFailure::NotRegularFile: return Notaro::tr("its file is not a regular file");
+    case engine::LoadFailure::BadHeader: return Notaro::tr("its file is not a model file");
+    case engine::LoadFailure::HeaderValueOutOfRange: return Notaro::tr("its file's header holds a value out of range");
+    case engine::LoadFailure::TooManyRecords: return Notaro::tr("its file holds more than 1000000 records");
+    case engine::LoadFailure::OutOfMemory: return Notaro::tr("there is not enough memory");
+    }
+    return {};
+}
+QString FeaturesNotLoaded(const QString& name) {
+    return Notaro::tr(
+               "The features of the currency %1 could not be loaded, so each bill must lie in the top-left corner "
+               "of the glass.")
+        .arg(name);
+}
 
 namespace {
 QString Number(std::int64_t value) { return QString::number(value); }
@@ -105,6 +133,7 @@ QString Help() {
         "Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, "
         "and Escape goes back to the result box. "
         "Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. "
+        "F5: look for scanners again, for one plugged in after Notaro started. "
         "Ctrl+T: teach Notaro a currency from your own bills. "
         "Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, "
         "and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. "
@@ -112,6 +141,8 @@ QString Help() {
         "or this help. "
         "Escape in the result box: close Notaro.");
 }
+
+QString Copied() { return Notaro::tr("Copied."); }
 
 QString FolderNotMade(const QString& folder, const QString& reason) {
     return Notaro::tr("the folder %1 could not be made: %2").arg(folder, reason);
@@ -166,6 +197,15 @@ QString BadHeights() {
     return Notaro::tr(
         "Please give the height in millimetres, between 20 and 300: one for all bills, "
         "or one per denomination.");
+}
+QString TeachHelp() {
+    // One paragraph, as the main help.
+    return Notaro::tr(
+        "Give the currency's name, its denominations separated by commas, and its bills' width and height "
+        "in millimetres, one number for all bills or one per denomination in the same order. "
+        "Choose colour for notes that differ mostly in colour, black and white for notes told apart by their "
+        "print. Tab goes to the next field; Enter starts the teaching, and Notaro then asks for each scan in "
+        "the result box; Escape closes this form without teaching.");
 }
 QString ReplaceQuestion(const QString& name) {
     return Notaro::tr("You already have a currency named %1. Replace it with the one you teach now?").arg(name);

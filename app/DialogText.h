@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "engine/ModelFile.h"
+
 namespace DialogText {
 
 QString Credit();
@@ -24,6 +26,15 @@ QString LookingForScanners();
 QString StillLooking();
 QString NoScannerFound();
 QString PressEnter();
+QString Scanning();
+QString StillScanning();
+// After the user asked for the scanners to be looked for again; then what Enter does.
+QString ScannersFound(int count, const QString& then);
+QString CurrencyNotLoaded(const QString& name, const QString& reason);
+// Why a model file could not be loaded, inside CurrencyNotLoaded.
+QString ModelFileProblem(engine::LoadFailure failure);
+// The currency's features could not be loaded: the corners alone are used.
+QString FeaturesNotLoaded(const QString& name);
 
 // Counting a stack of notes. Totals are written as plain digits: a thousands separator
 // would be read as a pause, or as two numbers.
@@ -52,6 +63,7 @@ QString FileProblem(const QString& path, const QString& reason);
 QString ScannerProblem(const QString& what);
 QString OtherProblem(const QString& what);
 QString Help();
+QString Copied();
 
 // Reasons inside NotSaved.
 QString FolderNotMade(const QString& folder, const QString& reason);
@@ -84,6 +96,7 @@ QString BadDenominations();
 QString BadWidths();
 QString BadHeights();
 QString ReplaceQuestion(const QString& name);
+QString TeachHelp();
 
 // Teaching a currency: the steps, said in the result box.
 QString LayBill(int denomination, int side, int orient);

@@ -2,6 +2,13 @@
 
 #include <QFocusEvent>
 
+#include "app/LineEditAccessible.h"
+
+FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
+    // Before anything asks for this field's accessible interface.
+    InstallLineEditAccessible();
+}
+
 void FieldEdit::focusInEvent(QFocusEvent* event) {
     // A line edit selects its text when Tab brings the focus; Qt then reports the new
     // selection and caret before the focus itself, Orca 43 moves its attention on the

@@ -1,7 +1,9 @@
 #include "app/ReaderDlg.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <QAccessible>
 #include <QAction>
@@ -20,6 +22,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -28,12 +31,14 @@
 #include "app/ChoiceList.h"
 #include "app/DialogText.h"
 #include "app/FocusFrame.h"
+#include "app/LongMessage.h"
 #include "app/ReaderSettings.h"
 #include "app/ResultBox.h"
 #include "app/ModelJob.h"
 #include "app/TeachingFlow.h"
 #include "engine/Answer.h"
 #include "engine/Engine.h"
+#include "engine/ModelFile.h"
 #include "recognition/Facade.h"
 #include "platform/DataFolders.h"
 #include "platform/File.h"
@@ -91,6 +96,7 @@ CReaderDlg::CReaderDlg(std::unique_ptr<IDispatchTarget> control, QString folder,
     m_resultEdit = m_ui->resultEdit;
     m_focusFrame = new FocusFrame(this);
     FocusFrame::FrameEveryDialog();
+    m_boxReading = new BoxReading(this, m_resultEdit);
     // The usual answers and sentences show on one line where the screen leaves room; longer
     // ones wrap.
     m_resultEdit->FitWidthTo({text::AnswerSentence(0, 0, 0), DialogText::PressEnter()});
@@ -168,6 +174,9 @@ void CReaderDlg::ConnectHandlers() {
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &CReaderDlg::OnSayAgainKey);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] { OnHelp(); });
+    // F5 looks for scanners again, as it refreshes a view elsewhere.
+    auto* find = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(find, &QShortcut::activated, this, [this] { Guarded([this] { OnFindScanners(); }); });
     // The Menu key and Shift+F10 open the focused control's menu, with the About entry,
     // whatever the platform makes of those keys.
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
@@ -202,11 +211,23 @@ void CReaderDlg::Guarded(const std::function<void()>& handler) {
     m_waitCursor.restore();
     m_scanRunning = false;
     m_saveImageButton->setEnabled(m_image.held());
-    ShowMessage(problem);
+    if (m_awaitingAnswer) {
+        ShowFailure(problem);
+    } else {
+        ShowMessage(problem);
+    }
+}
+
+void CReaderDlg::ShowFailure(const QString& text) {
+    m_awaitingAnswer = false;
+    m_showingStatus = false;
+    m_resultEdit->setText(text);
+    ShowMessage(text);
 }
 
 void CReaderDlg::ShowMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, ApplicationName(), text, QMessageBox::Ok, this);
+    FitLongMessage(box);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     RunModal(box);
@@ -268,24 +289,39 @@ void CReaderDlg::LoadCurrencyModels(const QString& currency) {
     int colour = 0;
     int height = 0;
     int width = 0;
+    m_currencyProblem.clear();
+    m_currencyNotice.clear();
     LoadModels(folder.constData(), fileName.constData(), &colour, &height, &width);
-    // NAME.ezf beside it, when there is one, gives the second look.
-    LoadFeatureModels(folder.constData(), fileName.constData());
     m_colour = colour != 0;
     m_billHeight = height * 0.01;
+    const engine::LoadFailure failure = LastLoadFailure();
+    if (failure != engine::LoadFailure::None) {
+        // Every Enter would only say the bill was not identified.
+        std::fprintf(stderr, "%s: %s\n", engine::ModelPath(folder.constData(), fileName.constData()).c_str(),
+                     engine::Describe(failure));
+        m_currencyProblem = DialogText::CurrencyNotLoaded(currency, DialogText::ModelFileProblem(failure));
+        FreeModels();  // none of an earlier currency may answer for this one
+        FreeFeatureModels();
+        return;
+    }
+    // NAME.ezf beside it, when there is one, gives the second look; a damaged one is
+    // told on standard error by the load, and here once.
+    if (LoadFeatureModels(folder.constData(), fileName.constData()) < 0)
+        m_currencyNotice = DialogText::FeaturesNotLoaded(currency);
 }
 
-void CReaderDlg::ReadBoxAnew(int delay) {
+QString CReaderDlg::CurrencyWord() {
+    if (!m_currencyProblem.isEmpty()) return m_currencyProblem;
+    QString notice;
+    std::swap(notice, m_currencyNotice);
+    return notice.isEmpty() ? notice : notice + QLatin1Char(' ') + DialogText::PressEnter();
+}
+
+void CReaderDlg::ReadBoxAnew(int away) {
     // The screen reader does not speak a text that changes with no key pressed before
     // (or after a key it does not count, such as Escape); the focus arriving on the box
-    // again makes it read the new text. The reader drops a focus change that a newer one
-    // follows at once, so the focus rests on the window a moment first.
-    if (m_resultEdit->hasFocus() && isActiveWindow()) {
-        setFocus(Qt::OtherFocusReason);
-        QTimer::singleShot(delay, this, [this] {
-            if (focusWidget() == this || !focusWidget()) m_resultEdit->setFocus(Qt::OtherFocusReason);
-        });
-    }
+    // again makes it read the new text.
+    m_boxReading->Request(away);
 }
 
 void CReaderDlg::SelectCurrencyRow(int row) { SelectRow(m_currencyList, row); }
@@ -304,9 +340,20 @@ void CReaderDlg::OnSourceListReady() {
     }
     m_scannerList->FitRows();
     m_discovery = count > 0 ? Discovery::Listed : Discovery::NoneFound;
+    const bool asked = std::exchange(m_searchAsked, false);
     // An answer on show stays; only a sentence about the scanners is brought up to date.
     if (m_showingStatus) {
-        ShowStatus(count > 0 ? IdleText() : DialogText::NoScannerFound());
+        if (count <= 0) {
+            ShowStatus(DialogText::NoScannerFound());
+        } else {
+            // What Enter does now; a notice about the currency is said here, once.
+            QString idle = IdleText();
+            if (!m_teaching) {
+                const QString word = CurrencyWord();
+                if (!word.isEmpty()) idle = word;
+            }
+            ShowStatus(asked ? DialogText::ScannersFound(count, idle) : idle);
+        }
         ReadBoxAnew();
     }
     if (count <= 0) return;
@@ -388,6 +435,21 @@ void CReaderDlg::OnSysCommand(int command) {
 
 void CReaderDlg::OnHelp() { ShowMessage(DialogText::Help()); }
 
+void CReaderDlg::OnFindScanners() {
+    if (m_scanRunning) {
+        ShowStatus(DialogText::StillScanning());
+        return;
+    }
+    if (m_discovery == Discovery::Running) {
+        ShowStatus(DialogText::StillLooking());
+        return;
+    }
+    m_discovery = Discovery::Running;
+    m_searchAsked = true;
+    ShowStatus(DialogText::LookingForScanners());
+    m_scanner.FindSources();
+}
+
 void CReaderDlg::OnCountKey() {
     if (m_teaching) {
         SayAfterShortcut(DialogText::NoCountWhileTeaching());
@@ -404,7 +466,7 @@ void CReaderDlg::SayAfterShortcut(const QString& text) {
     // reader must have dealt with the text change first, or the change itself puts its
     // focus back on the box and the arrival is not news to it.
     Say(text);
-    QTimer::singleShot(kRereadDelay, this, [this] { ReadBoxAnew(); });
+    ReadBoxAnew(BoxReading::kAwayAfterChange);
 }
 
 void CReaderDlg::OnSayAgainKey() {
@@ -455,6 +517,8 @@ void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos) {
     }
     if (copy && chosen == copy) {
         QGuiApplication::clipboard()->setText(m_resultEdit->text());
+        // Said, not shown in the box: the answer stays there to be read again.
+        ShowMessage(DialogText::Copied());
     } else if (chosen == count) {
         Guarded([this] { OnCountKey(); });
     } else if (chosen == teach) {

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 
+#include "app/BoxReading.h"
 #include "app/NoteCount.h"
 #include "app/WaitCursor.h"
 #include "imagefile/ScanFile.h"
@@ -45,6 +46,8 @@ public:
     QLineEdit* resultEdit() const;
     // The frame drawn around the focused control.
     const FocusFrame* focusFrame() const { return m_focusFrame; }
+    // How the result box is read anew when no key brought its text.
+    const BoxReading* boxReading() const { return m_boxReading; }
     const QString& folder() const { return m_folder; }
 
     // The title of every message box the dialog shows.
@@ -72,6 +75,8 @@ private:
     void OnSysCommand(int command);
     void OnClose(QCloseEvent* event);
     void OnHelp();
+    // F5, or Enter when no scanner was found: the scanners are looked for again.
+    void OnFindScanners();
     // Ctrl+N, Ctrl+Backspace and Ctrl+R: a count begun or ended, its last note taken off,
     // the box said again.
     void OnCountKey();
@@ -110,11 +115,16 @@ private:
     bool LoadScanImage(const std::string& path);
     void IdentifyScan();
     void LoadCurrencyModels(const QString& currency);
+    // A sentence about the chosen currency that Enter says instead of scanning, or "".
+    QString CurrencyWord();
     // Writes the held scan into path, a new empty file made for it; removes it on failure.
     bool SaveHeldImage(const QString& path, QString* reason);
 
     void ConnectHandlers();
     void ShowMessage(const QString& text);
+    // A scan that gave no answer: the box holds why from now on, so that no earlier answer
+    // is read as this bill's, and a message box says it too.
+    void ShowFailure(const QString& text);
     void RunModal(QDialog& box);
     // Runs one handler; a file or scanner failure that escapes it is told to the user,
     // and the attempt it belonged to ends.
@@ -126,12 +136,8 @@ private:
     bool ScannerListed();
     void TellNotReady();
     // Makes the screen reader read the result box's new text, which no key it counts
-    // brought; the focus rests on the window for `delay` milliseconds first.
-    static constexpr int kRefocusDelay = 150;
-    // After a text change the reader is still busy with: it must have taken the focus on
-    // the window before the focus comes back, or it stays silent.
-    static constexpr int kRereadDelay = 500;
-    void ReadBoxAnew(int delay = kRefocusDelay);
+    // brought; the focus rests on the window for `away` milliseconds first.
+    void ReadBoxAnew(int away = BoxReading::kAway);
     // Tells the screen reader again that the result box has the focus.
     void AnnounceResultFocus();
 
@@ -144,6 +150,7 @@ private:
     ChoiceList* m_currencyList = nullptr;
     ResultBox* m_resultEdit = nullptr;
     FocusFrame* m_focusFrame = nullptr;  // a child of the dialog
+    BoxReading* m_boxReading = nullptr;  // a child of the dialog
     CTWAINInterface m_scanner;
     imagefile::ScanImageData m_image;
     bool m_colour = false;
@@ -157,6 +164,8 @@ private:
     // Between Acquire and the control's answer: the scan runs on, and another Enter
     // would only queue behind it and hold up the window.
     bool m_scanRunning = false;
+    // From the scan's start until its answer or failure is in the box.
+    bool m_awaitingAnswer = false;
     // The scan running serves identification or teaching; an answer for a teaching that
     // was stopped meanwhile is dropped.
     enum class ScanPurpose { Identify, Teach };
@@ -173,6 +182,12 @@ private:
     Discovery m_discovery = Discovery::Running;
     // The box shows a sentence about the scanners rather than an answer.
     bool m_showingStatus = true;
+    // The user asked for this search (F5): its end says what was found.
+    bool m_searchAsked = false;
+    // Why the chosen currency could not be loaded: said on every Enter, which scans nothing.
+    QString m_currencyProblem;
+    // That its features could not be loaded: said once, the corners still used.
+    QString m_currencyNotice;
     // The notes counted since Ctrl+N, while a count runs.
     NoteCount m_count;
 };

@@ -14,7 +14,7 @@
 #include <QTextLayout>
 #include <QTimer>
 
-#include "app/ResultBoxAccessible.h"
+#include "app/LineEditAccessible.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr double kScreenShare = 2.0 / 3.0;
 
 ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent) {
     // Before anything asks for this box's accessible interface.
-    InstallResultBoxAccessible();
+    InstallLineEditAccessible();
     setReadOnly(true);
     // As tall as its wrapped text, and no taller: room left over goes to the rest.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -34,7 +34,10 @@ const QListWidgetItem* SelectedItem(const QListWidget* list) {
 }  // namespace
 
 void CReaderDlg::OnOK() {
-    if (m_scanRunning) return;
+    if (m_scanRunning) {
+        ShowStatus(DialogText::StillScanning());
+        return;
+    }
     if (const QListWidgetItem* item = SelectedItem(m_currencyList)) {
         const QString text = item->text();
         if (text != m_currency) {
@@ -50,6 +53,13 @@ void CReaderDlg::OnOK() {
             ReaderSettings::Store(ReaderSettings::kCurrency, text);
             LoadCurrencyModels(text);
         }
+    }
+    // A currency that cannot name any bill is said instead of scanning; a notice about it
+    // once.
+    const QString word = CurrencyWord();
+    if (!word.isEmpty()) {
+        Say(word);
+        return;
     }
     ApplyScannerChoice();
     if (!ScannerListed()) return;
@@ -82,6 +92,10 @@ bool CReaderDlg::StartScan(bool colour, double billHeight) {
         TellNotReady();
         return false;
     }
+    // The last answer goes at once: it is not about the bill on the glass now.
+    m_awaitingAnswer = true;
+    m_showingStatus = false;
+    m_resultEdit->setText(DialogText::Scanning());
 
     m_scanner.BeginSetup();
     m_scanner.SetTopMargin(0.0);
@@ -113,7 +127,7 @@ bool CReaderDlg::ScannerListed() {
     // as it reads an answer.
     switch (m_discovery) {
     case Discovery::Running: ShowStatus(DialogText::StillLooking()); return false;
-    case Discovery::NoneFound: ShowStatus(DialogText::NoScannerFound()); return false;
+    case Discovery::NoneFound: OnFindScanners(); return false;
     case Discovery::Listed: break;
     }
     return true;
@@ -126,7 +140,7 @@ void CReaderDlg::TellNotReady() {
     } catch (const DispatchException&) {
         // A control that cannot say why is only not ready.
     }
-    ShowMessage(refused.empty() ? DialogText::NotReady() : DialogText::RefusedSetting(QString::fromStdString(refused)));
+    ShowFailure(refused.empty() ? DialogText::NotReady() : DialogText::RefusedSetting(QString::fromStdString(refused)));
 }
 
 void CReaderDlg::OnImageAcquired() {
@@ -151,7 +165,7 @@ bool CReaderDlg::LoadScanImage(const std::string& path) {
     }
     m_saveImageButton->setEnabled(false);
     m_waitCursor.restore();
-    ShowMessage(DialogText::UnreadableScan());
+    ShowFailure(DialogText::UnreadableScan());
     return false;
 }
 
@@ -166,17 +180,18 @@ void CReaderDlg::IdentifyScan() {
     // Replacing the whole text is what makes the screen reader speak it, a repeated
     // answer too.
     m_showingStatus = false;
+    m_awaitingAnswer = false;
     const engine::Answer answer = engine::ChooseAnswer(status, id, confidence);
     m_resultEdit->setText(m_count.Active() ? m_count.Answer(answer) : text::AnswerSentence(answer));
     m_waitCursor.restore();
-    m_resultEdit->setFocus();
+    m_boxReading->FocusBox();
 }
 
 void CReaderDlg::OnScanFailed() {
     m_scanRunning = false;
     m_saveImageButton->setEnabled(false);
     m_waitCursor.restore();
-    ShowMessage(DialogText::ScanFailed());
+    ShowFailure(DialogText::ScanFailed());
     // The step stays; the user hears it again to try once more.
     if (m_teaching && m_scanPurpose == ScanPurpose::Teach) Say(StepText());
 }

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/DialogText.h"
@@ -65,7 +67,19 @@ TeachDlg::TeachDlg(QString folder, QWidget* parent) : QDialog(parent), m_folder(
     connect(buttons, &QDialogButtonBox::accepted, this, &TeachDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TeachDlg::reject);
     layout->addWidget(buttons);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &TeachDlg::ShowHelp);
     m_name->setFocus();
+}
+
+void TeachDlg::ShowHelp() {
+    const QPointer<QWidget> focused = focusWidget();
+    QMessageBox box(QMessageBox::NoIcon, windowTitle(), DialogText::TeachHelp(), QMessageBox::Ok, this);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    activateWindow();
+    // Back in the field the user was in, its text read again.
+    if (focused) focused->setFocus(Qt::OtherFocusReason);
 }
 
 void TeachDlg::accept() {

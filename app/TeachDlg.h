@@ -29,6 +29,8 @@ public:
 private:
     std::optional<TeachingPlan> ReadFields();
     void Refuse(QLineEdit* field, const QString& why);
+    // F1: what the fields want and which keys lead on.
+    void ShowHelp();
     bool MayReplace(const QString& name);
 
     QString m_folder;

@@ -34,8 +34,9 @@ QString CReaderDlg::UserCurrencyFolder() const {
 void CReaderDlg::Say(const QString& text) {
     // Replacing the whole text is what makes the screen reader speak it.
     m_showingStatus = false;
+    m_awaitingAnswer = false;
     m_resultEdit->setText(text);
-    m_resultEdit->setFocus();
+    m_boxReading->FocusBox();
 }
 
 QString CReaderDlg::StepText() const {
@@ -48,7 +49,10 @@ QString CReaderDlg::StepText() const {
 }
 
 void CReaderDlg::OnTeach() {
-    if (m_scanRunning) return;
+    if (m_scanRunning) {
+        ShowStatus(DialogText::StillScanning());
+        return;
+    }
     if (m_teaching) {
         Say(StepText());
         return;
@@ -73,7 +77,10 @@ void CReaderDlg::OnTeach() {
 }
 
 void CReaderDlg::TeachScan() {
-    if (m_scanRunning) return;
+    if (m_scanRunning) {
+        ShowStatus(DialogText::StillScanning());
+        return;
+    }
     if (m_modelJob) {  // Enter while the files are made says so again
         Say(StepText());
         return;
@@ -96,7 +103,7 @@ void CReaderDlg::OnTeachingImage(const std::string& path) {
     std::optional<imagefile::ScanImageData> scan = imagefile::LoadScanFile(path.c_str());
     if (!scan) {
         std::remove(path.c_str());
-        ShowMessage(DialogText::UnreadableScan());
+        ShowFailure(DialogText::UnreadableScan());
         Say(StepText());
         return;
     }
@@ -140,7 +147,7 @@ void CReaderDlg::OnTeachingEscape() {
         } else {
             Say(StepText());
         }
-        ReadBoxAnew(kRereadDelay);
+        ReadBoxAnew(BoxReading::kAwayAfterChange);
         return;
     }
     const QString name = m_teaching->Plan().name;
@@ -149,7 +156,7 @@ void CReaderDlg::OnTeachingEscape() {
     } else {
         Say(StepText());
     }
-    ReadBoxAnew(kRereadDelay);
+    ReadBoxAnew(BoxReading::kAwayAfterChange);
 }
 
 bool CReaderDlg::AskYesNo(const QString& question) {
@@ -207,10 +214,14 @@ void CReaderDlg::OnModelMade() {
         return;
     }
     ShowSavedCurrency(name, folder);
-    EndTeaching(model->threshold == ThresholdChoice::NoneIsSafe ? DialogText::ReadyButAlike(name)
-                                                                : DialogText::Ready(name));
-    // No key brought it: the screen reader is told to read it.
-    ReadBoxAnew(kRereadDelay);
+    m_teaching.reset();
+    // No key brought it: the box is read anew, by the one bounce that may already be on
+    // its way (the Escape that ended the teaching started one).
+    m_showingStatus = false;
+    m_awaitingAnswer = false;
+    m_resultEdit->setText(model->threshold == ThresholdChoice::NoneIsSafe ? DialogText::ReadyButAlike(name)
+                                                                          : DialogText::Ready(name));
+    ReadBoxAnew(BoxReading::kAwayAfterChange);
 }
 
 void CReaderDlg::ShowSavedCurrency(const QString& name, const QString& folder) {

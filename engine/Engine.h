@@ -14,6 +14,8 @@ inline constexpr int kPageOutOfMemory = 50;
 // three outputs are set on every call (from the header or from the defaults). A file that
 // cannot be read puts the defaults in force and leaves the records alone.
 int LoadModels(const char* folder, const char* fileName, int* colourOut, int* heightOut, int* widthOut);
+// Why the last LoadModels could not read its file; None when it read it, records or not.
+engine::LoadFailure LastLoadFailure();
 // Drops the records; the parameters stay.
 void FreeModels();
 

@@ -19,6 +19,11 @@ engine::ModelDigest& LoadedDigest() {
     return digest;
 }
 
+engine::LoadFailure& LastFailure() {
+    static engine::LoadFailure failure = engine::LoadFailure::None;
+    return failure;
+}
+
 }  // namespace
 
 int LoadModels(const char* folder, const char* fileName, int* colourOut, int* heightOut, int* widthOut) {
@@ -26,6 +31,7 @@ int LoadModels(const char* folder, const char* fileName, int* colourOut, int* he
     const std::string path = engine::ModelPath(folder, fileName);
     engine::LoadedCurrency loaded = engine::LoadCurrency(path);
     LoadedDigest() = loaded.digest;
+    LastFailure() = loaded.failure;
     if (loaded.failure == engine::LoadFailure::HeaderValueOutOfRange)
         std::fprintf(stderr, "%s: the model header's %s is out of range\n", path.c_str(),
                      engine::Describe(loaded.badField));
@@ -43,6 +49,8 @@ int LoadModels(const char* folder, const char* fileName, int* colourOut, int* he
     if (widthOut) *widthOut = current.params.billwidth;
     return current.records.empty() ? -1 : 0;
 }
+
+engine::LoadFailure LastLoadFailure() { return LastFailure(); }
 
 void FreeModels() { Loaded().records = {}; }
 

@@ -145,6 +145,11 @@ Variant SaneScannerControl::Invoke(DispId dispid, VarType resultType, std::span<
         expectArgs(dispid, args, {});
         acquire();
         return {};
+    case D::FindSources:
+        expectResult(VT_EMPTY);
+        expectArgs(dispid, args, {});
+        Start();
+        return {};
     default: throw DispatchException(dispid, "method " + std::to_string(dispid) + " is not supported");
     }
 }

@@ -38,7 +38,8 @@ public:
     // that the host has not been handed yet.
     ~SaneScannerControl() override;
 
-    // Looks for devices; SourceListReady follows. Call once the events are connected.
+    // Looks for devices; SourceListReady follows. Call once the events are connected;
+    // FindSources does the same, again, for a device plugged in since.
     void Start();
 
     // How long Ready waits for a device still opening before it answers FALSE.

@@ -75,6 +75,7 @@ void CTWAINInterface::SetProperty28(double v) { set(D::Property28, Variant::R8(v
 std::string CTWAINInterface::SourceName(std::int16_t index) {
     return invoke(D::SourceName, VT_BSTR, {Variant::I2(index)}).bstr();
 }
+void CTWAINInterface::FindSources() { invoke(D::FindSources, VT_EMPTY); }
 void CTWAINInterface::BeginSetup() { invoke(D::BeginSetup, VT_EMPTY); }
 void CTWAINInterface::EndSetup() { invoke(D::EndSetup, VT_EMPTY); }
 void CTWAINInterface::Acquire() { invoke(D::Acquire, VT_EMPTY); }

@@ -52,6 +52,8 @@ inline constexpr DispId Method31 = 31;
 inline constexpr DispId Method32 = 32;
 inline constexpr DispId Method33 = 33;
 inline constexpr DispId SourceName = 36;
+// Looks for sources again; SourceListReadyEvent follows with the new list.
+inline constexpr DispId FindSources = 38;
 inline constexpr DispId AboutBox = -552;
 // events
 inline constexpr DispId ImageAcquiredEvent = 3;
@@ -134,6 +136,7 @@ public:
 
     // Methods the host uses. index is 1-based.
     std::string SourceName(std::int16_t index);
+    void FindSources();
     void BeginSetup();
     void EndSetup();
     void Acquire();

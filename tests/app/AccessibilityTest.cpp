@@ -107,11 +107,15 @@ TEST_F(AccessibilityTest, TheContextMenuOpensOnItsFirstEntryAndLeadsBackToTheAns
         EXPECT_EQ(Focused(), m_dialog->resultEdit()) << c.how;
         EXPECT_TRUE(m_dialog->isVisible()) << c.how;
     }
-    // Copy takes the whole answer, with nothing selected.
+    // Copy takes the whole answer, with nothing selected, says so and leaves the answer.
     QApplication::clipboard()->clear();
+    m_closer.seen.clear();
     m_closer.menuChoices = QStringList{"&Copy"};
     Press(Qt::Key_Menu);
     EXPECT_EQ(QApplication::clipboard()->text(), "20");
+    EXPECT_EQ(m_closer.texts(), QStringList{"Copied."});
+    EXPECT_EQ(Result(), "20");
+    EXPECT_EQ(Focused(), m_dialog->resultEdit());
 }
 
 TEST_F(AccessibilityTest, TheWindowSaysNoCreditAndTheButtonsSayWhatTheyDo) {

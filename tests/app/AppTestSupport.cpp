@@ -119,10 +119,13 @@ void ModalCloser::poll() {
         const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
         if (letter && box->property("notaroPressed").toBool()) return;
         if (letter) box->setProperty("notaroPressed", true);
-        seen.push_back({box->windowTitle(), box->text(), QApplication::overrideCursor() != nullptr});
+        const QLineEdit* beneath =
+            box->parentWidget() ? box->parentWidget()->findChild<QLineEdit*>(QStringLiteral("resultEdit")) : nullptr;
+        seen.push_back({box->windowTitle(), box->text(), QApplication::overrideCursor() != nullptr,
+                        beneath ? beneath->text() : QString()});
         QTest::keyClick(box, static_cast<Qt::Key>(key));
     } else if (auto* about = qobject_cast<CAboutDlg*>(modal)) {
-        seen.push_back({about->windowTitle(), QString(), QApplication::overrideCursor() != nullptr});
+        seen.push_back({about->windowTitle(), QString(), QApplication::overrideCursor() != nullptr, QString()});
         QTest::keyClick(about, Qt::Key_Return);
     }
 }
@@ -165,7 +168,8 @@ void DialogTest::Open(std::vector<std::string> sources, bool fireSourceList) {
     if (fireSourceList) {
         m_control->Fire(TwainDispId::SourceListReadyEvent);
         // The focus rests on the window a moment so the screen reader reads the box anew.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() != m_dialog.get(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return m_dialog->boxReading()->Idle() && QApplication::focusWidget() != m_dialog.get(); }, 5000));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,7 @@ public:
         QString title;
         QString text;
         bool waitCursor;
+        QString resultBox;  // what the result box held meanwhile, if the box has one beneath
     };
     std::vector<Seen> seen;
     QStringList texts() const;

@@ -20,6 +20,7 @@
 #include "app/AboutDlg.h"
 #include "app/ChoiceList.h"
 #include "app/DialogText.h"
+#include "app/LongMessage.h"
 #include "app/FocusFrame.h"
 #include "app/ResultBox.h"
 #include "app/TeachDlg.h"
@@ -138,6 +139,7 @@ TEST_F(LowVisionTest, TheWindowAndItsBoxesFitTheScreen) {
 
         for (const QString& text : {DialogText::Help(), DialogText::TeachIntro(), DialogText::BadWidths()}) {
             QMessageBox box(QMessageBox::NoIcon, CReaderDlg::ApplicationName(), text, QMessageBox::Ok, m_dialog.get());
+            FitLongMessage(box);
             box.setWindowModality(Qt::NonModal);  // out of the test's box closer's way
             box.show();
             QTest::qWait(20);
@@ -218,6 +220,7 @@ TEST_F(LowVisionTest, EveryWindowFramesItsFocusedControl) {
 
     QMessageBox box(QMessageBox::NoIcon, CReaderDlg::ApplicationName(), DialogText::Help(), QMessageBox::Ok,
                     m_dialog.get());
+    FitLongMessage(box);
     box.setWindowModality(Qt::NonModal);  // out of the test's box closer's way
     box.show();
     box.activateWindow();

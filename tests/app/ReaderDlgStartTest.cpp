@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -151,12 +152,48 @@ TEST_F(DialogTest, NoSourcesLeaveTheListEmptyAndTheSettingsAlone) {
     EXPECT_EQ(List("scannerList")->count(), 0);
     EXPECT_EQ(StoredSetting("ScanSource"), "");
     EXPECT_TRUE(Button("okButton")->isEnabled());
-    EXPECT_EQ(Result(), "No scanner was found.");
+    EXPECT_EQ(Result(), "No scanner was found. Press Enter to look again.");
     m_control->calls.clear();
-    m_dialog->resultEdit()->setText("20");
+    // Enter looks again, where the answer would be, and scans nothing.
     Press(Qt::Key_Return);
-    EXPECT_EQ(Result(), "No scanner was found.") << "said again where the answer would be";
-    EXPECT_TRUE(m_control->calls.empty()) << "there is nothing to scan with";
+    EXPECT_EQ(Result(), "Looking for scanners...");
+    EXPECT_EQ(m_control->calls, (std::vector<DispatchCall>{{DispatchCall::Invoke, D::FindSources, Variant()}}));
+    EXPECT_TRUE(m_closer.seen.empty());
+}
+
+// F5 looks for scanners again, for one plugged in after the start; the end of the search
+// is read out though no key brought it.
+TEST_F(DialogTest, F5LooksForScannersAgainAndSaysWhatWasFound) {
+    AddModel("USA");
+    Open({});
+    m_control->calls.clear();
+    Press(Qt::Key_F5);
+    EXPECT_EQ(Result(), "Looking for scanners...");
+    EXPECT_EQ(m_control->calls, (std::vector<DispatchCall>{{DispatchCall::Invoke, D::FindSources, Variant()}}));
+    // Asked again meanwhile: the search runs on.
+    m_control->calls.clear();
+    Press(Qt::Key_F5);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Result(), "Still looking for scanners. Try again in a moment.");
+    EXPECT_TRUE(m_control->calls.empty());
+    m_control->sources = {"Flatbed One", "Flatbed Two"};
+    m_control->Fire(D::SourceListReadyEvent);
+    EXPECT_EQ(Result(), "Scanners found: 2. Press enter to identify a bill.");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_dialog->boxReading()->Bounces() > 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_dialog->boxReading()->Idle(); }, 5000));
+    EXPECT_EQ(Focused(), m_dialog->resultEdit());
+    EXPECT_EQ(Selected("scannerList"), "Flatbed One");
+    // Found nothing: said so, and Enter looks again.
+    m_control->sources = {};
+    Press(Qt::Key_F5);
+    m_control->Fire(D::SourceListReadyEvent);
+    EXPECT_EQ(Result(), "No scanner was found. Press Enter to look again.");
+    EXPECT_EQ(List("scannerList")->count(), 0);
+    // One plugged in since: found.
+    m_control->sources = {"Flatbed One"};
+    Press(Qt::Key_F5);
+    m_control->Fire(D::SourceListReadyEvent);
+    EXPECT_EQ(Result(), "Scanners found: 1. Press enter to identify a bill.");
     EXPECT_TRUE(m_closer.seen.empty());
 }
 
@@ -167,7 +204,7 @@ TEST_F(DialogTest, TheResultBoxSaysWhileTheScannersAreLookedFor) {
         QString listed;
     } cases[] = {
         {"a scanner found", {"Flatbed One"}, "Press enter to identify a bill."},
-        {"none found", {}, "No scanner was found."},
+        {"none found", {}, "No scanner was found. Press Enter to look again."},
     };
     AddModel("USA");
     for (const auto& c : cases) {
@@ -182,8 +219,8 @@ TEST_F(DialogTest, TheResultBoxSaysWhileTheScannersAreLookedFor) {
         m_control->Fire(D::SourceListReadyEvent);
         EXPECT_EQ(Result(), c.listed) << c.how;
         // The new sentence is not spoken without a cause, so the box gets the focus anew.
-        EXPECT_EQ(Focused(), m_dialog.get()) << c.how;
-        EXPECT_TRUE(QTest::qWaitFor([this] { return Focused() == m_dialog->resultEdit(); }, 2000)) << c.how;
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Focused() == m_dialog.get(); }, 5000)) << c.how;
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Focused() == m_dialog->resultEdit(); }, 5000)) << c.how;
         EXPECT_FALSE(m_dialog->resultEdit()->hasSelectedText()) << c.how;
         EXPECT_TRUE(m_closer.seen.empty()) << c.how;
     }
@@ -203,11 +240,80 @@ TEST_F(DialogTest, ALaterSourceListLeavesAnAnswerOnShow) {
     EXPECT_EQ(Result(), "20");
 }
 
+// A currency whose model file cannot be loaded says so when it is chosen and on every
+// Enter, scanning nothing; one whose features cannot be loaded says so once and scans
+// with its corners.
+TEST_F(DialogTest, ACurrencyThatCannotBeLoadedSaysWhy) {
+    WriteModelFor(ProgramFolder() + "Good.ezm", BitonalBillPage(), 20);
+    {
+        QFile broken(ProgramFolder() + "Broken.ezm");
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("this is no model file\n");
+        QFile features(ProgramFolder() + "Good.ezf");
+        ASSERT_TRUE(features.open(QIODevice::WriteOnly));
+        features.write("NTROFEAT but cut short");
+    }
+    const QString brokenSaid = "The currency Broken could not be loaded: its file is not a model file.";
+    const QString noFeatures =
+        "The features of the currency Good could not be loaded, so each bill must lie in the top-left corner of "
+        "the glass.";
+    StoreSetting("Currency", "Broken");
+    Open();
+    EXPECT_EQ(Selected("currencyList"), "Broken");
+    EXPECT_EQ(Result(), brokenSaid) << "when the scanners are listed";
+    m_control->calls.clear();
+    for (int i = 0; i < 2; ++i) {
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Result(), brokenSaid);
+    }
+    EXPECT_TRUE(m_control->calls.empty()) << "nothing is scanned for it";
+
+    // Chosen in the list: the notice on the first Enter, the scans after it.
+    // Each scan a 20; the dialog deletes the file once read.
+    const QString scan = m_folder.path() + "/scan.tif";
+    const auto scansA20 = [this, scan] {
+        m_control->answers[D::ImageFileName] = Variant::Bstr(scan.toStdString());
+        m_control->onAcquire = [this, scan] {
+            WriteTiff(scan, TiffOf(BitonalBillPage()));
+            m_control->Fire(D::ImageAcquiredEvent);
+        };
+    };
+    scansA20();
+    List("currencyList")->setFocus();
+    Press(Qt::Key_Down);
+    ASSERT_EQ(Selected("currencyList"), "Good");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Result(), noFeatures + " Press enter to identify a bill.");
+    EXPECT_EQ(Focused(), m_dialog->resultEdit());
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Result(), "20");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Result(), "20") << "said once";
+
+    // Back to the broken one: said again, and no record of the good one answers for it.
+    List("currencyList")->setFocus();
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Result(), brokenSaid);
+
+    // Remembered with broken features: said once, when the scanners are listed.
+    StoreSetting("Currency", "Good");
+    Open();
+    scansA20();
+    EXPECT_EQ(Result(), noFeatures + " Press enter to identify a bill.");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Result(), "20");
+    EXPECT_TRUE(m_closer.seen.empty()) << m_closer.texts().join("\n").toStdString();
+}
+
 TEST_F(DialogTest, NoModelFilesStillOpens) {
     Open();
     EXPECT_EQ(List("currencyList")->count(), 0);
     EXPECT_EQ(StoredSetting("Currency"), "USA");
+    // Enter says why nothing can be named, and scans nothing.
+    EXPECT_EQ(Result(), "The currency USA could not be loaded: its file could not be opened.");
     m_control->calls.clear();
-    Press(Qt::Key_Return);  // the defaults apply: black and white at 300
-    EXPECT_EQ(Written(*m_control, D::Resolution), Variant::I2(300));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Result(), "The currency USA could not be loaded: its file could not be opened.");
+    EXPECT_TRUE(m_control->calls.empty());
 }

@@ -127,10 +127,13 @@ protected:
 TEST_F(BillScanTest, EnterDuringAScanWaitsForItsAnswer) {
     OpenOnBillScan();
     Press(Qt::Key_Return);
+    // Said in the box while the scan runs, and again for a second Enter.
+    EXPECT_EQ(Result(), "Scanning...");
     m_control->calls.clear();
     Press(Qt::Key_Return);
     EXPECT_TRUE(m_control->calls.empty()) << Text(m_control->calls);
     EXPECT_TRUE(WaitCursorUp());
+    EXPECT_EQ(Result(), "Still scanning.");
 
     m_control->Fire(D::ImageAcquiredEvent);
     EXPECT_EQ(Result(), "20");
@@ -209,7 +212,9 @@ TEST_F(DialogTest, AFailingControlCallIsReportedAndEndsTheAttempt) {
             << m_closer.seen[0].text.toStdString();
         EXPECT_FALSE(WaitCursorUp()) << refused;
         EXPECT_TRUE(m_dialog->isVisible());
-        EXPECT_EQ(Result(), "Press enter to identify a bill.");
+        // The box holds the failure, already while it is told.
+        EXPECT_EQ(Result(), m_closer.seen[0].text) << refused;
+        EXPECT_EQ(m_closer.seen[0].resultBox, m_closer.seen[0].text) << refused;
     }
 }
 
@@ -259,7 +264,7 @@ TEST_F(DialogTest, AScanThatCannotBeReadForWantOfATemporaryFileIsKeptAndSaidSo) 
     EXPECT_EQ(m_closer.texts(), QStringList{"The generated TIFF file could not be read!"});
     EXPECT_TRUE(QFile::exists(scan));
     EXPECT_FALSE(Button("saveImageButton")->isEnabled());
-    EXPECT_EQ(Result(), "Press enter to identify a bill.");
+    EXPECT_EQ(Result(), "The generated TIFF file could not be read!");
     EXPECT_FALSE(WaitCursorUp());
 }
 
@@ -291,7 +296,7 @@ TEST_F(DialogTest, TheScannedFileIsReadIdentifiedAndDeleted) {
     };
 
     const QString unread = "The generated TIFF file could not be read!";
-    const QString before = "Press enter to identify a bill.";
+    const QString before = unread;  // no earlier answer stays
     const struct {
         const char* what;
         const char* currency;
@@ -363,11 +368,59 @@ TEST_F(BillScanTest, AFailedScanIsReportedAndTheImageCanNoLongerBeSaved) {
     Press(Qt::Key_Return);
     EXPECT_EQ(m_closer.texts(), QStringList{"Sorry, the scan failed."});
     EXPECT_FALSE(Button("saveImageButton")->isEnabled());
-    EXPECT_EQ(Result(), "20");
+    EXPECT_EQ(Result(), "Sorry, the scan failed.");
     EXPECT_FALSE(WaitCursorUp());
     EXPECT_EQ(Focused(), m_dialog->resultEdit());
 }
 
+// After a good answer, whatever ends the next scan without one: the 20 is gone from the
+// box from the moment the scan began, the failure is there while its message is read, and
+// every way back to the box finds the failure.
+TEST_F(BillScanTest, AScanWithoutAnAnswerNeverLeavesTheLastAnswerInTheBox) {
+    const struct {
+        const char* what;
+        std::function<void(FakeScannerControl&)> fail;
+        QString said;
+    } cases[] = {
+        {"the scan failed", [](FakeScannerControl& c) { c.onAcquire = [&c] { c.Fire(D::ScanFailedEvent); }; },
+         "Sorry, the scan failed."},
+        {"not ready", [](FakeScannerControl& c) { c.answers[D::Ready] = Variant::Bool(false); },
+         "The scanner is not ready."},
+        {"a setting refused",
+         [](FakeScannerControl& c) {
+             c.answers[D::Ready] = Variant::Bool(false);
+             c.answers[D::RefusedSetting] = Variant::Bstr("source");
+         },
+         "The scanner is not ready: it refused the setting source."},
+        {"a page that cannot be read",
+         [](FakeScannerControl& c) {
+             c.answers[D::ImageFileName] = Variant::Bstr("/nonexistent/scan.tif");
+             c.onAcquire = [&c] { c.Fire(D::ImageAcquiredEvent); };
+         },
+         "The generated TIFF file could not be read!"},
+    };
+    for (const auto& c : cases) {
+        OpenOnBillScan();
+        m_control->onAcquire = [this] { m_control->Fire(D::ImageAcquiredEvent); };
+        Press(Qt::Key_Return);
+        ASSERT_EQ(Result(), "20") << c.what;
+        m_closer.seen.clear();
+        c.fail(*m_control);
+        Press(Qt::Key_Return);
+        ASSERT_EQ(m_closer.texts(), QStringList{c.said}) << c.what;
+        EXPECT_EQ(m_closer.seen[0].resultBox, c.said) << c.what << ": while the message is read";
+        EXPECT_EQ(Focused(), m_dialog->resultEdit()) << c.what;
+        EXPECT_EQ(Result(), c.said) << c.what;
+        // Tab round, Shift+Tab back, Escape in a list: each arrival finds the failure.
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Focused(), m_dialog->resultEdit()) << c.what;
+        List("scannerList")->setFocus();
+        Press(Qt::Key_Escape);
+        EXPECT_EQ(Focused(), m_dialog->resultEdit()) << c.what;
+        EXPECT_EQ(Result(), c.said) << c.what;
+    }
+}
 TEST_F(DialogTest, AnotherScanReplacesTheHeldImage) {
     const Page bitonal = BitonalBillPage();
     WriteModelFor(ProgramFolder() + "USA.ezm", bitonal, 20);

@@ -8,14 +8,19 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <algorithm>
 #include <deque>
+#include <optional>
 #include <functional>
 #include <tuple>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFormLayout>
 #include <QLabel>
@@ -28,6 +33,7 @@
 #include <QThreadPool>
 
 #include "app/ModelJob.h"
+#include "app/BoxReading.h"
 #include "app/TeachDlg.h"
 #include "engine/ModelFile.h"
 #include "features/FeatureFile.h"
@@ -543,6 +549,88 @@ TEST_F(TeachTest, WhileTheFilesAreMadeTheWindowAnswersAndStoppingWritesNothing) 
     EXPECT_EQ(LoadTaught("Slow").currency->records.size(), 16u);
 }
 
+// Every focus arrival on the result box, every departure to the window and every new
+// text of the box, with the box's text then.
+class FocusLog : public QObject {
+public:
+    enum Kind { ToBox, ToWindow, NewText };
+    FocusLog(QLineEdit* box, QWidget* window) : m_box(box), m_window(window) {
+        m_clock.start();
+        box->installEventFilter(this);
+        window->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this] { Add(NewText); });
+    }
+    struct Entry {
+        Kind kind;
+        qint64 ms;
+        QString text;
+    };
+    std::vector<Entry> entries;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn && (watched == m_box || watched == m_window))
+            Add(watched == m_box ? ToBox : ToWindow);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Add(Kind kind) { entries.push_back({kind, m_clock.elapsed(), m_box->text()}); }
+    QLineEdit* m_box;
+    QWidget* m_window;
+    QElapsedTimer m_clock;
+};
+
+// The teaching ended by Escape, its files made at once or only after a while: the ready
+// sentence, which no key brings, is read by a whole bounce after it was set (the focus
+// leaving and coming back with no new text meanwhile: a text changed while the focus is
+// away makes Orca take the box back silently); the focus never leaves the box before the
+// reader had the time to take the last arrival or text, so no two bounces overlap.
+TEST_F(TeachTest, TheReadySentenceIsReadAnewByOneBounceAtATime) {
+    for (const bool slow : {false, true}) {
+        const std::string name = slow ? "Later" : "AtOnce";
+        OpenScanningPages();
+        Teach({QString::fromStdString(name), "5", "148", "59", false});
+        ScanViews(5, 0, "Found. " + Lay(5, "face up", "top", true));
+        FocusLog log(m_dialog->resultEdit(), m_dialog.get());
+        const QString ready = "The currency " + QString::fromStdString(name) + " is ready.";
+        {
+            std::optional<PoolHold> hold;
+            if (slow) hold.emplace();
+            Press(Qt::Key_Escape);
+            EXPECT_EQ(Result(), "Making the currency " + QString::fromStdString(name) + "...");
+            // Held past the first bounce's return.
+            if (slow) QTest::qWait(BoxReading::kAwayAfterChange + 3 * BoxReading::kSettle);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Result() == ready && m_dialog->boxReading()->Idle(); }, 300000))
+            << name;
+        EXPECT_EQ(Focused(), m_dialog->resultEdit()) << name;
+        const auto& e = log.entries;
+        ASSERT_GE(e.size(), 3u) << name;
+        // Ends: the ready text, later the focus away, then back, nothing between.
+        const std::size_t last = e.size() - 1;
+        EXPECT_EQ(e[last].kind, FocusLog::ToBox) << name;
+        EXPECT_EQ(e[last].text, ready) << name;
+        EXPECT_EQ(e[last - 1].kind, FocusLog::ToWindow) << name;
+        const auto readyAt = std::find_if(e.begin(), e.end(), [&](const auto& x) { return x.text == ready; });
+        EXPECT_LT(readyAt - e.begin(), static_cast<std::ptrdiff_t>(last - 1)) << name << ": set before the bounce";
+        qint64 busy = -1;  // the last arrival or new text
+        for (const FocusLog::Entry& entry : e) {
+            if (entry.kind == FocusLog::ToWindow) {
+                if (busy >= 0) {
+                    EXPECT_GE(entry.ms - busy, BoxReading::kSettle - 20) << name << ": left too soon";
+                }
+            } else {
+                busy = entry.ms;
+            }
+        }
+        if (slow) {
+            EXPECT_GE(std::count_if(e.begin(), e.end(), [](const auto& x) { return x.kind == FocusLog::ToWindow; }), 2)
+                << "the making is read, and the ready sentence when it comes";
+        }
+    }
+}
+
 TEST_F(TeachTest, FieldsThatCannotBeUsedAreRefusedWithTheReason) {
     const struct {
         Fields fields;
@@ -598,13 +686,36 @@ TEST_F(TeachTest, TheMenuAndTheHelpOfferTeaching) {
         for (const char* field : {"teachName", "teachDenominations", "teachWidths", "teachHeights"})
             seen << dialog.findChild<QLineEdit*>(field)->accessibleName();
         EXPECT_EQ(seen, names);
+        // A filled field is read whole when the focus comes back to it: one attribute run
+        // over its text, as the result box has.
+        QLineEdit* widths = dialog.findChild<QLineEdit*>("teachWidths");
+        widths->setText("149");
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(widths);
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(field->textInterface(), nullptr);
+        EXPECT_NE(field->editableTextInterface(), nullptr);
+        EXPECT_EQ(field->text(QAccessible::Name), names[2]);
+        for (int offset : {0, 2, 3}) {
+            int start = -1, end = -1;
+            field->textInterface()->attributes(offset, &start, &end);
+            EXPECT_EQ(std::pair(start, end), std::pair(0, 3)) << "at " << offset;
+        }
+        // F1 tells what the form wants, and the focus goes back to the field.
+        widths->setFocus();
+        Key(Qt::Key_F1);
+        EXPECT_EQ(QApplication::focusWidget(), widths);
         Key(Qt::Key_Escape);
     });
     Press(Qt::Key_Menu);
     EXPECT_TRUE(m_closer.menuEntries.contains("&Teach a currency...")) << m_closer.menuEntries.join(", ").toStdString();
     EXPECT_TRUE(m_driver.Done()) << "the entry did not open the fields";
     EXPECT_EQ(Focused(), m_dialog->resultEdit());
+    ASSERT_EQ(m_closer.seen.size(), 1u);
+    EXPECT_EQ(m_closer.seen[0].title, "Teach a currency");
+    EXPECT_TRUE(m_closer.seen[0].text.startsWith("Give the currency's name, its denominations separated by commas"))
+        << m_closer.seen[0].text.toStdString();
 
+    m_closer.seen.clear();
     Press(Qt::Key_F1);
     ASSERT_EQ(m_closer.seen.size(), 1u);
     EXPECT_TRUE(m_closer.seen[0].text.contains("Ctrl+T: teach Notaro a currency from your own bills."));

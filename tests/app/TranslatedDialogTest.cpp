@@ -40,7 +40,11 @@ TEST_F(DialogTest, UnderAGermanLocaleTheAnswersAndBoxesAreGerman) {
         {"a bill of another size", "USA", &narrowTiff, "Leider war nichts zu erkennen.", {}},
         {"a bill named from one corner", "ONE", &billTiff, "Wahrscheinlich 20", {}},
         {"a bill", "USA", &billTiff, "20", {}},
-        {"an unreadable file", "USA", nullptr, ready, {"Die erzeugte TIFF-Datei konnte nicht gelesen werden!"}},
+        {"an unreadable file",
+         "USA",
+         nullptr,
+         "Die erzeugte TIFF-Datei konnte nicht gelesen werden!",
+         {"Die erzeugte TIFF-Datei konnte nicht gelesen werden!"}},
     };
     int index = 0;
     for (const auto& c : cases) {

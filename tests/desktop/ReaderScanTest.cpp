@@ -108,6 +108,9 @@ QString ScratchFiles() {
     return QDir(ScratchFolder().path()).entryList(QDir::Files | QDir::NoDotAndDotDot).join(u", ");
 }
 
+// No answer yet: the box empty, or saying that the scan runs.
+bool Running(const QString& text) { return text.isEmpty() || text == QLatin1String("Scanning..."); }
+
 }  // namespace
 
 class ReaderScanTest : public QObject {
@@ -199,7 +202,8 @@ void ReaderScanTest::enterIdentifiesTheServedBill() {
         WritePresets("filename = " + QFile::encodeName(view));
         result->setText(QString());
         QTest::keyClick(result, Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(!result->text().isEmpty() || !boxes.texts().isEmpty(), 60000);
+        // "Scanning..." while the scan runs, then the answer.
+        QTRY_VERIFY_WITH_TIMEOUT(!Running(result->text()) || !boxes.texts().isEmpty(), 60000);
         QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(u'\n')));
         QCOMPARE(result->text(), m_denomination);
         QVERIFY(result->hasFocus());
@@ -219,7 +223,8 @@ void ReaderScanTest::refusedSettingsMakeTheScannerNotReady() {
     QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts().isEmpty(), 60000);
     // The real control names the preset line the backend refused.
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("The scanner is not ready: it refused the setting read-only.")});
-    QCOMPARE(dialog->resultEdit()->text(), QStringLiteral("Press enter to identify a bill."));
+    // The box holds it too, for when the focus comes back.
+    QCOMPARE(dialog->resultEdit()->text(), boxes.texts().front());
 }
 
 void ReaderScanTest::aFullScratchFolderFailsTheScanAndTheNextEnterWorks_data() {
@@ -251,12 +256,13 @@ void ReaderScanTest::aFullScratchFolderFailsTheScanAndTheNextEnterWorks() {
     QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts().isEmpty(), 60000);
     qputenv("TMPDIR", QFile::encodeName(ScratchFolder().path()));
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Sorry, the scan failed.")});
+    QCOMPARE(result->text(), QStringLiteral("Sorry, the scan failed."));
     QCOMPARE(full.strayFiles(), std::vector<std::filesystem::path>{});
 
     // With room again the next Enter answers.
     result->setText(QString());
     QTest::keyClick(result, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(!result->text().isEmpty() || boxes.texts().size() > 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Running(result->text()) || boxes.texts().size() > 1, 60000);
     QCOMPARE(boxes.texts().size(), 1);
     QCOMPARE(result->text(), m_denomination);
     QCOMPARE(full.strayFiles(), std::vector<std::filesystem::path>{});

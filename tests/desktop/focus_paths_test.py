@@ -27,6 +27,10 @@ PNM_SOURCE = reader_setup.PNM_SOURCE
 READY = "Press enter to identify a bill."
 NOT_IDENTIFIED = "Sorry, the bill could not be identified."
 REFUSED = "The scanner is not ready: it refused the setting read-only."
+SCAN_FAILED = "Sorry, the scan failed."
+# A model file in the user's currency folder that is none.
+DAMAGED = "Broken"
+DAMAGED_SAID = "The currency Broken could not be loaded: its file is not a model file."
 CURRENCY_LIST = "Currency to be Recognized"
 SCANNER_LIST = "Scanner Source"
 ABOUT = "Names the banknote on your scanner."
@@ -49,8 +53,9 @@ class Row:
         self.path, self.key, self.answer, self.said, self.serve = path, key, answer, said, serve
 
 
-def table(bills, plain):
+def table(bills, plain, scanners):
     five, twenty, hundred = bills
+    found = "Scanners found: %d. %s" % (scanners, READY)
     return [
         Row("Enter in the box", "Return", answer="5", serve=five),
         Row("Tab to the currency list", "Tab", said=(CURRENCY_LIST, "Lumen")),
@@ -78,7 +83,27 @@ def table(bills, plain):
         Row("Tab back to a sentence", "Tab", answer=NOT_IDENTIFIED),
         Row("Enter, a setting refused", "Return", said=("alert Notaro", REFUSED),
             serve="read-only = 1"),
-        Row("closing the message box", "Return", answer=NOT_IDENTIFIED),
+        # The box holds the failure, never the answer before it.
+        Row("closing the message box", "Return", answer=REFUSED),
+        Row("Shift+Tab to Cancel", "shift+Tab", said=("Cancel push button",)),
+        Row("Tab back to the failure", "Tab", answer=REFUSED),
+        Row("Enter, a good scan", "Return", answer="20", serve=twenty),
+        Row("Enter, the page missing", "Return", said=("alert Notaro", SCAN_FAILED),
+            serve="filename = /nonexistent/page.pbm"),
+        Row("closing the message box", "Return", answer=SCAN_FAILED),
+        Row("Shift+Tab to Cancel", "shift+Tab", said=("Cancel push button",)),
+        Row("Tab back to the failure", "Tab", answer=SCAN_FAILED),
+        # The scanners looked for again: the end is read out, though no key brought it.
+        Row("F5", "F5", answer=found, serve=five),
+        Row("Enter after F5", "Return", answer="5"),
+        # A damaged currency says why, when chosen and on each Enter, and scans nothing.
+        Row("Alt+C to the damaged currency", "alt+c", said=(CURRENCY_LIST, "Lumen")),
+        Row("Up to it", "Up", said=(DAMAGED,)),
+        Row("Enter on it", "Return", answer=DAMAGED_SAID),
+        Row("Enter again", "Return", answer=DAMAGED_SAID),
+        Row("Alt+C from it", "alt+c", said=(CURRENCY_LIST, DAMAGED)),
+        Row("Down to a good one", "Down", said=("Lumen",), serve=hundred),
+        Row("Enter on it", "Return", answer="100"),
     ]
 
 
@@ -101,7 +126,7 @@ def make_pages(synth, folder):
 def live_wait(desk, row, mark):
     """Waits during the run until the row's speech came, so the next key does not cut it."""
     if row.answer is not None:
-        desk.wait_for_answer(row.answer, since=mark, timeout=ANSWER_SECONDS)
+        desk.wait_for_sentences(row.answer, since=mark, timeout=ANSWER_SECONDS)
     for text in row.said:
         # The speech server spells some punctuation out ("dot dot dot"); Orca's own log
         # is checked whole afterwards.
@@ -149,11 +174,15 @@ def run():
     args = parse_args()
     with orca_session.DesktopSession(window_manager=args.window_manager) as desk:
         bills, plain = make_pages(args.synth, desk.root)
-        rows = table(bills, plain)
+        currencies = os.path.join(desk.env["XDG_DATA_HOME"], "notaro", "currencies")
+        os.makedirs(currencies, exist_ok=True)
+        with open(os.path.join(currencies, DAMAGED + ".ezm"), "w") as out:
+            out.write("this is no model file\n")
         reader = reader_setup.Reader(desk, args.program, args.sane_template, args.currency)
         program = reader.process
         desk.focus_window_of(program, timeout=60)
-        desk.wait_for_list_rows(program, SCANNER_LIST, timeout=60)
+        scanners = desk.wait_for_list_rows(program, SCANNER_LIST, timeout=60)
+        rows = table(bills, plain, len(scanners))
         desk.wait_for_box_text(program, "Result", READY)
         desk.wait_for_quiet()
         first = len(desk.presses)

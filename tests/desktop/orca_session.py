@@ -7,8 +7,11 @@ voice appends every spoken text to a file, and Orca with a debug log. A test the
 its program, focuses the window, presses keys and waits for speech.
 
 Everything it starts is ended by process id; the whole run sits in a process group of
-its own that a hard timeout kills. Orca allows one instance per user, so such tests run
-one after another.
+its own that a hard timeout kills. Orca is started through orca_launcher.py, which leaves
+out Orca's refusal to run beside another Orca of the same user: each run has its own
+buses and speech server, so runs of this user (other test sessions, other checkouts) may
+go on side by side. A second Orca on this run's own bus would hear the same program; the
+run then says so and does not go on.
 
 Exit code SKIP (77) means the screen reader could not be started here. With
 NOTARO_REQUIRE_SPEECH=1 (CI, where the install step provides Orca) that is a failure.
@@ -73,11 +76,36 @@ def missing_parts():
     return missing
 
 
-def other_orcas():
-    """Process ids of Orca instances this user already runs (Orca refuses to start then)."""
-    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                           capture_output=True, text=True)
-    return [int(p) for p in found.stdout.split()]
+ORCA_NAMES = ("orca", "notaro-orca")
+LAUNCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launcher.py")
+
+
+def orca_processes():
+    """(pid, D-Bus session address) of every Orca this user runs, ours included; the
+    address is None where it cannot be read."""
+    found = []
+    for name in ORCA_NAMES:
+        listed = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", name],
+                                capture_output=True, text=True)
+        for pid in (int(p) for p in listed.stdout.split()):
+            found.append((pid, _session_bus_of(pid)))
+    return found
+
+
+def _session_bus_of(pid):
+    try:
+        with open("/proc/%d/environ" % pid, "rb") as environ:
+            for entry in environ.read().split(b"\0"):
+                if entry.startswith(b"DBUS_SESSION_BUS_ADDRESS="):
+                    return entry.split(b"=", 1)[1].decode(errors="replace")
+    except OSError:
+        pass
+    return None
+
+
+def orcas_on_bus(address, own_pid=None):
+    """Process ids of the Orcas on that session bus other than own_pid."""
+    return [pid for pid, bus in orca_processes() if bus == address and pid != own_pid]
 
 
 def run_isolated(inner_main, timeout_seconds):
@@ -306,10 +334,12 @@ def _write_wild_xauthority(path, cookie):
 class DesktopSession:
     """The desktop of one run; use only inside run_isolated's inner_main."""
 
-    def __init__(self, window_manager=None):
+    def __init__(self, window_manager=None, orca_locale=None):
         # window_manager: a program to run on the display (say "openbox"), or None: some
-        # focus paths only happen under one.
+        # focus paths only happen under one. orca_locale: the locale Orca runs in (say
+        # "de_DE.UTF-8"), as in a user's session of that language; None: the run's C.UTF-8.
         self.window_manager = window_manager
+        self.orca_locale = orca_locale
         self.root = os.environ[INNER_FLAG]
         self.env = dict(os.environ)
         self.processes = []  # (name, Popen), in start order
@@ -402,8 +432,11 @@ class DesktopSession:
         with open(os.path.join(conf, "modules", "textlog.conf"), "w") as out:
             out.write('GenericExecuteSynth "printf %%s \\\'$DATA\\\' >> %s; echo >> %s"\n'
                       % (self.spoken_path, self.spoken_path))
-            out.write('AddVoice "en" "MALE1" "textlog"\n')
-            out.write('GenericLanguage "en" "en" "utf-8"\n')
+            # Every language Orca may speak in, the text kept in UTF-8 (the module's own
+            # default for German is Latin-1).
+            for language in ("en", "de", "fr", "es"):
+                out.write('AddVoice "%s" "MALE1" "textlog"\n' % language)
+                out.write('GenericLanguage "%s" "%s" "utf-8"\n' % (language, language))
             out.write('GenericStripPunctChars ""\n')
         with open(os.path.join(conf, "speechd.conf"), "w") as out:
             out.write('LogLevel 3\n')
@@ -436,27 +469,59 @@ class DesktopSession:
                       "if debug.debugFile is not None:\n"
                       "    debug.debugFile.reconfigure(line_buffering=True)\n")
         stdout_path = os.path.join(self.root, "orca.stdout")
-        # Another test's Orca (this user may run several test sessions) makes ours end at
-        # once; wait for it and try again.
-        for attempt in range(4):
-            if other_orcas():
-                log("another screen reader of this user is running; waiting for it to end")
-                if not self._poll(lambda: not other_orcas(), 120, step=1):
-                    raise Skip("another Orca of this user kept running; Orca allows only one")
-            self.orca = self._spawn("orca", ["orca", "--debug-file", self.orca_log_path,
-                                             "-u", prefs],
-                                    stdout=open(stdout_path, "w"), stderr=subprocess.STDOUT)
-            # Orca greets the user once it is listening.
-            if not self._poll(lambda: self.spoken_text() or self.orca.poll() is not None, 40):
-                raise Skip("Orca said nothing within 40 seconds of its start")
-            if self.orca.poll() is None:
-                break
+        bus = self.env.get("DBUS_SESSION_BUS_ADDRESS")
+        self.check_own_bus()
+        others = [pid for pid, address in orca_processes() if address != bus]
+        if others:
+            log("other Orcas of this user run on other buses (process %s); this run's Orca "
+                "has a bus and a speech server of its own" % ", ".join(map(str, others)))
+        # Under the system's python, which has pyatspi.
+        self.orca = self._spawn("orca", ["/usr/bin/python3", LAUNCHER,
+                                         "--debug-file", self.orca_log_path, "-u", prefs],
+                                env=self._orca_environment(),
+                                stdout=open(stdout_path, "w"), stderr=subprocess.STDOUT)
+        # Orca greets the user once it is listening.
+        if not self._poll(lambda: self.spoken_text() or self.orca.poll() is not None, 60):
+            raise Skip("Orca said nothing within 60 seconds of its start")
+        if self.orca.poll() is not None:
             with open(stdout_path) as out:
                 said = out.read().strip()
-            if "already running" not in said or attempt == 3:
-                raise Skip("Orca ended at once (exit %s): %s" % (self.orca.returncode, said[-300:]))
-            time.sleep(1 + attempt)
+            raise Skip("Orca ended at once (exit %s): %s" % (self.orca.returncode, said[-300:]))
+        self.check_own_bus()
         log("Orca is running and said: " + self.spoken_text().strip().replace("\n", " / "))
+
+    def _orca_environment(self):
+        """Orca's environment: the run's, in orca_locale when one is asked for. Orca takes
+        the names of the controls ("push button") from ATK's catalogue, which the C
+        library finds only for a locale that exists; the test machine need not have it
+        generated, so it is compiled into the run's own folder (LOCPATH)."""
+        if not self.orca_locale:
+            return self.env
+        folder = os.path.join(self.root, "locale")
+        os.makedirs(folder, exist_ok=True)
+        name, _, charmap = self.orca_locale.partition(".")
+        made = subprocess.run(["localedef", "-i", name, "-f", charmap or "UTF-8",
+                               os.path.join(folder, self.orca_locale)],
+                              capture_output=True, text=True)
+        if made.returncode not in (0, 1):  # 1: warnings only
+            raise Skip("the locale %s could not be made for Orca: %s"
+                       % (self.orca_locale, made.stderr.strip()[-300:]))
+        env = dict(self.env)
+        for key in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            env.pop(key, None)
+        env.update({"LOCPATH": folder, "LANG": self.orca_locale})
+        return env
+
+    def check_own_bus(self):
+        """Raises Skip (a failure under NOTARO_REQUIRE_SPEECH=1) when an Orca other than
+        this run's listens on this run's session bus: it would hear the program too, and
+        what is spoken could no longer be told apart."""
+        bus = self.env.get("DBUS_SESSION_BUS_ADDRESS")
+        own = self.orca.pid if self.orca is not None else None
+        foreign = orcas_on_bus(bus, own) if bus else []
+        if foreign:
+            raise Skip("another Orca (process %s) runs on this run's own session bus %s"
+                       % (", ".join(map(str, foreign)), bus))
 
     # --- driving a program ----------------------------------------------------------
 
@@ -478,8 +543,11 @@ class DesktopSession:
         path = os.path.join(self.root, name + ".log")
         return open(path, errors="replace").read() if os.path.exists(path) else ""
 
-    def focus_window_of(self, process, timeout=30):
-        """Waits for the process's visible window and gives it the keyboard focus."""
+    def focus_window_of(self, process, timeout=30, alone=False):
+        """Waits for the process's visible window and gives it the keyboard focus. alone:
+        waits until it is the process's only visible window, as after a box over it
+        closed; on a busy machine the box may still be mapped a while, and focusing it
+        would hand the focus to nothing."""
         wids = []
 
         def find():
@@ -490,10 +558,11 @@ class DesktopSession:
                                     str(process.pid)], env=self.env, capture_output=True,
                                    text=True)
             wids[:] = found.stdout.split()
-            return bool(wids)
+            return len(wids) == 1 if alone else bool(wids)
 
         if not self._poll(find, timeout):
-            raise Failure("the program's window did not show within %d seconds" % timeout)
+            raise Failure("the program's window did not show%s within %d seconds"
+                          % (" alone" if alone else "", timeout))
         wid = wids[-1]
         subprocess.run(["xdotool", "windowfocus", "--sync", wid], env=self.env, check=True,
                        timeout=15)
@@ -614,6 +683,29 @@ class DesktopSession:
         self.assert_not_shortened(heard[0], self.utterances(since))
         return heard[0]
 
+    def wait_for_sentences(self, answers, since=0, timeout=30):
+        """As wait_for_answer, for an answer of several sentences: the speech server breaks
+        it into utterances, one a sentence, and joined they must make the answer. Orca's
+        own log, which holds it as one utterance, is checked whole at the end. Returns the
+        answer heard."""
+        heard = []
+
+        def spoken():
+            lines = [line.strip() for line in self.utterances(since)]
+            for i in range(len(lines)):
+                for j in range(i + 1, len(lines) + 1):
+                    answer = holds_any(" ".join(lines[i:j]), answers)
+                    if answer is not None:
+                        heard[:] = [answer]
+                        return True
+            return False
+        if not self._poll(spoken, timeout):
+            raise Failure("Orca did not say %s within %d seconds; it said after the key:\n%s"
+                          % (_shown(answers), timeout,
+                             "\n".join(self.utterances(since)) or "(nothing)"))
+        self.assert_not_shortened(heard[0], self.utterances(since))
+        return heard[0]
+
     @staticmethod
     def assert_not_shortened(answer, utterances):
         """Raises Failure when an utterance holds the answer without its last character
@@ -649,9 +741,12 @@ class DesktopSession:
 
     # --- what Orca logged -------------------------------------------------------------
 
-    def stop_orca(self):
+    def stop_orca(self, check_bus=True):
         """Ends Orca (SIGINT: it ignores SIGTERM) and returns what its debug log says, as
-        an OrcaLog."""
+        an OrcaLog. First, unless told otherwise, checks that no other Orca joined this
+        run's bus meanwhile (check_own_bus)."""
+        if check_bus and self.orca is not None and self.orca.poll() is None:
+            self.check_own_bus()
         if self.orca is not None and self.orca.poll() is None:
             # A second SIGINT makes a stuck Orca give up at once.
             for _ in range(2):
@@ -704,7 +799,7 @@ class DesktopSession:
     def close(self):
         if self.orca is not None:
             started = time.monotonic()
-            self.stop_orca()
+            self.stop_orca(check_bus=False)
             log("Orca ended %.1f s after the signal (exit %s)"
                 % (time.monotonic() - started, self.orca.returncode))
         for name, process in reversed(self.processes):

@@ -32,7 +32,8 @@ PNM_SOURCE = reader_setup.PNM_SOURCE
 class Words:
     """What the program says in one language, and the locale that asks for it."""
 
-    def __init__(self, locale, start, not_identified, not_ready, result, scanner_list):
+    def __init__(self, locale, start, not_identified, not_ready, result, scanner_list,
+                 cancel_button):
         self.locale = locale
         # The result box while the scanner list fills, and once it is ready for Enter.
         # Orca reads whichever the box holds when the focus arrives, and not the change
@@ -44,6 +45,9 @@ class Words:
         self.not_ready = not_ready
         self.result = result
         self.scanner_list = scanner_list
+        # The Cancel button as Orca names it, in its own language: the control's name
+        # from the program, its kind from Orca.
+        self.cancel_button = cancel_button
 
     def environment(self):
         """The program's locale variables: the session's English, or this language
@@ -59,14 +63,14 @@ LANGUAGES = {
                 "Sorry, the bill could not be identified.",
                 ("The scanner is not ready.",
                  "The scanner is not ready: it refused the setting read-only."),
-                "Result", "Scanner Source"),
+                "Result", "Scanner Source", "Cancel push button"),
     "de": Words("de_DE.UTF-8",
                 ("Scanner werden gesucht...",
                  "Eingabetaste dr\u00fccken, um einen Geldschein zu erkennen."),
                 "Leider wurde der Geldschein nicht erkannt.",
                 ("Der Scanner ist nicht bereit.",
                  "Der Scanner ist nicht bereit: Er hat die Einstellung read-only abgelehnt."),
-                "Ergebnis", "Scanner"),
+                "Ergebnis", "Scanner", "Abbrechen Druckknopf"),
 }
 # Under AddressSanitizer a scan takes several times as long.
 ANSWER_SECONDS = 90
@@ -109,13 +113,15 @@ def run():
     if not os.path.exists(model):
         raise orca_session.Failure("the demo currency's model file %s is missing" % model)
     words = LANGUAGES[args.language]
-    with orca_session.DesktopSession() as desk:
+    # Orca runs in the user's language, as in a session of that language.
+    with orca_session.DesktopSession(orca_locale=words.locale) as desk:
         scans = make_pages(args, desk.root, words)
         reader = reader_setup.Reader(desk, args.program, args.sane_template, args.currency,
                                      ["filename = " + scans[0][0]], words.environment())
         program = reader.process
         desk.focus_window_of(program, timeout=60)
-        desk.wait_for_speech(words.start, timeout=60)
+        # The search's end changes the box with no key: it must be read out all the same.
+        desk.wait_for_speech(words.ready, timeout=60)
         sources = desk.wait_for_list_rows(program, words.scanner_list, timeout=60)
         if PNM_SOURCE not in sources:
             raise orca_session.Failure("the scanner list %r lacks %r" % (sources, PNM_SOURCE))
@@ -139,19 +145,30 @@ def run():
         box = len(expected) - 1
 
         # Enter closes the box; without a window manager the test hands the focus back,
-        # and Orca reads the result box, which still holds the last answer: whole, though
-        # Qt's own line edit would have it read cut short on this path.
+        # and Orca reads the result box, which holds the failure, never the answer before
+        # it: whole, though Qt's own line edit would have it read cut short on this path.
         desk.press("Return")
         mark = len(desk.spoken_text())
-        desk.focus_window_of(program)
-        desk.wait_for_answer(words.not_identified, since=mark)
+        desk.focus_window_of(program, alone=True)
+        desk.wait_for_answer(words.not_ready, since=mark)
         desk.wait_for_quiet()
-        expected.append(words.not_identified)
+        expected.append(words.not_ready)
+        # Shift+Tab to Cancel, named and of its kind in the user's language; Tab back.
+        mark = desk.press("shift+Tab")
+        desk.wait_for_speech(words.cancel_button, since=mark, timeout=ANSWER_SECONDS)
+        desk.wait_for_quiet()
+        expected.append(words.cancel_button)
+        button = len(expected) - 1
+        mark = desk.press("Tab")
+        desk.wait_for_answer(words.not_ready, since=mark)
+        desk.wait_for_quiet()
+        expected.append(words.not_ready)
 
         reader.end_with_escape(desk, orca_session.Failure)
         expected.append(None)
         heard_from = {i: ("text", words.result) for i in range(len(expected))}
         heard_from[box] = ("alert", None)
+        heard_from[button] = ("push button", None)
         spoken = desk.check_spoken_after_presses(expected, sources=heard_from)
         orca_session.log("Orca spoke:\n" + spoken)
 

@@ -15,6 +15,7 @@ Usage: teach_speech_test.py --program NOTARO --synth NOTARO_SYNTH --sane-templat
                             --currency NAME
 """
 import os
+import re
 import subprocess
 import sys
 
@@ -70,18 +71,7 @@ def type_text(desk, text):
 
 
 def wait_for_sentences(desk, answer, mark):
-    """Waits until the answer was spoken after the mark. The speech server breaks an
-    answer of several sentences into utterances, one a sentence: joined, they must make
-    the answer. Orca's own log, which holds it as one utterance, is checked whole at the
-    end."""
-    def spoken():
-        lines = [line.strip() for line in desk.utterances(mark)]
-        return any(" ".join(lines[i:j]) == answer
-                   for i in range(len(lines)) for j in range(i + 1, len(lines) + 1))
-    if not desk._poll(spoken, ANSWER_SECONDS):
-        raise orca_session.Failure("Orca did not say %r within %d seconds; it said:\n%s"
-                                   % (answer, ANSWER_SECONDS,
-                                      "\n".join(desk.utterances(mark)) or "(nothing)"))
+    desk.wait_for_sentences(answer, since=mark, timeout=ANSWER_SECONDS)
 
 
 def run():
@@ -116,12 +106,19 @@ def run():
             desk.wait_for_quiet()
             expected.append(answer)
 
-        # The fields, each said by its label as the focus arrives.
-        key("ctrl+t", said=("Teach a currency", FIELDS[0]))
-        for label, text in zip(FIELDS[1:], [NAME, VALUE, str(width_mm), str(height_mm)]):
-            type_text(desk, text)
-            desk.wait_for_quiet()
-            key("Tab", said=(label,))
+        def fill_fields(name):
+            """Ctrl+T and the fields, each said by its label as the focus arrives."""
+            key("ctrl+t", said=("Teach a currency", FIELDS[0]))
+            for label, text in zip(FIELDS[1:], [name, VALUE, str(width_mm), str(height_mm)]):
+                type_text(desk, text)
+                desk.wait_for_quiet()
+                key("Tab", said=(label,))
+
+        fill_fields(NAME)
+        # A filled field is read whole when the focus comes back to it.
+        reread = len(desk.presses)
+        key("shift+Tab", said=(FIELDS[3], str(height_mm)))
+        key("Tab", said=(FIELDS[4],))
 
         key("Return", answer=lay("face up", "top"))
         reader.serve(small)
@@ -136,13 +133,13 @@ def run():
             after = lay(*VIEWS[i + 1][2:]) if i + 1 < len(VIEWS) else lay("face up", "top", True)
             key("Return", answer="Found. " + after)
         # The files are made meanwhile, said first; the answer comes once they are, with no key.
-        making = "Making the currency %s..." % NAME
         ready = "The currency %s is ready." % NAME
+        # Escape passes over the second bill and ends the teaching: the making takes a
+        # moment, and the ready sentence lands while the box is still being read anew.
         mark = desk.press("Escape")
         wait_for_sentences(desk, ready, mark)
         desk.wait_for_quiet()
-        # Orca may cut the first short when the second comes at once.
-        expected.append((making, ready))
+        expected.append(ready)
 
         model = os.path.join(desk.env["XDG_DATA_HOME"], "notaro", "currencies", NAME + ".ezm")
         if not os.path.exists(model):
@@ -150,10 +147,44 @@ def run():
         reader.serve(views[2])
         key("Return", answer=VALUE)
 
+        # Taught again, under another name, with a second bill of every view: the last
+        # Enter ends the teaching, the making (with its calibration) said first and the
+        # currency ready after it, with no key.
+        second = "Secondmade"
+        fill_fields(second)
+        key("Return", answer=lay("face up", "top"))
+        for bill in (False, True):
+            for i, page in enumerate(views):
+                reader.serve(page)
+                if i + 1 < len(VIEWS):
+                    key("Return", answer="Found. " + lay(*VIEWS[i + 1][2:], second=bill))
+                elif not bill:
+                    key("Return", answer="Found. " + lay("face up", "top", True))
+        mark = desk.press("Return")
+        wait_for_sentences(desk, "The currency %s is ready." % second, mark)
+        desk.wait_for_quiet()
+        expected.append("The currency %s is ready." % second)
+
         reader.end_with_escape(desk, orca_session.Failure)
         expected.append(None)
         spoken = desk.check_spoken_after_presses(expected)
+        check_field_read_whole(desk, reread, str(height_mm))
         orca_session.log("Orca spoke:\n" + spoken)
+
+
+def check_field_read_whole(desk, press, text):
+    """In Orca's log, between that key press and the next: the field's text spoken as a
+    word of its own, and neither spoken nor read from the field cut short."""
+    orca = desk.orca_log()
+    start, end = desk.presses[press][1], desk.presses[press + 1][1]
+    window = [said for when, said in orca.speech if start <= when < end]
+    fetched = [said for when, said in orca.fetched if start <= when < end]
+    if not any(re.search(r"(?<![\w])%s(?![\w])" % re.escape(text), said) for said in window):
+        raise orca_session.Failure("the field holding %r was not read whole; Orca spoke:\n%s"
+                                   % (text, "\n".join(window) or "(nothing)"))
+    short = [said for said in window + fetched if orca_session.shortened_in(said, text)]
+    if short:
+        raise orca_session.Failure("the field holding %r was read cut short: %r" % (text, short))
 
 
 if __name__ == "__main__":

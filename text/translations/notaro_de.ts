@@ -65,10 +65,6 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
         <translation>Die Scanner werden noch gesucht. Bitte gleich noch einmal versuchen.</translation>
     </message>
     <message>
-        <source>No scanner was found.</source>
-        <translation>Es wurde kein Scanner gefunden.</translation>
-    </message>
-    <message>
         <source>Press enter to identify a bill.</source>
         <translation>Eingabetaste drücken, um einen Geldschein zu erkennen.</translation>
     </message>
@@ -338,10 +334,6 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
         <translation>&amp;Zählung beenden</translation>
     </message>
     <message>
-        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
-        <translation>Legen Sie den Geldschein mit der Vorderseite nach unten in die obere linke Ecke der Glasplatte des Scanners und drücken Sie die Eingabetaste; die Antwort erscheint im Ergebnisfeld, das den Tastaturfokus behält. Alt+W: die Währungsliste, Alt+S: die Scannerliste; mit den Pfeiltasten wählen, Esc führt zurück zum Ergebnisfeld. Strg+S oder Alt+B: den letzten Scan als nächste nummerierte TIFF-Datei speichern. Strg+T: Notaro eine Währung mit Ihren eigenen Geldscheinen beibringen. Strg+N: das Zählen eines Stapels Geldscheine beginnen oder beenden; jeder ohne Zweifel genannte Schein wird zur Summe gezählt, und Strg+Rücktaste zieht den letzten wieder ab. Strg+R: das Ergebnisfeld noch einmal hören. Menütaste oder Umschalt+F10: ein Menü, um die Antwort zu kopieren, Scheine zu zählen, eine Währung beizubringen, Über Notaro oder diese Hilfe zu zeigen. Esc im Ergebnisfeld: Notaro schließen.</translation>
-    </message>
-    <message>
         <source>%1 is not a regular file of at most %2 bytes, so the chosen currency and scanner are not remembered.</source>
         <translation>%1 ist keine reguläre Datei von höchstens %2 Bytes, daher werden die gewählte Währung und der gewählte Scanner nicht gespeichert.</translation>
     </message>
@@ -368,6 +360,71 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>%1: no display could be opened (DISPLAY or WAYLAND_DISPLAY); Notaro&apos;s window needs a desktop session, and notaro-identify names scans without one.</source>
         <translation>%1: Es konnte keine Anzeige geöffnet werden (DISPLAY oder WAYLAND_DISPLAY); das Fenster von Notaro braucht eine Desktop-Sitzung, und notaro-identify erkennt Scans auch ohne eine.</translation>
+    </message>
+    <message>
+        <source>No scanner was found. Press Enter to look again.</source>
+        <translation>Es wurde kein Scanner gefunden. Drücken Sie die Eingabetaste, um erneut zu suchen.</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Wird gescannt...</translation>
+    </message>
+    <message>
+        <source>Still scanning.</source>
+        <translation>Der Scan läuft noch.</translation>
+    </message>
+    <message>
+        <source>Scanners found: %1. %2</source>
+        <extracomment>%1 is how many scanners were found, a number; %2 what Enter does then.</extracomment>
+        <translation>Gefundene Scanner: %1. %2</translation>
+    </message>
+    <message>
+        <source>The currency %1 could not be loaded: %2.</source>
+        <translation>Die Währung %1 konnte nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>ihr Pfad ist zu lang</translation>
+    </message>
+    <message>
+        <source>its file could not be opened</source>
+        <translation>ihre Datei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>its file is not a regular file</source>
+        <translation>ihre Datei ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>its file is not a model file</source>
+        <translation>ihre Datei ist keine Modelldatei</translation>
+    </message>
+    <message>
+        <source>its file&apos;s header holds a value out of range</source>
+        <translation>der Kopf ihrer Datei enthält einen Wert außerhalb des zulässigen Bereichs</translation>
+    </message>
+    <message>
+        <source>its file holds more than 1000000 records</source>
+        <translation>ihre Datei enthält mehr als 1000000 Einträge</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>es ist nicht genug Speicher frei</translation>
+    </message>
+    <message>
+        <source>The features of the currency %1 could not be loaded, so each bill must lie in the top-left corner of the glass.</source>
+        <translation>Die Merkmale der Währung %1 konnten nicht geladen werden; jeder Geldschein muss daher in der oberen linken Ecke der Glasplatte liegen.</translation>
+    </message>
+    <message>
+        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. F5: look for scanners again, for one plugged in after Notaro started. Ctrl+T: teach Notaro a currency from your own bills. Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
+        <translation>Legen Sie den Geldschein mit der Vorderseite nach unten in die obere linke Ecke der Glasplatte des Scanners und drücken Sie die Eingabetaste; die Antwort erscheint im Ergebnisfeld, das den Tastaturfokus behält. Alt+W: die Währungsliste, Alt+S: die Scannerliste; mit den Pfeiltasten wählen, Esc führt zurück zum Ergebnisfeld. Strg+S oder Alt+B: den letzten Scan als nächste nummerierte TIFF-Datei speichern. F5: erneut nach Scannern suchen, etwa nach einem, der nach dem Start von Notaro angeschlossen wurde. Strg+T: Notaro eine Währung mit Ihren eigenen Geldscheinen beibringen. Strg+N: das Zählen eines Stapels Geldscheine beginnen oder beenden; jeder ohne Zweifel genannte Schein wird zur Summe gezählt, und Strg+Rücktaste zieht den letzten wieder ab. Strg+R: das Ergebnisfeld noch einmal hören. Menütaste oder Umschalt+F10: ein Menü, um die Antwort zu kopieren, Scheine zu zählen, eine Währung beizubringen, Über Notaro oder diese Hilfe zu zeigen. Esc im Ergebnisfeld: Notaro schließen.</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Kopiert.</translation>
+    </message>
+    <message>
+        <source>Give the currency&apos;s name, its denominations separated by commas, and its bills&apos; width and height in millimetres, one number for all bills or one per denomination in the same order. Choose colour for notes that differ mostly in colour, black and white for notes told apart by their print. Tab goes to the next field; Enter starts the teaching, and Notaro then asks for each scan in the result box; Escape closes this form without teaching.</source>
+        <translation>Geben Sie den Namen der Währung an, ihre Nennwerte durch Kommas getrennt sowie Breite und Höhe ihrer Geldscheine in Millimetern, eine Zahl für alle Scheine oder eine je Nennwert in derselben Reihenfolge. Wählen Sie Farbe für Scheine, die sich vor allem in der Farbe unterscheiden, Schwarzweiß für Scheine, die sich im Druckbild unterscheiden. Tab führt zum nächsten Feld; die Eingabetaste beginnt das Beibringen, und Notaro bittet dann im Ergebnisfeld um jeden Scan; Esc schließt dieses Formular, ohne etwas beizubringen.</translation>
     </message>
 </context>
 <context>

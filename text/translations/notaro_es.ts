@@ -65,10 +65,6 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
         <translation>Todavía se están buscando escáneres. Inténtelo de nuevo en un momento.</translation>
     </message>
     <message>
-        <source>No scanner was found.</source>
-        <translation>No se encontró ningún escáner.</translation>
-    </message>
-    <message>
         <source>Press enter to identify a bill.</source>
         <translation>Pulse Intro para identificar un billete.</translation>
     </message>
@@ -287,6 +283,59 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
         <translation>Creando la moneda %1...</translation>
     </message>
     <message>
+        <source>No scanner was found. Press Enter to look again.</source>
+        <translation>No se encontró ningún escáner. Pulse Intro para buscar de nuevo.</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Escaneando...</translation>
+    </message>
+    <message>
+        <source>Still scanning.</source>
+        <translation>Todavía se está escaneando.</translation>
+    </message>
+    <message>
+        <source>Scanners found: %1. %2</source>
+        <extracomment>%1 is how many scanners were found, a number; %2 what Enter does then.</extracomment>
+        <translation>Escáneres encontrados: %1. %2</translation>
+    </message>
+    <message>
+        <source>The currency %1 could not be loaded: %2.</source>
+        <translation>No se pudo cargar la moneda %1: %2.</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>su ruta es demasiado larga</translation>
+    </message>
+    <message>
+        <source>its file could not be opened</source>
+        <translation>no se pudo abrir su archivo</translation>
+    </message>
+    <message>
+        <source>its file is not a regular file</source>
+        <translation>su archivo no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its file is not a model file</source>
+        <translation>su archivo no es un archivo de modelos</translation>
+    </message>
+    <message>
+        <source>its file holds more than 1000000 records</source>
+        <translation>su archivo contiene más de 1000000 registros</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>The features of the currency %1 could not be loaded, so each bill must lie in the top-left corner of the glass.</source>
+        <translation>No se pudieron cargar las características de la moneda %1, así que cada billete debe estar en la esquina superior izquierda del cristal.</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Copiado.</translation>
+    </message>
+    <message>
         <source>Counting. Total %1.</source>
         <translation>Contando. Total %1.</translation>
     </message>
@@ -338,8 +387,12 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
         <translation>Terminar de co&amp;ntar</translation>
     </message>
     <message>
-        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
-        <translation>Coloque el billete boca abajo en la esquina superior izquierda del cristal del escáner y pulse Intro; la respuesta aparece en el cuadro de resultado, que conserva el foco del teclado. Alt+M: la lista de monedas, Alt+S: la lista de escáneres; elija con las flechas, y Esc vuelve al cuadro de resultado. Ctrl+S o Alt+I: guardar el último escaneo como el siguiente archivo TIFF numerado. Ctrl+T: enseñar a Notaro una moneda con sus propios billetes. Ctrl+N: empezar o terminar el recuento de un fajo de billetes; cada billete nombrado sin duda se suma al total, y Ctrl+Retroceso descuenta el último. Ctrl+R: volver a oír el cuadro de resultado. Tecla de menú o Mayús+F10: un menú para copiar la respuesta, contar billetes, enseñar una moneda, mostrar Acerca de Notaro o esta ayuda. Esc en el cuadro de resultado: cerrar Notaro.</translation>
+        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. F5: look for scanners again, for one plugged in after Notaro started. Ctrl+T: teach Notaro a currency from your own bills. Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
+        <translation>Coloque el billete boca abajo en la esquina superior izquierda del cristal del escáner y pulse Intro; la respuesta aparece en el cuadro de resultado, que conserva el foco del teclado. Alt+M: la lista de monedas, Alt+S: la lista de escáneres; elija con las flechas, y Esc vuelve al cuadro de resultado. Ctrl+S o Alt+I: guardar el último escaneo como el siguiente archivo TIFF numerado. F5: buscar escáneres de nuevo, por ejemplo uno conectado después de iniciar Notaro. Ctrl+T: enseñar a Notaro una moneda con sus propios billetes. Ctrl+N: empezar o terminar el recuento de un fajo de billetes; cada billete nombrado sin duda se suma al total, y Ctrl+Retroceso descuenta el último. Ctrl+R: volver a oír el cuadro de resultado. Tecla de menú o Mayús+F10: un menú para copiar la respuesta, contar billetes, enseñar una moneda, mostrar Acerca de Notaro o esta ayuda. Esc en el cuadro de resultado: cerrar Notaro.</translation>
+    </message>
+    <message>
+        <source>Give the currency&apos;s name, its denominations separated by commas, and its bills&apos; width and height in millimetres, one number for all bills or one per denomination in the same order. Choose colour for notes that differ mostly in colour, black and white for notes told apart by their print. Tab goes to the next field; Enter starts the teaching, and Notaro then asks for each scan in the result box; Escape closes this form without teaching.</source>
+        <translation>Indique el nombre de la moneda, sus valores separados por comas y el ancho y el alto de sus billetes en milímetros, un número para todos los billetes o uno por valor en el mismo orden. Elija color para billetes que se distinguen sobre todo por el color, blanco y negro para billetes que se distinguen por su impresión. Tab pasa al campo siguiente; Intro empieza la enseñanza, y Notaro pide después cada escaneo en el cuadro de resultado; Esc cierra este formulario sin enseñar nada.</translation>
     </message>
     <message>
         <source>%1 is not a regular file of at most %2 bytes, so the chosen currency and scanner are not remembered.</source>
@@ -368,6 +421,10 @@ Pruebe &apos;%1 --help&apos; para más información.
     <message>
         <source>%1: no display could be opened (DISPLAY or WAYLAND_DISPLAY); Notaro&apos;s window needs a desktop session, and notaro-identify names scans without one.</source>
         <translation>%1: no se pudo abrir ninguna pantalla (DISPLAY o WAYLAND_DISPLAY); la ventana de Notaro necesita una sesión de escritorio, y notaro-identify reconoce los escaneos sin ella.</translation>
+    </message>
+    <message>
+        <source>its file&apos;s header holds a value out of range</source>
+        <translation>la cabecera de su archivo contiene un valor fuera de rango</translation>
     </message>
 </context>
 <context>

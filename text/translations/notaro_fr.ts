@@ -65,10 +65,6 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
         <translation>Recherche des scanners en cours. Réessayez dans un instant.</translation>
     </message>
     <message>
-        <source>No scanner was found.</source>
-        <translation>Aucun scanner n&apos;a été trouvé.</translation>
-    </message>
-    <message>
         <source>Press enter to identify a bill.</source>
         <translation>Appuyez sur Entrée pour identifier un billet.</translation>
     </message>
@@ -338,10 +334,6 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
         <translation>Terminer le c&amp;omptage</translation>
     </message>
     <message>
-        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
-        <translation>Posez le billet face vers le bas dans le coin supérieur gauche de la vitre du scanner et appuyez sur Entrée ; la réponse s&apos;affiche dans la zone de résultat, qui garde le focus du clavier. Alt+D : la liste des devises, Alt+S : la liste des scanners ; choisissez avec les flèches, et Échap revient à la zone de résultat. Ctrl+S ou Alt+I : enregistrer la dernière numérisation comme prochain fichier TIFF numéroté. Ctrl+T : faire apprendre à Notaro une devise avec vos propres billets. Ctrl+N : commencer ou terminer le comptage d&apos;une liasse de billets ; chaque billet nommé sans doute est ajouté au total, et Ctrl+Retour arrière retire le dernier. Ctrl+R : réentendre la zone de résultat. Touche Menu ou Maj+F10 : un menu pour copier la réponse, compter des billets, lancer l&apos;apprentissage d&apos;une devise, afficher À propos de Notaro ou cette aide. Échap dans la zone de résultat : fermer Notaro.</translation>
-    </message>
-    <message>
         <source>%1 is not a regular file of at most %2 bytes, so the chosen currency and scanner are not remembered.</source>
         <translation>%1 n&apos;est pas un fichier ordinaire d&apos;au plus %2 octets : la devise et le scanner choisis ne sont donc pas mémorisés.</translation>
     </message>
@@ -368,6 +360,71 @@ Essayez &apos;%1 --help&apos; pour plus d&apos;informations.
     <message>
         <source>%1: no display could be opened (DISPLAY or WAYLAND_DISPLAY); Notaro&apos;s window needs a desktop session, and notaro-identify names scans without one.</source>
         <translation>%1 : aucun affichage n&apos;a pu être ouvert (DISPLAY ou WAYLAND_DISPLAY) ; la fenêtre de Notaro a besoin d&apos;une session de bureau, et notaro-identify reconnaît les numérisations sans elle.</translation>
+    </message>
+    <message>
+        <source>No scanner was found. Press Enter to look again.</source>
+        <translation>Aucun scanner n&apos;a été trouvé. Appuyez sur Entrée pour chercher à nouveau.</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Numérisation en cours...</translation>
+    </message>
+    <message>
+        <source>Still scanning.</source>
+        <translation>La numérisation est toujours en cours.</translation>
+    </message>
+    <message>
+        <source>Scanners found: %1. %2</source>
+        <extracomment>%1 is how many scanners were found, a number; %2 what Enter does then.</extracomment>
+        <translation>Scanners trouvés : %1. %2</translation>
+    </message>
+    <message>
+        <source>The currency %1 could not be loaded: %2.</source>
+        <translation>La devise %1 n&apos;a pas pu être chargée : %2.</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>son chemin est trop long</translation>
+    </message>
+    <message>
+        <source>its file could not be opened</source>
+        <translation>son fichier n&apos;a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>its file is not a regular file</source>
+        <translation>son fichier n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its file is not a model file</source>
+        <translation>son fichier n&apos;est pas un fichier de modèles</translation>
+    </message>
+    <message>
+        <source>its file&apos;s header holds a value out of range</source>
+        <translation>l&apos;en-tête de son fichier contient une valeur hors limites</translation>
+    </message>
+    <message>
+        <source>its file holds more than 1000000 records</source>
+        <translation>son fichier contient plus de 1000000 enregistrements</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>la mémoire ne suffit pas</translation>
+    </message>
+    <message>
+        <source>The features of the currency %1 could not be loaded, so each bill must lie in the top-left corner of the glass.</source>
+        <translation>Les caractéristiques de la devise %1 n&apos;ont pas pu être chargées : chaque billet doit donc être posé dans le coin supérieur gauche de la vitre.</translation>
+    </message>
+    <message>
+        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. F5: look for scanners again, for one plugged in after Notaro started. Ctrl+T: teach Notaro a currency from your own bills. Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
+        <translation>Posez le billet face vers le bas dans le coin supérieur gauche de la vitre du scanner et appuyez sur Entrée ; la réponse s&apos;affiche dans la zone de résultat, qui garde le focus du clavier. Alt+D : la liste des devises, Alt+S : la liste des scanners ; choisissez avec les flèches, et Échap revient à la zone de résultat. Ctrl+S ou Alt+I : enregistrer la dernière numérisation comme prochain fichier TIFF numéroté. F5 : chercher à nouveau les scanners, par exemple un scanner branché après le démarrage de Notaro. Ctrl+T : enseigner à Notaro une devise avec vos propres billets. Ctrl+N : commencer ou terminer le comptage d&apos;une liasse de billets ; chaque billet nommé sans doute est ajouté au total, et Ctrl+Retour arrière retire le dernier. Ctrl+R : réentendre la zone de résultat. Touche Menu ou Maj+F10 : un menu pour copier la réponse, compter des billets, enseigner une devise, afficher À propos de Notaro ou cette aide. Échap dans la zone de résultat : fermer Notaro.</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Copié.</translation>
+    </message>
+    <message>
+        <source>Give the currency&apos;s name, its denominations separated by commas, and its bills&apos; width and height in millimetres, one number for all bills or one per denomination in the same order. Choose colour for notes that differ mostly in colour, black and white for notes told apart by their print. Tab goes to the next field; Enter starts the teaching, and Notaro then asks for each scan in the result box; Escape closes this form without teaching.</source>
+        <translation>Indiquez le nom de la devise, ses valeurs séparées par des virgules, ainsi que la largeur et la hauteur de ses billets en millimètres, un nombre pour tous les billets ou un par valeur dans le même ordre. Choisissez la couleur pour des billets qui diffèrent surtout par leur couleur, le noir et blanc pour des billets qui se distinguent par leur impression. Tab passe au champ suivant ; Entrée commence l&apos;apprentissage, et Notaro demande ensuite chaque numérisation dans la zone de résultat ; Échap ferme ce formulaire sans rien enseigner.</translation>
     </message>
 </context>
 <context>

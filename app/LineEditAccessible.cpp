@@ -1,38 +1,38 @@
 // Qt 6.4 reports a line edit's text attribute runs as empty ranges (asked at offset n it
 // answers n..n), and Orca 43 joins such runs into 0..length-1: whenever the focus
-// arrives on the box, Orca speaks the answer without its last character ("20" as "2",
-// "1" not at all). The box's interface is therefore Qt's own line-edit interface with
-// every call passed through, except that the attributes are one run over the whole text.
+// arrives on a line edit, Orca speaks its text without the last character ("20" as "2",
+// "1" not at all, "14" for a field holding 149). Each line edit's interface is therefore
+// Qt's own with every call passed through, except that the attributes are one run over
+// the whole text.
 //
 // Qt's line-edit interface is private to QtWidgets, so it cannot be made or derived from
 // here; the factory asks Qt for it (the factory steps aside for that one nested query)
-// and wraps it. Qt's accessibility cache then holds both interfaces for the box, the
-// wrapper last, and maps the box to the wrapper: that is how the cache of Qt 6.4 (a
-// release build) behaves, and the dialog and screen-reader tests, also under the
-// sanitizers, hold it to that. The cache deletes the wrapper with the box and the
+// and wraps it. Qt's accessibility cache then holds both interfaces for the line edit,
+// the wrapper last, and maps the line edit to the wrapper: that is how the cache of Qt 6.4
+// (a release build) behaves, and the dialog and screen-reader tests, also under the
+// sanitizers, hold it to that. The cache deletes the wrapper with the line edit and the
 // wrapped interface when the application ends.
 //
 // Writing the interface from scratch does not serve: without the editable state and the
 // editable-text interface of Qt's own, Orca ignores the text change after Enter.
 
-#include "app/ResultBoxAccessible.h"
+#include "app/LineEditAccessible.h"
 
 #include <mutex>
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QColor>
+#include <QLineEdit>
 #include <QRect>
 #include <QString>
 #include <QWindow>
 
-#include "app/ResultBox.h"
-
 namespace {
 
-class ResultBoxAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
+class LineEditAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
-    explicit ResultBoxAccessible(QAccessibleInterface* qtOwn) : m_qt(qtOwn), m_text(qtOwn->textInterface()) {}
+    explicit LineEditAccessible(QAccessibleInterface* qtOwn) : m_qt(qtOwn), m_text(qtOwn->textInterface()) {}
 
     bool isValid() const override { return m_qt->isValid(); }
     QObject* object() const override { return m_qt->object(); }
@@ -93,23 +93,28 @@ private:
     QAccessibleTextInterface* m_text;
 };
 
-// Set while the factory asks Qt for its own interface of a box.
+// Set while the factory asks Qt for its own interface of a line edit.
 thread_local bool t_askingQt = false;
 
-QAccessibleInterface* ResultBoxFactory(const QString& className, QObject* object) {
-    if (t_askingQt || className != QLatin1String(ResultBox::staticMetaObject.className())) return nullptr;
+QAccessibleInterface* LineEditFactory(const QString& className, QObject* object) {
+    // Qt asks the factories with the object's own class first, then its bases: the
+    // wrapper is made at the first ask. (The program's line edits are all of classes of
+    // its own, which Qt's factory does not know, so this is asked first.)
+    if (t_askingQt || !qobject_cast<QLineEdit*>(object) ||
+        className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
     t_askingQt = true;
     QAccessibleInterface* qtOwn = QAccessible::queryAccessibleInterface(object);
     t_askingQt = false;
     // Qt's own is in the cache already; returning it again would enter it twice.
     if (!qtOwn || !qtOwn->textInterface()) return nullptr;
     // Qt's factory contract: the cache takes ownership of what the factory returns.
-    return new ResultBoxAccessible(qtOwn);
+    return new LineEditAccessible(qtOwn);
 }
 
 }  // namespace
 
-void InstallResultBoxAccessible() {
+void InstallLineEditAccessible() {
     static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(ResultBoxFactory); });
+    std::call_once(installed, [] { QAccessible::installFactory(LineEditFactory); });
 }

@@ -79,8 +79,10 @@ NoteDesign::NoteDesign(const NoteFamily& family, std::int32_t denomination, int 
 
     // The paper's own margins: the same for both series, as the sheet is cut alike.
     SplitMix64 paper(Hash(family.name, 0x3A46 + index * 7 + static_cast<std::uint64_t>(side)));
-    m_margins = {0.10 + 0.30 * UnitOf(paper.Next()), 0.10 + 0.30 * UnitOf(paper.Next()),
-                 0.10 + 0.30 * UnitOf(paper.Next()), 0.10 + 0.30 * UnitOf(paper.Next())};
+    // Wider at the ends than along the long edges, as on most notes.
+    const double left = 0.10 + 0.30 * UnitOf(paper.Next()), top = 0.10 + 0.15 * UnitOf(paper.Next());
+    const double right = 0.10 + 0.30 * UnitOf(paper.Next()), bottom = 0.10 + 0.15 * UnitOf(paper.Next());
+    m_margins = {left, top, right, bottom};
     m_x0 = m_margins.left;
     m_y0 = m_margins.top;
     m_x1 = note.width / 100.0 - m_margins.right;
@@ -114,20 +116,22 @@ NoteDesign::NoteDesign(const NoteFamily& family, std::int32_t denomination, int 
     m_portraitRx = pw * (side == 0 ? 0.16 : 0.22);
     m_portraitRy = ph * 0.36;
     m_lean = UnitOf(layout.Next()) * kPi;
-    // The emblem sits where every denomination has it: the top-right of the front, the
-    // bottom-left of the back.
-    m_emblemX = side == 0 ? m_x1 - 0.45 : m_x0 + 0.45;
-    m_emblemY = side == 0 ? m_y0 + 0.42 : m_y1 - 0.42;
+    // The emblem sits where every denomination has it: below the small value at the top
+    // right of the front, above the bottom left of the back.
+    m_emblemX = side == 0 ? m_x1 - 0.60 : m_x0 + 0.60;
+    m_emblemY = side == 0 ? m_y0 + 0.75 : m_y1 - 0.75;
     m_wave = 0.20 + 0.10 * UnitOf(layout.Next());
     m_phase = UnitOf(layout.Next()) * 2 * kPi;
-    m_spacing = 0.028 + 0.010 * UnitOf(layout.Next());
+    m_spacing = 0.018 + 0.006 * UnitOf(layout.Next());
     m_crease = note.width / 100.0 * (0.35 + 0.3 * UnitOf(Mix(look.serial, 0xC2EA5E)));
 }
 
 // Two families of thin waves crossing: the offset print's background, fading as the tint does.
 double NoteDesign::LineCoverage(double x, double y, double fade) const {
     if (fade <= 0) return 0;
-    const double halfWidth = 0.00125;  // a line of 0.0025 inch: under a pixel at 300 dpi
+    // From 0.002 to 0.005 inch, swelling and thinning over the note as engraved lines do:
+    // under a 300 dpi pixel in places, one and a half in others.
+    const double halfWidth = 0.0010 + 0.0015 * Noise(x * 0.7 + 3.1, y * 0.7, m_seed ^ 0x11E);
     double coverage = 0;
     const double amplitudes[2] = {0.020, 0.016};
     const double lengths[2] = {m_wave, m_wave * 1.37};
@@ -200,6 +204,25 @@ double NoteDesign::GlyphRowCoverage(double x, double y, double left, double top,
     return Inside(dot / 2 - std::max(std::fabs(x - cx), std::fabs(y - cy)), m_pixel);
 }
 
+// Near each corner of the print, a motif of its own: windows of hatching, three by three,
+// some lit, as the architecture that differs from note to note.
+double NoteDesign::CornerMotifCoverage(double x, double y) const {
+    constexpr double kBlock = 0.26, kInset = 0.04;
+    const double fromLeft = x - m_x0 - kInset, fromRight = m_x1 - kInset - x;
+    const double fromTop = y - m_y0 - kInset, fromBottom = m_y1 - kInset - y;
+    const bool left = fromLeft >= 0 && fromLeft < 3 * kBlock, right = fromRight >= 0 && fromRight < 3 * kBlock;
+    const bool top = fromTop >= 0 && fromTop < 3 * kBlock, bottom = fromBottom >= 0 && fromBottom < 3 * kBlock;
+    if (!(left || right) || !(top || bottom)) return 0;
+    const int corner = top ? (left ? 0 : 1) : (left ? 3 : 2);
+    const int column = static_cast<int>((left ? fromLeft : fromRight) / kBlock);
+    const int row = static_cast<int>((top ? fromTop : fromBottom) / kBlock);
+    const std::uint64_t bits = Mix(m_seed, 0xC0A7 + static_cast<std::uint64_t>(corner));
+    if (((bits >> (row * 3 + column)) & 1) == 0) return 0;
+    const double pitch = 0.03;
+    const double along = ((corner % 2 == 0) ? x + y : x - y) / pitch;
+    return Overlap((Fraction(along + 0.5) - 0.5) * pitch, 0.006, m_pixel);
+}
+
 // Twelve stars on a ring, the same on every denomination.
 double NoteDesign::EmblemCoverage(double x, double y) const {
     const double dx = x - m_emblemX, dy = y - m_emblemY;
@@ -218,11 +241,22 @@ double NoteDesign::EmblemCoverage(double x, double y) const {
 // The dense print: value numerals, portrait, text rows, emblem, serial number.
 double NoteDesign::SolidCoverage(double x, double y) const {
     double c = DigitsCoverage(x, y, m_valueLeft, m_valueTop, m_valueDot, m_value);
-    // The value again, small, in the diagonally opposite corner of the print.
-    const double smallDot = 0.022;
+    c = std::max(c, CornerMotifCoverage(x, y));
+    // The value again, smaller, in the corners the large one leaves, where the corner
+    // engine looks: the front's upper right and both lower corners, the back's upper left
+    // and lower right (as far as the large one is not there).
+    const double smallDot = 0.035;
     const double smallWidth = (DigitCount(m_value) * 6 - 1) * smallDot;
-    const double smallLeft = m_side == 0 ? m_x1 - 0.10 - smallWidth : m_x0 + 0.10;
-    c = std::max(c, DigitsCoverage(x, y, smallLeft, m_y1 - 0.10 - 7 * smallDot, smallDot, m_value));
+    const double smallTop = m_y0 + 0.10, smallBottom = m_y1 - 0.10 - 7 * smallDot;
+    const double smallLeft = m_x0 + 0.10, smallRight = m_x1 - 0.10 - smallWidth;
+    if (m_side == 0) {
+        c = std::max(c, DigitsCoverage(x, y, smallRight, smallTop, smallDot, m_value));
+        c = std::max(c, DigitsCoverage(x, y, smallRight, smallBottom, smallDot, m_value));
+        if (m_series == 0) c = std::max(c, DigitsCoverage(x, y, smallLeft, smallBottom, smallDot, m_value));
+    } else {
+        c = std::max(c, DigitsCoverage(x, y, smallLeft, smallTop, smallDot, m_value));
+        if (m_series == 0) c = std::max(c, DigitsCoverage(x, y, smallRight, smallBottom, smallDot, m_value));
+    }
     c = std::max(c, PortraitCoverage(x, y));
     c = std::max(c, EmblemCoverage(x, y));
     const double pw = m_x1 - m_x0;
@@ -232,8 +266,9 @@ double NoteDesign::SolidCoverage(double x, double y) const {
     // The bank's name: one row every denomination prints in the same place.
     c = std::max(c, GlyphRowCoverage(x, y, m_x0 + 0.12, m_y1 - 0.32, m_x0 + 0.12 + 2.4, m_sharedSeed));
     if (m_side == 1) {
-        const double serialLeft = m_x1 - 0.25 - 47 * 0.018;
-        c = std::max(c, DigitsCoverage(x, y, serialLeft, m_y0 + 0.12, 0.018,
+        // Clear of the large value, wherever the series puts it.
+        const double serialLeft = m_x1 - 0.80 - 47 * 0.018;
+        c = std::max(c, DigitsCoverage(x, y, serialLeft, m_series == 0 ? m_y1 - 0.20 : m_y0 + 0.12, 0.018,
                                        static_cast<std::int32_t>(m_look.serial % 90000000u + 10000000u)));
     }
     return c;
@@ -269,9 +304,9 @@ Rgb NoteDesign::At(int u, int v) const {
     const bool printed = x >= m_x0 && x < m_x1 && y >= m_y0 && y < m_y1;
     if (printed) {
         const double depth = std::min({x - m_x0, m_x1 - x, y - m_y0, m_y1 - y});
-        const double fade = Smooth(depth / 0.45);
+        const double fade = Smooth(depth / 0.25);
         // A pale wash of the tint, in bands, fading out toward the margin.
-        const double tint = 0.30 * fade * (0.55 + 0.45 * Noise(x * 0.5, y * 0.5, m_seed ^ 0x7147)) * rub;
+        const double tint = 0.45 * fade * (0.55 + 0.45 * Noise(x * 0.5, y * 0.5, m_seed ^ 0x7147)) * rub;
         c = {c.r + (m_tint.r - c.r) * tint, c.g + (m_tint.g - c.g) * tint, c.b + (m_tint.b - c.b) * tint};
         const double solid = SolidCoverage(x, y) * rub;
         const double line = LineCoverage(x, y, fade) * rub * (1 - solid);

@@ -5,13 +5,14 @@
 //   |  +--print: a pale tint and fine wavy lines, both fading out toward the margin+  |
 //   |  | [value, large]  own text row             [shared emblem: ring of stars] |  |
 //   |  |                 (portrait: hatching)                                    |  |
-//   |  | shared text row ..................          serial (back)   [value]     |  |
+//   |  | [value] shared text row ........            serial (back)   [value]     |  |
 //   |  +-------------------------------------------------------------------------+  |
 //   +-------------------------------------------------------------------------------+
 //
-// The emblem and one text row are the same on every denomination and in the same place,
+// That is the front's first series; the back mirrors it, with the small value at its top
+// left and bottom right. The emblem and one text row are the same on every denomination and in the same place,
 // as a currency's seals and its bank's name are. Every shape is drawn by the share of
-// the pixel it covers, so fine lines (about a 300 dpi pixel wide) come out grey and a
+// the pixel it covers, so fine lines (under a 300 dpi pixel wide) come out grey and a
 // line-art threshold breaks them into dashes. The second series moves the value and the
 // portrait, draws other lines and tints. Wear fades the ink, yellows the paper, leaves
 // stains and a crease where the serial number places them.
@@ -52,6 +53,7 @@ private:
     double DigitsCoverage(double x, double y, double left, double top, double dot, std::int32_t value) const;
     double GlyphRowCoverage(double x, double y, double left, double top, double right, std::uint64_t seed) const;
     double EmblemCoverage(double x, double y) const;
+    double CornerMotifCoverage(double x, double y) const;
     double Noise(double x, double y, std::uint64_t seed) const;  // smooth, 0..1, lattice of 0.15 inch
 
     int m_width, m_height, m_resolution;

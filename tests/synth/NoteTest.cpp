@@ -123,7 +123,7 @@ TEST(Notes, FineLinesThresholdIntoBrokenLines) {
     for (int v = static_cast<int>((m.top + 0.75) * 300); v < static_cast<int>((m.top + 0.95) * 300); ++v)
         for (int u = static_cast<int>((m.left + 1.5) * 300); u < static_cast<int>((m.left + 1.9) * 300); ++u) {
             const synth::Rgb c = note.At(u, v);
-            visible += Luminance(c) < 215;
+            visible += Luminance(c) < 225;
             dark += synth::LineArtDark(c);
         }
     EXPECT_GT(visible, 2000);
@@ -162,9 +162,9 @@ TEST(Notes, ViewsOfOneFaceDifferBySeriesWearAndCropButNotByChance) {
 TEST(Notes, DenominationsShareTheEmblem) {
     const synth::NoteDesign five(Family(), 5, 0, 300, {}), hundred(Family(), 100, 0, 300, {});
     for (int k = 0; k < 12; ++k) {
-        // The stars lie on a ring of 0.28 inch about a point 0.45 and 0.42 inch from the print's top-right.
-        const double dx = -0.45 + 0.28 * std::cos(k * 3.14159265358979 / 6),
-                     dy = 0.42 + 0.28 * std::sin(k * 3.14159265358979 / 6);
+        // The stars lie on a ring of 0.28 inch about a point 0.60 and 0.75 inch from the print's top-right.
+        const double dx = -0.60 + 0.28 * std::cos(k * 3.14159265358979 / 6),
+                     dy = 0.75 + 0.28 * std::sin(k * 3.14159265358979 / 6);
         for (const synth::NoteDesign* note : {&five, &hundred}) {
             const double right = note->Width() / 300.0 - note->Margins().right, top = note->Margins().top;
             EXPECT_TRUE(

@@ -29,6 +29,36 @@ QString StillLooking() { return Notaro::tr("Still looking for scanners. Try agai
 QString NoScannerFound() { return Notaro::tr("No scanner was found."); }
 QString PressEnter() { return Notaro::tr("Press enter to identify a bill."); }
 
+namespace {
+QString Number(std::int64_t value) { return QString::number(value); }
+}  // namespace
+
+QString CountingStarted(std::int64_t total) { return Notaro::tr("Counting. Total %1.").arg(Number(total)); }
+QString CountingEnded(std::int64_t total) { return Notaro::tr("Total %1. Counting ended.").arg(Number(total)); }
+QString CountingEndedByCurrency(std::int64_t total) {
+    return Notaro::tr("Another currency was chosen, so counting ended. Total %1.").arg(Number(total));
+}
+QString Counted(const QString& answer, std::int64_t total) {
+    //: %1 is the answer, a denomination such as 20; %2 the sum of the notes counted.
+    return Notaro::tr("%1. Total %2.").arg(answer, Number(total));
+}
+QString NotCounted(const QString& answer, std::int64_t total) {
+    //: %1 is a doubtful answer such as "Probably a 20"; %2 the sum of the notes counted.
+    return Notaro::tr("%1, not counted, scan it again. Total %2.").arg(answer, Number(total));
+}
+QString NothingCounted(const QString& answer, std::int64_t total) {
+    //: %1 is a sentence beginning "Sorry,"; %2 the sum of the notes counted.
+    return Notaro::tr("%1 Total %2.").arg(answer, Number(total));
+}
+QString TakenOff(std::int32_t denomination, std::int64_t total) {
+    return Notaro::tr("%1 taken off. Total %2.").arg(Number(denomination), Number(total));
+}
+QString NothingToTakeOff(std::int64_t total) { return Notaro::tr("Nothing to take off. Total %1.").arg(Number(total)); }
+QString NotCounting() { return Notaro::tr("Not counting. Ctrl+N starts a count."); }
+QString NoCountWhileTeaching() { return Notaro::tr("Counting can start once the teaching has ended."); }
+QString StartCountingEntry() { return Notaro::tr("Start cou&nting"); }
+QString EndCountingEntry() { return Notaro::tr("End cou&nting"); }
+
 QString NotReady() { return Notaro::tr("The scanner is not ready."); }
 QString RefusedSetting(const QString& option) {
     return Notaro::tr("The scanner is not ready: it refused the setting %1.").arg(option);
@@ -59,7 +89,10 @@ QString Help() {
         "and Escape goes back to the result box. "
         "Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. "
         "Ctrl+T: teach Notaro a currency from your own bills. "
-        "Menu key or Shift+F10: a menu to copy the answer, teach a currency, show About Notaro or this help. "
+        "Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, "
+        "and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. "
+        "Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro "
+        "or this help. "
         "Escape in the result box: close Notaro.");
 }
 

@@ -2,6 +2,8 @@
 // Every sentence the dialog shows or says, in one place, so that they can be translated
 // together. (The answers naming a bill are the text layer's answer sentences.)
 
+#include <cstdint>
+
 #include <QString>
 
 namespace DialogText {
@@ -16,6 +18,21 @@ QString LookingForScanners();
 QString StillLooking();
 QString NoScannerFound();
 QString PressEnter();
+
+// Counting a stack of notes. Totals are written as plain digits: a thousands separator
+// would be read as a pause, or as two numbers.
+QString CountingStarted(std::int64_t total);
+QString CountingEnded(std::int64_t total);
+QString CountingEndedByCurrency(std::int64_t total);
+QString Counted(const QString& answer, std::int64_t total);
+QString NotCounted(const QString& answer, std::int64_t total);
+QString NothingCounted(const QString& answer, std::int64_t total);
+QString TakenOff(std::int32_t denomination, std::int64_t total);
+QString NothingToTakeOff(std::int64_t total);
+QString NotCounting();
+QString NoCountWhileTeaching();
+QString StartCountingEntry();
+QString EndCountingEntry();
 
 // Message boxes.
 QString NotReady();

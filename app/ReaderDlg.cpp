@@ -155,6 +155,15 @@ void CReaderDlg::ConnectHandlers() {
     // Ctrl+T: T for teach; no other control of the dialog takes it.
     auto* teach = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
     connect(teach, &QShortcut::activated, this, [this] { Guarded([this] { OnTeach(); }); });
+    // Ctrl+N: N for number; counting is the one thing it does here.
+    const auto shortcut = [this](QKeySequence keys, void (CReaderDlg::*handler)()) {
+        auto* key = new QShortcut(keys, this);
+        connect(key, &QShortcut::activated, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), &CReaderDlg::OnCountKey);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Backspace), &CReaderDlg::OnTakeOffKey);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &CReaderDlg::OnSayAgainKey);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] { OnHelp(); });
     // The Menu key and Shift+F10 open the focused control's menu, with the About entry,
@@ -376,6 +385,34 @@ void CReaderDlg::OnSysCommand(int command) {
 
 void CReaderDlg::OnHelp() { ShowMessage(DialogText::Help()); }
 
+void CReaderDlg::OnCountKey() {
+    if (m_teaching) {
+        SayAfterShortcut(DialogText::NoCountWhileTeaching());
+        return;
+    }
+    SayAfterShortcut(m_count.Active() ? m_count.End() : m_count.Start());
+}
+
+void CReaderDlg::OnTakeOffKey() { SayAfterShortcut(m_count.Active() ? m_count.TakeOff() : DialogText::NotCounting()); }
+
+void CReaderDlg::SayAfterShortcut(const QString& text) {
+    // The screen reader speaks a text change after Enter, but not after a shortcut with a
+    // modifier, which it echoes as a key instead: the focus arriving anew reads it. The
+    // reader must have dealt with the text change first, or the change itself puts its
+    // focus back on the box and the arrival is not news to it.
+    Say(text);
+    QTimer::singleShot(kRereadDelay, this, [this] { ReadBoxAnew(); });
+}
+
+void CReaderDlg::OnSayAgainKey() {
+    // The text is unchanged, so only the focus arriving anew makes the reader say it.
+    if (!m_resultEdit->hasFocus()) {
+        m_resultEdit->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    ReadBoxAnew();
+}
+
 void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos) {
     QMenu menu(this);
     QAction* copy = nullptr;
@@ -388,6 +425,9 @@ void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos) {
     QAction* about = menu.addAction(DialogText::AboutEntry());
     QAction* help = menu.addAction(DialogText::HelpEntry());
     help->setShortcut(QKeySequence::HelpContents);
+    QAction* count =
+        menu.addAction(m_count.Active() ? DialogText::EndCountingEntry() : DialogText::StartCountingEntry());
+    count->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     QAction* teach = menu.addAction(DialogText::TeachEntry());
     teach->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     // A menu that opens with nothing active says nothing until Down; the first entry is
@@ -412,6 +452,8 @@ void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos) {
     }
     if (copy && chosen == copy) {
         QGuiApplication::clipboard()->setText(m_resultEdit->text());
+    } else if (chosen == count) {
+        Guarded([this] { OnCountKey(); });
     } else if (chosen == teach) {
         Guarded([this] { OnTeach(); });
     } else if (chosen == about) {

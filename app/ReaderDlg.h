@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 
+#include "app/NoteCount.h"
 #include "app/WaitCursor.h"
 #include "imagefile/ScanFile.h"
 #include "scanner/dispatch/Dispatch.h"
@@ -72,6 +73,12 @@ private:
     void OnSysCommand(int command);
     void OnClose(QCloseEvent* event);
     void OnHelp();
+    // Ctrl+N, Ctrl+Backspace and Ctrl+R: a count begun or ended, its last note taken off,
+    // the box said again.
+    void OnCountKey();
+    void OnTakeOffKey();
+    void OnSayAgainKey();
+    void SayAfterShortcut(const QString& text);
 
     // Sets up the scan of a bill of that height (inches) in colour or black and white,
     // and starts it; says, and gives false, when the scanner is not ready.
@@ -169,4 +176,6 @@ private:
     Discovery m_discovery = Discovery::Running;
     // The box shows a sentence about the scanners rather than an answer.
     bool m_showingStatus = true;
+    // The notes counted since Ctrl+N, while a count runs.
+    NoteCount m_count;
 };

@@ -13,6 +13,7 @@
 #include "app/ReaderDlg.h"
 #include "app/ReaderSettings.h"
 #include "app/ResultBox.h"
+#include "engine/Answer.h"
 #include "engine/Engine.h"
 #include "recognition/Facade.h"
 #include "text/AnswerText.h"
@@ -37,6 +38,12 @@ void CReaderDlg::OnOK() {
     if (const QListWidgetItem* item = SelectedItem(m_currencyList)) {
         const QString text = item->text();
         if (text != m_currency) {
+            // A total of two currencies would mean nothing; the user hears the count end
+            // before anything is scanned.
+            if (m_count.Active()) {
+                Say(m_count.EndForOtherCurrency());
+                return;
+            }
             m_currency = text;
             FreeModels();
             FreeFeatureModels();
@@ -159,7 +166,8 @@ void CReaderDlg::IdentifyScan() {
     // Replacing the whole text is what makes the screen reader speak it, a repeated
     // answer too.
     m_showingStatus = false;
-    m_resultEdit->setText(text::AnswerSentence(status, id, confidence));
+    const engine::Answer answer = engine::ChooseAnswer(status, id, confidence);
+    m_resultEdit->setText(m_count.Active() ? m_count.Answer(answer) : text::AnswerSentence(answer));
     m_waitCursor.restore();
     m_resultEdit->setFocus();
 }

@@ -52,6 +52,11 @@ void CReaderDlg::OnTeach() {
         Say(StepText());
         return;
     }
+    // Teaching ends by choosing the new currency, so a count ends first, and is heard to.
+    if (m_count.Active()) {
+        SayAfterShortcut(m_count.End());
+        return;
+    }
     const QString folder = UserCurrencyFolder();
     TeachDlg fields(folder, this);
     fields.exec();

@@ -164,20 +164,22 @@ struct Search {
 };
 
 // The band search itself: the first of `needed` consecutive lines that meet the
-// threshold, or the start when there is none.
+// threshold, or the start when there is none. Each candidate band is tried from its
+// last line backwards: a line that fails rules out every band holding it, so on a page
+// with no edge only about one line in `needed` is counted. The lines are pure tests,
+// so the answer is the line-by-line search's.
 template <class Meets>
 inline std::int16_t FindBand(const Search& s, Meets meets) {
-    std::int16_t position = s.start;
-    int run = 0;
-    for (int i = 0; i < s.range; ++i) {
-        // Once the lines left cannot complete a band, the search can only fail.
-        if (s.range - i < s.needed - run) break;
-        if (meets(position)) {
-            if (++run == s.needed) return To16(position - s.step * (run - 1));
-        } else {
-            run = 0;
-        }
-        position = To16(position + s.step);
+    const auto at = [&](int i) { return To16(s.start + s.step * i); };
+    int first = 0;  // no band starts before it
+    int known = 0;  // lines first .. known - 1 all meet
+    while (first + s.needed <= s.range) {
+        const int last = first + s.needed - 1;
+        int i = last;
+        while (i >= known && meets(at(i))) --i;
+        if (i < known) return at(first);
+        first = i + 1;
+        known = last + 1;
     }
     return s.start;
 }

@@ -1,4 +1,6 @@
 // notaro-identify: names the bills in scan files exactly as the dialog would.
+#include <QJsonArray>
+#include <QJsonObject>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,6 +15,7 @@
 #include "tools/CommandLine.h"
 #include "tools/JsonText.h"
 #include "tools/SignalCleanup.h"
+#include "tools/StandardInput.h"
 #include "tools/ToolApplication.h"
 #include "tools/ScanReading.h"
 #include "tools/ToolFiles.h"
@@ -27,8 +30,9 @@ constexpr const char* kHelp =
                       "   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]\n"
                       "           SCAN.tif...\n"
                       "\n"
-                      "Reads each scan as the dialog does, identifies the bill against the\n"
-                      "currency's models and prints the dialog's answer, one line per file.\n"
+                      "Reads each scan as the dialog does (\"-\": the scan on standard input),\n"
+                      "identifies the bill against the currency's models and prints the\n"
+                      "dialog's answer, one line per file.\n"
                       "When the corners name no bill and FILE.ezf lies beside FILE.ezm, the\n"
                       "bill's features are looked for on the whole scan.\n"
                       "\n"
@@ -39,11 +43,11 @@ constexpr const char* kHelp =
                       "                      folder and ../share/notaro/currencies beside it\n"
                       "  --folder DIR        load DIR/NAME.ezm instead (with --currency)\n"
                       "  --corners-only      the corner engine's answers alone, features unused\n"
-                      "  --json              one JSON object per file and line, with the located\n"
-                      "                      bill region, the corner samples and the stage that\n"
-                      "                      answered (\"corners\" or \"features\"); a file that\n"
-                      "                      could not be read has \"status\": \"error\" and the\n"
-                      "                      reason as \"error\"\n"
+                      "  --json              one JSON object per file and line: \"status\" is \"ok\"\n"
+                      "                      or \"error\" (the reason then in \"error\"),\n"
+                      "                      \"identified\" true or false, with the answer, the\n"
+                      "                      located bill region, the corner samples and the\n"
+                      "                      stage that answered (\"corners\" or \"features\")\n"
                       "  -h, --help          show this text\n"
                       "  --version           show the version\n"
                       "\n"
@@ -100,56 +104,55 @@ Options Interpret(const tools::Arguments& arguments) {
     return options;
 }
 
-void AppendPoint(std::string& out, const char* name, const engine::Point16& p) {
-    out += "\"" + std::string(name) + "\": [" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
-}
+QJsonArray Point(const engine::Point16& p) { return {p.x, p.y}; }
 
-std::string JsonLine(const std::string& file, const recognition::Answer& said, const std::string& answer) {
+// One type per field whatever the outcome: "status" says whether the file was read
+// ("ok" or "error"), "identified" whether a bill was named, "engine_status" is the
+// engine's own 0 or -1.
+QJsonObject JsonAnswer(const std::string& file, const recognition::Answer& said, const std::string& answer) {
     const engine::Identification& result = said.corners;
-    const int status = said.status;
-    const std::int32_t id = said.id, side = said.side, orient = said.orient, confidence = said.confidence;
-    std::string out = "{\"file\": ";
-    tools::AppendJsonString(out, file);
-    out += ", \"status\": " + std::to_string(status) + ", \"id\": " + std::to_string(id) +
-           ", \"side\": " + std::to_string(side) + ", \"orient\": " + std::to_string(orient) +
-           ", \"confidence\": " + std::to_string(confidence) + ", \"stage\": \"" +
-           (said.stage == recognition::Stage::Features ? "features" : "corners") + "\", \"answer\": ";
-    tools::AppendJsonString(out, answer);
     const engine::BillRegion& r = result.region;
-    out += ", \"region\": {";
-    AppendPoint(out, "topleft", r.topleft);
-    out += ", ";
-    AppendPoint(out, "topright", r.topright);
-    out += ", ";
-    AppendPoint(out, "botright", r.botright);
-    out += ", ";
-    AppendPoint(out, "botleft", r.botleft);
-    out += ", \"leftmost\": " + std::to_string(r.leftmost) + ", \"rightmost\": " + std::to_string(r.rightmost) +
-           ", \"topmost\": " + std::to_string(r.topmost) + ", \"botmost\": " + std::to_string(r.botmost) + "}";
+    QJsonObject out{
+        {"file", tools::JsonString(file)},
+        {"status", "ok"},
+        {"identified", said.Named()},
+        {"engine_status", said.status},
+        {"id", static_cast<qint64>(said.id)},
+        {"side", static_cast<qint64>(said.side)},
+        {"orient", static_cast<qint64>(said.orient)},
+        {"confidence", static_cast<qint64>(said.confidence)},
+        {"stage", said.stage == recognition::Stage::Features ? "features" : "corners"},
+        {"answer", tools::JsonString(answer)},
+        {"region", QJsonObject{{"topleft", Point(r.topleft)},
+                               {"topright", Point(r.topright)},
+                               {"botright", Point(r.botright)},
+                               {"botleft", Point(r.botleft)},
+                               {"leftmost", r.leftmost},
+                               {"rightmost", r.rightmost},
+                               {"topmost", r.topmost},
+                               {"botmost", r.botmost}}},
+    };
     if (result.Sampled()) {
-        out += ", \"samples\": [";
-        for (std::size_t k = 0; k < result.samples.size(); ++k) {
-            const auto& s = result.samples[k];
-            out += k ? ", " : "";
-            out += "{\"corner\": " + std::to_string(s.corner) + ", \"red\": " + std::to_string(s.red) +
-                   ", \"green\": " + std::to_string(s.green) + ", \"blue\": " + std::to_string(s.blue) +
-                   ", \"grid\": [";
-            for (std::size_t c = 0; c < s.grid.size(); ++c) out += (c ? ", " : "") + std::to_string(s.grid[c]);
-            out += "]}";
+        QJsonArray samples;
+        for (const auto& s : result.samples) {
+            QJsonArray grid;
+            for (const auto cell : s.grid) grid.append(static_cast<qint64>(cell));
+            samples.append(QJsonObject{{"corner", static_cast<qint64>(s.corner)},
+                                       {"red", static_cast<qint64>(s.red)},
+                                       {"green", static_cast<qint64>(s.green)},
+                                       {"blue", static_cast<qint64>(s.blue)},
+                                       {"grid", grid}});
         }
-        out += "]";
+        out.insert("samples", samples);
     }
-    out += "}";
     return out;
 }
 
-std::string JsonErrorLine(const std::string& file, const std::string& reason) {
-    std::string out = "{\"file\": ";
-    tools::AppendJsonString(out, file);
-    out += ", \"status\": \"error\", \"error\": ";
-    tools::AppendJsonString(out, reason);
-    out += "}";
-    return out;
+QJsonObject JsonError(const std::string& file, const std::string& reason) {
+    return {{"file", tools::JsonString(file)},
+            {"status", "error"},
+            {"identified", false},
+            {"error", tools::JsonString(reason)}};
 }
 
 int Run(Options options) {
@@ -191,14 +194,26 @@ int Run(Options options) {
         features = std::move(beside.set);
     }
     int exitStatus = tools::kExitOk;
+    bool standardInputRead = false;
     for (const std::string& file : options.scans) {
         std::string problem;
-        const std::optional<imagefile::ScanImageData> scan = tools::ReadScan(file, temporary, problem);
+        std::optional<imagefile::ScanImageData> scan;
+        if (file != "-") {
+            scan = tools::ReadScan(file, temporary, problem);
+        } else if (standardInputRead) {
+            problem = tools::Words(tools::Tools::tr("standard input was read already"));
+        } else {
+            standardInputRead = true;
+            if (const std::optional<std::string> copy = tools::CopyStandardInput(temporary, problem)) {
+                scan = tools::ReadScan(*copy, temporary, problem);
+                std::filesystem::remove(*copy);
+            }
+        }
         if (!scan) {
             std::fprintf(
                 stderr, "%s\n",
                 tools::Words(tools::Tools::tr("%1: %2: %3"), {kProgram, tools::OneLine(file), problem}).c_str());
-            if (options.json) std::printf("%s\n", JsonErrorLine(file, problem).c_str());
+            if (options.json) std::printf("%s\n", tools::JsonLine(JsonError(file, problem)).c_str());
             std::fflush(stdout);
             exitStatus = tools::kExitFileError;
             continue;
@@ -207,7 +222,7 @@ int Run(Options options) {
         const recognition::Answer answer = recognition::Identify(currency, features ? &*features : nullptr, view);
         const std::string said = text::AnswerSentence(answer.status, answer.id, answer.confidence).toStdString();
         if (options.json)
-            std::printf("%s\n", JsonLine(file, answer, said).c_str());
+            std::printf("%s\n", tools::JsonLine(JsonAnswer(file, answer, said)).c_str());
         else
             std::printf("%s: %s\n", tools::OneLine(file).c_str(), said.c_str());
         std::fflush(stdout);

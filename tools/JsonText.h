@@ -1,14 +1,18 @@
-// Just enough JSON output for one identification per line.
+// The tools' JSON: one object per line, written by Qt's JSON writer.
 #pragma once
 
+#include <QJsonObject>
+#include <QString>
 #include <string>
 #include <string_view>
 
 namespace tools {
 
-// Appends `text` as a quoted JSON string. File names are arbitrary bytes:
-// quotes, backslashes and control bytes are escaped, and bytes that are not
-// valid UTF-8 become U+FFFD so the line stays valid JSON.
-void AppendJsonString(std::string& out, std::string_view text);
+// A file name or sentence as a JSON string's value. File names are arbitrary bytes:
+// bytes that are not UTF-8 become U+FFFD, so the line stays valid JSON.
+QString JsonString(std::string_view bytes);
+
+// The object as one line of compact JSON, without the line break.
+std::string JsonLine(const QJsonObject& object);
 
 }  // namespace tools

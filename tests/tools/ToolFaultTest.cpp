@@ -18,12 +18,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "JsonLines.h"
 #include "RunTool.h"
 #include "tools/ReplacementFile.h"
 
 namespace {
 
+using testing_tools::JsonObject;
 using testing_tools::RunTool;
+using testing_tools::Text;
 using testing_tools::ToolResult;
 namespace fs = std::filesystem;
 
@@ -247,19 +250,20 @@ TEST_F(ToolFaultTest, EveryInputHasItsLineInOrder) {
     EXPECT_EQ(json.exitStatus, 1) << json.err;
     const std::vector<std::string> lines = Lines(json.out);
     ASSERT_EQ(lines.size(), inputs.size()) << json.out;
-    const std::string escapedOdd = (m_case / "two").string() + "\\nlines.tif";
-    const std::vector<std::string> starts = {
-        "{\"file\": \"" + m_scan + "\", \"status\": 0,",
-        "{\"file\": \"" + missing + "\", \"status\": \"error\", \"error\": \"cannot open: No such file or directory\"}",
-        "{\"file\": \"" + fifo + "\", \"status\": \"error\", \"error\": \"not a regular file\"}",
-        "{\"file\": \"" + folder + "\", \"status\": \"error\", \"error\": \"not a regular file\"}",
-        "{\"file\": \"" + escapedOdd + "\", \"status\": 0,",
-    };
-    for (std::size_t i = 0; i < inputs.size(); ++i) EXPECT_TRUE(lines[i].starts_with(starts[i])) << lines[i];
+    const std::string notRegular = "not a regular file";
+    const std::vector<std::string> reasons = {"", "cannot open: No such file or directory", notRegular, notRegular, ""};
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const QJsonObject line = JsonObject(lines[i]);
+        EXPECT_EQ(Text(line, "file"), inputs[i]) << lines[i];
+        EXPECT_EQ(Text(line, "status"), reasons[i].empty() ? "ok" : "error") << lines[i];
+        EXPECT_EQ(Text(line, "error"), reasons[i]) << lines[i];
+        EXPECT_EQ(lines[i].find('\n'), std::string::npos);
+    }
 
     args.erase(std::find(args.begin(), args.end(), "--json"));
     const ToolResult plain = RunTool(args);
     EXPECT_EQ(plain.exitStatus, 1);
+    const std::string escapedOdd = (m_case / "two").string() + "\\nlines.tif";
     const std::vector<std::string> answers = Lines(plain.out), errors = Lines(plain.err);
     ASSERT_EQ(answers.size(), 2u) << plain.out;
     EXPECT_TRUE(answers[0].starts_with(m_scan + ": ")) << answers[0];

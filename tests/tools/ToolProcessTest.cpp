@@ -22,11 +22,14 @@
 #include "imagefile/TiffWrite.h"
 #include "text/AnswerText.h"
 #include "tools/ReplacementFile.h"
+#include "JsonLines.h"
 #include "RunTool.h"
 
 namespace {
 
+using testing_tools::JsonObject;
 using testing_tools::RunTool;
+using testing_tools::Text;
 using testing_tools::ToolResult;
 namespace fs = std::filesystem;
 
@@ -353,10 +356,14 @@ TEST_F(ToolsTest, IdentifySpeaksTheUsersLanguage) {
         const ToolResult json =
             RunTool({kIdentify, "--json", "--models", doubtful.string(), reference.string()}, c2.environment);
         EXPECT_EQ(json.exitStatus, 0) << where << json.err;
-        EXPECT_EQ(json.out.rfind("{\"file\": \"" + reference.string() + "\", \"status\": 0, \"id\": " + number, 0), 0u)
-            << where << json.out;
-        EXPECT_NE(json.out.find(", \"answer\": \"" + c2.probable + "\", \"region\": {"), std::string::npos)
-            << where << json.out;
+        const QJsonObject line = JsonObject(json.out);
+        EXPECT_EQ(Text(line, "file"), reference.string()) << where << json.out;
+        EXPECT_EQ(Text(line, "status"), "ok") << where << json.out;
+        EXPECT_EQ(line.value("identified"), QJsonValue(true)) << where << json.out;
+        EXPECT_EQ(line.value("engine_status"), QJsonValue(0)) << where << json.out;
+        EXPECT_EQ(std::to_string(line.value("id").toInt()), number) << where << json.out;
+        EXPECT_EQ(Text(line, "answer"), c2.probable) << where << json.out;
+        EXPECT_TRUE(line.value("region").isObject()) << where << json.out;
     }
 
     const ToolResult usage = RunTool({kIdentify, "--json"}, {"LANG=de_DE.UTF-8"});
@@ -557,11 +564,13 @@ TEST_F(ToolsTest, DashFilesAfterTheEndOfOptions) {
     EXPECT_TRUE(fs::is_regular_file("-model.ezm"));
 
     const ToolResult named = RunTool({kIdentify, "--json", "--models=" + c.models.string(), "--", "-bill.tif", "-"});
-    EXPECT_EQ(named.exitStatus, 1) << named.err;  // there is no file "-"
+    EXPECT_EQ(named.exitStatus, 1) << named.err;  // "-" is standard input, and it holds no scan
     const std::vector<std::string> lines = Lines(named.out);
     ASSERT_EQ(lines.size(), 2u) << named.out;
-    EXPECT_TRUE(lines[0].starts_with("{\"file\": \"-bill.tif\", \"status\": 0,")) << lines[0];
-    EXPECT_TRUE(lines[1].starts_with("{\"file\": \"-\", \"status\": \"error\"")) << lines[1];
+    EXPECT_EQ(Text(JsonObject(lines[0]), "file"), "-bill.tif") << lines[0];
+    EXPECT_EQ(Text(JsonObject(lines[0]), "status"), "ok") << lines[0];
+    EXPECT_EQ(Text(JsonObject(lines[1]), "file"), "-") << lines[1];
+    EXPECT_EQ(Text(JsonObject(lines[1]), "status"), "error") << lines[1];
     fs::current_path(before);
 }
 
@@ -877,7 +886,8 @@ std::string FlattenJson(const fs::path& jsonLines) {
 for line in open(sys.argv[1], encoding="utf-8"):
     o = json.loads(line)
     r = o["region"]
-    out = [o["file"].encode("utf-8").hex(), o["status"], o["id"], o["side"], o["orient"],
+    assert o["status"] == "ok" and o["identified"] == (o["engine_status"] == 0 and o["confidence"] > 0)
+    out = [o["file"].encode("utf-8").hex(), o["engine_status"], o["id"], o["side"], o["orient"],
            o["confidence"], o["answer"].encode("utf-8").hex()]
     for k in ("topleft", "topright", "botright", "botleft"):
         out += r[k]
@@ -923,6 +933,40 @@ std::string LibraryLine(const engine::Currency& currency, const std::string& fil
         }
     out << '\n';
     return out.str();
+}
+
+// "-" is the scan on standard input, named as the same file would be; it can be read once.
+TEST_F(ToolsTest, AScanOnStandardInputIsNamedAsItsFileIs) {
+    const Currency& c = m_currencies[0];
+    const std::string scan = HeldOut(c, 1).string();
+    std::vector<std::string> args = IdentifyArgs(c);
+    args.push_back(scan);
+    const ToolResult fromFile = RunTool(args);
+    ASSERT_EQ(fromFile.exitStatus, 0) << fromFile.err;
+    const std::string answer = fromFile.out.substr(scan.size());  // ": 20\n"
+
+    // The shell only redirects; the arguments reach the tool as given.
+    const auto fromInput = [&](const std::string& input, std::vector<std::string> scans) {
+        std::vector<std::string> argv = {"/bin/sh", "-c", "f=$1; shift; exec \"$@\" < \"$f\"", "sh", input};
+        const std::vector<std::string> identify = IdentifyArgs(c);
+        argv.insert(argv.end(), identify.begin(), identify.end());
+        argv.insert(argv.end(), scans.begin(), scans.end());
+        return RunTool(argv);
+    };
+    const ToolResult piped = fromInput(scan, {"-"});
+    EXPECT_EQ(piped.exitStatus, 0) << piped.err;
+    EXPECT_EQ(piped.out, "-" + answer);
+
+    const ToolResult twice = fromInput(scan, {"--json", "-", "-"});
+    EXPECT_EQ(twice.exitStatus, 1);
+    const std::vector<std::string> lines = Lines(twice.out);
+    ASSERT_EQ(lines.size(), 2u) << twice.out;
+    EXPECT_EQ(Text(JsonObject(lines[0]), "status"), "ok") << lines[0];
+    EXPECT_EQ(Text(JsonObject(lines[1]), "error"), "standard input was read already") << lines[1];
+
+    const ToolResult empty = fromInput("/dev/null", {"-"});
+    EXPECT_EQ(empty.exitStatus, 1);
+    EXPECT_EQ(empty.err, "notaro-identify: -: not a TIFF file\n");
 }
 
 TEST_F(ToolsTest, JsonParsesAndMatchesTheLibrary) {
@@ -1273,14 +1317,18 @@ TEST_F(ToolsTest, ABillOffTheCornerIsNamedByItsFeaturesUnlessTheCornersAloneAreA
         const ToolResult json = RunTool({kIdentify, "--models", c.models.string(), "--json", off.string(), inCorner});
         const std::vector<std::string> lines = Lines(json.out);
         ASSERT_EQ(lines.size(), 2u) << json.out;
-        EXPECT_NE(lines[0].find("\"id\": " + std::to_string(d) + ", \"side\": 1, \"orient\": 1"), std::string::npos)
-            << lines[0];
-        EXPECT_NE(lines[0].find("\"stage\": \"features\""), std::string::npos) << lines[0];
-        EXPECT_NE(lines[1].find("\"stage\": \"corners\""), std::string::npos) << lines[1];
+        const QJsonObject away = JsonObject(lines[0]);
+        EXPECT_EQ(away.value("id").toInt(), d) << lines[0];
+        EXPECT_EQ(away.value("side").toInt(), 1) << lines[0];
+        EXPECT_EQ(away.value("orient").toInt(), 1) << lines[0];
+        EXPECT_EQ(Text(away, "stage"), "features") << lines[0];
+        EXPECT_EQ(Text(JsonObject(lines[1]), "stage"), "corners") << lines[1];
         const ToolResult jsonCorners =
             RunTool({kIdentify, "--models", c.models.string(), "--json", "--corners-only", off.string()});
-        EXPECT_NE(jsonCorners.out.find("\"stage\": \"corners\", \"answer\": \"Sorry, "), std::string::npos)
-            << jsonCorners.out;
+        const QJsonObject cornersOnly = JsonObject(jsonCorners.out);
+        EXPECT_EQ(Text(cornersOnly, "stage"), "corners") << jsonCorners.out;
+        EXPECT_EQ(cornersOnly.value("identified"), QJsonValue(false)) << jsonCorners.out;
+        EXPECT_TRUE(Text(cornersOnly, "answer").starts_with("Sorry, ")) << jsonCorners.out;
 
         // A model made again without features takes an earlier .ezf with it.
         const fs::path plain = c.folder / "plain.ezm", stale = c.folder / "plain.ezf";

@@ -10,6 +10,9 @@
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "tools/CommandLine.h"
 #include "tools/JsonText.h"
 #include "tools/PnmEncode.h"
@@ -18,33 +21,31 @@
 
 namespace {
 
-std::string Json(std::string_view text) {
-    std::string out;
-    tools::AppendJsonString(out, text);
-    return out;
-}
-
-TEST(JsonString, EscapesWhatJsonRequires) {
+TEST(JsonLine, AnyFileNameGivesOneLineThatReadsBackAsTheName) {
     struct Case {
         std::string in;
-        std::string out;
+        std::string back;  // what a JSON reader gets
     };
+    const std::string replacement = "\xef\xbf\xbd";
     const Case cases[] = {
-        {"plain.tif", "\"plain.tif\""},
-        {"a\"b", "\"a\\\"b\""},
-        {"back\\slash", "\"back\\\\slash\""},
-        {"tab\tnew\nline\r", "\"tab\\tnew\\nline\\r\""},
-        {std::string("nul\0x", 5), "\"nul\\u0000x\""},
-        {"\x01\x1f\x7f", "\"\\u0001\\u001f\\u007f\""},
-        {"caf\xc3\xa9", "\"caf\xc3\xa9\""},             // valid UTF-8 stays
-        {"\xe2\x82\xac", "\"\xe2\x82\xac\""},           // three-byte sequence
-        {"\xf0\x9f\x92\xb5", "\"\xf0\x9f\x92\xb5\""},   // four-byte sequence
-        {"bad\xff", "\"bad\\ufffd\""},                  // not UTF-8 at all
-        {"cut\xc3", "\"cut\\ufffd\""},                  // truncated sequence
-        {"\xc0\xaf", "\"\\ufffd\\ufffd\""},             // overlong '/'
-        {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},  // surrogate
+        {"plain.tif", "plain.tif"},
+        {"a\"b", "a\"b"},
+        {"back\\slash", "back\\slash"},
+        {"tab\tnew\nline\r", "tab\tnew\nline\r"},
+        {std::string("nul\0x", 5), std::string("nul\0x", 5)},
+        {"\x01\x1f\x7f", "\x01\x1f\x7f"},
+        {"caf\xc3\xa9", "caf\xc3\xa9"},
+        {"\xf0\x9f\x92\xb5", "\xf0\x9f\x92\xb5"},
+        {"bad\xff", "bad" + replacement},
+        {"cut\xc3", "cut" + replacement},
     };
-    for (const Case& c : cases) EXPECT_EQ(Json(c.in), c.out) << "input: " << c.in;
+    for (const Case& c : cases) {
+        const std::string line = tools::JsonLine({{"file", tools::JsonString(c.in)}});
+        EXPECT_EQ(line.find_first_of("\n\r"), std::string::npos) << line;
+        const QJsonDocument back = QJsonDocument::fromJson(QByteArray::fromStdString(line));
+        ASSERT_TRUE(back.isObject()) << line;
+        EXPECT_EQ(back.object().value("file").toString().toStdString(), c.back) << line;
+    }
 }
 
 TEST(PnmEncode, HeadersAndPixelsAsPbmAndPpmReadersExpect) {

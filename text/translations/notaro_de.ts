@@ -149,10 +149,6 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Menu key or Shift+F10: a menu to copy the answer, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
-        <translation>Legen Sie den Geldschein mit der Vorderseite nach unten in die obere linke Ecke der Glasplatte des Scanners und drücken Sie die Eingabetaste; die Antwort erscheint im Ergebnisfeld, das den Tastaturfokus behält. Alt+W: die Währungsliste, Alt+S: die Scannerliste; mit den Pfeiltasten wählen, Escape führt zurück zum Ergebnisfeld. Strg+S oder Alt+B: den letzten Scan als nächste nummerierte TIFF-Datei speichern. Strg+T: Notaro eine Währung mit Ihren eigenen Geldscheinen beibringen. Menütaste oder Umschalt+F10: ein Menü, um die Antwort zu kopieren, eine Währung beizubringen, Über Notaro oder diese Hilfe zu zeigen. Escape im Ergebnisfeld: Notaro schließen.</translation>
-    </message>
-    <message>
         <source>&amp;Teach a currency...</source>
         <translation>Eine Währung &amp;beibringen...</translation>
     </message>
@@ -289,6 +285,61 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
     <message>
         <source>Making the currency %1...</source>
         <translation>Die Währung %1 wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Counting. Total %1.</source>
+        <translation>Zählung läuft. Summe %1.</translation>
+    </message>
+    <message>
+        <source>Total %1. Counting ended.</source>
+        <translation>Summe %1. Zählung beendet.</translation>
+    </message>
+    <message>
+        <source>Another currency was chosen, so counting ended. Total %1.</source>
+        <translation>Eine andere Währung wurde gewählt, daher ist die Zählung beendet. Summe %1.</translation>
+    </message>
+    <message>
+        <source>%1. Total %2.</source>
+        <extracomment>%1 is the answer, a denomination such as 20; %2 the sum of the notes counted.</extracomment>
+        <translation>%1. Summe %2.</translation>
+    </message>
+    <message>
+        <source>%1, not counted, scan it again. Total %2.</source>
+        <extracomment>%1 is a doubtful answer such as &quot;Probably a 20&quot;; %2 the sum of the notes counted.</extracomment>
+        <translation>%1, nicht gezählt, bitte noch einmal scannen. Summe %2.</translation>
+    </message>
+    <message>
+        <source>%1 Total %2.</source>
+        <extracomment>%1 is a sentence beginning &quot;Sorry,&quot;; %2 the sum of the notes counted.</extracomment>
+        <translation>%1 Summe %2.</translation>
+    </message>
+    <message>
+        <source>%1 taken off. Total %2.</source>
+        <translation>%1 abgezogen. Summe %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take off. Total %1.</source>
+        <translation>Nichts abzuziehen. Summe %1.</translation>
+    </message>
+    <message>
+        <source>Not counting. Ctrl+N starts a count.</source>
+        <translation>Es wird nicht gezählt. Strg+N beginnt eine Zählung.</translation>
+    </message>
+    <message>
+        <source>Counting can start once the teaching has ended.</source>
+        <translation>Die Zählung kann beginnen, sobald das Beibringen beendet ist.</translation>
+    </message>
+    <message>
+        <source>Start cou&amp;nting</source>
+        <translation>&amp;Zählung beginnen</translation>
+    </message>
+    <message>
+        <source>End cou&amp;nting</source>
+        <translation>&amp;Zählung beenden</translation>
+    </message>
+    <message>
+        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
+        <translation>Legen Sie den Geldschein mit der Vorderseite nach unten in die obere linke Ecke der Glasplatte des Scanners und drücken Sie die Eingabetaste; die Antwort erscheint im Ergebnisfeld, das den Tastaturfokus behält. Alt+W: die Währungsliste, Alt+S: die Scannerliste; mit den Pfeiltasten wählen, Escape führt zurück zum Ergebnisfeld. Strg+S oder Alt+B: den letzten Scan als nächste nummerierte TIFF-Datei speichern. Strg+T: Notaro eine Währung mit Ihren eigenen Geldscheinen beibringen. Strg+N: das Zählen eines Stapels Geldscheine beginnen oder beenden; jeder ohne Zweifel genannte Schein wird zur Summe gezählt, und Strg+Rücktaste zieht den letzten wieder ab. Strg+R: das Ergebnisfeld noch einmal hören. Menütaste oder Umschalt+F10: ein Menü, um die Antwort zu kopieren, Scheine zu zählen, eine Währung beizubringen, Über Notaro oder diese Hilfe zu zeigen. Escape im Ergebnisfeld: Notaro schließen.</translation>
     </message>
 </context>
 <context>
@@ -693,63 +744,6 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
         <translation>%1: die Merkmalsdatei eines früheren Modells konnte nicht entfernt werden: %2</translation>
     </message>
     <message>
-        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
-   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
-           SCAN.tif...
-
-Reads each scan as the dialog does, identifies the bill against the
-currency&apos;s models and prints the dialog&apos;s answer, one line per file.
-When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
-bill&apos;s features are looked for on the whole scan.
-
-  --models FILE.ezm   the currency&apos;s model file
-  --currency NAME     the currency: NAME.ezm is loaded from the first of
-                      $XDG_DATA_HOME/notaro/currencies, each folder of
-                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
-                      folder and ../share/notaro/currencies beside it
-  --folder DIR        load DIR/NAME.ezm instead (with --currency)
-  --corners-only      the corner engine&apos;s answers alone, features unused
-  --json              one JSON object per file and line, with the located
-                      bill region, the corner samples and the stage that
-                      answered (&quot;corners&quot; or &quot;features&quot;); a file that
-                      could not be read has &quot;status&quot;: &quot;error&quot; and the
-                      reason as &quot;error&quot;
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when every file was read, 1 when a file could not be read
-or the models hold no record, 2 on bad usage.
-</source>
-        <translation>Aufruf: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
-  oder: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
-           SCAN.tif...
-
-Liest jeden Scan wie der Dialog, erkennt den Geldschein anhand der Modelle
-der Währung und gibt die Antwort des Dialogs aus, eine Zeile je Datei.
-Nennen die Ecken keinen Geldschein und liegt FILE.ezf neben FILE.ezm,
-werden die Merkmale des Scheins auf dem ganzen Scan gesucht.
-
-  --models FILE.ezm   die Modelldatei der Währung
-  --currency NAME     die Währung: NAME.ezm wird aus dem ersten Ordner geladen
-                      von $XDG_DATA_HOME/notaro/currencies, jedem Ordner von
-                      $XDG_DATA_DIRS + /notaro/currencies, dem Ordner dieses
-                      Programms und ../share/notaro/currencies daneben
-  --folder DIR        stattdessen DIR/NAME.ezm laden (mit --currency)
-  --corners-only      nur die Antworten der Ecken, ohne die Merkmale
-  --json              ein JSON-Objekt je Datei und Zeile, mit dem gefundenen
-                      Bereich des Geldscheins, den Eckproben und der Stufe,
-                      die geantwortet hat (&quot;corners&quot; oder &quot;features&quot;); eine
-                      Datei, die nicht gelesen werden konnte, hat
-                      &quot;status&quot;: &quot;error&quot; und den Grund als &quot;error&quot;
-  -h, --help          diesen Text zeigen
-  --version           die Version zeigen
-
-Rückgabewert: 0, wenn jede Datei gelesen wurde, 1, wenn eine Datei nicht
-gelesen werden konnte oder die Modelle keinen Eintrag enthalten, 2 bei
-falschem Aufruf.
-</translation>
-    </message>
-    <message>
         <source>%1: %2: %3; the corners alone are used</source>
         <translation>%1: %2: %3; nur die Ecken werden verwendet</translation>
     </message>
@@ -1004,6 +998,79 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
     <message>
         <source>give either --notes or --blank</source>
         <translation>entweder --notes oder --blank angeben</translation>
+        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Reads each scan as the dialog does (&quot;-&quot;: the scan on standard input),
+identifies the bill against the currency&apos;s models and prints the
+dialog&apos;s answer, one line per file.
+When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
+bill&apos;s features are looked for on the whole scan.
+
+  --models FILE.ezm   the currency&apos;s model file
+  --currency NAME     the currency: NAME.ezm is loaded from the first of
+                      $XDG_DATA_HOME/notaro/currencies, each folder of
+                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
+                      folder and ../share/notaro/currencies beside it
+  --folder DIR        load DIR/NAME.ezm instead (with --currency)
+  --corners-only      the corner engine&apos;s answers alone, features unused
+  --json              one JSON object per file and line: &quot;status&quot; is &quot;ok&quot;
+                      or &quot;error&quot; (the reason then in &quot;error&quot;),
+                      &quot;identified&quot; true or false, with the answer, the
+                      located bill region, the corner samples and the
+                      stage that answered (&quot;corners&quot; or &quot;features&quot;)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when every file was read, 1 when a file could not be read
+or the models hold no record, 2 on bad usage.
+</source>
+        <translation>Aufruf: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+  oder: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Liest jeden Scan wie das Programmfenster („-“: den Scan von der
+Standardeingabe), erkennt den Geldschein anhand der Modelle der Währung
+und gibt die Antwort des Fensters aus, eine Zeile je Datei.
+Nennen die Ecken keinen Geldschein und liegt FILE.ezf neben FILE.ezm,
+werden die Merkmale des Scheins auf dem ganzen Scan gesucht.
+
+  --models FILE.ezm   die Modelldatei der Währung
+  --currency NAME     die Währung: NAME.ezm wird aus dem ersten Ordner geladen
+                      von $XDG_DATA_HOME/notaro/currencies, jedem Ordner von
+                      $XDG_DATA_DIRS + /notaro/currencies, dem Ordner dieses
+                      Programms und ../share/notaro/currencies daneben
+  --folder DIR        stattdessen DIR/NAME.ezm laden (mit --currency)
+  --corners-only      nur die Antworten der Ecken, ohne die Merkmale
+  --json              ein JSON-Objekt je Datei und Zeile: &quot;status&quot; ist &quot;ok&quot;
+                      oder &quot;error&quot; (der Grund dann in &quot;error&quot;),
+                      &quot;identified&quot; true oder false, dazu die Antwort, der
+                      gefundene Bereich des Geldscheins, die Eckproben und
+                      die Stufe, die geantwortet hat (&quot;corners&quot; oder &quot;features&quot;)
+  -h, --help          diesen Text zeigen
+  --version           die Version zeigen
+
+Rückgabewert: 0, wenn jede Datei gelesen wurde, 1, wenn eine Datei nicht
+gelesen werden konnte oder die Modelle keinen Eintrag enthalten, 2 bei
+falschem Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>standard input was read already</source>
+        <translation>die Standardeingabe wurde bereits gelesen</translation>
+    </message>
+    <message>
+        <source>cannot keep standard input: %1</source>
+        <translation>die Standardeingabe kann nicht zwischengespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>die Standardeingabe kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>standard input is larger than any scan Notaro reads</source>
+        <translation>die Standardeingabe ist größer als jeder Scan, den Notaro liest</translation>
     </message>
 </context>
 </TS>

@@ -149,10 +149,6 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Menu key or Shift+F10: a menu to copy the answer, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
-        <translation>Coloque el billete boca abajo en la esquina superior izquierda del cristal del escáner y pulse Intro; la respuesta aparece en el cuadro de resultado, que conserva el foco del teclado. Alt+M: la lista de monedas, Alt+S: la lista de escáneres; elija con las flechas, y Esc vuelve al cuadro de resultado. Ctrl+S o Alt+I: guardar el último escaneo como el siguiente archivo TIFF numerado. Ctrl+T: enseñar a Notaro una moneda con sus propios billetes. Tecla de menú o Mayús+F10: un menú para copiar la respuesta, enseñar una moneda, mostrar Acerca de Notaro o esta ayuda. Esc en el cuadro de resultado: cerrar Notaro.</translation>
-    </message>
-    <message>
         <source>&amp;Teach a currency...</source>
         <translation>&amp;Enseñar una moneda...</translation>
     </message>
@@ -289,6 +285,61 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     <message>
         <source>Making the currency %1...</source>
         <translation>Creando la moneda %1...</translation>
+    </message>
+    <message>
+        <source>Counting. Total %1.</source>
+        <translation>Contando. Total %1.</translation>
+    </message>
+    <message>
+        <source>Total %1. Counting ended.</source>
+        <translation>Total %1. Recuento terminado.</translation>
+    </message>
+    <message>
+        <source>Another currency was chosen, so counting ended. Total %1.</source>
+        <translation>Se eligió otra moneda, así que el recuento terminó. Total %1.</translation>
+    </message>
+    <message>
+        <source>%1. Total %2.</source>
+        <extracomment>%1 is the answer, a denomination such as 20; %2 the sum of the notes counted.</extracomment>
+        <translation>%1. Total %2.</translation>
+    </message>
+    <message>
+        <source>%1, not counted, scan it again. Total %2.</source>
+        <extracomment>%1 is a doubtful answer such as &quot;Probably a 20&quot;; %2 the sum of the notes counted.</extracomment>
+        <translation>%1, no contado, escanéelo de nuevo. Total %2.</translation>
+    </message>
+    <message>
+        <source>%1 Total %2.</source>
+        <extracomment>%1 is a sentence beginning &quot;Sorry,&quot;; %2 the sum of the notes counted.</extracomment>
+        <translation>%1 Total %2.</translation>
+    </message>
+    <message>
+        <source>%1 taken off. Total %2.</source>
+        <translation>%1 descontado. Total %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take off. Total %1.</source>
+        <translation>Nada que descontar. Total %1.</translation>
+    </message>
+    <message>
+        <source>Not counting. Ctrl+N starts a count.</source>
+        <translation>No se está contando. Ctrl+N empieza un recuento.</translation>
+    </message>
+    <message>
+        <source>Counting can start once the teaching has ended.</source>
+        <translation>El recuento podrá empezar cuando termine la enseñanza.</translation>
+    </message>
+    <message>
+        <source>Start cou&amp;nting</source>
+        <translation>Empezar a co&amp;ntar</translation>
+    </message>
+    <message>
+        <source>End cou&amp;nting</source>
+        <translation>Terminar de co&amp;ntar</translation>
+    </message>
+    <message>
+        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
+        <translation>Coloque el billete boca abajo en la esquina superior izquierda del cristal del escáner y pulse Intro; la respuesta aparece en el cuadro de resultado, que conserva el foco del teclado. Alt+M: la lista de monedas, Alt+S: la lista de escáneres; elija con las flechas, y Esc vuelve al cuadro de resultado. Ctrl+S o Alt+I: guardar el último escaneo como el siguiente archivo TIFF numerado. Ctrl+T: enseñar a Notaro una moneda con sus propios billetes. Ctrl+N: empezar o terminar el recuento de un fajo de billetes; cada billete nombrado sin duda se suma al total, y Ctrl+Retroceso descuenta el último. Ctrl+R: volver a oír el cuadro de resultado. Tecla de menú o Mayús+F10: un menú para copiar la respuesta, contar billetes, enseñar una moneda, mostrar Acerca de Notaro o esta ayuda. Esc en el cuadro de resultado: cerrar Notaro.</translation>
     </message>
 </context>
 <context>
@@ -693,62 +744,6 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
         <translation>%1: no se pudo quitar el archivo de características de un modelo anterior: %2</translation>
     </message>
     <message>
-        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
-   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
-           SCAN.tif...
-
-Reads each scan as the dialog does, identifies the bill against the
-currency&apos;s models and prints the dialog&apos;s answer, one line per file.
-When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
-bill&apos;s features are looked for on the whole scan.
-
-  --models FILE.ezm   the currency&apos;s model file
-  --currency NAME     the currency: NAME.ezm is loaded from the first of
-                      $XDG_DATA_HOME/notaro/currencies, each folder of
-                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
-                      folder and ../share/notaro/currencies beside it
-  --folder DIR        load DIR/NAME.ezm instead (with --currency)
-  --corners-only      the corner engine&apos;s answers alone, features unused
-  --json              one JSON object per file and line, with the located
-                      bill region, the corner samples and the stage that
-                      answered (&quot;corners&quot; or &quot;features&quot;); a file that
-                      could not be read has &quot;status&quot;: &quot;error&quot; and the
-                      reason as &quot;error&quot;
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when every file was read, 1 when a file could not be read
-or the models hold no record, 2 on bad usage.
-</source>
-        <translation>Uso: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
-  o: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
-           SCAN.tif...
-
-Lee cada escaneo como lo hace el diálogo, identifica el billete según los
-modelos de la moneda y escribe la respuesta del diálogo, una línea por
-archivo.
-Si las esquinas no nombran ningún billete y FILE.ezf está junto a FILE.ezm,
-se buscan las características del billete en todo el escaneo.
-
-  --models FILE.ezm   el archivo de modelos de la moneda
-  --currency NAME     la moneda: NAME.ezm se carga de la primera carpeta de
-                      $XDG_DATA_HOME/notaro/currencies, cada carpeta de
-                      $XDG_DATA_DIRS + /notaro/currencies, la carpeta de este
-                      programa y ../share/notaro/currencies a su lado
-  --folder DIR        cargar DIR/NAME.ezm en su lugar (con --currency)
-  --corners-only      solo las respuestas de las esquinas, sin las características
-  --json              un objeto JSON por archivo y línea, con la zona del billete
-                      encontrada, las muestras de las esquinas y la etapa que
-                      respondió (&quot;corners&quot; o &quot;features&quot;); un archivo que no
-                      se pudo leer tiene &quot;status&quot;: &quot;error&quot; y el motivo en &quot;error&quot;
-  -h, --help          mostrar este texto
-  --version           mostrar la versión
-
-Estado de salida: 0 si se leyó cada archivo, 1 si no se pudo leer un
-archivo o los modelos no tienen ningún registro, 2 si el uso es incorrecto.
-</translation>
-    </message>
-    <message>
         <source>%1: %2: %3; the corners alone are used</source>
         <translation>%1: %2: %3; solo se usan las esquinas</translation>
     </message>
@@ -1002,6 +997,78 @@ Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
     <message>
         <source>give either --notes or --blank</source>
         <translation>indique --notes o --blank</translation>
+        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Reads each scan as the dialog does (&quot;-&quot;: the scan on standard input),
+identifies the bill against the currency&apos;s models and prints the
+dialog&apos;s answer, one line per file.
+When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
+bill&apos;s features are looked for on the whole scan.
+
+  --models FILE.ezm   the currency&apos;s model file
+  --currency NAME     the currency: NAME.ezm is loaded from the first of
+                      $XDG_DATA_HOME/notaro/currencies, each folder of
+                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
+                      folder and ../share/notaro/currencies beside it
+  --folder DIR        load DIR/NAME.ezm instead (with --currency)
+  --corners-only      the corner engine&apos;s answers alone, features unused
+  --json              one JSON object per file and line: &quot;status&quot; is &quot;ok&quot;
+                      or &quot;error&quot; (the reason then in &quot;error&quot;),
+                      &quot;identified&quot; true or false, with the answer, the
+                      located bill region, the corner samples and the
+                      stage that answered (&quot;corners&quot; or &quot;features&quot;)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when every file was read, 1 when a file could not be read
+or the models hold no record, 2 on bad usage.
+</source>
+        <translation>Uso: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+  o: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Lee cada escaneo como lo hace la ventana del programa (&quot;-&quot;: el escaneo de
+la entrada estándar), identifica el billete según los modelos de la moneda
+y escribe la respuesta de la ventana, una línea por archivo.
+Si las esquinas no nombran ningún billete y FILE.ezf está junto a FILE.ezm,
+se buscan las características del billete en todo el escaneo.
+
+  --models FILE.ezm   el archivo de modelos de la moneda
+  --currency NAME     la moneda: NAME.ezm se carga de la primera carpeta de
+                      $XDG_DATA_HOME/notaro/currencies, cada carpeta de
+                      $XDG_DATA_DIRS + /notaro/currencies, la carpeta de este
+                      programa y ../share/notaro/currencies a su lado
+  --folder DIR        cargar DIR/NAME.ezm en su lugar (con --currency)
+  --corners-only      solo las respuestas de las esquinas, sin las características
+  --json              un objeto JSON por archivo y línea: &quot;status&quot; es &quot;ok&quot;
+                      o &quot;error&quot; (el motivo está entonces en &quot;error&quot;),
+                      &quot;identified&quot; es true o false, con la respuesta, la zona
+                      del billete encontrada, las muestras de las esquinas y
+                      la etapa que respondió (&quot;corners&quot; o &quot;features&quot;)
+  -h, --help          mostrar este texto
+  --version           mostrar la versión
+
+Estado de salida: 0 si se leyó cada archivo, 1 si no se pudo leer un
+archivo o los modelos no tienen ningún registro, 2 si el uso es incorrecto.
+</translation>
+    </message>
+    <message>
+        <source>standard input was read already</source>
+        <translation>la entrada estándar ya se leyó</translation>
+    </message>
+    <message>
+        <source>cannot keep standard input: %1</source>
+        <translation>no se puede guardar la entrada estándar: %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>no se puede leer la entrada estándar: %1</translation>
+    </message>
+    <message>
+        <source>standard input is larger than any scan Notaro reads</source>
+        <translation>la entrada estándar es mayor que cualquier escaneo que Notaro lee</translation>
     </message>
 </context>
 </TS>

@@ -149,10 +149,6 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Menu key or Shift+F10: a menu to copy the answer, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
-        <translation>Posez le billet face vers le bas dans le coin supérieur gauche de la vitre du scanner et appuyez sur Entrée ; la réponse s&apos;affiche dans la zone de résultat, qui garde le focus du clavier. Alt+D : la liste des devises, Alt+S : la liste des scanners ; choisissez avec les flèches, et Échap revient à la zone de résultat. Ctrl+S ou Alt+I : enregistrer la dernière numérisation comme prochain fichier TIFF numéroté. Ctrl+T : enseigner à Notaro une devise avec vos propres billets. Touche Menu ou Maj+F10 : un menu pour copier la réponse, enseigner une devise, afficher À propos de Notaro ou cette aide. Échap dans la zone de résultat : fermer Notaro.</translation>
-    </message>
-    <message>
         <source>&amp;Teach a currency...</source>
         <translation>&amp;Enseigner une devise...</translation>
     </message>
@@ -289,6 +285,61 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     <message>
         <source>Making the currency %1...</source>
         <translation>Création de la devise %1...</translation>
+    </message>
+    <message>
+        <source>Counting. Total %1.</source>
+        <translation>Comptage en cours. Total %1.</translation>
+    </message>
+    <message>
+        <source>Total %1. Counting ended.</source>
+        <translation>Total %1. Comptage terminé.</translation>
+    </message>
+    <message>
+        <source>Another currency was chosen, so counting ended. Total %1.</source>
+        <translation>Une autre devise a été choisie, le comptage est donc terminé. Total %1.</translation>
+    </message>
+    <message>
+        <source>%1. Total %2.</source>
+        <extracomment>%1 is the answer, a denomination such as 20; %2 the sum of the notes counted.</extracomment>
+        <translation>%1. Total %2.</translation>
+    </message>
+    <message>
+        <source>%1, not counted, scan it again. Total %2.</source>
+        <extracomment>%1 is a doubtful answer such as &quot;Probably a 20&quot;; %2 the sum of the notes counted.</extracomment>
+        <translation>%1, non compté, numérisez-le à nouveau. Total %2.</translation>
+    </message>
+    <message>
+        <source>%1 Total %2.</source>
+        <extracomment>%1 is a sentence beginning &quot;Sorry,&quot;; %2 the sum of the notes counted.</extracomment>
+        <translation>%1 Total %2.</translation>
+    </message>
+    <message>
+        <source>%1 taken off. Total %2.</source>
+        <translation>%1 retiré. Total %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take off. Total %1.</source>
+        <translation>Rien à retirer. Total %1.</translation>
+    </message>
+    <message>
+        <source>Not counting. Ctrl+N starts a count.</source>
+        <translation>Aucun comptage en cours. Ctrl+N commence un comptage.</translation>
+    </message>
+    <message>
+        <source>Counting can start once the teaching has ended.</source>
+        <translation>Le comptage pourra commencer une fois l&apos;apprentissage terminé.</translation>
+    </message>
+    <message>
+        <source>Start cou&amp;nting</source>
+        <translation>Commencer le c&amp;omptage</translation>
+    </message>
+    <message>
+        <source>End cou&amp;nting</source>
+        <translation>Terminer le c&amp;omptage</translation>
+    </message>
+    <message>
+        <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
+        <translation>Posez le billet face vers le bas dans le coin supérieur gauche de la vitre du scanner et appuyez sur Entrée ; la réponse s&apos;affiche dans la zone de résultat, qui garde le focus du clavier. Alt+D : la liste des devises, Alt+S : la liste des scanners ; choisissez avec les flèches, et Échap revient à la zone de résultat. Ctrl+S ou Alt+I : enregistrer la dernière numérisation comme prochain fichier TIFF numéroté. Ctrl+T : enseigner à Notaro une devise avec vos propres billets. Ctrl+N : commencer ou terminer le comptage d&apos;une liasse de billets ; chaque billet nommé sans doute est ajouté au total, et Ctrl+Retour arrière retire le dernier. Ctrl+R : réentendre la zone de résultat. Touche Menu ou Maj+F10 : un menu pour copier la réponse, compter des billets, enseigner une devise, afficher À propos de Notaro ou cette aide. Échap dans la zone de résultat : fermer Notaro.</translation>
     </message>
 </context>
 <context>
@@ -693,63 +744,6 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
         <translation>%1 : le fichier de caractéristiques d&apos;un ancien modèle n&apos;a pas pu être retiré : %2</translation>
     </message>
     <message>
-        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
-   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
-           SCAN.tif...
-
-Reads each scan as the dialog does, identifies the bill against the
-currency&apos;s models and prints the dialog&apos;s answer, one line per file.
-When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
-bill&apos;s features are looked for on the whole scan.
-
-  --models FILE.ezm   the currency&apos;s model file
-  --currency NAME     the currency: NAME.ezm is loaded from the first of
-                      $XDG_DATA_HOME/notaro/currencies, each folder of
-                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
-                      folder and ../share/notaro/currencies beside it
-  --folder DIR        load DIR/NAME.ezm instead (with --currency)
-  --corners-only      the corner engine&apos;s answers alone, features unused
-  --json              one JSON object per file and line, with the located
-                      bill region, the corner samples and the stage that
-                      answered (&quot;corners&quot; or &quot;features&quot;); a file that
-                      could not be read has &quot;status&quot;: &quot;error&quot; and the
-                      reason as &quot;error&quot;
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when every file was read, 1 when a file could not be read
-or the models hold no record, 2 on bad usage.
-</source>
-        <translation>Utilisation : notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
-         ou : notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
-           SCAN.tif...
-
-Lit chaque numérisation comme le fait la boîte de dialogue, identifie le
-billet d&apos;après les modèles de la devise et affiche la réponse de la boîte
-de dialogue, une ligne par fichier.
-Quand les coins ne désignent aucun billet et que FILE.ezf se trouve à côté
-de FILE.ezm, les caractéristiques du billet sont cherchées sur toute la numérisation.
-
-  --models FILE.ezm   le fichier de modèles de la devise
-  --currency NAME     la devise : NAME.ezm est chargé du premier dossier parmi
-                      $XDG_DATA_HOME/notaro/currencies, chaque dossier de
-                      $XDG_DATA_DIRS + /notaro/currencies, le dossier de ce
-                      programme et ../share/notaro/currencies à côté de lui
-  --folder DIR        charger DIR/NAME.ezm à la place (avec --currency)
-  --corners-only      les réponses des coins seules, sans les caractéristiques
-  --json              un objet JSON par fichier et par ligne, avec la zone du
-                      billet trouvée, les échantillons des coins et l&apos;étape
-                      qui a répondu (&quot;corners&quot; ou &quot;features&quot;) ; un fichier
-                      illisible a &quot;status&quot;: &quot;error&quot; et la raison dans &quot;error&quot;
-  -h, --help          afficher ce texte
-  --version           afficher la version
-
-Code de sortie : 0 si chaque fichier a été lu, 1 si un fichier n&apos;a pas pu
-être lu ou si les modèles ne contiennent aucun enregistrement, 2 en cas
-d&apos;utilisation incorrecte.
-</translation>
-    </message>
-    <message>
         <source>%1: %2: %3; the corners alone are used</source>
         <translation>%1 : %2 : %3 ; seuls les coins sont utilisés</translation>
     </message>
@@ -1003,6 +997,80 @@ Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu êt
     <message>
         <source>give either --notes or --blank</source>
         <translation>donnez soit --notes, soit --blank</translation>
+        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Reads each scan as the dialog does (&quot;-&quot;: the scan on standard input),
+identifies the bill against the currency&apos;s models and prints the
+dialog&apos;s answer, one line per file.
+When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
+bill&apos;s features are looked for on the whole scan.
+
+  --models FILE.ezm   the currency&apos;s model file
+  --currency NAME     the currency: NAME.ezm is loaded from the first of
+                      $XDG_DATA_HOME/notaro/currencies, each folder of
+                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
+                      folder and ../share/notaro/currencies beside it
+  --folder DIR        load DIR/NAME.ezm instead (with --currency)
+  --corners-only      the corner engine&apos;s answers alone, features unused
+  --json              one JSON object per file and line: &quot;status&quot; is &quot;ok&quot;
+                      or &quot;error&quot; (the reason then in &quot;error&quot;),
+                      &quot;identified&quot; true or false, with the answer, the
+                      located bill region, the corner samples and the
+                      stage that answered (&quot;corners&quot; or &quot;features&quot;)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when every file was read, 1 when a file could not be read
+or the models hold no record, 2 on bad usage.
+</source>
+        <translation>Utilisation : notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+         ou : notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Lit chaque numérisation comme le fait la fenêtre du programme (« - » :
+la numérisation sur l&apos;entrée standard), identifie le billet d&apos;après les
+modèles de la devise et affiche la réponse de la fenêtre, une ligne par
+fichier.
+Quand les coins ne désignent aucun billet et que FILE.ezf se trouve à côté
+de FILE.ezm, les caractéristiques du billet sont cherchées sur toute la numérisation.
+
+  --models FILE.ezm   le fichier de modèles de la devise
+  --currency NAME     la devise : NAME.ezm est chargé du premier dossier parmi
+                      $XDG_DATA_HOME/notaro/currencies, chaque dossier de
+                      $XDG_DATA_DIRS + /notaro/currencies, le dossier de ce
+                      programme et ../share/notaro/currencies à côté de lui
+  --folder DIR        charger DIR/NAME.ezm à la place (avec --currency)
+  --corners-only      les réponses des coins seules, sans les caractéristiques
+  --json              un objet JSON par fichier et par ligne : &quot;status&quot; vaut &quot;ok&quot;
+                      ou &quot;error&quot; (la raison est alors dans &quot;error&quot;),
+                      &quot;identified&quot; vaut true ou false, avec la réponse, la zone
+                      du billet trouvée, les échantillons des coins et l&apos;étape
+                      qui a répondu (&quot;corners&quot; ou &quot;features&quot;)
+  -h, --help          afficher ce texte
+  --version           afficher la version
+
+Code de sortie : 0 si chaque fichier a été lu, 1 si un fichier n&apos;a pas pu
+être lu ou si les modèles ne contiennent aucun enregistrement, 2 en cas
+d&apos;utilisation incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>standard input was read already</source>
+        <translation>l&apos;entrée standard a déjà été lue</translation>
+    </message>
+    <message>
+        <source>cannot keep standard input: %1</source>
+        <translation>impossible de conserver l&apos;entrée standard : %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>impossible de lire l&apos;entrée standard : %1</translation>
+    </message>
+    <message>
+        <source>standard input is larger than any scan Notaro reads</source>
+        <translation>l&apos;entrée standard est plus grande que toute numérisation que Notaro lit</translation>
     </message>
 </context>
 </TS>

@@ -998,6 +998,8 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
     <message>
         <source>give either --notes or --blank</source>
         <translation>entweder --notes oder --blank angeben</translation>
+    </message>
+    <message>
         <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
    or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
            SCAN.tif...

@@ -997,6 +997,8 @@ Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
     <message>
         <source>give either --notes or --blank</source>
         <translation>indique --notes o --blank</translation>
+    </message>
+    <message>
         <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
    or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
            SCAN.tif...

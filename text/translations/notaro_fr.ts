@@ -997,6 +997,8 @@ Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu êt
     <message>
         <source>give either --notes or --blank</source>
         <translation>donnez soit --notes, soit --blank</translation>
+    </message>
+    <message>
         <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
    or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
            SCAN.tif...

@@ -209,19 +209,28 @@ bool ReportSet(const NoteSet& set, const std::string& folder, bool billSizes, bo
                 for (const std::string& line : notRight) std::printf("      %s\n", line.c_str());
         }
 
-        // Impostors: each denomination shown to a currency made without it, all made at once.
-        std::vector<std::pair<std::int32_t, std::future<Made>>> without;
+        // Impostors: each denomination shown to a currency made without it; a few made at a
+        // time, ahead of the scans that try them, so the machine's other work keeps its cores.
+        std::vector<std::pair<std::int32_t, MakeModelCall>> calls;
         for (const auto& [id, size] : set.Sizes()) {
             MakeModelCall other = call;
             other.out = folder + "/without-" + std::to_string(id) + (colour ? "-colour" : "") + ".ezm";
             std::erase_if(other.pictures, [id](const PictureReference& p) { return p.id == id; });
             other.sizes.erase(id);
-            without.emplace_back(id, std::async(std::launch::async, MakeCurrency, other, billSizes));
+            calls.emplace_back(id, std::move(other));
         }
+        constexpr std::size_t kAhead = 3;
+        std::vector<std::future<Made>> making(calls.size());
+        const auto start = [&](std::size_t i) {
+            if (i < calls.size()) making[i] = std::async(std::launch::async, MakeCurrency, calls[i].second, billSizes);
+        };
+        for (std::size_t i = 0; i < kAhead; ++i) start(i);
         int shown = 0, accepted = 0, notMade = 0;
         std::vector<std::string> impostors;
-        for (auto& [id, future] : without) {
-            const Made other = future.get();
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            start(i + kAhead);
+            const std::int32_t id = calls[i].first;
+            const Made other = making[i].get();
             PrintImpostorTool(id, other, "      ");
             if (!other.corners) {
                 ++notMade;

@@ -53,8 +53,10 @@ bool TakesBillSizes(const std::string& program) {
 MakeModelResult MakeModelFromPictures(const MakeModelCall& call, bool billSizes) {
     MakeModelResult result;
     std::vector<PictureReference> pictures = call.pictures;
+    bool calibrate = true;
     while (!pictures.empty()) {
-        std::vector<std::string> arguments{call.program, "--pictures", "--calibrate", "--out", call.out};
+        std::vector<std::string> arguments{call.program, "--pictures", "--out", call.out};
+        if (calibrate) arguments.push_back("--calibrate");
         if (call.colour) arguments.push_back("--colour");
         std::map<std::int32_t, NoteSize> sizes;
         for (const PictureReference& p : pictures) sizes[p.id] = call.sizes.at(p.id);
@@ -84,13 +86,30 @@ MakeModelResult MakeModelFromPictures(const MakeModelCall& call, bool billSizes)
             result.made = true;
             return result;
         }
-        // "notaro-make-model: PATH: reason": the picture named is left out and the call made again.
-        const auto named = std::find_if(pictures.begin(), pictures.end(), [&](const PictureReference& p) {
-            return output.find(": " + p.path + ": ") != std::string::npos;
-        });
-        if (named == pictures.end()) return result;
-        const std::size_t at = output.find(": " + named->path + ": ") + named->path.size() + 4;
-        result.leftOut.emplace_back(named->path, output.substr(at, output.find('\n', at) - at));
+        // The refusal names the picture ("notaro-make-model: PATH: reason"), or the second of
+        // two ("PATH (ID) and PATH (ID): ..."): that one is left out and the call made again.
+        const std::size_t said = output.rfind("notaro-make-model: ");
+        const std::string refusal =
+            said == std::string::npos ? std::string() : output.substr(said, output.find('\n', said) - said);
+        auto named = pictures.end();
+        std::size_t last = 0;
+        for (auto p = pictures.begin(); p != pictures.end(); ++p) {
+            const std::size_t at = refusal.rfind(p->path);
+            if (at != std::string::npos && (named == pictures.end() || at > last)) {
+                named = p;
+                last = at;
+            }
+        }
+        if (named == pictures.end()) {
+            // Refused as a whole, by calibration: made once more without it, to measure the rest.
+            if (calibrate) {
+                calibrate = false;
+                result.leftOut.emplace_back("--calibrate", refusal);
+                continue;
+            }
+            return result;
+        }
+        result.leftOut.emplace_back(named->path, refusal);
         pictures.erase(named);
     }
     return result;

@@ -35,7 +35,8 @@ struct MakeModelResult {
     int exitStatus = -1;
     std::string form;    // the size options given, for the report
     std::string output;  // standard output and error
-    // Pictures the tool refused, left out of the call that made the model (with the reason).
+    // Pictures the tool refused, left out of the call that made the model, with the refusal;
+    // "--calibrate" when calibration refused and the model was made without it.
     std::vector<std::pair<std::string, std::string>> leftOut;
 };
 
@@ -44,7 +45,9 @@ bool TakesBillSizes(const std::string& program);
 
 // One call with --pictures --calibrate: with --bill-size for each denomination where the
 // tool takes it, else --no-size-check and the largest size. When the tool refuses a
-// picture by name, the call is made again without it, and that is reported.
+// picture by name, the call is made again without it; when calibration refuses the whole
+// set, without --calibrate (the matching threshold then the tool's default). Both are
+// reported in leftOut.
 MakeModelResult MakeModelFromPictures(const MakeModelCall& call, bool billSizes);
 
 }  // namespace bench

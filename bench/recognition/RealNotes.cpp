@@ -132,8 +132,8 @@ std::vector<std::string> Lines(const std::string& text) {
 void PrintTool(const Made& made, const char* indent) {
     std::printf("%snotaro-make-model --pictures --calibrate %s: %s\n", indent, made.result.form.c_str(),
                 made.result.made ? "made" : "REFUSED");
-    for (const auto& [path, reason] : made.result.leftOut)
-        std::printf("%s  refused and left out: %s: %s\n", indent, path.c_str(), reason.c_str());
+    for (const auto& [what, refusal] : made.result.leftOut)
+        std::printf("%s  left out, and the call made again: %s, after %s\n", indent, what.c_str(), refusal.c_str());
     const std::vector<std::string> lines = Lines(made.result.output);
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (i + 3 >= lines.size() || lines[i].rfind("notaro-make-model:", 0) == 0)
@@ -146,9 +146,10 @@ void PrintImpostorTool(std::int32_t without, const Made& made, const char* inden
     for (const std::string& line : Lines(made.result.output))
         if (line.rfind("notaro-make-model:", 0) == 0) refusal = line;
     std::printf("%swithout %d: %s%s%s\n", indent, without, made.result.made ? "made" : "REFUSED",
-                made.result.leftOut.empty()
-                    ? ""
-                    : (", " + std::to_string(made.result.leftOut.size()) + " pictures refused and left out").c_str(),
+                made.result.leftOut.empty() ? ""
+                                            : (", " + std::to_string(made.result.leftOut.size()) +
+                                               " left out after refusals (pictures or --calibrate)")
+                                                  .c_str(),
                 made.result.made || refusal.empty() ? "" : (": " + refusal).c_str());
 }
 

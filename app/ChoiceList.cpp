@@ -9,12 +9,14 @@
 ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    ShowOneRow();
+    FitRows();
 }
 
-void ChoiceList::ShowOneRow() {
+void ChoiceList::FitRows() {
+    // Three rows show the chosen one among its neighbours, so that the user sees there is
+    // a choice; a single row hid every other currency.
     const int row = count() > 0 ? sizeHintForRow(0) : fontMetrics().height() + 2;
-    setFixedHeight(row + 2 * frameWidth());
+    setFixedHeight(kShownRows * row + 2 * frameWidth());
 }
 
 void ChoiceList::focusInEvent(QFocusEvent* event) {

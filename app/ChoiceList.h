@@ -1,5 +1,5 @@
 #pragma once
-// The currency and scanner lists: one row shown, the chosen row said when the list gets
+// The currency and scanner lists: three rows shown, the chosen row said when the list gets
 // the focus, and Escape hands the focus back instead of closing the window.
 
 #include <QListWidget>
@@ -10,8 +10,11 @@ class ChoiceList : public QListWidget {
 public:
     explicit ChoiceList(QWidget* parent = nullptr);
 
-    // The list's height fits one row; call again after the rows change.
-    void ShowOneRow();
+    // Rows always in view, however few or many the list holds; more scroll.
+    static constexpr int kShownRows = 3;
+
+    // The list's height fits kShownRows rows; call again after the rows change.
+    void FitRows();
 
 signals:
     void escapePressed();

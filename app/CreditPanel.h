@@ -1,5 +1,5 @@
 #pragma once
-// The program's name and maker, drawn in the window's corner. It is drawn rather than a
+// The program's name and maker, drawn beside the buttons. It is drawn rather than a
 // label because the screen reader reads a window's loose labels each time the window
 // comes back (after every message box); the About box says the same to the ear.
 

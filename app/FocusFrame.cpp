@@ -1,6 +1,9 @@
 #include "app/FocusFrame.h"
 
+#include <mutex>
+
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QPainter>
 #include <QPalette>
@@ -11,11 +14,49 @@ FocusFrame::FocusFrame(QWidget* window) : QWidget(window) {
     setFocusPolicy(Qt::NoFocus);
     hide();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Follow(now); });
+    // A window framed late may have the focus already.
+    Follow(QApplication::focusWidget());
+}
+
+namespace {
+
+// Gives each dialog its frame as it first shows: message boxes and forms are made in
+// many places, and none of them should be left with only the thin marks.
+class DialogWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* dialog = qobject_cast<QDialog*>(watched);
+            if (dialog && dialog->isWindow() && !FocusFrame::Of(dialog)) new FocusFrame(dialog);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void FocusFrame::FrameEveryDialog() {
+    static std::once_flag installed;
+    std::call_once(installed, [] { qApp->installEventFilter(new DialogWatcher(qApp)); });
+}
+
+FocusFrame* FocusFrame::Of(const QWidget* window) {
+    return window->findChild<FocusFrame*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 int FocusFrame::Thickness() const {
     // Three pixels at 96 dpi, more on a scaled or high-resolution desktop.
     return std::max(3, fontMetrics().height() / 5);
+}
+
+QColor FocusFrame::Colour() const {
+    // The window text colour is what the theme makes stand out most against its windows
+    // (black on a light theme, white on a dark or high-contrast one), and it is not the
+    // selection's colour: around a list, the frame and the chosen row inside it differ.
+    return palette().color(QPalette::Active, QPalette::WindowText);
 }
 
 void FocusFrame::Follow(QWidget* focused) {
@@ -58,7 +99,5 @@ void FocusFrame::Place() {
 
 void FocusFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // The highlight colour is the theme's strongest mark: blue on a light theme, and
-    // what a dark or high-contrast theme chooses to stand out against its background.
-    painter.fillRect(rect(), palette().color(QPalette::Active, QPalette::Highlight));
+    painter.fillRect(rect(), Colour());
 }

@@ -12,8 +12,16 @@ public:
     // Frames the focused control among window's descendants; window owns the frame.
     explicit FocusFrame(QWidget* window);
 
+    // From now on every dialog of the program (forms, message boxes, About) gets a frame
+    // of its own when it first shows, unless it has one. Once per process is enough.
+    static void FrameEveryDialog();
+    // The frame a window was given, or null.
+    static FocusFrame* Of(const QWidget* window);
+
     // The frame's width in pixels at this scale (also the gap it keeps to the control).
     int Thickness() const;
+    // The colour it is drawn in.
+    QColor Colour() const;
     // The control framed now, or null.
     QWidget* Framed() const { return m_target; }
 

@@ -9,6 +9,8 @@
 
 namespace {
 
+Q_GLOBAL_STATIC(QThreadPool, g_makingPool)
+
 // Qt's pool hands a task to its thread under a lock of its own, which ThreadSanitizer does
 // not see (Qt is not built with it); taken on both sides, this one shows it that the task's
 // captures were made before they are read.
@@ -42,8 +44,10 @@ ModelJob::ModelJob(ModelMaking making, QObject* receiver, std::function<void()> 
         shared->finished.finish();
     };
     { const std::lock_guard handOver(HandOver()); }
-    QThreadPool::globalInstance()->start(std::move(task));
+    Pool().start(std::move(task));
 }
+
+QThreadPool& ModelJob::Pool() { return *g_makingPool; }
 
 bool ModelJob::Done() const {
     const std::lock_guard lock(m_shared->lock);

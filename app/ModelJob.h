@@ -1,5 +1,5 @@
 #pragma once
-// The making of a taught currency's files on Qt's thread pool, so that the dialog stays
+// The making of a taught currency's files on a thread pool, so that the dialog stays
 // alive meanwhile. What the making reads and makes is owned by the job and the pooled
 // thread together: a job dropped, or a dialog gone, leaves the thread to end on its own,
 // its result unread.
@@ -15,6 +15,7 @@
 #include "app/TeachingFlow.h"
 
 class QObject;
+class QThreadPool;
 
 class ModelJob {
 public:
@@ -23,6 +24,11 @@ public:
     ModelJob(ModelMaking making, QObject* receiver, std::function<void()> made);
     ModelJob(const ModelJob&) = delete;
     ModelJob& operator=(const ModelJob&) = delete;
+
+    // The pool the making runs on. Its own, not Qt's global one: Qt's painting fills a
+    // large area on the global pool's threads and waits for them, so a making that held
+    // every one of them (on one core, one is all) would freeze the window meanwhile.
+    static QThreadPool& Pool();
 
     bool Done() const;
     // Once done: what was made, or the error.

@@ -90,7 +90,9 @@ CReaderDlg::CReaderDlg(std::unique_ptr<IDispatchTarget> control, QString folder,
     m_currencyList = m_ui->currencyList;
     m_resultEdit = m_ui->resultEdit;
     m_focusFrame = new FocusFrame(this);
-    // The usual answers and sentences show whole at the large size; longer ones scroll.
+    FocusFrame::FrameEveryDialog();
+    // The usual answers and sentences show on one line where the screen leaves room; longer
+    // ones wrap.
     m_resultEdit->FitWidthTo({text::AnswerSentence(0, 0, 0), DialogText::PressEnter()});
     if (!m_folder.endsWith(QLatin1Char('/'))) m_folder += QLatin1Char('/');
 
@@ -240,7 +242,7 @@ void CReaderDlg::OnInitDialog() {
     // "Lumen Colour") and the prefix search below finds it first.
     currencies.sort(Qt::CaseInsensitive);
     m_currencyList->addItems(currencies);
-    m_currencyList->ShowOneRow();
+    m_currencyList->FitRows();
 
     const QString remembered = ReaderSettings::ReadOrRemember(ReaderSettings::kCurrency, QStringLiteral("USA"));
     m_currency = remembered;
@@ -299,7 +301,7 @@ void CReaderDlg::OnSourceListReady() {
     for (std::int16_t i = 1; i <= count && i > 0; ++i) {
         m_scannerList->addItem(QString::fromStdString(m_scanner.SourceName(i)));
     }
-    m_scannerList->ShowOneRow();
+    m_scannerList->FitRows();
     m_discovery = count > 0 ? Discovery::Listed : Discovery::NoneFound;
     // An answer on show stays; only a sentence about the scanners is brought up to date.
     if (m_showingStatus) {

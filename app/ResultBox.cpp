@@ -1,20 +1,44 @@
 #include "app/ResultBox.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLayout>
+#include <QPainter>
+#include <QScreen>
 #include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+#include <QTimer>
 
 #include "app/ResultBoxAccessible.h"
+
+namespace {
+
+// The gaps Qt's line edit keeps between its contents rectangle and its text.
+constexpr int kHorizontalMargin = 2;
+constexpr int kVerticalMargin = 1;
+
+// How much of its screen's width the box asks for at first: Qt opens no window wider
+// than two thirds of its screen anyway. A text too tall for the screen at that width
+// widens the box further (WidthForRoom).
+constexpr double kScreenShare = 2.0 / 3.0;
+
+}  // namespace
 
 ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent) {
     // Before anything asks for this box's accessible interface.
     InstallResultBoxAccessible();
     setReadOnly(true);
+    // As tall as its wrapped text, and no taller: room left over goes to the rest.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     FollowBodyFont();
     WatchWindow();
+    connect(this, &QLineEdit::textChanged, this, [this] { FollowHeight(); });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { update(); });
 }
 
 void ResultBox::WatchWindow() {
@@ -35,23 +59,141 @@ void ResultBox::FitWidthTo(const QStringList& texts) {
     updateGeometry();
 }
 
+QRect ResultBox::TextRectIn(const QSize& box) const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    panel.rect = QRect(QPoint(0, 0), box).marginsRemoved(contentsMargins());
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    return contents.marginsRemoved(textMargins())
+        .adjusted(kHorizontalMargin, kVerticalMargin, -kHorizontalMargin, -kVerticalMargin);
+}
+
+QRect ResultBox::TextRect() const { return TextRectIn(size()); }
+
+int ResultBox::LayOut(QTextLayout& layout, int textWidth) const {
+    QTextOption option(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    option.setTextDirection(layoutDirection());
+    // A word longer than the line (a path in a message) is broken rather than cut off.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.setFont(font());
+    layout.setCacheEnabled(true);
+    const int leading = fontMetrics().leading();
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, textWidth));
+        if (y > 0) y += leading;
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    // An empty box keeps the height of one line.
+    return std::max(fontMetrics().height(), static_cast<int>(std::ceil(y)));
+}
+
+int ResultBox::HeightAt(int boxWidth) const {
+    const QSize probe(boxWidth, 1000);
+    const QRect text = TextRectIn(probe);
+    QTextLayout layout(this->text());
+    return LayOut(layout, text.width()) + probe.height() - text.height();
+}
+
 int ResultBox::FittedWidth() const {
     int widest = 0;
     for (const QString& text : m_fitted) widest = std::max(widest, fontMetrics().horizontalAdvance(text));
-    // The frame and the line edit's own inner margins, as its size hint counts them.
-    const QMargins margins = textMargins() + contentsMargins();
-    return widest + margins.left() + margins.right() + 2 * fontMetrics().averageCharWidth() +
-           2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const QSize probe(1000, 100);
+    // A little room to spare, as a line edit's own hint keeps.
+    return widest + probe.width() - TextRectIn(probe).width() + 2 * fontMetrics().averageCharWidth();
+}
+
+int ResultBox::PreferredWidth() const {
+    int width = std::max(QLineEdit::sizeHint().width(), FittedWidth());
+    if (const QScreen* where = screen()) {
+        width = std::min(width, static_cast<int>(where->availableGeometry().width() * kScreenShare));
+    }
+    return width;
 }
 
 QSize ResultBox::sizeHint() const {
-    const QSize base = QLineEdit::sizeHint();
-    return {std::max(base.width(), FittedWidth()), base.height()};
+    // Once placed, the box is as tall as its text needs at the width it was given.
+    const int width = testAttribute(Qt::WA_Resized) ? this->width() : PreferredWidth();
+    return {PreferredWidth(), HeightAt(width)};
 }
 
 QSize ResultBox::minimumSizeHint() const {
-    const QSize base = QLineEdit::minimumSizeHint();
-    return {std::max(base.width(), FittedWidth()), base.height()};
+    // Narrower, the box wraps onto more lines: a dozen large characters at least.
+    const QSize probe(1000, 100);
+    const int narrowest = 12 * fontMetrics().averageCharWidth() + probe.width() - TextRectIn(probe).width();
+    return {std::max(std::min(narrowest, PreferredWidth()), m_widthForRoom), sizeHint().height()};
+}
+
+int ResultBox::WidthForRoom() const {
+    // Wrapped at its width, a long text can make the window taller than the screen; then
+    // the box widens, as far as the screen lets the window go, until its window fits.
+    if (!m_window || m_window == this || !m_window->isVisible() || !screen()) return 0;
+    const QRect available = screen()->availableGeometry();
+    const QSize frame = m_window->frameGeometry().size() - m_window->size();
+    const int room = available.height() - frame.height() - (m_window->height() - height());
+    if (HeightAt(width()) <= room) return 0;
+    int narrow = width();
+    int wide = width() + std::max(0, available.width() - m_window->frameGeometry().width());
+    if (HeightAt(wide) > room) return wide;
+    // The height only falls as the box widens: the narrowest width that fits.
+    while (wide - narrow > 1) {
+        const int middle = (narrow + wide) / 2;
+        (HeightAt(middle) <= room ? wide : narrow) = middle;
+    }
+    return wide;
+}
+
+void ResultBox::FollowHeight() {
+    const int widthForRoom = std::max(m_widthForRoom, WidthForRoom());
+    const int height = sizeHint().height();
+    if (height != m_laidOutHeight || widthForRoom != m_widthForRoom) {
+        m_laidOutHeight = height;
+        m_widthForRoom = widthForRoom;
+        updateGeometry();
+        // A window only grows by itself; once its layout has taken the new size, one left
+        // taller than the screen is brought back to the height its contents need.
+        QTimer::singleShot(0, this, [this] { FitWindowHeight(); });
+    }
+    update();
+}
+
+void ResultBox::FitWindowHeight() {
+    if (!m_window || m_window == this || !m_window->isVisible() || !screen()) return;
+    if (m_window->layout()) m_window->layout()->activate();
+    if (m_window->frameGeometry().height() <= screen()->availableGeometry().height()) return;
+    m_window->resize(m_window->width(), m_window->minimumHeight());
+}
+
+void ResultBox::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    FollowHeight();
+}
+
+void ResultBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+
+    const QRect area = TextRect();
+    QTextLayout layout(text());
+    LayOut(layout, area.width());
+    QList<QTextLayout::FormatRange> selections;
+    if (hasSelectedText()) {
+        QTextLayout::FormatRange selected;
+        selected.start = selectionStart();
+        selected.length = selectionLength();
+        selected.format.setBackground(palette().brush(QPalette::Highlight));
+        selected.format.setForeground(palette().brush(QPalette::HighlightedText));
+        selections << selected;
+    }
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.setClipRect(area);
+    layout.draw(&painter, area.topLeft(), selections);
 }
 
 void ResultBox::focusInEvent(QFocusEvent* event) {
@@ -65,6 +207,7 @@ void ResultBox::focusInEvent(QFocusEvent* event) {
 void ResultBox::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::ApplicationFontChange) FollowBodyFont();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FollowHeight();
     if (event->type() == QEvent::ParentChange) WatchWindow();
 }
 

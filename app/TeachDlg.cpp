@@ -14,6 +14,7 @@
 
 #include "app/DialogText.h"
 #include "app/FieldEdit.h"
+#include "app/WrappingRadio.h"
 
 namespace {
 
@@ -43,15 +44,18 @@ TeachDlg::TeachDlg(QString folder, QWidget* parent) : QDialog(parent), m_folder(
     layout->addWidget(intro);
 
     auto* form = new QFormLayout;
+    // Each label above its field: the form stays as narrow as its longest label, which a
+    // large scaling needs, and its height does not change with its width.
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     m_name = AddField(form, DialogText::NameLabel(), "teachName");
     m_denominations = AddField(form, DialogText::DenominationsLabel(), "teachDenominations");
     m_widths = AddField(form, DialogText::WidthsLabel(), "teachWidths");
     m_heights = AddField(form, DialogText::HeightsLabel(), "teachHeights");
     layout->addLayout(form);
 
-    m_bitonal = new QRadioButton(DialogText::BitonalChoice());
+    m_bitonal = new WrappingRadio(DialogText::BitonalChoice());
     m_bitonal->setObjectName(QStringLiteral("teachBitonal"));
-    m_colour = new QRadioButton(DialogText::ColourChoice());
+    m_colour = new WrappingRadio(DialogText::ColourChoice());
     m_colour->setObjectName(QStringLiteral("teachColour"));
     m_bitonal->setChecked(true);
     layout->addWidget(m_bitonal);

@@ -238,7 +238,7 @@ void CReaderDlg::ShowSavedCurrency(const QString& name, const QString& folder) {
         ++row;
     if (row >= m_currencyList->count() || m_currencyList->item(row)->text() != name) {
         m_currencyList->insertItem(row, name);
-        m_currencyList->ShowOneRow();
+        m_currencyList->FitRows();
     }
     SelectCurrencyRow(row);
     m_currency = name;

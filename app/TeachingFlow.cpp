@@ -84,7 +84,8 @@ namespace {
 
 void MakeFeatures(const std::vector<modelmaking::ScanLabel>& labels, TaughtModel& model) {
     recognition::FeatureFileMaker maker;
-    for (const modelmaking::ScanLabel& label : labels) {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const modelmaking::ScanLabel& label = labels[i];
         const std::optional<imagefile::ScanImageData> image = imagefile::LoadScanFile(label.path.c_str());
         if (!image) {
             model.whyNoFeatures = label.path + " could not be read again";
@@ -92,10 +93,19 @@ void MakeFeatures(const std::vector<modelmaking::ScanLabel>& labels, TaughtModel
         }
         const engine::ScanView view{image->buffer.get(), image->isColour(), image->resolution, image->width,
                                     image->height};
-        if (!maker.Add(view, label.id, label.side, label.orient)) {
+        if (!maker.Add(view, label.id, label.side, label.orient, i)) {
             model.whyNoFeatures = "too few key points on the " + std::to_string(label.id) + " of " + label.path;
             return;
         }
+    }
+    // The limits from the scans themselves, each left out in turn and tried as an impostor.
+    const recognition::LimitsChoice limits = maker.ChooseLimits();
+    if (limits.confusion) {
+        const recognition::Confusion& c = *limits.confusion;
+        model.whyNoFeatures = "the second look cannot tell " + std::to_string(c.id) + " from " +
+                              std::to_string(c.other) + ": " + std::to_string(c.otherInliers) + " inliers against " +
+                              std::to_string(c.ownInliers);
+        return;
     }
     model.features = maker.Encode();
     if (!model.features) model.whyNoFeatures = "no scans";

@@ -1,5 +1,6 @@
 // A synthetic currency's models and features made in memory, as notaro-make-model makes
-// the demo currency's files: from clean renderings of every view of every denomination.
+// the demo currency's files: from clean renderings of every view of every denomination,
+// the second look's limits chosen from them.
 // For the benchmarks and tests.
 #pragma once
 

@@ -300,9 +300,23 @@ bool WriteFeatures(const Options& options, const tools::PrivateTemporaryFolder& 
     const auto load = [&](std::size_t index, std::string& message) {
         return LoadReference(options, temporary, index, message);
     };
+    // Pictures give no second scan of a face: a copy of each laid otherwise on the glass is
+    // tried instead, beside the copies the corners' calibration lays.
+    tools::ReferenceLoader copy;
+    if (options.pictures)
+        copy = [&](std::size_t index, std::string& message) {
+            const auto n = static_cast<std::uint32_t>(options.references.size() * kCopiesPerView + index + 1);
+            return LoadPicture(options, options.references[index],
+                               modelmaking::DrawCopyPlacement(options.seed, n, options.turned[index]), message);
+        };
+    recognition::LimitsChoice limits;
     const bool done = options.noFeatures ? tools::RemoveStaleFeatureFile(options.out, error)
-                                         : tools::WriteFeatureFile(options.out, options.references, load, error);
-    if (done) return true;
+                                         : tools::WriteFeatureFile(options.out, options.references, options.turned,
+                                                                   load, copy, limits, error);
+    if (done) {
+        if (!options.noFeatures) std::printf("%s\n", tools::SecondLookLimits(limits).c_str());
+        return true;
+    }
     Say(error);
     if (!options.noFeatures && !tools::RemoveStaleFeatureFile(options.out, stale)) Say(stale);
     return false;

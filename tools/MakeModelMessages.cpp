@@ -196,4 +196,36 @@ std::string ModelWritten(std::size_t records, const std::map<std::int32_t, int>&
                  {std::to_string(records), views, std::to_string(threshold), out});
 }
 
+namespace {
+
+std::string Fixed(double value, int decimals) { return QString::number(value, 'f', decimals).toStdString(); }
+
+}  // namespace
+
+std::string SecondLookLimits(const recognition::LimitsChoice& choice) {
+    const features::AcceptLimits& l = choice.limits;
+    if (l == features::AcceptLimits{})
+        return Words(
+            Tools::tr("second look: no other denomination to try each reference against, so no limits were "
+                      "chosen from them; the matcher's own apply"));
+    const std::string trials = Words(
+        Tools::tr("chosen from %1 of %2 left-out references named and %3 impostor trials (at most %4 inliers, "
+                  "%5 times)"),
+        {std::to_string(choice.namedRight), std::to_string(choice.rightTrials), std::to_string(choice.impostorTrials),
+         std::to_string(choice.impostorMostInliers), Fixed(choice.impostorMostMargin, 2)});
+    return Words(Tools::tr("second look: a bill is named with %1 inliers or more, %2 times those of any other bill, "
+                           "over %3% of its print, its size within %4%; without \"Probably\" from %5 inliers and %6 "
+                           "times; %7"),
+                 {std::to_string(l.fewestInliers), Fixed(l.fewestMargin, 2), Fixed(100.0 * l.fewestSpread, 0),
+                  Fixed(100.0 * l.scaleTolerance, 0), std::to_string(l.sureInliers), Fixed(l.sureMargin, 2), trials});
+}
+
+std::string CannotTellApart(const recognition::Confusion& c) {
+    return Words(Tools::tr("no feature file written: the second look cannot tell %1 from %2: on a reference of %1 "
+                           "the best view of %2 reaches %3 inliers against %4 of %1's own, %5 times, where impostors "
+                           "ask for %6; is one of them labelled wrongly?"),
+                 {std::to_string(c.id), std::to_string(c.other), std::to_string(c.otherInliers),
+                  std::to_string(c.ownInliers), Fixed(c.margin, 2), Fixed(c.needed, 2)});
+}
+
 }  // namespace tools

@@ -8,6 +8,7 @@
 #include "engine/Currency.h"
 #include "modelmaking/Calibration.h"
 #include "modelmaking/ReferenceCheck.h"
+#include "recognition/FeatureFileMaking.h"
 
 namespace tools {
 
@@ -37,7 +38,12 @@ std::string ThresholdChosen(const modelmaking::ThresholdChoice& choice, std::siz
 std::string NoThresholdChosen(modelmaking::NoThreshold reason);
 std::string CalibrationFailed(const std::string& error);
 
-// The one line printed on success.
+// The second look's accept limits, chosen from the references, and what they rest on.
+std::string SecondLookLimits(const recognition::LimitsChoice& choice);
+// Two denominations whose views the second look cannot tell apart: no feature file.
+std::string CannotTellApart(const recognition::Confusion& confusion);
+
+// The line printed last on success.
 std::string ModelWritten(std::size_t records, const std::map<std::int32_t, int>& viewsPerDenomination, int threshold,
                          bool calibrated, const std::string& out);
 

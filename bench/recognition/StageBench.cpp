@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
         ratios.push_back({"both/off_corner" + suffix, "features/off_corner" + suffix, 1.1});
         ratios.push_back({"both/in_corner" + suffix, "corners/in_corner" + suffix, 0});
         ratios.push_back({"features/off_corner" + suffix, "corners/off_corner" + suffix, 0});
-        limits.push_back({"features/off_corner" + suffix, 0.150});
+        limits.push_back({"features/off_corner" + suffix, suffix == "/one_core" ? 0.150 : 0.050});
     }
     limits.push_back({"load_feature_file/24_views", 0.020});
     bench::RatioReporter reporter(ratios, limits);

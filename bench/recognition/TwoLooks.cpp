@@ -168,7 +168,7 @@ bool ReportTwoLooks(bool list) {
                         t.wrong - t.wrongFeatures, t.wrongFeatures, t.wrongSure, t.cornersChanged);
             if (set == ScanSet::Foreign)
                 std::printf("%-31s at most %d inliers of one view on these pages; an answer needs %d\n", "",
-                            t.mostInliers, features::MatchLimits{}.fewestInliers);
+                            t.mostInliers, features::LimitsFor(models.features).fewestInliers);
             else if (t.rightFeatures > 0 || t.wrong > 0)
                 std::printf("%-31s feature answers right with %d inliers or more; wrong ones with up to %d\n", "",
                             t.rightFeatures ? t.fewestRightInliers : 0, t.mostWrongInliers);

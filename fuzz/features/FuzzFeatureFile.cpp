@@ -53,6 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const synth::Page& page = BillPage();
     const features::BillMatch match =
         features::FindBill(set, {page.pixels.data(), page.colour, page.resolution, page.width, page.height});
-    if (match.found && match.inliers < features::MatchLimits{}.fewestInliers) __builtin_trap();
+    const features::MatchLimits limits = features::LimitsFor(set);
+    if (match.found && (match.inliers < limits.fewestInliers || match.margin < limits.fewestMargin ||
+                        match.spread < limits.fewestSpread || match.scaleDeparture > limits.scaleTolerance))
+        __builtin_trap();
     return 0;
 }

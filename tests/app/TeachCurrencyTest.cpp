@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include "app/ModelJob.h"
 #include "app/TeachDlg.h"
 #include "engine/ModelFile.h"
 #include "features/FeatureFile.h"
@@ -135,12 +136,12 @@ private:
 // behind it until released: what a currency of many bills takes, made certain.
 class PoolHold {
 public:
-    PoolHold() : m_held(QThreadPool::globalInstance()->maxThreadCount()) {
-        for (int i = 0; i < m_held; ++i) QThreadPool::globalInstance()->start([this] { m_go.acquire(); });
+    PoolHold() : m_held(ModelJob::Pool().maxThreadCount()) {
+        for (int i = 0; i < m_held; ++i) ModelJob::Pool().start([this] { m_go.acquire(); });
     }
     ~PoolHold() {
         Release();
-        QThreadPool::globalInstance()->waitForDone();
+        ModelJob::Pool().waitForDone();
     }
     PoolHold(const PoolHold&) = delete;
     PoolHold& operator=(const PoolHold&) = delete;

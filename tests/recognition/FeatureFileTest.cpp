@@ -8,8 +8,10 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <tuple>
 
 #include "features/FeatureFile.h"
+#include "features/Matching.h"
 #include "recognition/FeatureModels.h"
 
 namespace {
@@ -85,6 +87,17 @@ TEST(FeatureFile, AFileOfTheFirstVersionStillLoads) {
     set.limits = {};
     set.sizes.clear();
     EXPECT_EQ(*loaded.set, set);
+    // Having chosen no limits, it is matched by the matcher's own; a file that chose some, by those.
+    const features::MatchLimits own, used = features::LimitsFor(*loaded.set);
+    EXPECT_EQ(std::tie(used.fewestInliers, used.sureInliers, used.fewestMargin, used.sureMargin, used.scaleTolerance,
+                       used.fewestSpread),
+              std::tie(own.fewestInliers, own.sureInliers, own.fewestMargin, own.sureMargin, own.scaleTolerance,
+                       own.fewestSpread));
+    const features::MatchLimits chosen = features::LimitsFor(SmallSet());
+    EXPECT_EQ(chosen.fewestInliers, 40);
+    EXPECT_EQ(chosen.sureInliers, 70);
+    EXPECT_FLOAT_EQ(static_cast<float>(chosen.fewestMargin), 1.5f);
+    EXPECT_FLOAT_EQ(static_cast<float>(chosen.fewestSpread), 0.3f);
 }
 
 TEST(FeatureFile, DamagedFilesAreRefusedWithTheirReason) {

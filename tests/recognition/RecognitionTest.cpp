@@ -101,7 +101,9 @@ TEST_P(RecognitionTest, ABillFarFromTheCornerIsRefusedByTheCornersAndNamedByItsF
         const auto [both, corners] = BothAndCorners(colour, synth::RenderBillPage(synth::DemoCurrency(), o));
         ASSERT_FALSE(corners.Named()) << "named " << corners.id;
         ASSERT_EQ(both.stage, recognition::Stage::Features);
-        EXPECT_EQ(both.Choice(), (engine::Answer{engine::AnswerKind::Sure, c.denomination}));
+        // Sure or "Probably", as the limits chosen from the references weigh the evidence.
+        EXPECT_TRUE(both.Named());
+        EXPECT_EQ(both.Choice().id, c.denomination);
         EXPECT_EQ(both.side, c.side);
         EXPECT_EQ(both.orient, c.orient);
         ASSERT_TRUE(both.features.has_value());

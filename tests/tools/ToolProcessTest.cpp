@@ -1,5 +1,6 @@
 // The tools run as a user runs them: as processes, on files the synthetic
 // generator wrote, with models made by notaro-make-model.
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,6 +19,7 @@
 #include "engine/Identify.h"
 #include "engine/ModelFile.h"
 #include "engine/ModelMaking.h"
+#include "features/FeatureFile.h"
 #include "imagefile/ScanFile.h"
 #include "imagefile/TiffWrite.h"
 #include "text/AnswerText.h"
@@ -756,14 +758,30 @@ TEST_F(MakeModelRefusalTest, EachBadReferenceIsRefusedWithItsReason) {
     }
 }
 
-TEST_F(MakeModelRefusalTest, SuccessIsOneSummaryLine) {
+// The second look's limits, as chosen from the references and stored beside the model, then
+// the one summary line.
+TEST_F(MakeModelRefusalTest, SuccessIsTheSecondLooksLimitsAndOneSummaryLine) {
     const ToolResult result = RunTool(MakeModelArgs(m_currencies[false], m_target));
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out,
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 2u) << result.out;
+    EXPECT_EQ(lines[1],
               "96 records, views per denomination 1: 4, 5: 4, 10: 4, 20: 4, 50: 4, 100: 4; threshold 33; "
               "written to " +
-                  m_target.string() + "\n");
+                  m_target.string());
+    const features::LoadedFeatures stored = features::LoadFeatureFile(features::FeatureFilePath(m_target.string()));
+    ASSERT_TRUE(stored.set);
+    const features::AcceptLimits& l = stored.set->limits;
+    ASSERT_NE(l, features::AcceptLimits{});
+    char fewest[64], sure[64];
+    std::snprintf(fewest, sizeof fewest, "%d inliers or more, %.2f times", l.fewestInliers, l.fewestMargin);
+    std::snprintf(sure, sizeof sure, "from %d inliers and %.2f times", l.sureInliers, l.sureMargin);
+    EXPECT_TRUE(lines[0].starts_with(std::string("second look: a bill is named with ") + fewest)) << lines[0];
+    EXPECT_NE(lines[0].find(sure), std::string::npos) << lines[0];
+    // Every reference's face has its other way round: each is left out in turn and named.
+    EXPECT_NE(lines[0].find("chosen from 24 of 24 left-out references named and 24 impostor trials"), std::string::npos)
+        << lines[0];
 }
 
 // make-model's refusals, its usage errors, its summary and its calibration in the user's
@@ -778,7 +796,7 @@ TEST_F(MakeModelRefusalTest, MakeModelSpeaksTheUsersLanguage) {
     const std::string views = "1: 4, 5: 4, 10: 4, 20: 4, 50: 4, 100: 4";
     const struct {
         std::vector<std::string> environment;
-        std::string prefix, noBill, notTiff, tooFew, summary;
+        std::string prefix, noBill, notTiff, tooFew, summary, limits;
     } cases[] = {
         {{"LANG=de_DE.UTF-8"},
          "notaro-make-model: ",
@@ -786,7 +804,8 @@ TEST_F(MakeModelRefusalTest, MakeModelSpeaksTheUsersLanguage) {
          ": keine TIFF-Datei",
          "--calibrate braucht mindestens 2 Scans jeder Kennung ID:SIDE:ORIENT, um einen wegzulassen und ihn durch "
          "die anderen zu benennen; weniger von 5:1:0 (1 Scan)",
-         "96 Eintr\xc3\xa4ge, Ansichten je Nennwert " + views + "; Schwellenwert 33; geschrieben nach "},
+         "96 Eintr\xc3\xa4ge, Ansichten je Nennwert " + views + "; Schwellenwert 33; geschrieben nach ",
+         "zweiter Blick: ein Geldschein wird mit "},
         {{"LANGUAGE=fr:de", "LANG=de_DE.UTF-8"},
          "notaro-make-model : ",
          " : refus\xc3\xa9 : aucun billet n'y a \xc3\xa9t\xc3\xa9 trouv\xc3\xa9 (une vitre vide, ou un billet trop "
@@ -797,7 +816,8 @@ TEST_F(MakeModelRefusalTest, MakeModelSpeaksTheUsersLanguage) {
          "num\xc3\xa9risation)",
          "96 enregistrements, vues par valeur faciale 1 : 4, 5 : 4, 10 : 4, 20 : 4, 50 : 4, 100 : 4 ; seuil 33 ; "
          "\xc3\xa9"
-         "crit dans "},
+         "crit dans ",
+         "second regard : un billet est nomm\xc3\xa9 avec "},
         {{"LC_ALL=es_ES.UTF-8", "LANG=de_DE.UTF-8"},
          "notaro-make-model: ",
          ": rechazado: no se encontr\xc3\xb3 ning\xc3\xban billete (un cristal vac\xc3\xado, o un billete "
@@ -805,7 +825,8 @@ TEST_F(MakeModelRefusalTest, MakeModelSpeaksTheUsersLanguage) {
          ": no es un archivo TIFF",
          "--calibrate necesita al menos 2 escaneos de cada etiqueta ID:SIDE:ORIENT, para dejar uno fuera y "
          "nombrarlo por los dem\xc3\xa1s; menos de 5:1:0 (1 escaneo)",
-         "96 registros, vistas por valor " + views + "; umbral 33; escrito en "},
+         "96 registros, vistas por valor " + views + "; umbral 33; escrito en ",
+         "segunda mirada: un billete se nombra con "},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.environment.front());
@@ -830,7 +851,9 @@ TEST_F(MakeModelRefusalTest, MakeModelSpeaksTheUsersLanguage) {
 
         result = RunTool(MakeModelArgs(c, out), k.environment);
         EXPECT_EQ(result.exitStatus, 0) << result.err;
-        EXPECT_EQ(result.out, k.summary + out.string() + "\n");
+        ASSERT_EQ(Lines(result.out).size(), 2u) << result.out;
+        EXPECT_TRUE(Lines(result.out)[0].starts_with(k.limits)) << result.out;
+        EXPECT_EQ(Lines(result.out)[1], k.summary + out.string());
     }
 
     // The table's columns are as wide as their translated headings, so it still reads back.
@@ -849,15 +872,19 @@ TEST_F(MakeModelRefusalTest, MakeModelSpeaksTheUsersLanguage) {
     ASSERT_GE(lines.size(), 4u) << calibrated.out;
     EXPECT_EQ(lines[0], "Schwellenwert  richtig benannt  falsch benannt  abgelehnt");
     int chosenRows = 0;
-    for (std::size_t i = 1; i + 2 < lines.size(); ++i) {
+    for (std::size_t i = 1; i + 3 < lines.size(); ++i) {
         int threshold = 0, right = 0, wrong = 0, refused = 0;
         EXPECT_EQ(std::sscanf(lines[i].c_str(), "%d %d %d %d", &threshold, &right, &wrong, &refused), 4) << lines[i];
         EXPECT_EQ(lines[i].find("  ", 13), 13u) << "the first column is as wide as its heading: " << lines[i];
         if (lines[i].ends_with("  <- gew\xc3\xa4hlt")) ++chosenRows;
     }
     EXPECT_EQ(chosenRows, 1) << calibrated.out;
-    EXPECT_TRUE(lines[lines.size() - 2].starts_with("Schwellenwert ")) << calibrated.out;
-    EXPECT_NE(lines[lines.size() - 2].find(" gew\xc3\xa4hlt: "), std::string::npos) << calibrated.out;
+    EXPECT_TRUE(lines[lines.size() - 3].starts_with("Schwellenwert ")) << calibrated.out;
+    EXPECT_NE(lines[lines.size() - 3].find(" gew\xc3\xa4hlt: "), std::string::npos) << calibrated.out;
+    EXPECT_EQ(lines[lines.size() - 2],
+              "zweiter Blick: kein anderer Nennwert, an dem jede Referenz zu versuchen w\xc3\xa4re, also wurden "
+              "keine Grenzen aus ihnen gew\xc3\xa4hlt; es gelten die des Abgleichs selbst")
+        << calibrated.out;
     EXPECT_TRUE(lines.back().ends_with("(kalibriert); geschrieben nach " + out.string())) << calibrated.out;
 }
 
@@ -1111,7 +1138,7 @@ TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold) {
     const std::size_t scans = 2 * c.referenceArgs.size();
     // The rows, read back; the choice is worked out here again.
     std::vector<int> thresholds, rights, wrongs;
-    for (std::size_t i = 1; i + 2 < lines.size(); ++i) {
+    for (std::size_t i = 1; i + 3 < lines.size(); ++i) {
         int threshold = 0, right = 0, wrong = 0, refused = 0;
         ASSERT_EQ(std::sscanf(lines[i].c_str(), "%d %d %d %d", &threshold, &right, &wrong, &refused), 4) << lines[i];
         EXPECT_EQ(static_cast<std::size_t>(right + wrong + refused), scans) << lines[i];
@@ -1131,7 +1158,7 @@ TEST_F(ToolsTest, CalibratePrintsItsTableAndWritesTheChosenThreshold) {
         i = std::max(end, i + 1);
     }
     const int chosen = thresholds[runStart + (runLength - 1) / 2];
-    const std::string why = lines[lines.size() - 2];
+    const std::string why = lines[lines.size() - 3];
     EXPECT_EQ(why, "threshold " + std::to_string(chosen) + " chosen: the middle of " +
                        std::to_string(thresholds[runStart]) + " to " +
                        std::to_string(thresholds[runStart + runLength - 1]) +
@@ -1202,10 +1229,18 @@ TEST_F(PicturesTest, ModelsFromPicturesNameTheScans) {
         const fs::path out = m_root / (colour ? "FromPicturesColour.ezm" : "FromPictures.ezm");
         const ToolResult made = RunTool(PictureArgs(out, colour, colour ? 50 : 150));
         ASSERT_EQ(made.exitStatus, 0) << made.err;
-        EXPECT_EQ(made.out,
+        const std::vector<std::string> said = Lines(made.out);
+        ASSERT_EQ(said.size(), 2u) << made.out;
+        // Each picture's copy laid otherwise on the glass is named by the views; the pictures
+        // and their copies are the impostor trials.
+        EXPECT_TRUE(said[0].starts_with("second look: a bill is named with ")) << said[0];
+        EXPECT_NE(said[0].find("chosen from 24 of 24 left-out references named and 36 impostor trials"),
+                  std::string::npos)
+            << said[0];
+        EXPECT_EQ(said[1],
                   "96 records, views per denomination 1: 4, 5: 4, 10: 4, 20: 4, 50: 4, 100: 4; threshold "
                   "33; written to " +
-                      out.string() + "\n");
+                      out.string());
         std::istringstream header(ReadFile(out));
         int tag = 0, width = 0, height = 0;
         header >> tag >> width >> height;
@@ -1243,8 +1278,8 @@ TEST_F(PicturesTest, CalibrationLaysCopiesOfThePicturesOnTheGlass) {
     int threshold = 0, right = 0, wrong = 0, refused = 0;
     ASSERT_EQ(std::sscanf(lines[1].c_str(), "%d %d %d %d", &threshold, &right, &wrong, &refused), 4);
     EXPECT_EQ(right + wrong + refused, 48);
-    EXPECT_TRUE(lines[lines.size() - 2].starts_with("threshold ")) << lines[lines.size() - 2];
-    EXPECT_NE(lines[lines.size() - 2].find(" of 48) and none wrongly"), std::string::npos) << first.out;
+    EXPECT_TRUE(lines[lines.size() - 3].starts_with("threshold ")) << lines[lines.size() - 3];
+    EXPECT_NE(lines[lines.size() - 3].find(" of 48) and none wrongly"), std::string::npos) << first.out;
     EXPECT_NE(lines.back().find("(calibrated); written to " + out.string()), std::string::npos) << lines.back();
     // The seed names the copies: the same seed, the same table.
     EXPECT_EQ(RunTool(args).out, first.out);

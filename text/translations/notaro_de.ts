@@ -998,6 +998,16 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
     <message>
         <source>give either --notes or --blank</source>
         <translation>entweder --notes oder --blank angeben</translation>
+        <source>chosen from %1 of %2 left-out references named and %3 impostor trials (at most %4 inliers, %5 times)</source>
+        <translation>gewählt aus %1 von %2 weggelassenen Referenzen, die benannt wurden, und %3 Versuchen mit Fremden (höchstens %4 Inlier, das %5-Fache)</translation>
+    </message>
+    <message>
+        <source>second look: a bill is named with %1 inliers or more, %2 times those of any other bill, over %3% of its print, its size within %4%; without &quot;Probably&quot; from %5 inliers and %6 times; %7</source>
+        <translation>zweiter Blick: ein Geldschein wird mit %1 Inliern oder mehr benannt, dem %2-Fachen jedes anderen Geldscheins, über %3% seines Drucks, seine Größe innerhalb von %4%; ohne „Wahrscheinlich“ ab %5 Inliern und dem %6-Fachen; %7</translation>
+    </message>
+    <message>
+        <source>no feature file written: the second look cannot tell %1 from %2: on a reference of %1 the best view of %2 reaches %3 inliers against %4 of %1&apos;s own, %5 times, where impostors ask for %6; is one of them labelled wrongly?</source>
+        <translation>keine Merkmalsdatei geschrieben: der zweite Blick kann %1 nicht von %2 unterscheiden: auf einer Referenz von %1 erreicht die beste Ansicht von %2 %3 Inlier gegen %4 der eigenen von %1, das %5-Fache, wo Fremde das %6-Fache verlangen; ist einer davon falsch gekennzeichnet?</translation>
     </message>
     <message>
         <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
@@ -1073,6 +1083,10 @@ falschem Aufruf.
     <message>
         <source>standard input is larger than any scan Notaro reads</source>
         <translation>die Standardeingabe ist größer als jeder Scan, den Notaro liest</translation>
+    </message>
+    <message>
+        <source>second look: no other denomination to try each reference against, so no limits were chosen from them; the matcher&apos;s own apply</source>
+        <translation>zweiter Blick: kein anderer Nennwert, an dem jede Referenz zu versuchen wäre, also wurden keine Grenzen aus ihnen gewählt; es gelten die des Abgleichs selbst</translation>
     </message>
 </context>
 </TS>

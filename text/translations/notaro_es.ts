@@ -997,6 +997,16 @@ Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
     <message>
         <source>give either --notes or --blank</source>
         <translation>indique --notes o --blank</translation>
+        <source>chosen from %1 of %2 left-out references named and %3 impostor trials (at most %4 inliers, %5 times)</source>
+        <translation>elegidos a partir de %1 de %2 referencias dejadas fuera que se nombraron y %3 pruebas de impostores (como mucho %4 puntos coincidentes, %5 veces)</translation>
+    </message>
+    <message>
+        <source>second look: a bill is named with %1 inliers or more, %2 times those of any other bill, over %3% of its print, its size within %4%; without &quot;Probably&quot; from %5 inliers and %6 times; %7</source>
+        <translation>segunda mirada: un billete se nombra con %1 puntos coincidentes o más, %2 veces los de cualquier otro billete, en el %3% de su impresión, su tamaño dentro del %4%; sin «Probablemente» desde %5 puntos coincidentes y %6 veces; %7</translation>
+    </message>
+    <message>
+        <source>no feature file written: the second look cannot tell %1 from %2: on a reference of %1 the best view of %2 reaches %3 inliers against %4 of %1&apos;s own, %5 times, where impostors ask for %6; is one of them labelled wrongly?</source>
+        <translation>no se escribió ningún archivo de características: la segunda mirada no distingue %1 de %2: en una referencia de %1 la mejor vista de %2 alcanza %3 puntos coincidentes frente a %4 de las propias de %1, %5 veces, donde los impostores piden %6; ¿está uno de ellos mal etiquetado?</translation>
     </message>
     <message>
         <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
@@ -1071,6 +1081,10 @@ archivo o los modelos no tienen ningún registro, 2 si el uso es incorrecto.
     <message>
         <source>standard input is larger than any scan Notaro reads</source>
         <translation>la entrada estándar es mayor que cualquier escaneo que Notaro lee</translation>
+    </message>
+    <message>
+        <source>second look: no other denomination to try each reference against, so no limits were chosen from them; the matcher&apos;s own apply</source>
+        <translation>segunda mirada: no hay otro valor contra el que probar cada referencia, así que no se eligieron límites a partir de ellas; se aplican los del propio cotejo</translation>
     </message>
 </context>
 </TS>

@@ -997,6 +997,16 @@ Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu êt
     <message>
         <source>give either --notes or --blank</source>
         <translation>donnez soit --notes, soit --blank</translation>
+        <source>chosen from %1 of %2 left-out references named and %3 impostor trials (at most %4 inliers, %5 times)</source>
+        <translation>choisies d&apos;après %1 sur %2 références laissées de côté nommées et %3 essais d&apos;imposteurs (au plus %4 points concordants, %5 fois)</translation>
+    </message>
+    <message>
+        <source>second look: a bill is named with %1 inliers or more, %2 times those of any other bill, over %3% of its print, its size within %4%; without &quot;Probably&quot; from %5 inliers and %6 times; %7</source>
+        <translation>second regard : un billet est nommé avec %1 points concordants ou plus, %2 fois ceux de tout autre billet, sur %3 % de son impression, sa taille à %4 % près ; sans « Probablement » à partir de %5 points concordants et %6 fois ; %7</translation>
+    </message>
+    <message>
+        <source>no feature file written: the second look cannot tell %1 from %2: on a reference of %1 the best view of %2 reaches %3 inliers against %4 of %1&apos;s own, %5 times, where impostors ask for %6; is one of them labelled wrongly?</source>
+        <translation>aucun fichier de caractéristiques écrit : le second regard ne distingue pas %1 de %2 : sur une référence de %1, la meilleure vue de %2 atteint %3 points concordants contre %4 pour les vues de %1, %5 fois, là où les imposteurs demandent %6 ; l&apos;un d&apos;eux est-il mal étiqueté ?</translation>
     </message>
     <message>
         <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
@@ -1073,6 +1083,10 @@ d&apos;utilisation incorrecte.
     <message>
         <source>standard input is larger than any scan Notaro reads</source>
         <translation>l&apos;entrée standard est plus grande que toute numérisation que Notaro lit</translation>
+    </message>
+    <message>
+        <source>second look: no other denomination to try each reference against, so no limits were chosen from them; the matcher&apos;s own apply</source>
+        <translation>second regard : aucune autre valeur faciale contre laquelle essayer chaque référence, donc aucune limite n'en a été tirée ; celles du rapprochement lui-même s'appliquent</translation>
     </message>
 </context>
 </TS>

@@ -998,6 +998,8 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
     <message>
         <source>give either --notes or --blank</source>
         <translation>entweder --notes oder --blank angeben</translation>
+    </message>
+    <message>
         <source>chosen from %1 of %2 left-out references named and %3 impostor trials (at most %4 inliers, %5 times)</source>
         <translation>gewählt aus %1 von %2 weggelassenen Referenzen, die benannt wurden, und %3 Versuchen mit Fremden (höchstens %4 Inlier, das %5-Fache)</translation>
     </message>

@@ -997,6 +997,8 @@ Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
     <message>
         <source>give either --notes or --blank</source>
         <translation>indique --notes o --blank</translation>
+    </message>
+    <message>
         <source>chosen from %1 of %2 left-out references named and %3 impostor trials (at most %4 inliers, %5 times)</source>
         <translation>elegidos a partir de %1 de %2 referencias dejadas fuera que se nombraron y %3 pruebas de impostores (como mucho %4 puntos coincidentes, %5 veces)</translation>
     </message>

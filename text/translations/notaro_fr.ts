@@ -997,6 +997,8 @@ Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu êt
     <message>
         <source>give either --notes or --blank</source>
         <translation>donnez soit --notes, soit --blank</translation>
+    </message>
+    <message>
         <source>chosen from %1 of %2 left-out references named and %3 impostor trials (at most %4 inliers, %5 times)</source>
         <translation>choisies d&apos;après %1 sur %2 références laissées de côté nommées et %3 essais d&apos;imposteurs (au plus %4 points concordants, %5 fois)</translation>
     </message>
@@ -1086,7 +1088,7 @@ d&apos;utilisation incorrecte.
     </message>
     <message>
         <source>second look: no other denomination to try each reference against, so no limits were chosen from them; the matcher&apos;s own apply</source>
-        <translation>second regard : aucune autre valeur faciale contre laquelle essayer chaque référence, donc aucune limite n'en a été tirée ; celles du rapprochement lui-même s'appliquent</translation>
+        <translation>second regard : aucune autre valeur faciale contre laquelle essayer chaque référence, donc aucune limite n&apos;en a été tirée ; celles du rapprochement lui-même s&apos;appliquent</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 # The two commands a new user needs: `make run` and `make test`.
 BUILD      ?= build
+# make run's build: the programs and the demo alone, no tests or benchmarks.
+RUN_BUILD  ?= build-run
 ASAN_BUILD ?= build-asan
 TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
@@ -17,12 +19,15 @@ TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(C
 # only what they need.
 TSAN_TARGETS = scanner_sane_tests test_app imagefile_thread_tests engine_thread_tests
 
-.PHONY: all deps build install package run test test-plain test-asan test-tsan test-fuzz bench clean
+.PHONY: all deps deps-run build install package run test test-plain test-asan test-tsan test-fuzz bench clean
 
 all: build
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh test
+
+deps-run:
+	@scripts/install-deps.sh run
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -31,14 +36,24 @@ build: deps
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# The Debian package lands in $(BUILD).
+# The Debian package lands in $(BUILD), judged by lintian.
 package: build
 	cd $(BUILD) && cpack -G DEB
+	lintian --fail-on error,warning $(BUILD)/notaro_*.deb
 
-run: build
-	@scripts/run-demo.sh $(BUILD)
+run: deps-run
+	cmake -S . -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DNOTARO_BUILD_BENCH=OFF
+	cmake --build $(RUN_BUILD) -j$(JOBS)
+	@scripts/run-demo.sh $(RUN_BUILD)
 
-test: deps test-plain test-asan test-tsan test-fuzz
+# The phases one after another, each saying how long it took (its build included).
+TEST_START := $(shell date +%s)
+test: deps
+	@scripts/timed-phase.sh plain $(MAKE) --no-print-directory test-plain
+	@scripts/timed-phase.sh asan $(MAKE) --no-print-directory test-asan
+	@scripts/timed-phase.sh tsan $(MAKE) --no-print-directory test-tsan
+	@scripts/timed-phase.sh fuzz $(MAKE) --no-print-directory test-fuzz
+	@echo "make test: $$(($$(date +%s) - $(TEST_START))) s in all"
 
 test-plain: build
 	cd $(BUILD) && ctest -j$(JOBS) --output-on-failure
@@ -64,4 +79,4 @@ bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

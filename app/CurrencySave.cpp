@@ -1,48 +1,92 @@
 #include "app/CurrencySave.h"
 
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QSaveFile>
 
 #include "app/DialogText.h"
+#include "app/FolderMaking.h"
 
 namespace {
 
-bool SaveWhole(const QString& path, const std::string& bytes, QString* reason) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *reason = DialogText::NotWrittenBecause(path, file.errorString());
-        return false;
+// Written whole, not yet in place; nothing, with the reason, when it cannot be.
+std::unique_ptr<QSaveFile> WriteWhole(const QString& path, const std::string& bytes, QString* reason) {
+    auto file = std::make_unique<QSaveFile>(path);
+    if (!file->open(QIODevice::WriteOnly) ||
+        file->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        *reason = DialogText::NotWrittenBecause(path, file->errorString());
+        return nullptr;
     }
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        *reason = DialogText::NotWrittenBecause(path, file.errorString());
-        return false;
+    return file;
+}
+
+// The lock notaro-make-model takes on the folder it writes a pair into.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& folder)
+        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (m_fd < 0) return;
+        while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {}
     }
-    return true;
+    ~FolderLock() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int m_fd;
+};
+
+bool MakeFolder(const QString& folder, QString* reason) {
+    const int error = MakeFolderPath(folder);
+    if (error == 0) return true;
+    *reason = DialogText::FolderNotMade(folder, QString::fromLocal8Bit(std::strerror(error)));
+    return false;
 }
 
 }  // namespace
 
-bool SaveCurrencyFile(const QString& folder, const QString& name, const std::string& bytes, QString* reason) {
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
-    if (error) {
-        *reason = DialogText::FolderNotMade(folder, QString::fromLocal8Bit(error.message().c_str()));
+bool SaveTaughtCurrency(const QString& folder, const QString& name, const TaughtModel& model, QString* reason) {
+    if (!MakeFolder(folder, reason)) return false;
+    const QString modelPath = folder + name + QStringLiteral(".ezm");
+    const QString featurePath = folder + name + QStringLiteral(".ezf");
+    const QByteArray featureName = QFile::encodeName(featurePath);
+    std::unique_ptr<QSaveFile> modelFile = WriteWhole(modelPath, model.bytes, reason);
+    if (!modelFile) return false;
+    QString whyNoFeatures;
+    std::unique_ptr<QSaveFile> featureFile;
+    if (model.features)
+        featureFile = WriteWhole(featurePath, *model.features, &whyNoFeatures);
+    else
+        whyNoFeatures =
+            QStringLiteral("%1: not made: %2").arg(featurePath, QString::fromStdString(model.whyNoFeatures));
+
+    const FolderLock lock(folder);
+    // The feature file first: until the model follows, the earlier model meets a feature
+    // file made for another, which is refused when it is loaded.
+    if (featureFile && !featureFile->commit()) {
+        whyNoFeatures = DialogText::NotWrittenBecause(featurePath, featureFile->errorString());
+        featureFile.reset();
+    }
+    if (!featureFile) {
+        std::fprintf(stderr, "%s; the corners alone are used\n", whyNoFeatures.toLocal8Bit().constData());
+        QFile earlier(featurePath);
+        if (earlier.exists() && !earlier.remove())
+            std::fprintf(stderr, "%s: the feature file of an earlier currency could not be removed: %s\n",
+                         featureName.constData(), earlier.errorString().toLocal8Bit().constData());
+    }
+    if (!modelFile->commit()) {
+        *reason = DialogText::NotWrittenBecause(modelPath, modelFile->errorString());
         return false;
     }
-    return SaveWhole(folder + name + QStringLiteral(".ezm"), bytes, reason);
-}
-
-bool SaveFeatureFile(const QString& folder, const QString& name, const std::string& bytes, QString* reason) {
-    return SaveWhole(folder + name + QStringLiteral(".ezf"), bytes, reason);
-}
-
-bool RemoveFeatureFile(const QString& folder, const QString& name, QString* reason) {
-    QFile file(folder + name + QStringLiteral(".ezf"));
-    if (!file.exists() || file.remove()) return true;
-    *reason = file.errorString();
-    return false;
+    return true;
 }

@@ -1,18 +1,16 @@
 #pragma once
 // Writing a taught currency's files into the user's currency folder.
 
-#include <string>
-
 #include <QString>
 
-// Makes the folder if needed and writes folder + name + ".ezm" whole or not at all
-// (through a file beside it that replaces the old one only once written); false, with
-// the reason as the user should read it, when it cannot.
-bool SaveCurrencyFile(const QString& folder, const QString& name, const std::string& bytes, QString* reason);
+#include "app/TeachingFlow.h"
 
-// The same for the feature file beside it, folder + name + ".ezf", once the model is saved.
-bool SaveFeatureFile(const QString& folder, const QString& name, const std::string& bytes, QString* reason);
-
-// Removes a feature file an earlier currency of that name left, which the new model would
-// not match; false, with the reason, when it is there and stays.
-bool RemoveFeatureFile(const QString& folder, const QString& name, QString* reason);
+// Makes the folder if needed and writes folder + name + ".ezm" and, when the model has
+// them, its features folder + name + ".ezf" as a pair: both are written whole first (each
+// through a file beside it), then, under a lock on the folder that notaro-make-model takes
+// too, the feature file is put in place (or an earlier one removed, which the new model
+// would not match), then the model. False, with the reason as the user should read it,
+// when the model cannot be saved; the earlier files then stay. Without features the
+// currency still works with its corners, as the user was taught to lay the bills: that
+// is told on standard error only.
+bool SaveTaughtCurrency(const QString& folder, const QString& name, const TaughtModel& model, QString* reason);

@@ -17,6 +17,23 @@ class Notaro {
 QString Credit() { return Notaro::tr("Notaro banknote reader\nby ORVA"); }
 QString Version() { return Notaro::tr("Notaro Version %1").arg(QStringLiteral(NOTARO_VERSION)); }
 
+QString UnknownOption(const QString& name) {
+    return Notaro::tr("unknown option '%1'")
+        .arg(name.size() == 1 ? QStringLiteral("-") + name : QStringLiteral("--") + name);
+}
+QString UnexpectedArgument(const QString& argument) {
+    return Notaro::tr("unexpected argument '%1': Notaro takes no files").arg(argument);
+}
+QString UsageError(const QString& program, const QString& problem) {
+    return Notaro::tr("%1: %2\nTry '%1 --help' for more information.\n").arg(program, problem);
+}
+QString NoDisplay(const QString& program) {
+    return Notaro::tr(
+               "%1: no display could be opened (DISPLAY or WAYLAND_DISPLAY); Notaro's window needs a "
+               "desktop session, and notaro-identify names scans without one.")
+        .arg(program);
+}
+
 QString CommandLineDescription() {
     return Notaro::tr(
         "Names the banknote on the scanner and speaks the answer through the screen reader.\n"
@@ -101,6 +118,14 @@ QString FolderNotMade(const QString& folder, const QString& reason) {
 }
 QString NotAFolder(const QString& folder) { return Notaro::tr("%1 is not a folder").arg(folder); }
 QString AlreadyExists(const QString& path) { return Notaro::tr("%1 already exists").arg(path); }
+QString SettingsNotUsed(const QString& path, qint64 limit) {
+    return Notaro::tr(
+               "%1 is not a regular file of at most %2 bytes, so the chosen currency and scanner are not "
+               "remembered.")
+        .arg(path)
+        .arg(limit);
+}
+QString NoPicturesFolder() { return Notaro::tr("no pictures folder is known, as HOME is not set"); }
 QString NoFreeNumber() { return Notaro::tr("the folder for saved images has no free number left"); }
 QString NotWritten(const QString& path) { return Notaro::tr("%1 could not be written").arg(path); }
 QString NotWrittenBecause(const QString& path, const QString& reason) {

@@ -12,6 +12,12 @@ QString Credit();
 QString Version();
 // What `notaro --help` says the program does.
 QString CommandLineDescription();
+// A command line the program does not take, as the tools word it, and a pointer to --help.
+QString UnknownOption(const QString& name);
+QString UnexpectedArgument(const QString& argument);
+QString UsageError(const QString& program, const QString& problem);
+// Why the window cannot open: there is no display to open it on.
+QString NoDisplay(const QString& program);
 
 // The result box.
 QString LookingForScanners();
@@ -51,6 +57,9 @@ QString Help();
 QString FolderNotMade(const QString& folder, const QString& reason);
 QString NotAFolder(const QString& folder);
 QString AlreadyExists(const QString& path);
+QString NoPicturesFolder();
+// On standard error, when the settings file is something else.
+QString SettingsNotUsed(const QString& path, qint64 limit);
 QString NoFreeNumber();
 QString NotWritten(const QString& path);
 QString NotWrittenBecause(const QString& path, const QString& reason);

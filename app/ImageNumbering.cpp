@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/DataFolders.h"
+
 namespace {
 
 // Each attempt lists the folder again, so only a folder others keep filling runs out.
@@ -79,8 +81,13 @@ QString ImagesFolder(const QString& programFolder, const QString& picturesFolder
     const QString beside = programFolder + QStringLiteral("Images");
     const QFileInfo info(beside);
     // An Images folder of its own must be writable; anything else in the way is reported
-    // when saving, as long as the program's folder itself is writable.
+    // when saving, as long as the program's folder itself is writable. An installed
+    // program's folder is never written, whoever runs it.
     const QString& checked = info.isDir() ? beside : programFolder;
-    if (::access(QFile::encodeName(checked).constData(), W_OK) == 0 || picturesFolder.isEmpty()) return beside;
+    if (platform::ProgramCopyOf(QFile::encodeName(programFolder).toStdString()) == platform::ProgramCopy::Own &&
+        ::access(QFile::encodeName(checked).constData(), W_OK) == 0) {
+        return beside;
+    }
+    if (picturesFolder.isEmpty()) return {};
     return picturesFolder + QStringLiteral("/Notaro");
 }

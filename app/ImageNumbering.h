@@ -38,7 +38,8 @@ struct NewImageFile {
 // chosen, for tests, runs between choosing a path and creating it.
 NewImageFile CreateNextImageFile(const QString& folder, const std::function<void(const QString&)>& chosen = {});
 
-// Where saved images go: "Images" in the program's folder when it can be written there
-// (the build tree, a portable copy), else "Notaro" in the user's pictures folder.
+// Where saved images go: "Images" in the program's folder when it is a copy of its own
+// (the build tree, a portable copy; see platform::ProgramCopyOf) and can be written there,
+// else "Notaro" in the user's pictures folder; empty when that is not known either.
 // programFolder ends in '/'.
 QString ImagesFolder(const QString& programFolder, const QString& picturesFolder);

@@ -227,10 +227,11 @@ void CReaderDlg::OnInitDialog() {
     // Discovery begins once the dialog is built; the control's source list ends it.
     ShowStatus(DialogText::LookingForScanners());
 
-    // The user's own folder first, then the shipped ones, then the program's own: a name
-    // is listed once and loaded from the first folder that has it.
+    // The user's own folder first, then the shipped ones, then the program's own (a copy
+    // that is not installed): a name is listed once and loaded from the first folder that has it.
+    const std::string program = QFile::encodeName(m_folder).toStdString();
     const std::vector<platform::CurrencyFile> found = platform::FindCurrencies(
-        platform::CurrencyFolders(platform::ProcessEnvironment, QFile::encodeName(m_folder).toStdString()));
+        platform::CurrencyFolders(platform::ProcessEnvironment, program, platform::ProgramCopyOf(program)));
     QStringList currencies;
     m_currencyFolders.clear();
     for (const platform::CurrencyFile& file : found) {

@@ -18,7 +18,6 @@
 
 class ChoiceList;
 class TeachingFlow;
-struct TaughtModel;
 class ModelJob;
 struct ScanRefusal;
 class FocusFrame;
@@ -102,8 +101,6 @@ private:
     QString StepText() const;
     QString RefusalText(const ScanRefusal& refusal, int widthMm, int heightMm) const;
     void Say(const QString& text);
-    // The feature file beside a saved model, or none left from an earlier one.
-    void SaveTaughtFeatures(const QString& folder, const QString& name, const TaughtModel& model);
     void ShowSavedCurrency(const QString& name, const QString& folder);
     bool AskYesNo(const QString& question);
     QString UserCurrencyFolder() const;

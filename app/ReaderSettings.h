@@ -1,5 +1,6 @@
 #pragma once
-// The two remembered choices, kept for the current user.
+// The two remembered choices, kept for the current user in $XDG_CONFIG_HOME/notaro/notaro.conf
+// (~/.config/notaro/), beside the scanner presets.
 
 #include <QString>
 
@@ -8,9 +9,17 @@ namespace ReaderSettings {
 inline constexpr const char* kCurrency = "Currency";
 inline constexpr const char* kScanSource = "ScanSource";
 
+// A settings file larger than this is not Notaro's and is left alone.
+inline constexpr qint64 kMaxFileBytes = 64 * 1024;
+
+// Where the settings are kept.
+QString FilePath();
+// Where versions before 1.4 kept them; read once, into FilePath, while that does not exist.
+QString OldFilePath();
+
 // The stored value of key, or fallback after writing fallback as the value when none is
-// stored. When the settings cannot be used at all, fallback is returned and nothing is
-// written.
+// stored. When the settings cannot be used at all (the file is not a regular file, or is
+// larger than kMaxFileBytes), fallback is returned and nothing is written.
 QString ReadOrRemember(const char* key, const QString& fallback);
 
 void Store(const char* key, const QString& value);

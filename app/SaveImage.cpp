@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include "app/DialogText.h"
+#include "app/FolderMaking.h"
 #include "app/ImageNumbering.h"
 #include "app/ReaderDlg.h"
 #include "imagefile/TiffWrite.h"
@@ -26,12 +27,21 @@ void CReaderDlg::OnSaveImage() {
     if (!m_image.held()) return;
     QString reason;
     // The path is the program's or the pictures folder and a number, nothing from the scan.
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    // Without a home Qt would name a folder in the root; nothing is saved there.
+    const bool homeKnown = QDir::isAbsolutePath(qEnvironmentVariable("HOME"));
+    const QString pictures = homeKnown ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : QString();
     const QString folderPath = ImagesFolder(m_folder, pictures);
     // The pictures folder itself may not be there yet on a new account.
-    if (folderPath != m_folder + QStringLiteral("Images")) QDir().mkpath(pictures);
+    if (folderPath.isEmpty()) {
+        reason = DialogText::NoPicturesFolder();
+    } else if (folderPath != m_folder + QStringLiteral("Images")) {
+        if (const int error = MakeFolderPath(pictures))
+            reason = DialogText::FolderNotMade(pictures, SystemReason(error));
+    }
     const QFileInfo folderInfo(folderPath);
-    if (!folderInfo.exists() && !folderInfo.isSymLink()) {
+    if (!reason.isEmpty()) {
+        // The pictures folder's reason stands.
+    } else if (!folderInfo.exists() && !folderInfo.isSymLink()) {
         if (::mkdir(QFile::encodeName(folderPath).constData(), 0777) != 0) {
             reason = DialogText::FolderNotMade(folderPath, SystemReason(errno));
         }

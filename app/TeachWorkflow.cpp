@@ -25,8 +25,9 @@
 QString CReaderDlg::IdleText() const { return m_teaching ? StepText() : DialogText::PressEnter(); }
 
 QString CReaderDlg::UserCurrencyFolder() const {
+    const std::string program = QFile::encodeName(m_folder).toStdString();
     const std::vector<std::string> folders =
-        platform::CurrencyFolders(platform::ProcessEnvironment, QFile::encodeName(m_folder).toStdString());
+        platform::CurrencyFolders(platform::ProcessEnvironment, program, platform::ProgramCopyOf(program));
     return QFile::decodeName(QByteArray::fromStdString(folders.front()));
 }
 
@@ -199,35 +200,16 @@ void CReaderDlg::OnModelMade() {
         return;
     }
     QString reason;
-    if (!SaveCurrencyFile(folder, name, model->bytes, &reason)) {
+    if (!SaveTaughtCurrency(folder, name, *model, &reason)) {
         ShowMessage(DialogText::CurrencyNotSaved(name, reason));
         Say(DialogText::SaveAgain());
         return;
     }
-    SaveTaughtFeatures(folder, name, *model);
     ShowSavedCurrency(name, folder);
     EndTeaching(model->threshold == ThresholdChoice::NoneIsSafe ? DialogText::ReadyButAlike(name)
                                                                 : DialogText::Ready(name));
     // No key brought it: the screen reader is told to read it.
     ReadBoxAnew(kRereadDelay);
-}
-
-void CReaderDlg::SaveTaughtFeatures(const QString& folder, const QString& name, const TaughtModel& model) {
-    // Without features the currency still works with its corners, as the user was taught
-    // to lay the bills: nothing for them to do, so this is told on standard error only.
-    const QByteArray path = QFile::encodeName(folder + name + QStringLiteral(".ezf"));
-    QString reason;
-    if (!model.features) {
-        std::fprintf(stderr, "%s: not made: %s; the corners alone are used\n", path.constData(),
-                     model.whyNoFeatures.c_str());
-    } else if (SaveFeatureFile(folder, name, *model.features, &reason)) {
-        return;
-    } else {
-        std::fprintf(stderr, "%s; the corners alone are used\n", reason.toLocal8Bit().constData());
-    }
-    if (!RemoveFeatureFile(folder, name, &reason))
-        std::fprintf(stderr, "%s: the feature file of an earlier currency could not be removed: %s\n", path.constData(),
-                     reason.toLocal8Bit().constData());
 }
 
 void CReaderDlg::ShowSavedCurrency(const QString& name, const QString& folder) {

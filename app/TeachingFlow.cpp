@@ -107,7 +107,7 @@ void MakeFeatures(const std::vector<modelmaking::ScanLabel>& labels, TaughtModel
                               std::to_string(c.ownInliers);
         return;
     }
-    model.features = maker.Encode();
+    model.features = maker.Encode(engine::DigestOf(model.bytes));
     if (!model.features) model.whyNoFeatures = "no scans";
 }
 

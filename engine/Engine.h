@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/Currency.h"
+#include "engine/ModelFile.h"
 
 inline constexpr int kLoadOutOfMemory = 80;
 inline constexpr int kPageOutOfMemory = 50;
@@ -28,3 +29,5 @@ int IdentifyBill(std::uint8_t* image, int isColour, int resolution, int width, i
 
 // The currency the calls above keep, for checking what they did.
 const engine::Currency& CurrentCurrency();
+// The digest of the model file LoadModels last read (all zero when it read none).
+const engine::ModelDigest& CurrentModelDigest();

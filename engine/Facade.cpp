@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/Identify.h"
@@ -13,11 +14,22 @@ engine::Currency& Loaded() {
     return currency;
 }
 
+engine::ModelDigest& LoadedDigest() {
+    static engine::ModelDigest digest{};
+    return digest;
+}
+
 }  // namespace
 
 int LoadModels(const char* folder, const char* fileName, int* colourOut, int* heightOut, int* widthOut) {
     engine::Currency& current = Loaded();
-    engine::LoadedCurrency loaded = engine::LoadCurrency(engine::ModelPath(folder, fileName));
+    const std::string path = engine::ModelPath(folder, fileName);
+    engine::LoadedCurrency loaded = engine::LoadCurrency(path);
+    LoadedDigest() = loaded.digest;
+    if (loaded.failure == engine::LoadFailure::HeaderValueOutOfRange)
+        std::fprintf(stderr, "%s: the model header's %s is out of range\n", path.c_str(),
+                     engine::Describe(loaded.badField));
+    if (loaded.cutShort) std::fprintf(stderr, "%s: the file ends inside a record, which is left out\n", path.c_str());
     if (loaded.currency) {
         current = std::move(*loaded.currency);
     } else if (loaded.failure == engine::LoadFailure::OutOfMemory) {
@@ -57,3 +69,5 @@ void FatalExit(int status, const char* message) {
 }
 
 const engine::Currency& CurrentCurrency() { return Loaded(); }
+
+const engine::ModelDigest& CurrentModelDigest() { return LoadedDigest(); }

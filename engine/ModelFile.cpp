@@ -1,7 +1,10 @@
 #include "engine/ModelFile.h"
 
 #include <array>
+#include <cctype>
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
@@ -9,6 +12,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <nettle/sha2.h>
 
 namespace engine {
 namespace {
@@ -44,20 +49,84 @@ void Put32(std::uint8_t* p, std::int32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
 }
 
-std::optional<ModelHeader> ReadModelHeader(std::FILE* file) {
-    short tag = 0;
+struct HeaderRange {
+    HeaderField field;
+    long long lowest, highest;
+};
+
+// In the header's order; zero width is refused apart (a width is its magnitude).
+constexpr HeaderRange kHeaderRanges[] = {
+    {HeaderField::Tag, kModelTag, kModelTag},    {HeaderField::BillWidth, -INT16_MAX, INT16_MAX},
+    {HeaderField::BillHeight, 1, INT16_MAX},     {HeaderField::Corners, 1, 4},
+    {HeaderField::GridWidth, 1, kMaxGridCells},  {HeaderField::GridHeight, 1, kMaxGridCells},
+    {HeaderField::Colour, INT16_MIN, INT16_MAX}, {HeaderField::Threshold, INT16_MIN, INT16_MAX},
+};
+
+// One decimal number as scanf's %d reads it: leading white space, a sign, digits. Nothing
+// when there is no digit; a number too long for any field comes back as out of range.
+std::optional<long long> ReadNumber(std::FILE* file) {
+    int c = std::fgetc(file);
+    while (c != EOF && std::isspace(c)) c = std::fgetc(file);
+    std::string digits;
+    if (c == '+' || c == '-') {
+        digits += static_cast<char>(c);
+        c = std::fgetc(file);
+    }
+    bool any = false;
+    constexpr std::size_t kLongest = 18;  // below long long's reach, far above any field's
+    bool tooLong = false;
+    while (c != EOF && std::isdigit(c)) {
+        any = true;
+        if (digits.size() < kLongest)
+            digits += static_cast<char>(c);
+        else
+            tooLong = true;
+        c = std::fgetc(file);
+    }
+    if (c != EOF) std::ungetc(c, file);
+    if (!any) return std::nullopt;
+    if (tooLong) return digits[0] == '-' ? LLONG_MIN : LLONG_MAX;
+    return std::strtoll(digits.c_str(), nullptr, 10);
+}
+
+struct HeaderReading {
+    std::optional<ModelHeader> header;
+    LoadFailure failure = LoadFailure::None;
+    HeaderField badField = HeaderField::None;
+};
+
+HeaderReading ReadModelHeader(std::FILE* file) {
+    long long values[std::size(kHeaderRanges)] = {};
+    for (std::size_t i = 0; i < std::size(kHeaderRanges); ++i) {
+        const std::optional<long long> value = ReadNumber(file);
+        if (!value) return {std::nullopt, LoadFailure::BadHeader};
+        values[i] = *value;
+        // Another tag is another kind of file, not a model with a value out of range.
+        if (i == 0 && *value != kModelTag) return {std::nullopt, LoadFailure::BadHeader};
+    }
+    for (std::size_t i = 0; i < std::size(kHeaderRanges); ++i) {
+        const HeaderRange& range = kHeaderRanges[i];
+        if (values[i] < range.lowest || values[i] > range.highest ||
+            (range.field == HeaderField::BillWidth && values[i] == 0))
+            return {std::nullopt, LoadFailure::HeaderValueOutOfRange, range.field};
+    }
     ModelHeader h;
-    const int got = std::fscanf(file, "%hd %hd %hd %hd %hd %hd %hd %hd", &tag, &h.billwidth, &h.billheight, &h.corners,
-                                &h.gridwidth, &h.gridheight, &h.colour, &h.threshold);
-    if (got != 8 || tag != kModelTag) return std::nullopt;
+    h.billwidth = static_cast<std::int16_t>(values[1]);
+    h.billheight = static_cast<std::int16_t>(values[2]);
+    h.corners = static_cast<std::int16_t>(values[3]);
+    h.gridwidth = static_cast<std::int16_t>(values[4]);
+    h.gridheight = static_cast<std::int16_t>(values[5]);
+    h.colour = static_cast<std::int16_t>(values[6]);
+    h.threshold = static_cast<std::int16_t>(values[7]);
     // The line ends in CR LF; both bytes are skipped whatever they are.
     std::fgetc(file);
     std::fgetc(file);
-    return h;
+    return {h};
 }
 
-// Complete records until the file ends; throws std::bad_alloc, or TooManyRecords.
-std::vector<Record> ReadModelRecords(std::FILE* file, int gridCells) {
+// Complete records until the file ends; throws std::bad_alloc, or TooManyRecords. cutShort
+// tells whether bytes of a last, incomplete record were left.
+std::vector<Record> ReadModelRecords(std::FILE* file, int gridCells, bool& cutShort) {
     std::vector<Record> records;
     const auto cells = static_cast<std::size_t>(gridCells);
     // Room for all the records the rest of the file holds, so that growing the list frees
@@ -76,8 +145,14 @@ std::vector<Record> ReadModelRecords(std::FILE* file, int gridCells) {
     }
     std::array<std::uint8_t, kRecordHeadSize> head{};
     std::array<std::uint8_t, kMaxGridCells> grid{};
-    while (std::fread(head.data(), 1, head.size(), file) == head.size() &&
-           std::fread(grid.data(), 1, cells, file) == cells) {
+    cutShort = false;
+    for (;;) {
+        const std::size_t headRead = std::fread(head.data(), 1, head.size(), file);
+        const std::size_t gridRead = headRead == head.size() ? std::fread(grid.data(), 1, cells, file) : 0;
+        if (headRead < head.size() || gridRead < cells) {
+            cutShort = headRead > 0;
+            break;
+        }
         if (records.size() == kMaxModelRecords) throw TooManyRecords{};
         Record& r = records.emplace_back();
         r.id = Int32At(&head[4]);
@@ -92,6 +167,24 @@ std::vector<Record> ReadModelRecords(std::FILE* file, int gridCells) {
     return records;
 }
 
+// The SHA-256 of the whole file behind fd, read from its start.
+bool DigestFrom(int fd, ModelDigest& digest) {
+    sha256_ctx context;
+    sha256_init(&context);
+    std::array<std::uint8_t, 65536> block{};
+    off_t offset = 0;
+    for (;;) {
+        const ssize_t got = ::pread(fd, block.data(), block.size(), offset);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;
+        sha256_update(&context, static_cast<std::size_t>(got), block.data());
+        offset += got;
+    }
+    sha256_digest(&context, digest.size(), digest.data());
+    return true;
+}
+
 }  // namespace
 
 const char* Describe(LoadFailure failure) {
@@ -101,10 +194,35 @@ const char* Describe(LoadFailure failure) {
     case LoadFailure::CannotOpen: return "the file could not be opened";
     case LoadFailure::NotRegularFile: return "not a regular file";
     case LoadFailure::BadHeader: return "the file has no valid model header";
+    case LoadFailure::HeaderValueOutOfRange: return "a value of the model header is out of range";
     case LoadFailure::TooManyRecords: return "the file holds more than 1000000 records";
     case LoadFailure::OutOfMemory: return "there is not enough memory to load models";
     }
     return "";
+}
+
+const char* Describe(HeaderField field) {
+    switch (field) {
+    case HeaderField::None: return "";
+    case HeaderField::Tag: return "tag";
+    case HeaderField::BillWidth: return "bill width";
+    case HeaderField::BillHeight: return "bill height";
+    case HeaderField::Corners: return "corners";
+    case HeaderField::GridWidth: return "grid width";
+    case HeaderField::GridHeight: return "grid height";
+    case HeaderField::Colour: return "colour";
+    case HeaderField::Threshold: return "threshold";
+    }
+    return "";
+}
+
+ModelDigest DigestOf(std::string_view bytes) {
+    sha256_ctx context;
+    sha256_init(&context);
+    sha256_update(&context, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
+    ModelDigest digest{};
+    sha256_digest(&context, digest.size(), digest.data());
+    return digest;
 }
 
 std::string ModelPath(const char* folder, const char* fileName) {
@@ -115,21 +233,24 @@ std::string ModelPath(const char* folder, const char* fileName) {
 }
 
 LoadedCurrency ReadCurrency(std::FILE* file) {
-    const std::optional<ModelHeader> header = ReadModelHeader(file);
-    if (!header) return {std::nullopt, LoadFailure::BadHeader};
+    const HeaderReading header = ReadModelHeader(file);
+    if (!header.header) return {std::nullopt, header.failure, header.badField};
     Currency currency;
-    currency.params = ParamsFrom(*header);
+    currency.params = ParamsFrom(*header.header);
     const int cells = GridCells(currency.params);
     if (cells == 0) return {std::nullopt, LoadFailure::BadHeader};
     currency.darkPixelCount = MakeDarkPixelCount();
+    bool cutShort = false;
     try {
-        currency.records = ReadModelRecords(file, cells);
+        currency.records = ReadModelRecords(file, cells, cutShort);
     } catch (const std::bad_alloc&) {
         return {std::nullopt, LoadFailure::OutOfMemory};
     } catch (const TooManyRecords&) {
         return {std::nullopt, LoadFailure::TooManyRecords};
     }
-    return {std::move(currency), LoadFailure::None};
+    LoadedCurrency loaded{std::move(currency), LoadFailure::None};
+    loaded.cutShort = cutShort;
+    return loaded;
 }
 
 LoadedCurrency LoadCurrency(const std::string& path) {
@@ -149,7 +270,11 @@ LoadedCurrency LoadCurrency(const std::string& path) {
         ::close(fd);
         return {std::nullopt, LoadFailure::CannotOpen};
     }
-    return ReadCurrency(file.get());
+    LoadedCurrency loaded = ReadCurrency(file.get());
+    // Hashed through the same descriptor, so the digest is of the file that was read even
+    // when another has been renamed over its name meanwhile.
+    if (loaded.currency && !DigestFrom(fd, loaded.digest)) return {std::nullopt, LoadFailure::CannotOpen};
+    return loaded;
 }
 
 std::optional<std::string> EncodeModelFile(const ModelHeader& h, std::span<const Record> records) {

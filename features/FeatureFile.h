@@ -40,6 +40,7 @@ enum class FileFailure {
     Truncated,
     BadValue,  // a count or size out of range, a point not finite or off its bill
     TrailingBytes,
+    OtherModel,  // sound, but made with another model file than the one beside it
 };
 const char* Describe(FileFailure failure);
 

@@ -49,26 +49,37 @@ std::vector<std::vector<Tap>> AxisTaps(int from, int to) {
     return taps;
 }
 
-// The picture scaled to w x h, as floats per channel.
+// Source row y of the picture scaled across to w pixels.
+void ScaleRow(const Picture& p, int y, const std::vector<std::vector<Tap>>& across, std::vector<float>& row) {
+    const int w = static_cast<int>(across.size());
+    for (int x = 0; x < w; ++x) {
+        float sum[3] = {0, 0, 0};
+        for (const Tap& t : across[x]) {
+            const std::uint8_t* px = &p.rgb[(static_cast<std::size_t>(y) * p.width + t.source) * 3];
+            for (int c = 0; c < 3; ++c) sum[c] += t.weight * px[c];
+        }
+        std::memcpy(&row[static_cast<std::size_t>(x) * 3], sum, sizeof sum);
+    }
+}
+
+// The picture scaled to w x h, as floats per channel. One source row is scaled across at a
+// time, so however tall the picture, only the result and a row are held; the source rows
+// an output row takes ascend, so each is scaled once.
 std::vector<float> Scaled(const Picture& p, int w, int h) {
     const auto across = AxisTaps(p.width, w);
     const auto down = AxisTaps(p.height, h);
-    std::vector<float> rows(static_cast<std::size_t>(w) * p.height * 3);
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < w; ++x) {
-            float sum[3] = {0, 0, 0};
-            for (const Tap& t : across[x]) {
-                const std::uint8_t* px = &p.rgb[(static_cast<std::size_t>(y) * p.width + t.source) * 3];
-                for (int c = 0; c < 3; ++c) sum[c] += t.weight * px[c];
-            }
-            std::memcpy(&rows[(static_cast<std::size_t>(y) * w + x) * 3], sum, sizeof sum);
-        }
+    std::vector<float> row(static_cast<std::size_t>(w) * 3);
+    int rowHeld = -1;
     std::vector<float> out(static_cast<std::size_t>(w) * h * 3);
     for (int y = 0; y < h; ++y)
-        for (const Tap& t : down[y])
-            for (int x = 0; x < w * 3; ++x)
-                out[static_cast<std::size_t>(y) * w * 3 + x] +=
-                    t.weight * rows[static_cast<std::size_t>(t.source) * w * 3 + x];
+        for (const Tap& t : down[y]) {
+            if (t.source != rowHeld) {
+                ScaleRow(p, t.source, across, row);
+                rowHeld = t.source;
+            }
+            float* target = &out[static_cast<std::size_t>(y) * w * 3];
+            for (int x = 0; x < w * 3; ++x) target[x] += t.weight * row[static_cast<std::size_t>(x)];
+        }
     return out;
 }
 
@@ -87,13 +98,27 @@ Glass GlassFor(const engine::ModelHeader& header, int billWidth, int billHeight)
     return glass;
 }
 
+GlassLimit ExceededLimit(int pictureWidth, int pictureHeight, const Glass& glass) {
+    if (pictureWidth > kMaxPictureSide || pictureHeight > kMaxPictureSide ||
+        std::int64_t{pictureWidth} * pictureHeight > kMaxPicturePixels)
+        return GlassLimit::PictureTooLarge;
+    const std::int64_t res = glass.resolution;
+    const std::int64_t w = glass.billWidth * res / 100, h = glass.billHeight * res / 100;
+    if (w * h > kMaxBillPixels) return GlassLimit::BillTooLarge;
+    const std::int64_t pageW = glass.pageWidth * res / 100, pageH = glass.pageHeight * res / 100;
+    const std::int64_t rowBytes = glass.colour ? pageW * 3 : (pageW + 7) / 8;
+    if (pageW > kMaxGlassSide || pageH > kMaxGlassSide || rowBytes * pageH > kMaxGlassBytes)
+        return GlassLimit::GlassTooLarge;
+    return GlassLimit::None;
+}
+
 imagefile::ScanImageData RenderOnGlass(const Picture& picture, const Glass& glass, const Placement& placement) {
     imagefile::ScanImageData scan;
     const int res = glass.resolution;
+    if (ExceededLimit(picture.width, picture.height, glass) != GlassLimit::None) return scan;
     const int w = glass.billWidth * res / 100, h = glass.billHeight * res / 100;
     const int pageW = glass.pageWidth * res / 100, pageH = glass.pageHeight * res / 100;
     if (picture.width <= 0 || picture.height <= 0 || w <= 0 || h <= 0 || pageW <= 0 || pageH <= 0 ||
-        pageW > INT16_MAX || pageH > INT16_MAX ||
         picture.rgb.size() < static_cast<std::size_t>(picture.width) * picture.height * 3)
         return scan;
     const std::vector<float> bill = Scaled(picture, w, h);

@@ -38,10 +38,26 @@ struct Glass {
 };
 Glass GlassFor(const engine::ModelHeader& header, int billWidth, int billHeight);
 
+// What is laid on the glass stays within these, checked before anything is allocated: a
+// picture of at most 32767 pixels on a side and 64 million in all (256 MB decoded, as Qt
+// decodes it); a bill of at most 12 million pixels as delivered (its scaled copy takes 12
+// bytes a pixel; a whole A4 glass at 300 dpi is 9 million); a glass of at most 32767
+// pixels on a side and 256 MB, as the image files read a scan.
+inline constexpr int kMaxPictureSide = 32767;
+inline constexpr std::int64_t kMaxPicturePixels = 64'000'000;
+inline constexpr std::int64_t kMaxBillPixels = 12'000'000;
+inline constexpr int kMaxGlassSide = 32767;
+inline constexpr std::int64_t kMaxGlassBytes = 256ll << 20;
+
+enum class GlassLimit { None, PictureTooLarge, BillTooLarge, GlassTooLarge };
+// Which limit a picture of that size, or the glass, goes past (a picture of 0 x 0 for the
+// glass alone).
+GlassLimit ExceededLimit(int pictureWidth, int pictureHeight, const Glass& glass);
+
 // In black and white each pixel is dark when its luminance is below half, as a
 // scanner's line-art mode thresholds. The picture is scaled by area averaging, as a
 // scanner's sensor integrates what lies under each of its pixels. Nothing (no buffer)
-// for an empty picture or glass. Throws std::bad_alloc.
+// for an empty picture or glass, or one past the limits above. Throws std::bad_alloc.
 imagefile::ScanImageData RenderOnGlass(const Picture& picture, const Glass& glass, const Placement& placement);
 
 // The bounds of the copies calibration renders: a bill laid within a quarter inch of

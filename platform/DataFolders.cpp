@@ -6,6 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -34,7 +36,21 @@ std::string ExecutableFolder() {
     return WithSlash(exe.parent_path().string());
 }
 
-std::vector<std::string> CurrencyFolders(const Environment& environment, const std::string& programFolder) {
+ProgramCopy ProgramCopyOf(const std::string& programFolder) {
+    if (programFolder.empty() || ::access(programFolder.c_str(), W_OK) != 0) return ProgramCopy::Installed;
+    std::error_code error;
+    const std::string resolved = WithSlash(std::filesystem::canonical(programFolder, error).string());
+    if (error) return ProgramCopy::Installed;
+    for (const std::string_view system : {"/bin/", "/sbin/", "/usr/bin/", "/usr/sbin/", "/usr/games/",
+                                          "/usr/local/bin/", "/usr/local/sbin/", "/usr/local/games/"}) {
+        if (resolved == system) return ProgramCopy::Installed;
+    }
+    if (std::filesystem::is_directory(resolved + "../share/notaro", error)) return ProgramCopy::Installed;
+    return ProgramCopy::Own;
+}
+
+std::vector<std::string> CurrencyFolders(const Environment& environment, const std::string& programFolder,
+                                         ProgramCopy copy) {
     std::vector<std::string> folders;
     const char* dataHome = environment("XDG_DATA_HOME");
     if (dataHome && dataHome[0] == '/') {
@@ -53,7 +69,7 @@ std::vector<std::string> CurrencyFolders(const Environment& environment, const s
     }
     if (!programFolder.empty()) {
         const std::string own = WithSlash(programFolder);
-        folders.push_back(own);
+        if (copy == ProgramCopy::Own) folders.push_back(own);
         folders.push_back(own + "../share/" + kCurrencies);
     }
     return folders;

@@ -18,12 +18,25 @@ const char* ProcessEnvironment(const char* name);
 // The folder of the running executable, ending in '/'; empty if it cannot be told.
 std::string ExecutableFolder();
 
+// How the program in a folder was put there.
+enum class ProgramCopy {
+    Own,        // a build tree or a portable folder: its folder is its own to read and write
+    Installed,  // by a package or make install: its folder belongs to the system
+};
+
+// Own when the folder can be written, is no system prefix's program folder (/usr/bin,
+// /usr/local/bin, /bin and the like, after resolving links) and has no installed layout's
+// ../share/notaro beside it; otherwise Installed. The superuser writes everywhere, so
+// writing alone does not tell.
+ProgramCopy ProgramCopyOf(const std::string& programFolder);
+
 // The folders searched for currencies, first first, each ending in '/':
 // $XDG_DATA_HOME/notaro/currencies (default ~/.local/share/...), each folder of
 // $XDG_DATA_DIRS + /notaro/currencies (default /usr/local/share:/usr/share), then the
-// program's own folder and ../share/notaro/currencies beside it. Relative XDG entries
-// are ignored, as the XDG rules ask.
-std::vector<std::string> CurrencyFolders(const Environment& environment, const std::string& programFolder);
+// program's own folder when it is an Own copy, and ../share/notaro/currencies beside it.
+// Relative XDG entries are ignored, as the XDG rules ask.
+std::vector<std::string> CurrencyFolders(const Environment& environment, const std::string& programFolder,
+                                         ProgramCopy copy);
 
 struct CurrencyFile {
     std::string name;    // the file name without ".ezm"

@@ -19,7 +19,8 @@ std::optional<features::FeatureSet>& Loaded() {
 }  // namespace
 
 int LoadFeatureModels(const char* folder, const char* fileName) {
-    recognition::FeaturesBeside beside = recognition::LoadFeaturesBeside(engine::ModelPath(folder, fileName));
+    recognition::FeaturesBeside beside =
+        recognition::LoadFeaturesBeside(engine::ModelPath(folder, fileName), CurrentModelDigest());
     Loaded() = std::move(beside.set);
     if (beside.failure != features::FileFailure::None) {
         std::fprintf(stderr, "%s: %s; the corners alone are used\n", beside.path.c_str(),

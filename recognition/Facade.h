@@ -5,9 +5,9 @@
 #include <cstdint>
 
 // Loads the .ezf beside folder/fileName (the currency's .ezm) for the process-wide
-// currency. Returns 1 when features were loaded, 0 when there are none, -1 when the file
-// is there but could not be used (the reason goes to standard error); in the last two
-// cases identification uses the corners alone.
+// currency, which LoadModels loaded first: a feature file made with another model is refused. Returns 1 when features
+// were loaded, 0 when there are none, -1 when the file is there but could not be used (the reason goes to standard
+// error); in the last two cases identification uses the corners alone.
 int LoadFeatureModels(const char* folder, const char* fileName);
 void FreeFeatureModels();
 

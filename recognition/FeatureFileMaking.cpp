@@ -253,9 +253,11 @@ LimitsChoice FeatureFileMaker::ChooseLimits() {
     return choice;
 }
 
-std::optional<std::string> FeatureFileMaker::Encode() const {
+std::optional<std::string> FeatureFileMaker::Encode(const features::ModelDigest& model) const {
     if (!m_set || m_set->views.empty()) return std::nullopt;
-    return features::EncodeFeatureFile(*m_set);
+    features::FeatureSet set = *m_set;
+    set.modelDigest = model;
+    return features::EncodeFeatureFile(set);
 }
 
 }  // namespace recognition

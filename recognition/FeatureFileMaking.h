@@ -52,8 +52,9 @@ public:
     // denominations alone (an impostor); then the limits that accept no impostor and name
     // the most left-out references, kept for Encode(). Throws std::bad_alloc.
     LimitsChoice ChooseLimits();
-    // The file's bytes; nothing while no reference was added.
-    std::optional<std::string> Encode() const;
+    // The file's bytes, tied to the model file of that digest; nothing while no reference
+    // was added.
+    std::optional<std::string> Encode(const features::ModelDigest& model) const;
     const std::optional<features::FeatureSet>& Set() const { return m_set; }
 
 private:

@@ -16,7 +16,10 @@ struct FeaturesBeside {
     features::FileFailure failure = features::FileFailure::None;
 };
 
-// No file is no problem: the currency then works with its corners alone.
-FeaturesBeside LoadFeaturesBeside(const std::string& modelPath);
+// No file is no problem: the currency then works with its corners alone. A file made with
+// another model than the one whose digest is given (as LoadCurrency gave it) is refused as
+// OtherModel, so a feature file never answers for a model it was not made with; one tied to
+// no model (all zero, as every file of the first version) is taken.
+FeaturesBeside LoadFeaturesBeside(const std::string& modelPath, const features::ModelDigest& modelDigest);
 
 }  // namespace recognition

@@ -1,22 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing and running need.
+# Installs the Debian 12 packages that building, testing and running need: "run" for building
+# and running alone, "test" (the default) for everything.
 # As root it installs what is missing; as another user it prints the one line to run.
 set -euo pipefail
 
-packages=(
+# What building and running the programs needs (make run, make install).
+run_packages=(
   cmake g++ make pkg-config
   # a second build recompiles only what changed
   ccache
-  libtiff-dev libtiff-tools
+  libtiff-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # the translations: lupdate and lrelease, their CMake functions, and Qt's own catalogues
   # (its standard buttons in the user's language)
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   # notaro-make-model --pictures reads TIFF (and WebP) pictures through Qt's plugins
   qt6-image-formats-plugins
+  # scanimage lists a scanner's option names for the presets
   libsane-dev sane-utils
+  # the digest that ties a feature file to its model file
+  nettle-dev
   # the feature stage (features/): key points, matching, geometric checks
   libopencv-dev
+)
+# And what the tests, benchmarks, sanitizer and fuzz builds and make package need.
+test_packages=(
+  # the tools' tests read what the tools write with programs of their own: tiffinfo, python3
+  libtiff-tools python3
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   # the style check: the tree is formatted with Debian 12's clang-format (14)
@@ -28,9 +38,18 @@ packages=(
   # and a window manager, since some focus paths only happen under one
   openbox
   # the install test: the desktop entry's and metainfo's validators, man pages rendered;
-  # make package: dpkg-shlibdeps finds the runtime dependencies
-  desktop-file-utils appstream groff-base man-db dpkg-dev
+  # make package: dpkg-shlibdeps finds the runtime dependencies, lintian judges the package
+  desktop-file-utils appstream groff-base man-db dpkg-dev lintian
 )
+
+case "${1-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [run|test]   (run: what building and running needs; test, the default: everything)" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -30,6 +30,13 @@ QString Value(const Environment& environment, const char* name) {
     return value ? QString::fromLocal8Bit(value) : QString();
 }
 
+// Qt's own lines of --help, which its catalogues leave in English for some languages (French
+// and Spanish in Qt 6.4): listed here so that Notaro's catalogues carry them, and looked in first.
+[[maybe_unused]] constexpr const char* kQtHelpLines[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+};
+
 // Where the build puts the compiled catalogues, inside the library.
 constexpr const char* kCatalogueFolder = ":/i18n";
 // The name our translators carry among the application's children.

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
+#include <new>
+#include <string>
 
 #include <getopt.h>
 
@@ -130,6 +133,15 @@ GridShape ParseGridShape(std::string_view text, int maxCells) {
     if (grid.width * grid.height > maxCells)
         throw UsageError(Words(Tools::tr("--grid %1 has more than %2 cells"), {text, std::to_string(maxCells)}));
     return grid;
+}
+
+void ReportUncaught(std::string_view program, const std::exception* error) {
+    std::string message;
+    if (dynamic_cast<const std::bad_alloc*>(error))
+        message = Words(Tools::tr("there is not enough memory to go on"));
+    else
+        message = Words(Tools::tr("stopped by an unexpected failure: %1"), {error ? error->what() : "?"});
+    std::fprintf(stderr, "%s\n", Words(Tools::tr("%1: %2"), {program, message}).c_str());
 }
 
 void ReportUsageError(std::string_view program, std::string_view message) {

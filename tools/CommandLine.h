@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -80,10 +81,15 @@ PictureLabel ParsePictureLabel(std::string_view text);
 // Prints "<program>: <message>" and a pointer to --help on stderr.
 void ReportUsageError(std::string_view program, std::string_view message);
 
+// Prints "<program>: <message>" on stderr for a failure no step caught: too
+// little memory (std::bad_alloc) or another std::exception.
+void ReportUncaught(std::string_view program, const std::exception* error);
+
 // The frame every tool's main shares: `options` are read, -h/--help and
 // --version answered; `interpret` turns the Arguments into the tool's own
 // options; a UsageError from either becomes status 2; `run` does the work
-// and gives the exit status.
+// and gives the exit status. Any other exception, from either, becomes one
+// sentence and status 1, its temporary files removed as the stack unwinds.
 template <class Interpret, class Run>
 int ToolMain(std::string_view program, const char* help, std::span<const OptionRule> options, int argc, char** argv,
              Interpret interpret, Run run) {
@@ -99,11 +105,17 @@ int ToolMain(std::string_view program, const char* help, std::span<const OptionR
             return kExitOk;
         }
         parsed.emplace(interpret(arguments));
+        return run(*parsed);
     } catch (const UsageError& error) {
         ReportUsageError(program, error.what());
         return kExitUsage;
+    } catch (const std::exception& error) {
+        ReportUncaught(program, &error);
+        return kExitFileError;
+    } catch (...) {
+        ReportUncaught(program, nullptr);
+        return kExitFileError;
     }
-    return run(*parsed);
 }
 
 }  // namespace tools

@@ -1,24 +1,16 @@
 #include "tools/FeatureReferences.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include "features/FeatureFile.h"
 #include "recognition/FeatureFileMaking.h"
-#include "tools/ReplacementFile.h"
 #include "tools/ToolText.h"
 #include "tools/MakeModelMessages.h"
 #include "tools/ToolFiles.h"
 
 namespace tools {
 
-bool WriteFeatureFile(const std::string& modelPath, const std::vector<modelmaking::ScanLabel>& references,
+bool WriteFeatureFile(ReplacementFile& file, const std::vector<modelmaking::ScanLabel>& references,
                       const std::vector<bool>& turned, const ReferenceLoader& load, const ReferenceLoader& loadCopy,
-                      recognition::LimitsChoice& chosen, std::string& error) {
-    const std::string path = features::FeatureFilePath(modelPath);
-    std::optional<ReplacementFile> file = ReplacementFile::Create(path, error);
-    if (!file) return false;
+                      const engine::ModelDigest& model, recognition::LimitsChoice& chosen, std::string& error) {
     recognition::FeatureFileMaker maker;
     std::size_t source = 0;
     for (std::size_t i = 0; i < references.size(); ++i) {
@@ -49,22 +41,14 @@ bool WriteFeatureFile(const std::string& modelPath, const std::vector<modelmakin
         error = CannotTellApart(*choice.confusion);
         return false;
     }
-    const std::optional<std::string> bytes = maker.Encode();
+    const std::optional<std::string> bytes = maker.Encode(model);
     if (!bytes) {
         error = Words(Tools::tr("no reference scan for the feature file"));
         return false;
     }
-    if (!file->Write(*bytes, error) || !file->Commit(error)) return false;
+    if (!file.Write(*bytes, error)) return false;
     chosen = choice;
     return true;
-}
-
-bool RemoveStaleFeatureFile(const std::string& modelPath, std::string& error) {
-    const std::string path = features::FeatureFilePath(modelPath);
-    if (std::remove(path.c_str()) == 0 || errno == ENOENT) return true;
-    error = Words(Tools::tr("%1: the feature file of an earlier model could not be removed: %2"),
-                  {OneLine(path), std::strerror(errno)});
-    return false;
 }
 
 }  // namespace tools

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "imagefile/ScanFile.h"
+#include "engine/ModelFile.h"
 #include "modelmaking/ReferenceScan.h"
 #include "recognition/FeatureFileMaking.h"
+#include "tools/ReplacementFile.h"
 
 namespace tools {
 
@@ -16,19 +18,15 @@ namespace tools {
 // nothing, with the message naming it, when it cannot be used.
 using ReferenceLoader = std::function<std::optional<imagefile::ScanImageData>(std::size_t, std::string&)>;
 
-// Reads the references again, one at a time, and writes the key points of each view
-// to the .ezf beside modelPath, replaced only when complete, with the limits chosen from
-// them (`chosen`). turned[i] (with pictures): reference i is the picture before it turned
-// round, no view of its own; loadCopy, when given, lays a copy of reference i otherwise on
-// the glass as a trial. False, with the message, when a reference could not be read or
-// shows too few key points, two denominations cannot be told apart, or the file could not
-// be written.
-bool WriteFeatureFile(const std::string& modelPath, const std::vector<modelmaking::ScanLabel>& references,
+// Reads the references again, one at a time, and writes the key points of each view,
+// tied to the model file of that digest, with the limits chosen from them (`chosen`), into
+// `file` (not yet put in place: see FilePair.h). turned[i] (with pictures): reference i is
+// the picture before it turned round, no view of its own; loadCopy, when given, lays a copy
+// of reference i otherwise on the glass as a trial. False, with the message, when a
+// reference could not be read or shows too few key points, two denominations cannot be
+// told apart, or the file could not be written.
+bool WriteFeatureFile(ReplacementFile& file, const std::vector<modelmaking::ScanLabel>& references,
                       const std::vector<bool>& turned, const ReferenceLoader& load, const ReferenceLoader& loadCopy,
-                      recognition::LimitsChoice& chosen, std::string& error);
-
-// Removes a feature file left beside modelPath by an earlier model, which the new one
-// would not match. False, with the message, when it is there and stays.
-bool RemoveStaleFeatureFile(const std::string& modelPath, std::string& error);
+                      const engine::ModelDigest& model, recognition::LimitsChoice& chosen, std::string& error);
 
 }  // namespace tools

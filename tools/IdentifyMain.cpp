@@ -158,8 +158,9 @@ QJsonObject JsonError(const std::string& file, const std::string& reason) {
 int Run(Options options) {
     if (options.folder.empty()) {
         const std::string currency = options.fileName.substr(0, options.fileName.size() - 4);
+        const std::string program = platform::ExecutableFolder();
         const std::vector<std::string> folders =
-            platform::CurrencyFolders(platform::ProcessEnvironment, platform::ExecutableFolder());
+            platform::CurrencyFolders(platform::ProcessEnvironment, program, platform::ProgramCopyOf(program));
         const std::optional<std::string> found = platform::FindCurrency(folders, currency);
         if (!found) {
             std::string searched;
@@ -181,11 +182,15 @@ int Run(Options options) {
                          .c_str());
         return tools::kExitFileError;
     }
+    if (loaded.cutShort)
+        std::fprintf(stderr, "%s\n",
+                     tools::Words(tools::Tools::tr("%1: %2: the file ends inside a record, which is left out"),
+                                  {kProgram, tools::OneLine(path)})
+                         .c_str());
     const engine::Currency& currency = *loaded.currency;
     std::optional<features::FeatureSet> features;
     if (!options.cornersOnly) {
-        recognition::FeaturesBeside beside =
-            recognition::LoadFeaturesBeside(engine::ModelPath(options.folder.c_str(), options.fileName.c_str()));
+        recognition::FeaturesBeside beside = recognition::LoadFeaturesBeside(path, loaded.digest);
         if (beside.failure != features::FileFailure::None)
             std::fprintf(stderr, "%s\n",
                          tools::Words(tools::Tools::tr("%1: %2: %3; the corners alone are used"),

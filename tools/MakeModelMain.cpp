@@ -9,12 +9,14 @@
 
 #include "engine/Currency.h"
 #include "engine/ModelFile.h"
+#include "features/FeatureFile.h"
 #include "imagefile/ScanFile.h"
 #include "modelmaking/Calibration.h"
 #include "modelmaking/PictureOnGlass.h"
 #include "modelmaking/ReferenceCheck.h"
 #include "modelmaking/ReferenceScan.h"
 #include "tools/CommandLine.h"
+#include "tools/FilePair.h"
 #include "tools/MakeModelMessages.h"
 #include "tools/PictureFile.h"
 #include "tools/FeatureReferences.h"
@@ -138,6 +140,9 @@ Options Interpret(const tools::Arguments& arguments) {
         if (!scant.empty()) throw tools::UsageError(tools::TooFewScansToCalibrate(scant));
     }
     options.glass = modelmaking::GlassFor(h, billWidth, billHeight);
+    if (options.pictures)
+        if (const auto limit = modelmaking::ExceededLimit(0, 0, options.glass); limit != modelmaking::GlassLimit::None)
+            throw tools::UsageError(tools::GlassTooLarge(limit));
     return options;
 }
 
@@ -277,26 +282,17 @@ bool ChooseThreshold(Options& options, const tools::PrivateTemporaryFolder& temp
     return true;
 }
 
-// Written through the descriptor mkstemp gave, never reopened by name.
-bool WriteRecords(const Options& options, tools::ReplacementFile& file,
-                  const std::vector<modelmaking::CornerRecords>& records) {
+// The model file, and from the same references read again its feature file (unless
+// --no-features), are both written whole, then put in place as a pair (FilePair.h); a
+// failure on either leaves the earlier pair as it was.
+bool WritePair(const Options& options, const tools::PrivateTemporaryFolder& temporary, tools::ReplacementFile& model,
+               tools::ReplacementFile* features, const std::vector<modelmaking::CornerRecords>& records) {
     const std::optional<std::string> bytes = engine::EncodeModelFile(options.header, modelmaking::Flatten(records));
     if (!bytes) {
         Say(tools::RecordsDoNotFit(tools::OneLine(options.out)));
         return false;
     }
     std::string error;
-    if (!file.Write(*bytes, error) || !file.Commit(error)) {
-        Say(error);
-        return false;
-    }
-    return true;
-}
-
-// The .ezf beside the model, from the same references read again; with --no-features,
-// or when it cannot be made, no .ezf of an earlier model is left to contradict the new one.
-bool WriteFeatures(const Options& options, const tools::PrivateTemporaryFolder& temporary) {
-    std::string error, stale;
     const auto load = [&](std::size_t index, std::string& message) {
         return LoadReference(options, temporary, index, message);
     };
@@ -310,16 +306,15 @@ bool WriteFeatures(const Options& options, const tools::PrivateTemporaryFolder& 
                                modelmaking::DrawCopyPlacement(options.seed, n, options.turned[index]), message);
         };
     recognition::LimitsChoice limits;
-    const bool done = options.noFeatures ? tools::RemoveStaleFeatureFile(options.out, error)
-                                         : tools::WriteFeatureFile(options.out, options.references, options.turned,
-                                                                   load, copy, limits, error);
-    if (done) {
-        if (!options.noFeatures) std::printf("%s\n", tools::SecondLookLimits(limits).c_str());
-        return true;
+    if (!model.Write(*bytes, error) ||
+        (features && !tools::WriteFeatureFile(*features, options.references, options.turned, load, copy,
+                                              engine::DigestOf(*bytes), limits, error)) ||
+        !tools::ReplacePair(model, features, features::FeatureFilePath(options.out), error)) {
+        Say(error);
+        return false;
     }
-    Say(error);
-    if (!options.noFeatures && !tools::RemoveStaleFeatureFile(options.out, stale)) Say(stale);
-    return false;
+    if (features) std::printf("%s\n", tools::SecondLookLimits(limits).c_str());
+    return true;
 }
 
 int Run(Options& options) {
@@ -328,15 +323,17 @@ int Run(Options& options) {
     // measured; the target itself changes only at the end.
     std::string error;
     std::optional<tools::ReplacementFile> file = tools::ReplacementFile::Create(options.out, error);
-    if (!file) {
+    std::optional<tools::ReplacementFile> features =
+        file && !options.noFeatures ? tools::ReplacementFile::Create(features::FeatureFilePath(options.out), error)
+                                    : std::nullopt;
+    if (!file || (!options.noFeatures && !features)) {
         Say(error);
         return tools::kExitFileError;
     }
     std::vector<modelmaking::CornerRecords> records;
     if (!MeasureReferences(options, temporary, records)) return tools::kExitFileError;
     if (options.calibrate && !ChooseThreshold(options, temporary, records)) return tools::kExitFileError;
-    if (!WriteRecords(options, *file, records)) return tools::kExitFileError;
-    if (!WriteFeatures(options, temporary)) return tools::kExitFileError;
+    if (!WritePair(options, temporary, *file, features ? &*features : nullptr, records)) return tools::kExitFileError;
     std::map<std::int32_t, int> views;
     for (const modelmaking::ScanLabel& label : options.references) ++views[label.id];
     std::printf("%s\n",

@@ -4,12 +4,28 @@
 #include <QImageReader>
 #include <QString>
 
+#include <string>
 #include <utility>
 
 #include "tools/ScanReading.h"
 #include "tools/ToolText.h"
 
 namespace tools {
+
+std::string PictureTooLarge(int width, int height) {
+    return Words(Tools::tr("the picture is %1 x %2 pixels; at most %3 on a side and %4 million in all are read"),
+                 {std::to_string(width), std::to_string(height), std::to_string(modelmaking::kMaxPictureSide),
+                  std::to_string(modelmaking::kMaxPicturePixels / 1'000'000)});
+}
+
+std::string GlassTooLarge(modelmaking::GlassLimit limit) {
+    if (limit == modelmaking::GlassLimit::BillTooLarge)
+        return Words(Tools::tr("the bill would be more than %1 million pixels as scanned; give a smaller bill size"),
+                     {std::to_string(modelmaking::kMaxBillPixels / 1'000'000)});
+    return Words(Tools::tr("the scanned glass would be more than %1 pixels on a side or %2 MB; give a smaller bill "
+                           "size"),
+                 {std::to_string(modelmaking::kMaxGlassSide), std::to_string(modelmaking::kMaxGlassBytes >> 20)});
+}
 
 std::optional<modelmaking::Picture> LoadPicture(const std::string& path, std::string& reason) {
     if (std::optional<std::string> problem = OpeningProblem(path)) {
@@ -18,10 +34,23 @@ std::optional<modelmaking::Picture> LoadPicture(const std::string& path, std::st
     }
     QImageReader reader(QString::fromLocal8Bit(path.c_str()));
     reader.setAutoTransform(true);
+    // Qt's own limit on what it decodes, in megabytes: the picture limit's, as ARGB.
+    reader.setAllocationLimit(static_cast<int>(modelmaking::kMaxPicturePixels * 4 >> 20) + 1);
+    // Refused from the header, before anything is decoded, however small the file.
+    const QSize size = reader.size();
+    if (size.isValid() &&
+        modelmaking::ExceededLimit(size.width(), size.height(), {}) != modelmaking::GlassLimit::None) {
+        reason = PictureTooLarge(size.width(), size.height());
+        return std::nullopt;
+    }
     const QImage read = reader.read();
     if (read.isNull()) {
         reason = Words(Tools::tr("not a picture that can be read (PNG, JPEG, TIFF, BMP and the like): %1"),
                        {reader.errorString().toStdString()});
+        return std::nullopt;
+    }
+    if (modelmaking::ExceededLimit(read.width(), read.height(), {}) != modelmaking::GlassLimit::None) {
+        reason = PictureTooLarge(read.width(), read.height());
         return std::nullopt;
     }
     const QImage image = read.convertToFormat(QImage::Format_ARGB32);

@@ -1,5 +1,7 @@
 #include "tools/ReplacementFile.h"
 
+#include "tools/FilePair.h"
+#include "tools/Leftovers.h"
 #include "tools/SignalCleanup.h"
 #include "tools/ToolText.h"
 
@@ -20,21 +22,33 @@ std::string Describe(const std::string& path, int errorNumber) { return path + "
 
 }  // namespace
 
+std::optional<std::string> TargetProblem(const std::string& target) {
+    struct stat status {};
+    if (::lstat(target.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return std::nullopt;
+    return Words(Tools::tr("%1: not a regular file; only a regular file is written over"), {target});
+}
+
 std::optional<ReplacementFile> ReplacementFile::Create(const std::string& target, std::string& error) {
     const std::filesystem::path targetPath(target);
     if (!targetPath.has_filename()) {
         error = Words(Tools::tr("%1: not a file name"), {target});
         return std::nullopt;
     }
+    if (std::optional<std::string> problem = TargetProblem(target)) {
+        error = std::move(*problem);
+        return std::nullopt;
+    }
+    RemoveDeadReplacements(targetPath.has_parent_path() ? targetPath.parent_path().string() : ".");
     // A hidden name keeps the unfinished file out of listings such as the
-    // dialog's *.ezm scan.
-    const std::filesystem::path temp = targetPath.parent_path() / ("." + targetPath.filename().string() + ".XXXXXX");
+    // dialog's *.ezm scan; the mark tells a dead run's apart.
+    const std::filesystem::path temp =
+        targetPath.parent_path() / ("." + targetPath.filename().string() + kPartialMark + "XXXXXX");
     std::string pattern = temp.string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     int fd = -1, failure = 0;
     const std::string made = CreateTracked(Leftover::File, [&]() -> std::string {
-        fd = ::mkstemp(buffer.data());
+        fd = ::mkostemp(buffer.data(), O_CLOEXEC);
         failure = errno;
         return fd < 0 ? "" : buffer.data();
     });
@@ -42,6 +56,8 @@ std::optional<ReplacementFile> ReplacementFile::Create(const std::string& target
         error = Describe(target, failure);
         return std::nullopt;
     }
+    // Where the file system has no such locks, no other run takes the file for dead either.
+    MarkFileAlive(fd);
     return ReplacementFile(target, made, fd);
 }
 
@@ -55,8 +71,8 @@ ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
 }
 
 ReplacementFile::~ReplacementFile() {
-    if (m_fd >= 0) ::close(m_fd);
     if (!m_committed) FinishTracked(m_tempPath, [&] { ::unlink(m_tempPath.c_str()); });
+    if (m_fd >= 0) ::close(m_fd);
 }
 
 bool ReplacementFile::Write(std::string_view bytes, std::string& error) {
@@ -72,7 +88,7 @@ bool ReplacementFile::Write(std::string_view bytes, std::string& error) {
     return true;
 }
 
-bool ReplacementFile::Commit(std::string& error) {
+bool ReplacementFile::Finish(std::string& error) {
     // A target that is replaced keeps its mode; a new one gets what a plain
     // creat() would give rather than mkstemp's 0600.
     mode_t mode = 0;
@@ -88,30 +104,51 @@ bool ReplacementFile::Commit(std::string& error) {
         error = Describe(m_target, errno);
         return false;
     }
+    return true;
+}
+
+bool ReplacementFile::RenameOverTarget(std::string& error) {
+    m_committed = true;  // renamed, or removed
+    std::optional<std::string> problem = TargetProblem(m_target);
+    int renameError = 0;
+    if (!problem && ::rename(m_tempPath.c_str(), m_target.c_str()) != 0) renameError = errno;
+    if (problem || renameError != 0) ::unlink(m_tempPath.c_str());
+    // Closed only now: until it has its final name the lock marks it as a living run's.
     const int fd = m_fd;
     m_fd = -1;
-    if (::close(fd) != 0) {
-        error = Describe(m_target, errno);
+    const bool closed = ::close(fd) == 0;
+    if (problem) {
+        error = std::move(*problem);
         return false;
     }
-    int renameError = 0;
-    FinishTracked(m_tempPath, [&] {
-        if (::rename(m_tempPath.c_str(), m_target.c_str()) != 0) {
-            renameError = errno;
-            ::unlink(m_tempPath.c_str());
-        }
-    });
-    m_committed = true;  // renamed, or removed
-    if (renameError != 0) {
-        error = Describe(m_target, renameError);
+    if (renameError != 0 || !closed) {
+        error = Describe(m_target, renameError != 0 ? renameError : errno);
         return false;
     }
     return true;
 }
 
+void ReplacementFile::Discard() {
+    if (m_committed) return;
+    m_committed = true;
+    ::unlink(m_tempPath.c_str());
+}
+
+bool ReplacementFile::Commit(std::string& error) {
+    if (!Finish(error)) return false;
+    std::optional<FolderLock> lock = FolderLock::Take(FolderOf(m_target), error);
+    if (!lock) return false;
+    bool renamed = false;
+    FinishTracked(m_tempPath, [&] { renamed = RenameOverTarget(error); });
+    lock->Sync();
+    return renamed;
+}
+
 std::optional<ScratchFolder> ScratchFolder::Create(std::string& error) {
     const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/notaro-tools.XXXXXX";
+    const std::string base = tmp && *tmp ? tmp : "/tmp";
+    RemoveDeadScratchFolders(base);
+    std::string pattern = base + "/" + kScratchPrefix + "XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     int failure = 0;
@@ -121,18 +158,21 @@ std::optional<ScratchFolder> ScratchFolder::Create(std::string& error) {
         return folder ? folder : "";
     });
     if (made.empty()) {
-        error = Words(Tools::tr("temporary folder %1"), {Describe(tmp && *tmp ? tmp : "/tmp", failure)});
+        error = Words(Tools::tr("temporary folder %1"), {Describe(base, failure)});
         return std::nullopt;
     }
-    return ScratchFolder(made);
+    const int fd = ::open(made.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) MarkFolderAlive(fd);
+    return ScratchFolder(made, fd);
 }
 
 ScratchFolder::~ScratchFolder() {
-    if (m_path.empty()) return;
-    FinishTracked(m_path, [&] {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    });
+    if (!m_path.empty())
+        FinishTracked(m_path, [&] {
+            std::error_code ignored;
+            std::filesystem::remove_all(m_path, ignored);
+        });
+    if (m_fd >= 0) ::close(m_fd);
 }
 
 }  // namespace tools

@@ -60,6 +60,8 @@ std::string ModelProblem(const std::string& path, const engine::LoadedCurrency& 
     if (loaded.currency) return Words(Tools::tr("the file holds no model record"));
     if (loaded.failure == engine::LoadFailure::CannotOpen || loaded.failure == engine::LoadFailure::NotRegularFile)
         if (std::optional<std::string> problem = OpeningProblem(path)) return std::move(*problem);
+    if (loaded.failure == engine::LoadFailure::HeaderValueOutOfRange)
+        return Words(Tools::tr("the model header's %1 is out of range"), {tools::Describe(loaded.badField)});
     if (loaded.failure == engine::LoadFailure::BadHeader)
         return Words(Tools::tr("not a model file: it does not start with a model header"));
     return tools::Describe(loaded.failure);

@@ -1,5 +1,7 @@
 #include "tools/SignalCleanup.h"
 
+#include "tools/Leftovers.h"
+
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -71,6 +73,7 @@ void RemoveFolder(const std::string& path) {
 }  // namespace
 
 void InstallSignalCleanup() {
+    NoteRunStart();
     const sigset_t set = CleanupSignals();
     if (pthread_sigmask(SIG_BLOCK, &set, nullptr) != 0) return;
     Lock();
@@ -86,11 +89,17 @@ std::string CreateTracked(Leftover kind, const std::function<std::string()>& cre
 }
 
 void FinishTracked(const std::string& path, const std::function<void()>& finish) {
+    FinishTracked(std::vector<std::string>{path}, finish);
+}
+
+void FinishTracked(const std::vector<std::string>& paths, const std::function<void()>& finish) {
     const std::lock_guard<std::mutex> guard(Lock());
     finish();
     auto& entries = Entries();
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Tracked& e) { return e.path == path; }),
-                  entries.end());
+    const auto finished = [&](const Tracked& e) {
+        return std::find(paths.begin(), paths.end(), e.path) != paths.end();
+    };
+    entries.erase(std::remove_if(entries.begin(), entries.end(), finished), entries.end());
 }
 
 }  // namespace tools

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tools {
 
@@ -22,5 +23,7 @@ std::string CreateTracked(Leftover kind, const std::function<std::string()>& cre
 // Runs `finish` (which removes or renames the path) and stops tracking it, as
 // one step for a signal.
 void FinishTracked(const std::string& path, const std::function<void()>& finish);
+// The same for several paths at once: a signal comes before or after all of `finish`.
+void FinishTracked(const std::vector<std::string>& paths, const std::function<void()>& finish);
 
 }  // namespace tools

@@ -30,8 +30,25 @@ std::string Describe(engine::LoadFailure failure) {
     case engine::LoadFailure::CannotOpen: return Words(Tools::tr("the file could not be opened"));
     case engine::LoadFailure::NotRegularFile: return Words(Tools::tr("not a regular file"));
     case engine::LoadFailure::BadHeader: return Words(Tools::tr("the file has no valid model header"));
+    case engine::LoadFailure::HeaderValueOutOfRange:
+        return Words(Tools::tr("a value of the model header is out of range"));
     case engine::LoadFailure::TooManyRecords: return Words(Tools::tr("the file holds more than 1000000 records"));
     case engine::LoadFailure::OutOfMemory: return Words(Tools::tr("there is not enough memory to load models"));
+    }
+    return {};
+}
+
+std::string Describe(engine::HeaderField field) {
+    switch (field) {
+    case engine::HeaderField::None: return {};
+    case engine::HeaderField::Tag: return Words(Tools::tr("tag"));
+    case engine::HeaderField::BillWidth: return Words(Tools::tr("bill width"));
+    case engine::HeaderField::BillHeight: return Words(Tools::tr("bill height"));
+    case engine::HeaderField::Corners: return Words(Tools::tr("corners"));
+    case engine::HeaderField::GridWidth: return Words(Tools::tr("grid width"));
+    case engine::HeaderField::GridHeight: return Words(Tools::tr("grid height"));
+    case engine::HeaderField::Colour: return Words(Tools::tr("colour"));
+    case engine::HeaderField::Threshold: return Words(Tools::tr("threshold"));
     }
     return {};
 }
@@ -46,6 +63,8 @@ std::string Describe(features::FileFailure failure) {
     case features::FileFailure::Truncated: return Words(Tools::tr("the file ends early"));
     case features::FileFailure::BadValue: return Words(Tools::tr("the file holds a size or point out of range"));
     case features::FileFailure::TrailingBytes: return Words(Tools::tr("the file holds bytes past its last view"));
+    case features::FileFailure::OtherModel:
+        return Words(Tools::tr("the feature file was made with another model file"));
     }
     return {};
 }

@@ -29,6 +29,8 @@ std::string Words(const char* constant);
 // The texts more than one tool says.
 // Why a model file could not be loaded.
 std::string Describe(engine::LoadFailure failure);
+// A field of the model header, by the name the messages give it.
+std::string Describe(engine::HeaderField field);
 // Why a feature file could not be used.
 std::string Describe(features::FileFailure failure);
 

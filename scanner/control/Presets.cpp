@@ -1,9 +1,12 @@
 #include "scanner/control/Presets.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace scanner {
 
@@ -76,20 +79,88 @@ std::string FindPresetFile() {
     return isRegularFile(path) ? path : std::string{};
 }
 
-PresetsForDevice LoadPresets(const std::string& deviceName, const std::string& humanName) {
+bool PresetFile::Identity::operator==(const Identity& other) const noexcept {
+    return device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+           changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+}
+
+namespace {
+
+struct stat StatOf(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) st.st_mode = 0;
+    return st;
+}
+
+}  // namespace
+
+void PresetFile::read(const std::string& path) {
+    m_path = path;
+    m_text.clear();
+    m_error.clear();
+    m_identity = {};
+    ++m_reads;
+    // Non-blocking, so that a FIFO put there in the meantime is not waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        m_error = "cannot be read: " + std::string(std::strerror(errno));
+        return;
+    }
+    const struct stat st = StatOf(fd);
+    m_identity = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    if (!S_ISREG(st.st_mode)) {
+        m_error = "not a regular file";
+    } else if (static_cast<std::size_t>(st.st_size) > kMaxPresetBytes) {
+        m_error = "larger than " + std::to_string(kMaxPresetBytes) + " bytes, so not read";
+    } else {
+        // Bounded by the limit too, should the file grow while it is read.
+        std::string text(kMaxPresetBytes + 1, '\0');
+        std::size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                m_error = "cannot be read: " + std::string(std::strerror(errno));
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        if (m_error.empty() && got > kMaxPresetBytes) {
+            m_error = "larger than " + std::to_string(kMaxPresetBytes) + " bytes, so not read";
+        }
+        if (m_error.empty()) {
+            text.resize(got);
+            m_text = std::move(text);
+        }
+    }
+    ::close(fd);
+}
+
+PresetsForDevice PresetFile::load(const std::string& deviceName, const std::string& humanName) {
     const std::string path = FindPresetFile();
-    if (path.empty()) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (path.empty()) {
+        m_path.clear();
+        return {};
+    }
+    struct stat st {};
+    const bool seen = ::stat(path.c_str(), &st) == 0;
+    const Identity now{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    if (!seen || path != m_path || !(now == m_identity)) read(path);
+    if (!m_error.empty()) {
         PresetsForDevice failed;
-        failed.errors.push_back(path + ": cannot be read");
+        failed.errors.push_back(path + ": " + m_error);
         return failed;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    PresetsForDevice presets = ParsePresets(text.str(), deviceName, humanName);
+    PresetsForDevice presets = ParsePresets(m_text, deviceName, humanName);
     for (std::string& e : presets.errors) e = path + ": " + e;
     return presets;
+}
+
+PresetsForDevice LoadPresets(const std::string& deviceName, const std::string& humanName) {
+    PresetFile file;
+    return file.load(deviceName, humanName);
 }
 
 }  // namespace scanner

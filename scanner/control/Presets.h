@@ -14,6 +14,10 @@
 
 #include "scanner/sane/WorkerTypes.h"
 
+#include <sys/types.h>
+
+#include <cstddef>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +36,39 @@ PresetsForDevice ParsePresets(std::string_view text, const std::string& deviceNa
 // exists there, else $XDG_CONFIG_HOME/notaro/scanner-presets.conf (~/.config when
 // unset). Empty when neither exists.
 std::string FindPresetFile();
+
+// A preset file larger than this is refused unread.
+inline constexpr std::size_t kMaxPresetBytes = 1024 * 1024;
+
+// The preset file as last read, read again only when FindPresetFile names another file or
+// the file changed (its device, inode, size, or modification or change time), so that an
+// Enter costs a stat. Only a regular file of at most kMaxPresetBytes is read; anything
+// else is an error, without waiting on it.
+class PresetFile {
+public:
+    // Parses the current file for the device; no file means no presets.
+    PresetsForDevice load(const std::string& deviceName, const std::string& humanName);
+    // How often the file was read, not only looked at.
+    int reads() const noexcept { return m_reads; }
+
+private:
+    struct Identity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+        timespec changed{};
+        bool operator==(const Identity& other) const noexcept;
+    };
+
+    void read(const std::string& path);
+
+    std::string m_path;  // empty while nothing is held
+    Identity m_identity;
+    std::string m_text;
+    std::string m_error;  // why the file held could not be read, else empty
+    int m_reads = 0;
+};
 
 // Reads and parses the preset file afresh; no file means no presets.
 PresetsForDevice LoadPresets(const std::string& deviceName, const std::string& humanName);

@@ -178,7 +178,7 @@ void SaneScannerControl::openAhead(const ScanSource& source, const std::vector<P
 void SaneScannerControl::openChosenAhead() {
     const ScanSource* source = chosenSource();
     if (source == nullptr || m_closing) return;
-    const PresetsForDevice presets = LoadPresets(source->deviceName, source->humanName);
+    const PresetsForDevice presets = m_presetFile.load(source->deviceName, source->humanName);
     if (presets.errors.empty()) openAhead(*source, presets.options);
 }
 
@@ -217,8 +217,8 @@ bool SaneScannerControl::ready() {
     const ScanSource source = *chosen;  // the list may change while Ready waits
     if (m_scanning) return notReady(source.deviceName + " is busy scanning");
     if (m_openWait != nullptr) return notReady(source.deviceName + " is still opening");
-    // The presets are read afresh: an edited file reopens the device with its new settings.
-    const PresetsForDevice presets = LoadPresets(source.deviceName, source.humanName);
+    // The presets are looked at afresh: an edited file reopens the device with its new settings.
+    const PresetsForDevice presets = m_presetFile.load(source.deviceName, source.humanName);
     for (const std::string& e : presets.errors) ScannerLog("presets: %s", e.c_str());
     if (!presets.errors.empty()) return false;
     // A device that failed to open is tried again: it may have been plugged in since.

@@ -89,6 +89,7 @@ private:
     bool m_scanning = false;
     bool m_closing = false;
     std::chrono::milliseconds m_readyTimeout{15000};
+    PresetFile m_presetFile;  // read again only when it changed
 };
 
 }  // namespace scanner

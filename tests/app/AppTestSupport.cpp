@@ -18,6 +18,7 @@
 #include <tiffio.h>
 
 #include "app/AboutDlg.h"
+#include "app/ReaderSettings.h"
 #include "scanner/dispatch/TwainInterface.h"
 #include "text/Language.h"
 
@@ -127,18 +128,19 @@ void ModalCloser::poll() {
 }
 
 QString StoredSetting(const char* key) {
-    QSettings settings(QStringLiteral("ORVA"), QStringLiteral("Notaro"));
+    QSettings settings(ReaderSettings::FilePath(), QSettings::IniFormat);
     return settings.value(QLatin1String(key)).toString();
 }
 
 void StoreSetting(const char* key, const QString& value) {
-    QSettings settings(QStringLiteral("ORVA"), QStringLiteral("Notaro"));
+    QSettings settings(ReaderSettings::FilePath(), QSettings::IniFormat);
     settings.setValue(QLatin1String(key), value);
 }
 
 void DialogTest::SetUp() {
     ASSERT_TRUE(m_folder.isValid());
-    QSettings(QStringLiteral("ORVA"), QStringLiteral("Notaro")).clear();
+    QFile::remove(ReaderSettings::FilePath());
+    QFile::remove(ReaderSettings::OldFilePath());
 }
 
 void DialogTest::TearDown() {

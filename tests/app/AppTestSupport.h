@@ -17,6 +17,7 @@
 
 #include "app/ReaderDlg.h"
 #include "tests/app/FakeScannerControl.h"
+#include "tests/QtPrinters.h"
 
 // The process's locale variables for as long as it lives, the catalogues installed for
 // them as the program installs them; English again after.

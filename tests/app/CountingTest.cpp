@@ -158,7 +158,8 @@ TEST_F(CountingDialogTest, AnotherCurrencyEndsTheCountBeforeAnythingIsScanned) {
     m_control->calls.clear();
     EXPECT_EQ(Scan(20), "Another currency was chosen, so counting ended. Total 50.");
     EXPECT_TRUE(m_control->calls.empty()) << "nothing was scanned";
-    EXPECT_EQ(Focused(), m_dialog->resultEdit());
+    // The box takes the focus from the list once the window has handled the key.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Focused() == m_dialog->resultEdit(); }));
     EXPECT_EQ(Scan(20), "20") << "the next Enter scans with the new currency";
     EXPECT_EQ(StoredSetting("Currency"), "Other");
 }

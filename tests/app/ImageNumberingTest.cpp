@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ImageNumbering.h"
+#include "tests/QtPrinters.h"
 
 TEST(LeadingNumber, ReadsNamesAsTheCLibraryDoes) {
     const struct {
@@ -166,6 +167,9 @@ TEST(ImagesFolder, BesideTheProgramWhenItCanBeWrittenThereElseInThePictures) {
     std::ofstream((root.path() + "/a-file").toStdString()) << "x";
     const QString throughAFile = root.path() + "/a-file/";
     const QString missing = root.path() + "/missing/";
+    // Writable, but a prefix that things are installed into.
+    const QString installed = folder("prefix/bin");
+    QDir().mkpath(root.path() + "/prefix/share/notaro");
     const QString readOnly = folder("read-only");
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
     const bool modesBind = ::geteuid() != 0;  // the superuser writes whatever the modes say
@@ -181,7 +185,9 @@ TEST(ImagesFolder, BesideTheProgramWhenItCanBeWrittenThereElseInThePictures) {
         {"a file in the way is reported when saving", fileInTheWay, pictures, fileInTheWay + "Images"},
         {"program folder gone", missing, pictures, pictures + "/Notaro"},
         {"program path through a file", throughAFile, pictures, pictures + "/Notaro"},
-        {"no pictures folder known", missing, QString(), missing + "Images"},
+        {"no pictures folder known", missing, QString(), QString()},
+        {"an installed program's folder", installed, pictures, pictures + "/Notaro"},
+        {"the system's programs", "/usr/bin/", pictures, pictures + "/Notaro"},
         {"read-only program folder", readOnly, pictures, modesBind ? pictures + "/Notaro" : readOnly + "Images"},
     };
     for (const auto& c : cases) EXPECT_EQ(ImagesFolder(c.program, c.pictures), c.expected) << c.what;

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -190,6 +192,38 @@ TEST_F(SaveImageTest, ABitonalScanIsSavedWithTheMarginsIdentificationCleared) {
     // Row 100 has a light mark near the bill's left edge, where clearing stops.
     const int middle = 100 * stride + stride / 4;
     EXPECT_EQ(saved.rows[middle], 0xFF) << "the bill itself is kept";
+}
+
+// A pictures folder that cannot be made is reported with the reason of the step that
+// failed, not with what a later step found missing.
+TEST_F(SaveImageTest, APicturesFolderThatCannotBeMadeGivesItsOwnReason) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write in any folder: no permission to refuse";
+    const QString locked = m_folder.path() + "/locked", pictures = locked + "/My Pictures";
+    ASSERT_TRUE(QDir().mkpath(locked));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    struct UserFolders {
+        QString dirs = qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs";
+        QString currencies = qEnvironmentVariable("XDG_DATA_HOME") + "/notaro/currencies/";
+        ~UserFolders() {
+            QFile::remove(dirs);
+            QDir(currencies).removeRecursively();
+        }
+    } user;
+    {
+        QFile dirs(user.dirs);
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write(QFile::encodeName("XDG_PICTURES_DIR=\"" + pictures + "\"\n"));
+    }
+    ASSERT_TRUE(QDir().mkpath(user.currencies));
+    WriteModelFor(user.currencies + "USA.ezm", BitonalBillPage(), 20);
+    std::ofstream((m_folder.path() + "/a-file").toStdString()) << "x";
+    m_openFolder = m_folder.path() + "/a-file/";
+    Open();
+    HoldScan(TiffOf(BitonalBillPage()));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(m_closer.texts(), QStringList{"Sorry, the image was not saved: the folder " + pictures +
+                                            " could not be made: Permission denied."});
 }
 
 TEST_F(SaveImageTest, AFailedSaveIsReportedAndNothingOnDiskIsLost) {

@@ -403,6 +403,11 @@ TEST_F(DialogTest, ABillAwayFromTheCornerIsNamedWhenTheCurrencyHasFeatures) {
     write("Lumen.ezm", *models);
     write("Lumen.ezf", featureBytes);
     write("Corners.ezm", *models);
+    // The same features, made with another model file than the one beside them.
+    features::FeatureSet another = demo->features;
+    another.modelDigest.fill(0x11);
+    write("Stranger.ezm", *models);
+    write("Stranger.ezf", features::EncodeFeatureFile(another));
     synth::PageOptions o = synth::DefaultPageOptions(synth::DemoCurrency(), false);
     o.denomination = 20;
     o.side = 1;
@@ -419,6 +424,7 @@ TEST_F(DialogTest, ABillAwayFromTheCornerIsNamedWhenTheCurrencyHasFeatures) {
     } cases[] = {
         {"Lumen", "20"},
         {"Corners", "Sorry, the bill could not be identified."},
+        {"Stranger", "Sorry, the bill could not be identified."},
         {"Lumen", "20"},  // back again: its features are loaded afresh
     };
     for (const auto& c : cases) {

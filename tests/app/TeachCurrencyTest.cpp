@@ -1,10 +1,13 @@
 // Teaching a currency by keyboard: the fields, every step said in the result box, a
 // refused scan asked for again, Escape skipping a second bill or stopping, and the model
 // file written into the user's folder and chosen, never replacing one unasked; the
-// feature file beside it names a bill laid away from the corner. The files are made off
-// the dialog's thread: the window answers meanwhile, and a teaching stopped then writes
-// nothing.
+// feature file beside it names a bill laid away from the corner, and features that cannot be
+// saved take an earlier currency's away. The files are made off the dialog's thread: the
+// window answers meanwhile, and a teaching stopped then writes nothing.
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <deque>
 #include <functional>
 #include <tuple>
@@ -155,6 +158,30 @@ private:
     QSemaphore m_go;
 };
 
+// While it lives, no file can grow past `bytes`, as on a full disk: writes past it fail.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool Set() const { return m_set; }
+
+private:
+    rlimit m_before{};
+    void (*m_handler)(int) = nullptr;
+    bool m_set = false;
+};
+
 // Through the window, as the window system delivers keys, so that mnemonics work.
 void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QGuiApplication::focusWindow(), static_cast<Qt::Key>(key), modifiers);
@@ -302,10 +329,11 @@ TEST_F(TeachTest, EveryStepIsSaidAndTheCurrencyIsSavedAndChosen) {
     EXPECT_EQ(Selected("currencyList"), "Testmark");
     EXPECT_EQ(StoredSetting("Currency"), "Testmark");
 
-    // The feature file beside it holds every view scanned.
+    // The feature file beside it holds every view scanned, and is tied to this model.
     const features::LoadedFeatures taughtFeatures = LoadTaughtFeatures("Testmark");
     ASSERT_TRUE(taughtFeatures.set) << features::Describe(taughtFeatures.failure);
     EXPECT_EQ(taughtFeatures.set->views.size(), 4u + 8u);
+    EXPECT_EQ(taughtFeatures.set->modelDigest, taught.digest);
 
     // The next Enter identifies with it, with the corners and, for a bill laid away
     // from the corner, with the features.
@@ -371,6 +399,38 @@ TEST_F(TeachTest, AnExistingCurrencyIsReplacedOnlyWhenTheUserSaysSo) {
     ASSERT_TRUE(replaced.set) << features::Describe(replaced.failure);
     EXPECT_EQ(replaced.set->views.size(), 4u);
     EXPECT_EQ(Scan(OffCornerPage(20, 1, 1)), "20");
+}
+
+TEST_F(TeachTest, NewFeaturesThatCannotBeSavedTakeTheOldOnesAway) {
+    // An earlier currency's features would not match the new model: with the new ones
+    // not written, the corners alone answer rather than those.
+    QDir().mkpath(UserFolder());
+    QFile oldFeatures(UserFolder() + "Testmark.ezf");
+    ASSERT_TRUE(oldFeatures.open(QIODevice::WriteOnly));
+    oldFeatures.write("an earlier currency's features");
+    oldFeatures.close();
+    QFile old(UserFolder() + "Testmark.ezm");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("9354 582 232 4 10 10 0 33\r\n");
+    old.close();
+
+    m_closer.key = Qt::Key_Y;  // replace it
+    Teach({"Testmark", "20", "148", "59", false});
+    m_closer.key = Qt::Key_Return;
+    ScanViews(20, 0, "Found. " + Lay(20, "face up", "top", true));
+    {
+        PoolHold hold;
+        Press(Qt::Key_Escape);
+        ASSERT_EQ(Result(), "Making the currency Testmark...");
+        // Room for the model of 16 records, not for the features of four views.
+        const FileSizeLimit full(32 * 1024);
+        ASSERT_TRUE(full.Set());
+        hold.Release();
+        EXPECT_EQ(Made("Making the currency Testmark..."), "The currency Testmark is ready.");
+    }
+    EXPECT_EQ(LoadTaught("Testmark").currency->records.size(), 16u);
+    EXPECT_FALSE(QFile::exists(UserFolder() + "Testmark.ezf"));
+    EXPECT_EQ(Scan(BillPage(synth::StandardCurrency(), 20, 1, 1, 5)), "20");
 }
 
 TEST_F(TeachTest, EscapeOnAFirstBillAsksAndStoppingLosesNothingSaved) {
@@ -600,7 +660,7 @@ TEST_F(TeachTest, UnderAGermanLocaleTheStepsAreGerman) {
     EXPECT_EQ(Result(), QString::fromUtf8(
                             "Gefunden. Legen Sie einen zweiten Geldschein zu 20 mit der Vorderseite nach oben in die "
                             "obere linke Ecke der Glasplatte, die obere Kante oben, und drücken Sie die Eingabetaste, "
-                            "oder Escape, wenn Sie keinen zweiten zu 20 haben."));
+                            "oder Esc, wenn Sie keinen zweiten zu 20 haben."));
     Press(Qt::Key_Escape);
     EXPECT_EQ(Made(QString::fromUtf8("Die Währung Einmal wird erstellt...")),
               QString::fromUtf8("Die Währung Einmal ist bereit."));

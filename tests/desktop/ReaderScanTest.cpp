@@ -21,6 +21,7 @@
 
 #include "FullFolder.h"
 #include "app/ReaderDlg.h"
+#include "app/ReaderSettings.h"
 #include "scanner/control/SaneScannerControl.h"
 
 namespace {
@@ -153,7 +154,7 @@ void ReaderScanTest::initTestCase() {
 
 std::unique_ptr<CReaderDlg> ReaderScanTest::OpenDialog(const QString& currency) {
     {
-        QSettings settings(QStringLiteral("ORVA"), QStringLiteral("Notaro"));
+        QSettings settings(ReaderSettings::FilePath(), QSettings::IniFormat);
         settings.setValue(QStringLiteral("Currency"), currency);
         settings.setValue(QStringLiteral("ScanSource"), kPnmSource);
     }

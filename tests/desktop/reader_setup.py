@@ -39,9 +39,9 @@ class Reader:
     def __init__(self, desk, program, sane_template, currency, first_presets=(), extra_env=None):
         self.sane_dir = os.path.join(desk.root, "sane")
         shutil.copytree(sane_template, self.sane_dir)
-        settings_dir = os.path.join(desk.env["XDG_CONFIG_HOME"], "ORVA")
+        settings_dir = os.path.join(desk.env["XDG_CONFIG_HOME"], "notaro")
         os.makedirs(settings_dir, exist_ok=True)
-        with open(os.path.join(settings_dir, "Notaro.conf"), "w") as out:
+        with open(os.path.join(settings_dir, "notaro.conf"), "w") as out:
             out.write("[General]\nCurrency=%s\nScanSource=%s\n" % (currency, PNM_SOURCE))
         self.scratch = os.path.join(desk.root, "tmp")
         os.makedirs(self.scratch, exist_ok=True)

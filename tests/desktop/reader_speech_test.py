@@ -66,7 +66,7 @@ LANGUAGES = {
                 "Leider wurde der Geldschein nicht erkannt.",
                 ("Der Scanner ist nicht bereit.",
                  "Der Scanner ist nicht bereit: Er hat die Einstellung read-only abgelehnt."),
-                "Ergebnis", "Scannerquelle"),
+                "Ergebnis", "Scanner"),
 }
 # Under AddressSanitizer a scan takes several times as long.
 ANSWER_SECONDS = 90

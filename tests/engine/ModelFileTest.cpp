@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <filesystem>
@@ -310,6 +311,83 @@ TEST_F(ModelFileTest, LoadCurrencyNamesEachFailure) {
     EXPECT_TRUE(header.currency->records.empty());
     EXPECT_EQ(header.currency->params, engine::DefaultParams());
     EXPECT_EQ(header.currency->darkPixelCount, engine::MakeDarkPixelCount());
+}
+
+// Each field of the header within its range, or refused by its name: every answer would
+// otherwise be "Sorry", or a number too large for any field would be read as another.
+TEST_F(ModelFileTest, AHeaderValueOutOfRangeIsRefusedByItsField) {
+    using engine::HeaderField;
+    struct Case {
+        const char* header;
+        HeaderField field;  // None: loaded
+    };
+    const Case cases[] = {
+        {"9354 582 232 4 10 10 0 33", HeaderField::None},
+        {"9354 -32767 32767 1 1 1 -32768 -1", HeaderField::None},
+        {"9354 582 232 4 40 25 1 32767", HeaderField::None},
+        {"9354 99999999999999999999 232 4 10 10 0 33", HeaderField::BillWidth},
+        {"9354 -32768 232 4 10 10 0 33", HeaderField::BillWidth},
+        {"9354 0 232 4 10 10 0 33", HeaderField::BillWidth},
+        {"9354 32768 232 4 10 10 0 33", HeaderField::BillWidth},
+        {"9354 582 0 4 10 10 0 33", HeaderField::BillHeight},
+        {"9354 582 -232 4 10 10 0 33", HeaderField::BillHeight},
+        {"9354 582 232 0 10 10 0 33", HeaderField::Corners},
+        {"9354 582 232 5 10 10 0 33", HeaderField::Corners},
+        {"9354 582 232 4 1001 1 0 33", HeaderField::GridWidth},
+        {"9354 582 232 4 10 -10 0 33", HeaderField::GridHeight},
+        {"9354 582 232 4 10 10 65536 33", HeaderField::Colour},
+        {"9354 582 232 4 10 10 0 -99999999999999999999999", HeaderField::Threshold},
+        {"9354 582 232 4 10 10 0 65535", HeaderField::Threshold},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        std::vector<std::uint8_t> file = TextBytes(std::string(c.header) + "\r\n");
+        m_dir.Write("range.ezm", file);
+        const engine::LoadedCurrency loaded = engine::LoadCurrency(m_dir.Path().string() + "/range.ezm");
+        EXPECT_EQ(loaded.badField, c.field);
+        EXPECT_EQ(loaded.failure, c.field == HeaderField::None ? engine::LoadFailure::None
+                                                               : engine::LoadFailure::HeaderValueOutOfRange);
+        EXPECT_STRNE(engine::Describe(loaded.failure), "");
+        // The C-style call keeps its statuses: the defaults, and no record.
+        Outputs out;
+        EXPECT_EQ(Load(file, out), -1);
+        if (c.field != HeaderField::None) ExpectDefaults(out);
+        FreeModels();
+    }
+    EXPECT_STREQ(engine::Describe(HeaderField::BillWidth), "bill width");
+}
+
+// A file that ends inside a record loads the records before it and says so; one that
+// ends between records does not.
+TEST_F(ModelFileTest, AFileCutInsideARecordIsSaidToBe) {
+    const std::string path = m_dir.Path().string() + "/cut.ezm";
+    std::vector<std::uint8_t> whole = TextBytes("9354 582 232 4 2 2 0 33\r\n");
+    Append(whole, RecordBytes(20, -1, -1, -1, 0, 0, 0, Grid(4, 1)));
+    Append(whole, RecordBytes(50, -1, -1, -1, 1, 0, 0, Grid(4, 2)));
+    const std::size_t headerBytes = 25, recordBytes = 24 + 4;
+    for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{24}, recordBytes - 1, recordBytes,
+                                  recordBytes + 3, 2 * recordBytes}) {
+        SCOPED_TRACE(cut);
+        m_dir.Write("cut.ezm", std::vector<std::uint8_t>(whole.begin(), whole.begin() + headerBytes + cut));
+        const engine::LoadedCurrency loaded = engine::LoadCurrency(path);
+        ASSERT_TRUE(loaded.currency);
+        EXPECT_EQ(loaded.currency->records.size(), cut / recordBytes);
+        EXPECT_EQ(loaded.cutShort, cut % recordBytes != 0);
+    }
+}
+
+// The digest is of the bytes loaded, so a feature file can be tied to exactly them.
+TEST_F(ModelFileTest, TheDigestIsTheFilesSha256) {
+    m_dir.Write("abc.ezm", TextBytes("9354 582 232 4 1 1 0 33\r\n"));
+    const engine::LoadedCurrency loaded = engine::LoadCurrency(m_dir.Path().string() + "/abc.ezm");
+    ASSERT_TRUE(loaded.currency);
+    EXPECT_EQ(loaded.digest, engine::DigestOf("9354 582 232 4 1 1 0 33\r\n"));
+    // The standard's own example.
+    const engine::ModelDigest abc = engine::DigestOf("abc");
+    const std::uint8_t expected[] = {0xba, 0x78, 0x16, 0xbf, 0x8f, 0x01, 0xcf, 0xea, 0x41, 0x41, 0x40,
+                                     0xde, 0x5d, 0xae, 0x22, 0x23, 0xb0, 0x03, 0x61, 0xa3, 0x96, 0x17,
+                                     0x7a, 0x9c, 0xb4, 0x10, 0xff, 0x61, 0xf2, 0x00, 0x15, 0xad};
+    EXPECT_TRUE(std::equal(abc.begin(), abc.end(), std::begin(expected)));
 }
 
 using FatalExitDeathTest = ModelFileTest;

@@ -9,6 +9,7 @@
 
 #include "TestSupport.h"
 #include "imagefile/ImageFile.h"
+#include "tests/QtPrinters.h"
 
 namespace {
 

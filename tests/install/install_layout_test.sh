@@ -26,7 +26,8 @@ check_man_page() {
   local page=$1 out
   out=$(MANWIDTH=80 man -l -Tutf8 "$page" 2>&1 >/dev/null) || fail "man -l $page exited $?"
   [ -z "$out" ] || fail "man -l $page warns: $out"
-  out=$(groff -man -ww -z "$page" 2>&1) || fail "groff $page exited $?"
+  # Installed pages are compressed; the test's own broken pages are not.
+  out=$(zcat -f "$page" | groff -man -ww -z 2>&1) || fail "groff $page exited $?"
   [ -z "$out" ] || fail "groff $page warns: $out"
   # man marks bold by overstriking: a character, a backspace, the character again. grep
   # reads to the end (no -q), so a long page does not end man with SIGPIPE under pipefail.
@@ -76,12 +77,13 @@ bin/notaro-identify
 bin/notaro-make-model
 bin/notaro-synth
 share/applications/org.orva.Notaro.desktop
+share/doc/notaro/copyright
 share/icons/hicolor/48x48/apps/org.orva.Notaro.png
 share/icons/hicolor/scalable/apps/org.orva.Notaro.svg
-share/man/man1/notaro-identify.1
-share/man/man1/notaro-make-model.1
-share/man/man1/notaro-synth.1
-share/man/man1/notaro.1
+share/man/man1/notaro-identify.1.gz
+share/man/man1/notaro-make-model.1.gz
+share/man/man1/notaro-synth.1.gz
+share/man/man1/notaro.1.gz
 share/metainfo/org.orva.Notaro.metainfo.xml
 share/notaro/currencies/Lumen Colour.ezf
 share/notaro/currencies/Lumen Colour.ezm
@@ -98,15 +100,46 @@ done
 
 check_desktop_entry "$prefix/share/applications/org.orva.Notaro.desktop"
 check_metainfo "$prefix/share/metainfo/org.orva.Notaro.metainfo.xml"
-for page in "$prefix"/share/man/man1/*.1; do
+for page in "$prefix"/share/man/man1/*.1.gz; do
   check_man_page "$page"
 done
+
+# What a desktop and a software centre read: the window's class, the licence, the keyboard.
+grep -qx 'StartupWMClass=notaro' "$prefix/share/applications/org.orva.Notaro.desktop" \
+  || fail "the desktop entry has no StartupWMClass=notaro"
+metainfo="$prefix/share/metainfo/org.orva.Notaro.metainfo.xml"
+for wanted in '<project_license>GPL-3.0-or-later</project_license>' '<control>keyboard</control>' \
+              '<content_rating type="oars-1.1"/>' '<screenshot type="default">'; do
+  grep -qF "$wanted" "$metainfo" || fail "the metainfo lacks $wanted"
+done
+tr -d '\n' <"$metainfo" | grep -q '<release [^>]*>[[:space:]]*<description>' || fail "the metainfo's release has no description"
+grep -q '^Files: \*$' "$prefix/share/doc/notaro/copyright" && grep -q '^License: GPL-3+$' "$prefix/share/doc/notaro/copyright" \
+  || fail "the copyright file does not give the GPL for every file"
+
+# The pages name what a user looks for there.
+rendered() { MANWIDTH=200 man -l -Tutf8 "$prefix/share/man/man1/$1.1.gz" 2>/dev/null | sed 's/.\x08//g; s/  */ /g'; }
+notaro_page=$(rendered notaro)
+for wanted in 'Ctrl+T' 'Teach a currency' '~/.config/notaro/notaro.conf' '~/Pictures/Notaro' \
+              '/usr/share/notaro/currencies' 'LANGUAGE, LC_ALL, LC_MESSAGES, LANG' 'XDG_PICTURES_DIR' \
+              'XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_DATA_DIRS'; do
+  [[ "$notaro_page" == *"$wanted"* ]] || fail "notaro(1) does not say $wanted"
+done
+identify_page=$(rendered notaro-identify)
+[[ "$identify_page" == *"[--folder DIR] --currency NAME"* ]] || fail "notaro-identify(1) does not show --currency without --folder"
 
 # The installed tool finds the installed currency by name through the data folders, as a
 # packaged one would under /usr/share; the user's own folder is empty here.
 mkdir -p "$prefix/empty-user-data"
 XDG_DATA_HOME="$prefix/empty-user-data" XDG_DATA_DIRS="$prefix/share" \
   expect_answers "$prefix/bin/notaro-identify" "currency:Lumen" "$samples" || failures=$((failures + 1))
+
+# An installed program never takes its own folder for a currency folder.
+cp "$prefix/share/notaro/currencies/Lumen.ezm" "$prefix/bin/Beside.ezm"
+if out=$(XDG_DATA_HOME="$prefix/empty-user-data" XDG_DATA_DIRS="$prefix/share" \
+         "$prefix/bin/notaro-identify" --currency Beside "${samples}"/*.tif 2>&1); then
+  fail "the installed notaro-identify found a currency in its own folder: $out"
+fi
+rm -f "$prefix/bin/Beside.ezm"
 
 # The installed program answers --version without a display.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/notaro" --version 2>&1)

@@ -59,6 +59,31 @@ TEST(PictureOnGlass, APictureAtTheScannersResolutionGivesTheScannersPage) {
         }
 }
 
+TEST(PictureOnGlass, TheOffsetsMoveTheBillAlongAndDownTheGlass) {
+    const modelmaking::Picture picture = DemoPicture(20, 0, 300);
+    const modelmaking::Glass glass = modelmaking::GlassFor(DemoHeader(false), PrintedWidth(), PrintedHeight());
+    const imagefile::ScanImageData corner = modelmaking::RenderOnGlass(picture, glass, {});
+    ASSERT_TRUE(corner.held());
+    struct Case {
+        double x, y;  // inches
+    };
+    for (const Case c : {Case{0.1, 0.3}, Case{0.25, 0}, Case{0, 0.2}}) {
+        const imagefile::ScanImageData moved =
+            modelmaking::RenderOnGlass(picture, glass, {.offsetX = c.x, .offsetY = c.y});
+        ASSERT_TRUE(moved.held());
+        const int dx = static_cast<int>(std::lround(c.x * 300)), dy = static_cast<int>(std::lround(c.y * 300));
+        // Each pixel is the one of the bill laid in the corner, that far up and to the left;
+        // the lid's white where the bill is not.
+        int differing = 0;
+        for (int y = 0; y < moved.height; ++y)
+            for (int x = 0; x < moved.width; ++x) {
+                const bool under = x >= dx && y >= dy;
+                differing += Dark(moved, x, y) != (under && Dark(corner, x - dx, y - dy));
+            }
+        EXPECT_EQ(differing, 0) << "laid " << c.x << " inch along and " << c.y << " down";
+    }
+}
+
 TEST(PictureOnGlass, ModelsFromPicturesAtOtherResolutionsNameTheScans) {
     // The demo's half-tones are squares of a fixed size on the bill, whole pixels at all
     // these resolutions, so scaled to the scan's resolution a picture shows them as the

@@ -107,15 +107,38 @@ TEST(ReferenceCheck, EachFaultIsNamed) {
         }
 }
 
-TEST(ReferenceCheck, OnePlainCornerIsABillsOwn) {
-    // Three plain corners would agree on an empty glass; one cannot.
-    synth::Page page = synth::RenderBillPage(Demo(), View(false, 50));
-    const int inch = page.resolution;
-    for (int y = 0; y < inch; ++y)
-        for (int x = 0; x < inch; ++x) page.pixels[static_cast<std::size_t>(y) * page.BytesPerRow() + x / 8] = 0;
-    const auto inspection = modelmaking::InspectReference(DemoHeader(false), Reference(page));
-    EXPECT_EQ(inspection.emptyCorners, 1);
-    EXPECT_FALSE(inspection.fault);
+TEST(ReferenceCheck, PlainCornersAreABillsOwnUntilAllButOneArePlain) {
+    // Plain corners that all but one of the matched corners could agree on name an empty
+    // glass; fewer (a watermark, say) are the bill's own. Corners clockwise from top left,
+    // each made plain dark, so that the bill's edges stay where they are.
+    struct Case {
+        std::vector<int> plain;
+        std::optional<ReferenceFault> fault;
+    };
+    const Case cases[] = {
+        {{0}, std::nullopt},
+        {{2}, std::nullopt},
+        {{1, 3}, std::nullopt},
+        {{0, 1, 2}, ReferenceFault::EmptyCorners},
+        {{1, 2, 3}, ReferenceFault::EmptyCorners},
+    };
+    for (const Case& c : cases) {
+        synth::Page page = synth::RenderBillPage(Demo(), View(false, 50));
+        // A little more than the inch a grid covers, wherever the edges are found.
+        const int inch = page.resolution * 11 / 10;
+        const int w = (Demo().billWidth - Demo().slack) * page.resolution / 100;
+        const int h = (Demo().billHeight - Demo().slack) * page.resolution / 100;
+        for (int corner : c.plain) {
+            const int left = corner == 1 || corner == 2 ? w - inch : 0, top = corner >= 2 ? h - inch : 0;
+            for (int y = top; y < top + inch; ++y)
+                for (int x = left; x < left + inch; ++x)
+                    page.pixels[static_cast<std::size_t>(y) * page.BytesPerRow() + x / 8] |=
+                        static_cast<std::uint8_t>(0x80u >> (x % 8));
+        }
+        const auto inspection = modelmaking::InspectReference(DemoHeader(false), Reference(page));
+        EXPECT_EQ(inspection.emptyCorners, static_cast<int>(c.plain.size())) << c.plain.size() << " plain";
+        EXPECT_EQ(inspection.fault, c.fault) << c.plain.size() << " plain";
+    }
 }
 
 TEST(ReferenceCheck, TheSameBillUnderTwoDenominationsIsFound) {
@@ -141,6 +164,15 @@ TEST(ReferenceCheck, TheSameBillUnderTwoDenominationsIsFound) {
     ASSERT_TRUE(pair);
     EXPECT_EQ(pair->first, 1u);
     EXPECT_EQ(pair->second, 3u);
+
+    // Every corner counts: two bills alike in three corners and apart in the fourth are two.
+    for (std::size_t differing = 0; differing < 4; ++differing) {
+        modelmaking::CornerRecords mixed = perScan[1];
+        mixed[differing] = perScan[2][differing];
+        const std::vector<modelmaking::CornerRecords> two = {perScan[1], mixed};
+        EXPECT_FALSE(modelmaking::FindDuplicateAcrossLabels(Labels{{5, 0, 0, "a"}, {10, 0, 0, "b"}}, two))
+            << "apart in corner " << differing;
+    }
 }
 
 }  // namespace

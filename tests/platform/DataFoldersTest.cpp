@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +31,7 @@ struct OrderCase {
     const char* what;
     Variables variables;
     std::string program;
+    platform::ProgramCopy copy;
     std::vector<std::string> folders;
 };
 
@@ -37,26 +40,40 @@ TEST(CurrencyFolders, SearchOrder) {
         {"defaults from HOME",
          {{"HOME", "/home/u"}},
          "/opt/n/bin/",
+         platform::ProgramCopy::Own,
          {"/home/u/.local/share/notaro/currencies/", "/usr/local/share/notaro/currencies/",
           "/usr/share/notaro/currencies/", "/opt/n/bin/", "/opt/n/bin/../share/notaro/currencies/"}},
         {"both set, program folder without slash",
          {{"HOME", "/home/u"}, {"XDG_DATA_HOME", "/d/home/"}, {"XDG_DATA_DIRS", "/a:/b/"}},
          "/build/bin",
+         platform::ProgramCopy::Own,
          {"/d/home/notaro/currencies/", "/a/notaro/currencies/", "/b/notaro/currencies/", "/build/bin/",
           "/build/bin/../share/notaro/currencies/"}},
         {"empty values mean the defaults",
          {{"HOME", "/h"}, {"XDG_DATA_HOME", ""}, {"XDG_DATA_DIRS", ""}},
          "/p/",
+         platform::ProgramCopy::Own,
          {"/h/.local/share/notaro/currencies/", "/usr/local/share/notaro/currencies/", "/usr/share/notaro/currencies/",
           "/p/", "/p/../share/notaro/currencies/"}},
         {"relative and empty entries are ignored",
          {{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}, {"XDG_DATA_DIRS", "::rel:/x::"}},
          "/p/",
+         platform::ProgramCopy::Own,
          {"/h/.local/share/notaro/currencies/", "/x/notaro/currencies/", "/p/", "/p/../share/notaro/currencies/"}},
-        {"no home and no program folder", {{"XDG_DATA_DIRS", "/x"}}, "", {"/x/notaro/currencies/"}},
+        {"an installed program's own folder is not searched",
+         {{"HOME", "/h"}},
+         "/usr/bin/",
+         platform::ProgramCopy::Installed,
+         {"/h/.local/share/notaro/currencies/", "/usr/local/share/notaro/currencies/", "/usr/share/notaro/currencies/",
+          "/usr/bin/../share/notaro/currencies/"}},
+        {"no home and no program folder",
+         {{"XDG_DATA_DIRS", "/x"}},
+         "",
+         platform::ProgramCopy::Own,
+         {"/x/notaro/currencies/"}},
     };
     for (const OrderCase& c : cases) {
-        EXPECT_EQ(CurrencyFolders(From(c.variables), c.program), c.folders) << c.what;
+        EXPECT_EQ(CurrencyFolders(From(c.variables), c.program, c.copy), c.folders) << c.what;
     }
 }
 
@@ -79,6 +96,34 @@ protected:
 
     std::filesystem::path m_root;
 };
+
+TEST_F(CurrencySearch, OnlyACopyOfItsOwnUsesTheProgramsFolder) {
+    const std::string build = Folder("build/bin", {});
+    const std::string installed = Folder("prefix/bin", {});
+    Folder("prefix/share/notaro/currencies", {});
+    const std::string readOnly = Folder("read-only/bin", {});
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::filesystem::path linked = m_root / "linked-bin";
+    std::filesystem::create_directory_symlink("/usr/bin", linked);
+    const bool modesBind = ::geteuid() != 0;  // the superuser writes whatever the modes say
+
+    const struct {
+        const char* what;
+        std::string folder;
+        platform::ProgramCopy expected;
+    } cases[] = {
+        {"a build tree", build, platform::ProgramCopy::Own},
+        {"a prefix with share/notaro beside", installed, platform::ProgramCopy::Installed},
+        {"a folder that cannot be written", readOnly,
+         modesBind ? platform::ProgramCopy::Installed : platform::ProgramCopy::Own},
+        {"the system's programs", "/usr/bin/", platform::ProgramCopy::Installed},
+        {"the system's programs through a link", linked.string() + "/", platform::ProgramCopy::Installed},
+        {"a folder that is gone", (m_root / "gone/").string(), platform::ProgramCopy::Installed},
+        {"no folder at all", "", platform::ProgramCopy::Installed},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::ProgramCopyOf(c.folder), c.expected) << c.what;
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
+}
 
 TEST_F(CurrencySearch, FirstFolderWinsAndEachNameIsListedOnce) {
     const std::string user = Folder("user", {"Lumen.ezm", "Mine.ezm"});

@@ -108,7 +108,7 @@ TEST_P(MadeLimitsTest, LimitsFromTheReferencesNameLeftOutOnesAndNoImpostor) {
     EXPECT_TRUE(l.fewestInliers > choice.impostorMostInliers || l.fewestMargin > choice.impostorMostMargin);
 
     // Stored with the views, and used by the matcher as they are.
-    const std::string bytes = *maker.Encode();
+    const std::string bytes = *maker.Encode(features::ModelDigest{});
     const features::LoadedFeatures loaded =
         features::DecodeFeatureFile({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     ASSERT_TRUE(loaded.set);

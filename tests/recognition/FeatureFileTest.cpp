@@ -176,27 +176,67 @@ protected:
 
 TEST_F(FeatureFileOnDisk, TheFileBesideAModelIsOptionalButADamagedOneIsReported) {
     const std::string model = (m_folder / "Lumen.ezm").string();
-    EXPECT_EQ(recognition::LoadFeaturesBeside(model).path, (m_folder / "Lumen.ezf").string());
+    features::ModelDigest itsModel;
+    itsModel.fill(0xA5);  // SmallSet's
+    EXPECT_EQ(recognition::LoadFeaturesBeside(model, itsModel).path, (m_folder / "Lumen.ezf").string());
 
-    const recognition::FeaturesBeside absent = recognition::LoadFeaturesBeside(model);
+    const recognition::FeaturesBeside absent = recognition::LoadFeaturesBeside(model, itsModel);
     EXPECT_FALSE(absent.set.has_value());
     EXPECT_EQ(absent.failure, FileFailure::None);
 
     Write(m_folder / "Lumen.ezf", features::EncodeFeatureFile(SmallSet()));
-    const recognition::FeaturesBeside present = recognition::LoadFeaturesBeside(model);
+    const recognition::FeaturesBeside present = recognition::LoadFeaturesBeside(model, itsModel);
     ASSERT_TRUE(present.set.has_value()) << features::Describe(present.failure);
     EXPECT_EQ(*present.set, SmallSet());
 
     Write(m_folder / "Lumen.ezf", "NTROFEAT");
-    const recognition::FeaturesBeside damaged = recognition::LoadFeaturesBeside(model);
+    const recognition::FeaturesBeside damaged = recognition::LoadFeaturesBeside(model, itsModel);
     EXPECT_FALSE(damaged.set.has_value());
     EXPECT_EQ(damaged.failure, FileFailure::Truncated);
 
     fs::remove(m_folder / "Lumen.ezf");
     fs::create_directory(m_folder / "Lumen.ezf");
-    const recognition::FeaturesBeside folder = recognition::LoadFeaturesBeside(model);
+    const recognition::FeaturesBeside folder = recognition::LoadFeaturesBeside(model, itsModel);
     EXPECT_FALSE(folder.set.has_value());
     EXPECT_EQ(folder.failure, FileFailure::Unreadable);
+
+    // A file that cannot even be examined is there, not absent: a link to itself.
+    fs::remove(m_folder / "Lumen.ezf");
+    fs::create_symlink("Lumen.ezf", m_folder / "Lumen.ezf");
+    const recognition::FeaturesBeside loop = recognition::LoadFeaturesBeside(model);
+    EXPECT_FALSE(loop.set.has_value());
+    EXPECT_EQ(loop.failure, FileFailure::Unreadable);
+}
+
+// A feature file answers only for the model it was made with; one tied to none (as every
+// file of the first version) goes with any.
+TEST_F(FeatureFileOnDisk, AFileMadeWithAnotherModelIsRefused) {
+    const std::string model = (m_folder / "Lumen.ezm").string();
+    features::ModelDigest itsModel, another, none{};
+    itsModel.fill(0xA5);
+    another = itsModel;
+    another[31] ^= 1;
+    features::FeatureSet untied = SmallSet();
+    untied.modelDigest = none;
+    struct Case {
+        const char* what;
+        features::FeatureSet set;
+        features::ModelDigest model;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"its own model", SmallSet(), itsModel, true},
+        {"a model one bit apart", SmallSet(), another, false},
+        {"a model loaded from no file", SmallSet(), none, false},
+        {"a file tied to no model", untied, another, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(m_folder / "Lumen.ezf", features::EncodeFeatureFile(c.set));
+        const recognition::FeaturesBeside beside = recognition::LoadFeaturesBeside(model, c.model);
+        EXPECT_EQ(beside.set.has_value(), c.taken);
+        EXPECT_EQ(beside.failure, c.taken ? FileFailure::None : FileFailure::OtherModel);
+    }
 }
 
 TEST(FeatureFilePath, ReplacesTheModelsExtension) {

@@ -2,6 +2,7 @@
 
 #include "scanner/control/SaneScannerControl.h"
 #include "scanner/dispatch/TwainInterface.h"
+#include "tests/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

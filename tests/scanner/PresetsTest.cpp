@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace scanner {
 namespace {
 
@@ -63,6 +66,83 @@ TEST(Presets, FileIsFoundInTheFirstConfigFolderElseTheUsersConfig) {
     ::unsetenv("SANE_CONFIG_DIR");
     fs::remove_all(root);
     EXPECT_TRUE(LoadPresets("pnm:0", "").options.empty());
+}
+
+// A folder of its own as XDG_CONFIG_HOME, with no SANE folder in front of it.
+class PresetFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "preset-file-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_root = pattern;
+        std::filesystem::create_directories(m_root / "notaro");
+        ::setenv("XDG_CONFIG_HOME", m_root.c_str(), 1);
+        ::unsetenv("SANE_CONFIG_DIR");
+    }
+    void TearDown() override { std::filesystem::remove_all(m_root); }
+
+    std::filesystem::path Path() const { return m_root / "notaro/scanner-presets.conf"; }
+    void Write(const std::filesystem::path& path, const std::string& text) const {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    }
+
+    std::filesystem::path m_root;
+};
+
+TEST_F(PresetFileTest, AnUnchangedFileIsNotReadAgain) {
+    PresetFile file;
+    Write(Path(), "[pnm]\nfilename = one\n");
+    EXPECT_EQ(pairs(file.load("pnm:0", "")), (std::vector<std::string>{"filename=one"}));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pairs(file.load("pnm:0", "")), (std::vector<std::string>{"filename=one"}));
+    EXPECT_EQ(file.reads(), 1);
+
+    // Each change is seen: new text of another size, a file put in its place by rename with the
+    // same size (as editors save), the file removed and made again.
+    Write(Path(), "[pnm]\nfilename = second\n");
+    EXPECT_EQ(pairs(file.load("pnm:0", "")), (std::vector<std::string>{"filename=second"}));
+    const std::filesystem::path other = m_root / "notaro/new";
+    Write(other, "[pnm]\nfilename = third!\n");
+    std::filesystem::rename(other, Path());
+    EXPECT_EQ(pairs(file.load("pnm:0", "")), (std::vector<std::string>{"filename=third!"}));
+    std::filesystem::remove(Path());
+    EXPECT_TRUE(file.load("pnm:0", "").options.empty());
+    Write(Path(), "[pnm]\nfilename = fourth\n");
+    EXPECT_EQ(pairs(file.load("pnm:0", "")), (std::vector<std::string>{"filename=fourth"}));
+    EXPECT_EQ(file.reads(), 4);
+}
+
+TEST_F(PresetFileTest, ATooLargeFileIsRefusedWithAReasonAndNotReadAgain) {
+    PresetFile file;
+    {
+        std::ofstream out(Path(), std::ios::binary);
+        out << "[pnm]\nfilename = big\n";
+        out << std::string(kMaxPresetBytes, '#');
+    }
+    for (int i = 0; i < 2; ++i) {
+        const PresetsForDevice presets = file.load("pnm:0", "");
+        EXPECT_TRUE(presets.options.empty());
+        EXPECT_EQ(presets.errors,
+                  (std::vector<std::string>{Path().string() + ": larger than 1048576 bytes, so not read"}));
+    }
+    EXPECT_EQ(file.reads(), 1);
+    // At the limit it is still read.
+    std::filesystem::resize_file(Path(), kMaxPresetBytes);
+    EXPECT_EQ(pairs(file.load("pnm:0", "")), (std::vector<std::string>{"filename=big"}));
+}
+
+TEST_F(PresetFileTest, OnlyARegularFileIsTaken) {
+    // FindPresetFile passes over anything else in the user's folder; a FIFO put in the first SANE
+    // folder's place, where the file is also looked for, is not waited on either.
+    ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0);
+    EXPECT_TRUE(LoadPresets("pnm:0", "").options.empty());
+    std::filesystem::create_directories(m_root / "sane");
+    ASSERT_EQ(::mkfifo((m_root / "sane/notaro-presets.conf").c_str(), 0600), 0);
+    ::setenv("SANE_CONFIG_DIR", (m_root / "sane").c_str(), 1);
+    PresetFile file;
+    const PresetsForDevice presets = file.load("pnm:0", "");
+    EXPECT_TRUE(presets.options.empty());
+    EXPECT_TRUE(presets.errors.empty());
+    ::unsetenv("SANE_CONFIG_DIR");
 }
 
 }  // namespace

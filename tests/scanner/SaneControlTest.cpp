@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 
@@ -419,19 +420,23 @@ TEST_F(SaneControlTest, OwnerThreadKeepsRunningDuringASlowScan) {
     EXPECT_LT(largestGap, 500);
 }
 
-TEST_F(SaneControlTest, DestroyingTheControlDuringAScanLeavesNoFile) {
+TEST_F(SaneControlTest, ClosingDuringASlowScanCancelsItAndLeavesNoFile) {
+    // The backend's whole area in black and white at 1200 dpi, 11 MB, passed on in pieces
+    // of 64 kB each followed by its longest pause (0.2 s): a scan of about 35 seconds.
+    // Closing cancels it; waiting for it instead would take the scan's whole time.
     g_config->writePresets(SlowScan);
-    int acquired = 0;
-    {
-        ControlHost host;
-        host.waitForSources();
-        ASSERT_TRUE(host.ready(host.indexOf(TestScanner)));
-        host.startScan(true, StripInches);
-        QTest::qWait(300);
-        acquired = host.acquiredEvents + host.failedEvents;
-    }
-    EXPECT_EQ(acquired, 0);
-    QTest::qWait(50);
+    std::optional<ControlHost> host(std::in_place);
+    host->waitForSources();
+    ASSERT_TRUE(host->ready(host->indexOf(TestScanner)));
+    host->startScan(false, TestAreaInches, 1200);
+    // The scan is under way once its file holds the first rows.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !g_config->tempFiles().empty(); }, 30000));
+    EXPECT_EQ(host->acquiredEvents + host->failedEvents, 0) << "the scan ended before the close";
+    QElapsedTimer clock;
+    clock.start();
+    host.reset();
+    const qint64 closing = clock.elapsed();
+    EXPECT_LT(closing, 10000) << "closing waited " << closing << " ms for the scan";
     EXPECT_TRUE(g_config->tempFiles().empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include "scanner/control/SaneScannerControl.h"
 #include "scanner/dispatch/TwainInterface.h"
+#include "tests/QtPrinters.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -12,6 +12,7 @@
 
 #include "text/AnswerText.h"
 #include "text/Language.h"
+#include "tests/QtPrinters.h"
 
 namespace text {
 namespace {

@@ -5,6 +5,10 @@
 // nothing behind.
 #include <algorithm>
 #include <chrono>
+#include <iostream>
+#include <iterator>
+#include <random>
+#include <tuple>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -13,13 +17,19 @@
 #include <thread>
 #include <vector>
 
+#include <QImage>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "JsonLines.h"
 #include "RunTool.h"
+#include "engine/ModelFile.h"
+#include "recognition/FeatureModels.h"
+#include "tools/Leftovers.h"
 #include "tools/ReplacementFile.h"
 
 namespace {
@@ -293,6 +303,10 @@ TEST_F(ToolFaultTest, ModelFilesAreRefusedOrLoadedAtOnce) {
         std::ofstream(sparse, std::ios::binary) << header << "\n";
     }
     fs::resize_file(sparse, 1ull << 30);
+    const fs::path cut = m_case / "cut.ezm", wide = m_case / "wide.ezm";
+    fs::copy_file(m_models, cut);
+    fs::resize_file(cut, fs::file_size(m_models) - 7);
+    std::ofstream(wide, std::ios::binary) << "9354 99999999999999999999 232 4 10 10 0 33\r\n";
     struct Case {
         std::vector<std::string> models;
         int status;
@@ -304,6 +318,10 @@ TEST_F(ToolFaultTest, ModelFilesAreRefusedOrLoadedAtOnce) {
         {{"--folder", m_case.string(), "--currency", "Folder"}, 1, "not a regular file"},
         {{"--models", (deep / "models.ezm").string()}, 0, ""},
         {{"--models", sparse.string()}, 1, sparse.string() + ": no model record could be loaded: the file holds more"},
+        {{"--models", cut.string()}, 0, cut.string() + ": the file ends inside a record, which is left out"},
+        {{"--models", wide.string()},
+         1,
+         wide.string() + ": no model record could be loaded: the model header's bill width is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.models.back());
@@ -364,6 +382,267 @@ TEST_F(ToolFaultTest, SignalsLeaveNothingBehind) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(Joined(Entries(tmp)), "");
     EXPECT_EQ(Joined(Entries(out)), "m.ezf m.ezm");  // the features beside the model
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What a reader of `model` and its feature file gets: the model's bytes, and whether a
+// feature file is used with it, refused as another model's, or absent.
+struct PairSeen {
+    std::string model;
+    enum class Features { Used, OtherModels, None } features = Features::None;
+};
+
+PairSeen Seen(const fs::path& model) {
+    PairSeen seen{ReadBytes(model)};
+    const engine::LoadedCurrency loaded = engine::LoadCurrency(model.string());
+    const recognition::FeaturesBeside beside = recognition::LoadFeaturesBeside(model.string(), loaded.digest);
+    if (beside.set) seen.features = PairSeen::Features::Used;
+    if (beside.failure == features::FileFailure::OtherModel) seen.features = PairSeen::Features::OtherModels;
+    EXPECT_TRUE(beside.failure == features::FileFailure::None || beside.failure == features::FileFailure::OtherModel)
+        << features::Describe(beside.failure);
+    return seen;
+}
+
+// Names in `folder` other than the pair itself, which must be a dead run's leftovers of
+// our own naming.
+std::vector<std::string> Strays(const fs::path& folder) {
+    std::vector<std::string> strays;
+    for (const std::string& name : Entries(folder))
+        if (name != "m.ezm" && name != "m.ezf") strays.push_back(name);
+    return strays;
+}
+
+// Killed at any moment (SIGKILL, which nothing can clean after, and SIGTERM), a run
+// leaves the old pair or the new one: a reader never uses a feature file with a model it
+// was not made with. Between the two renames (the feature file goes first) the old model
+// meets the new feature file, which is refused. What a SIGKILL leaves is named as ours and
+// removed by the next run.
+TEST_F(ToolFaultTest, AKilledRunLeavesTheOldPairOrTheNew) {
+    const fs::path tmp = m_case / "tmp", out = m_case / "out", target = out / "m.ezm";
+    const fs::path oldFolder = m_case / "old", newFolder = m_case / "new";
+    fs::create_directories(oldFolder);
+    fs::create_directories(newFolder);
+    std::vector<std::string> oldArgs = {kMakeModel,     "--out",     (oldFolder / "m.ezm").string(),
+                                        "--bill-width", m_billWidth, "--bill-height",
+                                        m_billHeight};
+    oldArgs.insert(oldArgs.end(), m_references.begin(), m_references.begin() + 4);
+    ASSERT_EQ(RunTool(oldArgs).exitStatus, 0);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(RunTool(MakeModel((newFolder / "m.ezm").string())).exitStatus, 0);
+    const auto took = std::chrono::steady_clock::now() - started;
+    const std::string oldModel = ReadBytes(oldFolder / "m.ezm"), newModel = ReadBytes(newFolder / "m.ezm");
+    ASSERT_NE(oldModel, newModel);
+
+    std::mt19937 random(20);
+    int old = 0, made = 0, between = 0;
+    for (int run = 0; run < 24; ++run) {
+        const int signal = run % 3 == 2 ? SIGTERM : SIGKILL;
+        SCOPED_TRACE("run " + std::to_string(run) + (signal == SIGKILL ? ", SIGKILL" : ", SIGTERM"));
+        fs::copy_file(oldFolder / "m.ezm", target, fs::copy_options::overwrite_existing);
+        fs::copy_file(oldFolder / "m.ezf", out / "m.ezf", fs::copy_options::overwrite_existing);
+        const std::vector<std::string> before = Entries(tmp);
+        const int pid = testing_tools::StartTool(MakeModel(target.string()), {"TMPDIR=" + tmp.string()});
+        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(took) *
+                                    std::uniform_real_distribution<double>(0.0, 1.1)(random));
+        ::kill(pid, signal);
+        testing_tools::WaitTool(pid);
+        const PairSeen seen = Seen(target);
+        if (seen.model == newModel) {
+            ++made;
+            EXPECT_EQ(seen.features, PairSeen::Features::Used);
+        } else {
+            ASSERT_EQ(seen.model, oldModel);
+            const bool intact = ReadBytes(out / "m.ezf") == ReadBytes(oldFolder / "m.ezf");
+            ++(intact ? old : between);
+            EXPECT_EQ(seen.features, intact ? PairSeen::Features::Used : PairSeen::Features::OtherModels);
+        }
+        for (const std::string& name : Strays(out)) {
+            EXPECT_EQ(signal, SIGKILL) << name;
+            EXPECT_EQ(name.rfind(".m.ez", 0), 0u) << name;
+            EXPECT_NE(name.find(".notaro-part."), std::string::npos) << name;
+        }
+        if (signal == SIGTERM) {
+            EXPECT_EQ(Entries(tmp), before);
+        }
+    }
+    std::cout << "killed runs: " << old << " left the old pair, " << made << " the new one, " << between
+              << " were between the renames\n";
+    // The next run removes what the dead ones left (its scratch folders only once they are
+    // old enough to be no earlier version's living run).
+    for (const auto& entry : fs::directory_iterator(tmp))
+        fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_EQ(RunTool(MakeModel(target.string()), {"TMPDIR=" + tmp.string()}).exitStatus, 0);
+    EXPECT_EQ(Joined(Entries(out)), "m.ezf m.ezm");
+    EXPECT_EQ(Joined(Entries(tmp)), "");
+}
+
+// Two runs on the same --out at once both succeed, and what is left is one run's pair.
+TEST_F(ToolFaultTest, TwoRunsOnOneTargetLeaveOnePair) {
+    const fs::path out = m_case / "out", target = out / "m.ezm";
+    std::vector<std::string> fewer = {kMakeModel,  "--out",         target.string(), "--bill-width",
+                                      m_billWidth, "--bill-height", m_billHeight};
+    fewer.insert(fewer.end(), m_references.begin(), m_references.begin() + 4);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        const int first = testing_tools::StartTool(MakeModel(target.string()), {});
+        const int second = testing_tools::StartTool(fewer, {});
+        const int firstStatus = testing_tools::WaitTool(first), secondStatus = testing_tools::WaitTool(second);
+        EXPECT_TRUE(WIFEXITED(firstStatus) && WEXITSTATUS(firstStatus) == 0) << firstStatus;
+        EXPECT_TRUE(WIFEXITED(secondStatus) && WEXITSTATUS(secondStatus) == 0) << secondStatus;
+        EXPECT_EQ(Seen(target).features, PairSeen::Features::Used);
+        EXPECT_EQ(Joined(Entries(out)), "m.ezf m.ezm");
+    }
+}
+
+// Only a regular file is written over: a FIFO, a device, a folder or a symbolic link given
+// as --out (or lying where the feature file goes) is refused, and left as it was.
+TEST_F(ToolFaultTest, ATargetThatIsNotARegularFileIsRefused) {
+    const fs::path out = m_case / "out";
+    ASSERT_EQ(::mkfifo((out / "fifo.ezm").c_str(), 0600), 0);
+    fs::create_directory(out / "folder.tif");
+    std::ofstream(out / "real.tif") << "keep";
+    fs::create_symlink(out / "real.tif", out / "link.tif");
+    std::ofstream(out / "with-fifo.ezm") << "keep";
+    ASSERT_EQ(::mkfifo((out / "with-fifo.ezf").c_str(), 0600), 0);
+    // A device of its own, like /dev/null, where this test may make one.
+    const bool device = ::mknod((out / "null.tif").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    if (!device) std::cout << "[  SKIPPED ] a device node as --out: mknod is not permitted here\n";
+    struct Case {
+        std::vector<std::string> argv;
+        fs::path refused;
+    };
+    std::vector<std::string> withoutFeatures = MakeModel((out / "with-fifo.ezm").string());
+    withoutFeatures.push_back("--no-features");  // nor is it removed as an earlier model's
+    std::vector<Case> cases = {
+        {MakeModel((out / "fifo.ezm").string()), out / "fifo.ezm"},
+        {MakeModel((out / "with-fifo.ezm").string()), out / "with-fifo.ezf"},
+        {withoutFeatures, out / "with-fifo.ezf"},
+        {{kSynth, "--denomination", "5", "--out", (out / "folder.tif").string()}, out / "folder.tif"},
+        {{kSynth, "--denomination", "5", "--out", (out / "link.tif").string()}, out / "link.tif"},
+    };
+    if (device)
+        cases.push_back({{kSynth, "--denomination", "5", "--out", (out / "null.tif").string()}, out / "null.tif"});
+    const auto before = Entries(out);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused.string());
+        const ToolResult result = RunTool(c.argv, {"TMPDIR=" + (m_case / "tmp").string()});
+        EXPECT_EQ(result.exitStatus, 1) << result.err;
+        EXPECT_NE(result.err.find(c.refused.string() + ": not a regular file; only a regular file is written over"),
+                  std::string::npos)
+            << result.err;
+        EXPECT_EQ(Entries(out), before);
+    }
+    EXPECT_TRUE(fs::is_fifo(out / "fifo.ezm"));
+    EXPECT_TRUE(fs::is_fifo(out / "with-fifo.ezf"));
+    EXPECT_EQ(ReadBytes(out / "with-fifo.ezm"), "keep");
+    EXPECT_TRUE(fs::is_symlink(out / "link.tif"));
+    EXPECT_EQ(ReadBytes(out / "real.tif"), "keep");
+    if (device) {
+        EXPECT_TRUE(fs::is_character_file(out / "null.tif"));
+    }
+}
+
+// What dead runs left, named as ours, unlocked and older than the run, is removed by the
+// next; a living run's (locked), a newer one, and names not ours stay.
+TEST_F(ToolFaultTest, TheNextRunRemovesWhatDeadRunsLeft) {
+    const fs::path tmp = m_case / "tmp", out = m_case / "out";
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto make = [&](const fs::path& path, bool folder, bool aged) {
+        if (folder)
+            fs::create_directory(path);
+        else
+            std::ofstream(path) << "x";
+        if (aged) fs::last_write_time(path, old);
+    };
+    make(out / ".s.tif.notaro-part.Ab12Cd", false, true);
+    make(out / ".other.ezm.notaro-part.Zz99zZ", false, true);
+    make(out / ".s.tif.notaro-part.NewOne", false, false);  // made after the run began
+    fs::last_write_time(out / ".s.tif.notaro-part.NewOne", fs::file_time_type::clock::now() + std::chrono::hours(1));
+    make(out / ".s.tif.Ab12Cd", false, true);  // not of our naming
+    make(out / ".s.tif.notaro-part.Living", false, true);
+    make(tmp / "notaro-tools.Dead01", true, true);
+    make(tmp / "notaro-tools.Live01", true, true);
+    make(tmp / "notaro-tools.Recent", true, false);  // perhaps an earlier version's, still working
+    make(tmp / "other.Dead02", true, true);
+    const int living = ::open((out / ".s.tif.notaro-part.Living").c_str(), O_RDWR);
+    ASSERT_TRUE(tools::MarkFileAlive(living));
+    const int livingFolder = ::open((tmp / "notaro-tools.Live01").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_TRUE(tools::MarkFolderAlive(livingFolder));
+    const ToolResult made =
+        RunTool({kSynth, "--denomination", "5", "--out", (out / "s.tif").string()}, {"TMPDIR=" + tmp.string()});
+    ::close(living);
+    ::close(livingFolder);
+    ASSERT_EQ(made.exitStatus, 0) << made.err;
+    EXPECT_EQ(Joined(Entries(out)), ".s.tif.Ab12Cd .s.tif.notaro-part.Living .s.tif.notaro-part.NewOne s.tif");
+    EXPECT_EQ(Joined(Entries(tmp)), "notaro-tools.Live01 notaro-tools.Recent other.Dead02");
+}
+
+// A picture of few bytes may stand for a huge one, and the bill size for a huge glass:
+// each is measured against its limit before anything is allocated, and under a memory
+// limit no tool ends by an exception.
+TEST_F(ToolFaultTest, HugePicturesAndBillsAreRefusedBeforeTheyAreAllocated) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The limits are still checked, only without the memory limit.
+    const bool limitMemory = false;
+    std::cout << "[  SKIPPED ] the memory limit: the address sanitizer reserves more than it allows\n";
+#else
+    const bool limitMemory = true;
+#endif
+    const fs::path out = m_case / "out", thin = m_case / "thin.png", tall = m_case / "tall.png",
+                   wide = m_case / "wide.png";
+    for (const auto& [path, width, height] : {std::tuple{thin, 1, 32000}, std::tuple{tall, 1, 100000}}) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        ASSERT_TRUE(image.save(QString::fromStdString(path.string())));
+    }
+    QImage wideImage(40000, 1, QImage::Format_RGB32);
+    wideImage.fill(Qt::white);
+    ASSERT_TRUE(wideImage.save(QString::fromStdString(wide.string())));
+    const auto pictures = [&](std::vector<std::string> extra, const fs::path& picture) {
+        // 800 MB: scaling the thin picture across first would take 700 MB more.
+        std::vector<std::string> args = {"/bin/sh",
+                                         "-c",
+                                         limitMemory ? "ulimit -v 800000 && exec \"$0\" \"$@\"" : "exec \"$0\" \"$@\"",
+                                         kMakeModel,
+                                         "--pictures",
+                                         "--out",
+                                         (out / "m.ezm").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        args.push_back("5:0:*:" + picture.string());
+        return args;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> argv;
+        int status;
+        std::string inMessage;
+    };
+    const Case cases[] = {
+        {"a blank picture of 1 x 32000 pixels", pictures({"--bill-width", "610", "--bill-height", "260"}, thin), 1,
+         thin.string() + ": refused: "},
+        {"a picture of 1 x 100000 pixels", pictures({"--bill-width", "610", "--bill-height", "260"}, tall), 1,
+         "the picture is 1 x 100000 pixels; at most 32767 on a side"},
+        {"a picture of 40000 x 1 pixels", pictures({"--bill-width", "610", "--bill-height", "260"}, wide), 1,
+         "the picture is 40000 x 1 pixels; at most 32767 on a side"},
+        {"a colour bill of 320 x 320 inches",
+         pictures({"--colour", "--bill-width", "32000", "--bill-height", "32000"}, thin), 2,
+         "the bill would be more than 12 million pixels"},
+        {"a 1-bit bill of 100 x 100 inches", pictures({"--bill-width", "10000", "--bill-height", "10000"}, thin), 2,
+         "the bill would be more than 12 million pixels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolResult result = RunTool(c.argv, {"TMPDIR=" + (m_case / "tmp").string()});
+        EXPECT_EQ(result.exitStatus, c.status) << result.err;
+        EXPECT_NE(result.err.find(c.inMessage), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find("terminate"), std::string::npos) << result.err;
+        EXPECT_EQ(Joined(Entries(out)), "");
+        EXPECT_EQ(Joined(Entries(m_case / "tmp")), "");
+    }
 }
 
 }  // namespace

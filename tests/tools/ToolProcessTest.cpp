@@ -1,6 +1,7 @@
 // The tools run as a user runs them: as processes, on files the synthetic
 // generator wrote, with models made by notaro-make-model.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -24,6 +25,7 @@
 #include "imagefile/TiffWrite.h"
 #include "text/AnswerText.h"
 #include "tools/ReplacementFile.h"
+#include "tests/QtPrinters.h"
 #include "JsonLines.h"
 #include "RunTool.h"
 
@@ -41,6 +43,17 @@ const std::string kSynth = NOTARO_SYNTH;
 const std::string kPython = NOTARO_PYTHON;
 const std::string kTiffinfo = NOTARO_TIFFINFO;
 const std::string kTiffCorpus = TIFF_CORPUS_DIR;
+
+// A reader a test needs that is not installed: the test is skipped, saying which, unless
+// NOTARO_REQUIRE_TOOLS=1 (as .ci/run sets it, whose install step provides them all) makes
+// that a failure.
+#define NEED_PROGRAM(path, name)                                                                                       \
+    do {                                                                                                               \
+        if (!(path).empty()) break;                                                                                    \
+        const char* required = std::getenv("NOTARO_REQUIRE_TOOLS");                                                    \
+        if (required && std::string(required) == "1") FAIL() << name " not found, and required";                       \
+        GTEST_SKIP() << name " not found";                                                                             \
+    } while (false)
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -800,7 +813,7 @@ TEST_F(MakeModelRefusalTest, MakeModelSpeaksTheUsersLanguage) {
     } cases[] = {
         {{"LANG=de_DE.UTF-8"},
          "notaro-make-model: ",
-         ": abgelehnt: darauf wurde kein Geldschein gefunden (ein leeres Glas oder ein zu blasser Geldschein)",
+         ": abgelehnt: darauf wurde kein Geldschein gefunden (eine leere Glasplatte oder ein zu blasser Geldschein)",
          ": keine TIFF-Datei",
          "--calibrate braucht mindestens 2 Scans jeder Kennung ID:SIDE:ORIENT, um einen wegzulassen und ihn durch "
          "die anderen zu benennen; weniger von 5:1:0 (1 Scan)",
@@ -997,7 +1010,7 @@ TEST_F(ToolsTest, AScanOnStandardInputIsNamedAsItsFileIs) {
 }
 
 TEST_F(ToolsTest, JsonParsesAndMatchesTheLibrary) {
-    if (kPython.empty()) GTEST_SKIP() << "python3 not found";
+    NEED_PROGRAM(kPython, "python3");
     for (bool colour : {false, true}) {
         const Currency& c = m_currencies[colour];
         // A name that needs every kind of escape, a blank page and a bill.
@@ -1027,7 +1040,7 @@ TEST_F(ToolsTest, JsonParsesAndMatchesTheLibrary) {
 }
 
 TEST_F(ToolsTest, SynthFilesAreValidAndBothFormatsHoldTheSamePixels) {
-    if (kTiffinfo.empty()) GTEST_SKIP() << "tiffinfo not found";
+    NEED_PROGRAM(kTiffinfo, "tiffinfo");
     struct Case {
         const char* name;
         bool colour, effects, blank;
@@ -1375,6 +1388,21 @@ TEST_F(ToolsTest, ABillOffTheCornerIsNamedByItsFeaturesUnlessTheCornersAloneAreA
         EXPECT_FALSE(fs::exists(stale));
         const ToolResult alone = RunTool({kIdentify, "--models", plain.string(), off.string()});
         EXPECT_EQ(alone.out, corners.out);
+
+        // A feature file made with another model is refused as such, and the corners answer
+        // alone: the model beside it is not the one it was made with. (The model was made
+        // from the same references, so only the digest the features record tells them apart.)
+        std::string otherModels = ReadFile(features);
+        ASSERT_GT(otherModels.size(), 16u);
+        otherModels[16] = static_cast<char>(otherModels[16] ^ 1);  // the digest's first byte
+        std::ofstream(stale, std::ios::binary) << otherModels;
+        const ToolResult stranger = RunTool({kIdentify, "--models", plain.string(), off.string()});
+        EXPECT_EQ(stranger.exitStatus, 0);
+        EXPECT_EQ(stranger.out, corners.out);
+        EXPECT_NE(stranger.err.find(stale.string() +
+                                    ": the feature file was made with another model file; the corners alone are used"),
+                  std::string::npos)
+            << stranger.err;
 
         // A damaged .ezf is reported and the corners answer alone.
         std::ofstream(stale) << "NTROFEAT";

@@ -232,7 +232,7 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
     <message>
         <source>Lay a second %1 %2 in the top-left corner of the glass, its %3 edge against the top, and press Enter, or Escape if you have no second %1.</source>
         <extracomment>%1 is the denomination; %2 is &quot;face up&quot; or &quot;face down&quot;; %3 is &quot;top&quot; or &quot;bottom&quot;.</extracomment>
-        <translation>Legen Sie einen zweiten Geldschein zu %1 %2 in die obere linke Ecke der Glasplatte, die %3 Kante oben, und drücken Sie die Eingabetaste, oder Escape, wenn Sie keinen zweiten zu %1 haben.</translation>
+        <translation>Legen Sie einen zweiten Geldschein zu %1 %2 in die obere linke Ecke der Glasplatte, die %3 Kante oben, und drücken Sie die Eingabetaste, oder Esc, wenn Sie keinen zweiten zu %1 haben.</translation>
     </message>
     <message>
         <source>Found. %1</source>
@@ -280,7 +280,7 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
     </message>
     <message>
         <source>Press Enter to try saving again, or Escape to stop teaching.</source>
-        <translation>Eingabetaste drücken, um erneut zu speichern, oder Escape, um das Beibringen abzubrechen.</translation>
+        <translation>Eingabetaste drücken, um erneut zu speichern, oder Esc, um das Beibringen abzubrechen.</translation>
     </message>
     <message>
         <source>Making the currency %1...</source>
@@ -339,7 +339,46 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
     </message>
     <message>
         <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
-        <translation>Legen Sie den Geldschein mit der Vorderseite nach unten in die obere linke Ecke der Glasplatte des Scanners und drücken Sie die Eingabetaste; die Antwort erscheint im Ergebnisfeld, das den Tastaturfokus behält. Alt+W: die Währungsliste, Alt+S: die Scannerliste; mit den Pfeiltasten wählen, Escape führt zurück zum Ergebnisfeld. Strg+S oder Alt+B: den letzten Scan als nächste nummerierte TIFF-Datei speichern. Strg+T: Notaro eine Währung mit Ihren eigenen Geldscheinen beibringen. Strg+N: das Zählen eines Stapels Geldscheine beginnen oder beenden; jeder ohne Zweifel genannte Schein wird zur Summe gezählt, und Strg+Rücktaste zieht den letzten wieder ab. Strg+R: das Ergebnisfeld noch einmal hören. Menütaste oder Umschalt+F10: ein Menü, um die Antwort zu kopieren, Scheine zu zählen, eine Währung beizubringen, Über Notaro oder diese Hilfe zu zeigen. Escape im Ergebnisfeld: Notaro schließen.</translation>
+        <translation>Legen Sie den Geldschein mit der Vorderseite nach unten in die obere linke Ecke der Glasplatte des Scanners und drücken Sie die Eingabetaste; die Antwort erscheint im Ergebnisfeld, das den Tastaturfokus behält. Alt+W: die Währungsliste, Alt+S: die Scannerliste; mit den Pfeiltasten wählen, Esc führt zurück zum Ergebnisfeld. Strg+S oder Alt+B: den letzten Scan als nächste nummerierte TIFF-Datei speichern. Strg+T: Notaro eine Währung mit Ihren eigenen Geldscheinen beibringen. Strg+N: das Zählen eines Stapels Geldscheine beginnen oder beenden; jeder ohne Zweifel genannte Schein wird zur Summe gezählt, und Strg+Rücktaste zieht den letzten wieder ab. Strg+R: das Ergebnisfeld noch einmal hören. Menütaste oder Umschalt+F10: ein Menü, um die Antwort zu kopieren, Scheine zu zählen, eine Währung beizubringen, Über Notaro oder diese Hilfe zu zeigen. Esc im Ergebnisfeld: Notaro schließen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file of at most %2 bytes, so the chosen currency and scanner are not remembered.</source>
+        <translation>%1 ist keine reguläre Datei von höchstens %2 Bytes, daher werden die gewählte Währung und der gewählte Scanner nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>no pictures folder is known, as HOME is not set</source>
+        <translation>es ist kein Bilderordner bekannt, da HOME nicht gesetzt ist</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: Notaro takes no files</source>
+        <translation>unerwartetes Argument &apos;%1&apos;: Notaro nimmt keine Dateien an</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+&apos;%1 --help&apos; zeigt mehr Informationen.
+</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (DISPLAY or WAYLAND_DISPLAY); Notaro&apos;s window needs a desktop session, and notaro-identify names scans without one.</source>
+        <translation>%1: Es konnte keine Anzeige geöffnet werden (DISPLAY oder WAYLAND_DISPLAY); das Fenster von Notaro braucht eine Desktop-Sitzung, und notaro-identify erkennt Scans auch ohne eine.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
     </message>
 </context>
 <context>
@@ -382,11 +421,11 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
     </message>
     <message>
         <source>&amp;Scanner Source</source>
-        <translation>&amp;Scannerquelle</translation>
+        <translation>&amp;Scanner</translation>
     </message>
     <message>
         <source>Scanner Source</source>
-        <translation>Scannerquelle</translation>
+        <translation>Scanner</translation>
     </message>
 </context>
 <context>
@@ -397,7 +436,7 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation>Option &apos;%1&apos; nimmt keinen Wert</translation>
+        <translation>Option &apos;%1&apos; erwartet keinen Wert</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
@@ -605,7 +644,7 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
     </message>
     <message>
         <source>%1: refused: no bill was found on it (an empty glass, or a bill too faint to find)</source>
-        <translation>%1: abgelehnt: darauf wurde kein Geldschein gefunden (ein leeres Glas oder ein zu blasser Geldschein)</translation>
+        <translation>%1: abgelehnt: darauf wurde kein Geldschein gefunden (eine leere Glasplatte oder ein zu blasser Geldschein)</translation>
     </message>
     <message>
         <source>%1: refused: the bill on it measures %2 x %3 hundredths of an inch, but the size given is %4 x %5; it may exceed the bill by up to %6 and fall short of it by up to %7 (or give --no-size-check)</source>
@@ -617,11 +656,11 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
     </message>
     <message>
         <source>%1: refused: its corners are nearly empty (%2 of 4 hold almost nothing), so it would match an empty glass</source>
-        <translation>%1: abgelehnt: seine Ecken sind fast leer (%2 von 4 enthalten fast nichts), so würde es zu einem leeren Glas passen</translation>
+        <translation>%1: abgelehnt: seine Ecken sind fast leer (%2 von 4 enthalten fast nichts), so würde es zu einer leeren Glasplatte passen</translation>
     </message>
     <message>
         <source>%1: refused: laid on the glass at %2 x %3 hundredths of an inch, the bill on it measures %4 x %5; crop the picture to the bill&apos;s edges</source>
-        <translation>%1: abgelehnt: mit %2 x %3 Hundertstel Zoll auf das Glas gelegt, misst der Geldschein darauf %4 x %5; das Bild auf die Kanten des Geldscheins zuschneiden</translation>
+        <translation>%1: abgelehnt: mit %2 x %3 Hundertstel Zoll auf die Glasplatte gelegt, misst der Geldschein darauf %4 x %5; das Bild auf die Kanten des Geldscheins zuschneiden</translation>
     </message>
     <message>
         <source>%1 (%2) and %3 (%4): refused: nearly the same bill under two denominations; is one of them labelled wrongly?</source>
@@ -748,122 +787,6 @@ $XDG_DATA_DIRS + /notaro/currencies, im Ordner des Programms und in ../share/not
         <translation>%1: %2: %3; nur die Ecken werden verwendet</translation>
     </message>
     <message>
-        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
-   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [options above] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Measures the four corners of the bill on each reference scan and writes
-them, labelled with the denomination ID and the SIDE and ORIENT labels
-(0 to 255), as the currency&apos;s model file. A reference on which no bill is
-found, whose bill is not the size given, whose corners are nearly empty,
-or that is nearly the same as one of another denomination is refused; the
-file is replaced only when every reference was taken. Then the key points
-of each whole bill go to FILE.ezf beside it, for the second look at a scan
-whose corners name no bill.
-
-  --out FILE.ezm      the model file to write
-  --bill-width N      the width the model states, in hundredths of an inch:
-                      the bill&apos;s own and room for laying it on the glass;
-                      it may exceed the bill found by up to 0.85 inch and
-                      fall short of it by up to 0.15 inch
-  --bill-height N     the height the model states, likewise
-  --no-size-check     identify without locating the bill&apos;s edges
-  --corners N         1: match the top-left corner only; 2 to 4: corners
-                      that must agree, less one (default 4)
-  --grid WxH          cells of each corner grid (default 10x10)
-  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
-                      1-bit 300 dpi scans
-  --threshold N       allowed mean mismatch per grid cell (default 33)
-  --calibrate         choose the threshold: identify each scan against the
-                      others (every label needs two scans or more); of the
-                      thresholds that name the most right and none wrongly,
-                      take the middle of the widest run; prints the table
-                      it chose from and why
-  --pictures          the references are pictures of one face of one bill
-                      each, cropped to the bill, in any resolution and any
-                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
-                      * for both ways round. Each is laid at the glass&apos;s
-                      corner at the size --bill-width and --bill-height
-                      give (the bill&apos;s own size here) and scanned as the
-                      scanner would; the model states that size plus
-                      --allowance
-  --allowance N       with --pictures: hundredths of an inch added to the
-                      size the model states, room for laying a bill a
-                      little off the corner (default 50)
-  --seed N            with --pictures --calibrate: where the copies
-                      scanned for calibration lie, how skewed, lit and
-                      noisy (default 1)
-  --no-features       write no FILE.ezf (and remove an earlier one)
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when a reference could not be
-read or was refused or the file could not be written, 2 on bad usage.
-</source>
-        <translation>Aufruf: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
-  oder: notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [Optionen oben] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Misst die vier Ecken des Geldscheins auf jedem Referenzscan und schreibt
-sie, versehen mit dem Nennwert ID und den Kennungen SIDE und ORIENT
-(0 bis 255), als Modelldatei der Währung. Eine Referenz, auf der kein
-Geldschein gefunden wird, deren Geldschein nicht die angegebene Größe hat,
-deren Ecken fast leer sind oder die einer eines anderen Nennwerts fast
-gleicht, wird abgelehnt; die Datei wird nur ersetzt, wenn jede Referenz
-übernommen wurde.
-Danach kommen die Merkmale jedes ganzen Scheins in FILE.ezf daneben, für
-den zweiten Blick auf einen Scan, dessen Ecken keinen Schein nennen.
-
-  --out FILE.ezm      die zu schreibende Modelldatei
-  --bill-width N      die Breite, die das Modell angibt, in Hundertstel Zoll:
-                      die des Geldscheins und Raum zum Auflegen auf das Glas;
-                      sie darf den gefundenen Geldschein um bis zu 0,85 Zoll
-                      übertreffen und um bis zu 0,15 Zoll unterschreiten
-  --bill-height N     die Höhe, die das Modell angibt, ebenso
-  --no-size-check     erkennen, ohne die Kanten des Geldscheins zu suchen
-  --corners N         1: nur die obere linke Ecke vergleichen; 2 bis 4: Ecken,
-                      die übereinstimmen müssen, weniger eins (Standard 4)
-  --grid WxH          Zellen jedes Eckenrasters (Standard 10x10)
-  --colour            eine Farbwährung: 24-Bit-Scans mit 100 dpi; sonst
-                      1-Bit-Scans mit 300 dpi
-  --threshold N       erlaubte mittlere Abweichung je Rasterzelle (Standard 33)
-  --calibrate         den Schwellenwert wählen: jeden Scan gegen die anderen
-                      erkennen (jede Kennung braucht zwei Scans oder mehr);
-                      von den Schwellenwerten, die die meisten richtig und
-                      keinen falsch benennen, die Mitte der breitesten Folge
-                      nehmen; gibt die Tabelle aus, aus der er gewählt wurde,
-                      und warum
-  --pictures          die Referenzen sind Bilder je einer Seite eines
-                      Geldscheins, auf den Geldschein zugeschnitten, in jeder
-                      Auflösung und jedem Format, das Qt liest (PNG, JPEG,
-                      TIFF, BMP); ORIENT darf * für beide Richtungen sein.
-                      Jedes wird in der Ecke des Glases in der Größe von
-                      --bill-width und --bill-height (hier die des
-                      Geldscheins selbst) aufgelegt und gescannt, wie es der
-                      Scanner täte; das Modell gibt diese Größe plus
-                      --allowance an
-  --allowance N       mit --pictures: Hundertstel Zoll, die zur Größe im
-                      Modell hinzukommen, Raum für einen etwas neben der Ecke
-                      liegenden Geldschein (Standard 50)
-  --seed N            mit --pictures --calibrate: wo die zur Kalibrierung
-                      gescannten Kopien liegen, wie schräg, belichtet und
-                      verrauscht (Standard 1)
-  --no-features       keine FILE.ezf schreiben (und eine frühere entfernen)
-  -h, --help          diesen Text zeigen
-  --version           die Version zeigen
-
-Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn eine Referenz
-nicht gelesen werden konnte oder abgelehnt wurde oder die Datei nicht
-geschrieben werden konnte, 2 bei falschem Aufruf.
-</translation>
-    </message>
-    <message>
         <source>the file could not be read</source>
         <translation>die Datei konnte nicht gelesen werden</translation>
     </message>
@@ -890,106 +813,6 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
     <message>
         <source>the file holds bytes past its last view</source>
         <translation>die Datei enthält Bytes nach ihrer letzten Ansicht</translation>
-    </message>
-    <message>
-        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--lamp FACTOR] [--resolution DPI]
-           [--notes [--series 0|1] [--wear SHARE] [--picture]]
-           [--format tiff|pnm] --out FILE
-   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-   or: notaro-synth [--notes] --describe
-
-Renders a bill of the demo currency lying in the top-left corner of the
-scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
-100 dpi scan.
-
-  --denomination N    the bill to render (see --describe)
-  --side 0|1          which face lies on the glass (default 0)
-  --orient 0|1        which way round it lies (default 0)
-  --colour            a 24-bit colour scan at 100 dpi
-  --effects           scanner effects: noise, slight skew, offset and dark
-                      lid margins, drawn from --seed
-  --seed N            seed of the effects, 0 to 4294967295 (default 1)
-  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
-  --skew DEG          turn the bill clockwise, -45 to 45 degrees
-  --noise SHARE       share of pixels replaced at random, 0 to 1
-  --lid, --no-lid     show or hide the lid&apos;s dark margins
-                      (these four set one effect each, with or without
-                      --effects, whose drawn value they replace)
-  --lamp FACTOR       the lamp&apos;s brightness, 0.5 to 1.5 (default 1)
-  --resolution DPI    render at 25 to 1200 dpi instead (a picture of the
-                      bill rather than what the scanner delivers)
-  --notes             a note of Tessera instead, a currency drawn as real
-                      notes are printed: an unprinted margin, pale tints,
-                      fine lines, a size for each denomination
-  --series 0|1        with --notes: the note&apos;s series (default 0)
-  --wear SHARE        with --notes: how worn the note is, 0 to 1 (default 0)
-  --picture           with --notes: the note alone in colour, cut along its
-                      edges, at --resolution (default 300 dpi), for
-                      notaro-make-model --pictures
-  --blank             an empty glass: no bill at all
-  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
-  --out FILE          the file to write
-  --describe          print the currency&apos;s name, bill size in hundredths
-                      of an inch and denominations (with --notes, each
-                      denomination&apos;s size)
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when it could not be written,
-2 on bad usage.
-</source>
-        <translation>Aufruf: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--lamp FACTOR] [--resolution DPI]
-           [--notes [--series 0|1] [--wear SHARE] [--picture]]
-           [--format tiff|pnm] --out FILE
-  oder: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-  oder: notaro-synth [--notes] --describe
-
-Zeichnet einen Geldschein der Demo-Währung, der in der oberen linken Ecke
-der Glasplatte des Scanners liegt, als 1-Bit-Scan mit 300 dpi oder, mit
---colour, als 24-Bit-Scan mit 100 dpi.
-
-  --denomination N    der zu zeichnende Geldschein (siehe --describe)
-  --side 0|1          welche Seite auf dem Glas liegt (Standard 0)
-  --orient 0|1        wie herum er liegt (Standard 0)
-  --colour            ein 24-Bit-Farbscan mit 100 dpi
-  --effects           Scannereffekte: Rauschen, leichte Schräglage, Versatz
-                      und dunkle Deckelränder, gezogen aus --seed
-  --seed N            Startwert der Effekte, 0 bis 4294967295 (Standard 1)
-  --offset X,Y        das obere linke Pixel des Geldscheins (Standard 0,0)
-  --skew DEG          den Geldschein im Uhrzeigersinn drehen, -45 bis 45 Grad
-  --noise SHARE       Anteil der zufällig ersetzten Pixel, 0 bis 1
-  --lid, --no-lid     die dunklen Ränder des Deckels zeigen oder verbergen
-                      (diese vier setzen je einen Effekt, mit oder ohne
-                      --effects, dessen gezogenen Wert sie ersetzen)
-  --lamp FACTOR       die Helligkeit der Lampe, 0,5 bis 1,5 (Standard 1)
-  --resolution DPI    stattdessen mit 25 bis 1200 dpi zeichnen (ein Bild des
-                      Geldscheins statt dessen, was der Scanner liefert)
-  --notes             stattdessen eine Banknote von Tessera, einer Währung,
-                      gezeichnet wie echte Banknoten gedruckt werden: ein
-                      unbedruckter Rand, blasse Tönungen, feine Linien, eine
-                      Größe je Nennwert
-  --series 0|1        mit --notes: die Serie der Banknote (Standard 0)
-  --wear SHARE        mit --notes: wie abgenutzt die Banknote ist, 0 bis 1
-                      (Standard 0)
-  --picture           mit --notes: die Banknote allein in Farbe, an ihren
-                      Kanten zugeschnitten, mit --resolution (Standard
-                      300 dpi), für notaro-make-model --pictures
-  --blank             ein leeres Glas: gar kein Geldschein
-  --format tiff|pnm   TIFF (Standard) oder PBM (1 Bit) / PPM (Farbe)
-  --out FILE          die zu schreibende Datei
-  --describe          Name der Währung, Größe der Geldscheine in Hundertstel
-                      Zoll und Nennwerte ausgeben (mit --notes die Größe
-                      jedes Nennwerts)
-  -h, --help          diesen Text zeigen
-  --version           die Version zeigen
-
-Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn sie nicht
-geschrieben werden konnte, 2 bei falschem Aufruf.
-</translation>
     </message>
     <message>
         <source>--series, --wear and --picture go with --notes</source>
@@ -1089,6 +912,294 @@ falschem Aufruf.
     <message>
         <source>second look: no other denomination to try each reference against, so no limits were chosen from them; the matcher&apos;s own apply</source>
         <translation>zweiter Blick: kein anderer Nennwert, an dem jede Referenz zu versuchen wäre, also wurden keine Grenzen aus ihnen gewählt; es gelten die des Abgleichs selbst</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to go on</source>
+        <translation>es ist nicht genug Speicher vorhanden, um fortzufahren</translation>
+    </message>
+    <message>
+        <source>stopped by an unexpected failure: %1</source>
+        <translation>durch einen unerwarteten Fehler abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2: the file ends inside a record, which is left out</source>
+        <translation>%1: %2: Die Datei endet mitten in einem Datensatz, der weggelassen wird</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [options above] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Measures the four corners of the bill on each reference scan and writes
+them, labelled with the denomination ID and the SIDE and ORIENT labels
+(0 to 255), as the currency&apos;s model file. A reference on which no bill is
+found, whose bill is not the size given, whose corners are nearly empty,
+or that is nearly the same as one of another denomination is refused; the
+file is replaced only when every reference was taken. Then the key points
+of each whole bill go to FILE.ezf beside it, for the second look at a scan
+whose corners name no bill.
+
+  --out FILE.ezm      the model file to write, with FILE.ezf beside it; each
+                      replaces only a regular file (a symbolic link is refused)
+  --bill-width N      the width the model states, in hundredths of an inch:
+                      the bill&apos;s own and room for laying it on the glass;
+                      it may exceed the bill found by up to 0.85 inch and
+                      fall short of it by up to 0.15 inch
+  --bill-height N     the height the model states, likewise
+  --no-size-check     identify without locating the bill&apos;s edges
+  --corners N         1: match the top-left corner only; 2 to 4: corners
+                      that must agree, less one (default 4)
+  --grid WxH          cells of each corner grid (default 10x10)
+  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
+                      1-bit 300 dpi scans
+  --threshold N       allowed mean mismatch per grid cell (default 33)
+  --calibrate         choose the threshold: identify each scan against the
+                      others (every label needs two scans or more); of the
+                      thresholds that name the most right and none wrongly,
+                      take the middle of the widest run; prints the table
+                      it chose from and why
+  --pictures          the references are pictures of one face of one bill
+                      each, cropped to the bill, in any resolution and any
+                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
+                      * for both ways round. Each is laid at the glass&apos;s
+                      corner at the size --bill-width and --bill-height
+                      give (the bill&apos;s own size here) and scanned as the
+                      scanner would; the model states that size plus
+                      --allowance
+  --allowance N       with --pictures: hundredths of an inch added to the
+                      size the model states, room for laying a bill a
+                      little off the corner (default 50)
+  --seed N            with --pictures --calibrate: where the copies
+                      scanned for calibration lie, how skewed, lit and
+                      noisy (default 1)
+  --no-features       write no FILE.ezf (and remove an earlier one)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when a reference could not be
+read or was refused or the file could not be written, 2 on bad usage.
+</source>
+        <translation>Aufruf: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+  oder: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [Optionen oben] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Misst die vier Ecken des Geldscheins auf jedem Referenzscan und schreibt
+sie, versehen mit dem Nennwert ID und den Kennungen SIDE und ORIENT
+(0 bis 255), als Modelldatei der Währung. Eine Referenz, auf der kein
+Geldschein gefunden wird, deren Geldschein nicht die angegebene Größe hat,
+deren Ecken fast leer sind oder die einer eines anderen Nennwerts fast
+gleicht, wird abgelehnt; die Datei wird nur ersetzt, wenn jede Referenz
+übernommen wurde.
+Danach kommen die Merkmale jedes ganzen Scheins in FILE.ezf daneben, für
+den zweiten Blick auf einen Scan, dessen Ecken keinen Schein nennen.
+
+  --out FILE.ezm      die zu schreibende Modelldatei, mit FILE.ezf daneben;
+                      ersetzt wird nur eine reguläre Datei (ein symbolischer
+                      Link wird abgelehnt)
+  --bill-width N      die Breite, die das Modell angibt, in Hundertstel Zoll:
+                      die des Geldscheins und Raum zum Auflegen auf das Glas;
+                      sie darf den gefundenen Geldschein um bis zu 0,85 Zoll
+                      übertreffen und um bis zu 0,15 Zoll unterschreiten
+  --bill-height N     die Höhe, die das Modell angibt, ebenso
+  --no-size-check     erkennen, ohne die Kanten des Geldscheins zu suchen
+  --corners N         1: nur die obere linke Ecke vergleichen; 2 bis 4: Ecken,
+                      die übereinstimmen müssen, weniger eins (Standard 4)
+  --grid WxH          Zellen jedes Eckenrasters (Standard 10x10)
+  --colour            eine Farbwährung: 24-Bit-Scans mit 100 dpi; sonst
+                      1-Bit-Scans mit 300 dpi
+  --threshold N       erlaubte mittlere Abweichung je Rasterzelle (Standard 33)
+  --calibrate         den Schwellenwert wählen: jeden Scan gegen die anderen
+                      erkennen (jede Kennung braucht zwei Scans oder mehr);
+                      von den Schwellenwerten, die die meisten richtig und
+                      keinen falsch benennen, die Mitte der breitesten Folge
+                      nehmen; gibt die Tabelle aus, aus der er gewählt wurde,
+                      und warum
+  --pictures          die Referenzen sind Bilder je einer Seite eines
+                      Geldscheins, auf den Geldschein zugeschnitten, in jeder
+                      Auflösung und jedem Format, das Qt liest (PNG, JPEG,
+                      TIFF, BMP); ORIENT darf * für beide Richtungen sein.
+                      Jedes wird in der Ecke des Glases in der Größe von
+                      --bill-width und --bill-height (hier die des
+                      Geldscheins selbst) aufgelegt und gescannt, wie es der
+                      Scanner täte; das Modell gibt diese Größe plus
+                      --allowance an
+  --allowance N       mit --pictures: Hundertstel Zoll, die zur Größe im
+                      Modell hinzukommen, Raum für einen etwas neben der Ecke
+                      liegenden Geldschein (Standard 50)
+  --seed N            mit --pictures --calibrate: wo die zur Kalibrierung
+                      gescannten Kopien liegen, wie schräg, belichtet und
+                      verrauscht (Standard 1)
+  --no-features       keine FILE.ezf schreiben (und eine frühere entfernen)
+  -h, --help          diesen Text zeigen
+  --version           die Version zeigen
+
+Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn eine Referenz
+nicht gelesen werden konnte oder abgelehnt wurde oder die Datei nicht
+geschrieben werden konnte, 2 bei falschem Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels; at most %3 on a side and %4 million in all are read</source>
+        <translation>das Bild hat %1 x %2 Pixel; gelesen werden höchstens %3 je Seite und %4 Millionen insgesamt</translation>
+    </message>
+    <message>
+        <source>the bill would be more than %1 million pixels as scanned; give a smaller bill size</source>
+        <translation>der Schein hätte gescannt mehr als %1 Millionen Pixel; geben Sie eine kleinere Scheingröße an</translation>
+    </message>
+    <message>
+        <source>the scanned glass would be more than %1 pixels on a side or %2 MB; give a smaller bill size</source>
+        <translation>das gescannte Glas hätte mehr als %1 Pixel je Seite oder %2 MB; geben Sie eine kleinere Scheingröße an</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file; only a regular file is written over</source>
+        <translation>%1: keine reguläre Datei; überschrieben wird nur eine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the model header&apos;s %1 is out of range</source>
+        <translation>der Wert „%1“ im Modellkopf liegt außerhalb des erlaubten Bereichs</translation>
+    </message>
+    <message>
+        <source>a value of the model header is out of range</source>
+        <translation>ein Wert im Modellkopf liegt außerhalb des erlaubten Bereichs</translation>
+    </message>
+    <message>
+        <source>tag</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>bill width</source>
+        <translation>Scheinbreite</translation>
+    </message>
+    <message>
+        <source>bill height</source>
+        <translation>Scheinhöhe</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <source>grid width</source>
+        <translation>Rasterbreite</translation>
+    </message>
+    <message>
+        <source>grid height</source>
+        <translation>Rasterhöhe</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>the feature file was made with another model file</source>
+        <translation>die Merkmalsdatei wurde mit einer anderen Modelldatei erstellt</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--lamp FACTOR] [--resolution DPI]
+           [--notes [--series 0|1] [--wear SHARE] [--picture]]
+           [--format tiff|pnm] --out FILE
+   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+   or: notaro-synth [--notes] --describe
+
+Renders a bill of the demo currency lying in the top-left corner of the
+scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
+100 dpi scan.
+
+  --denomination N    the bill to render (see --describe)
+  --side 0|1          which face lies on the glass (default 0)
+  --orient 0|1        which way round it lies (default 0)
+  --colour            a 24-bit colour scan at 100 dpi
+  --effects           scanner effects: noise, slight skew, offset and dark
+                      lid margins, drawn from --seed
+  --seed N            seed of the effects, 0 to 4294967295 (default 1)
+  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
+  --skew DEG          turn the bill clockwise, -45 to 45 degrees
+  --noise SHARE       share of pixels replaced at random, 0 to 1
+  --lid, --no-lid     show or hide the lid&apos;s dark margins
+                      (these four set one effect each, with or without
+                      --effects, whose drawn value they replace)
+  --lamp FACTOR       the lamp&apos;s brightness, 0.5 to 1.5 (default 1)
+  --resolution DPI    render at 25 to 1200 dpi instead (a picture of the
+                      bill rather than what the scanner delivers)
+  --notes             a note of Tessera instead, a currency drawn as real
+                      notes are printed: an unprinted margin, pale tints,
+                      fine lines, a size for each denomination
+  --series 0|1        with --notes: the note&apos;s series (default 0)
+  --wear SHARE        with --notes: how worn the note is, 0 to 1 (default 0)
+  --picture           with --notes: the note alone in colour, cut along its
+                      edges, at --resolution (default 300 dpi), for
+                      notaro-make-model --pictures
+  --blank             an empty glass: no bill at all
+  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
+  --out FILE          the file to write; it replaces only a regular file (a
+                      symbolic link is refused)
+  --describe          print the currency&apos;s name, bill size in hundredths
+                      of an inch and denominations (with --notes, each
+                      denomination&apos;s size)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when it could not be written,
+2 on bad usage.
+</source>
+        <translation>Aufruf: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--lamp FACTOR] [--resolution DPI]
+           [--notes [--series 0|1] [--wear SHARE] [--picture]]
+           [--format tiff|pnm] --out FILE
+  oder: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+  oder: notaro-synth [--notes] --describe
+
+Zeichnet einen Geldschein der Demo-Währung, der in der oberen linken Ecke
+der Glasplatte des Scanners liegt, als 1-Bit-Scan mit 300 dpi oder, mit
+--colour, als 24-Bit-Scan mit 100 dpi.
+
+  --denomination N    der zu zeichnende Geldschein (siehe --describe)
+  --side 0|1          welche Seite auf dem Glas liegt (Standard 0)
+  --orient 0|1        wie herum er liegt (Standard 0)
+  --colour            ein 24-Bit-Farbscan mit 100 dpi
+  --effects           Scannereffekte: Rauschen, leichte Schräglage, Versatz
+                      und dunkle Deckelränder, gezogen aus --seed
+  --seed N            Startwert der Effekte, 0 bis 4294967295 (Standard 1)
+  --offset X,Y        das obere linke Pixel des Geldscheins (Standard 0,0)
+  --skew DEG          den Geldschein im Uhrzeigersinn drehen, -45 bis 45 Grad
+  --noise SHARE       Anteil der zufällig ersetzten Pixel, 0 bis 1
+  --lid, --no-lid     die dunklen Ränder des Deckels zeigen oder verbergen
+                      (diese vier setzen je einen Effekt, mit oder ohne
+                      --effects, dessen gezogenen Wert sie ersetzen)
+  --lamp FACTOR       die Helligkeit der Lampe, 0,5 bis 1,5 (Standard 1)
+  --resolution DPI    stattdessen mit 25 bis 1200 dpi zeichnen (ein Bild des
+                      Geldscheins statt dessen, was der Scanner liefert)
+  --notes             stattdessen eine Banknote von Tessera, einer Währung,
+                      gezeichnet wie echte Banknoten gedruckt werden: ein
+                      unbedruckter Rand, blasse Tönungen, feine Linien, eine
+                      Größe je Nennwert
+  --series 0|1        mit --notes: die Serie der Banknote (Standard 0)
+  --wear SHARE        mit --notes: wie abgenutzt die Banknote ist, 0 bis 1
+                      (Standard 0)
+  --picture           mit --notes: die Banknote allein in Farbe, an ihren
+                      Kanten zugeschnitten, mit --resolution (Standard
+                      300 dpi), für notaro-make-model --pictures
+  --blank             ein leeres Glas: gar kein Geldschein
+  --format tiff|pnm   TIFF (Standard) oder PBM (1 Bit) / PPM (Farbe)
+  --out FILE          die zu schreibende Datei
+  --describe          Name der Währung, Größe der Geldscheine in Hundertstel
+                      Zoll und Nennwerte ausgeben (mit --notes die Größe
+                      jedes Nennwerts)
+  -h, --help          diesen Text zeigen
+  --version           die Version zeigen
+
+Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn sie nicht
+geschrieben werden konnte, 2 bei falschem Aufruf.
+</translation>
     </message>
 </context>
 </TS>

@@ -150,11 +150,11 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>&amp;Teach a currency...</source>
-        <translation>&amp;Enseñar una moneda...</translation>
+        <translation>&amp;Enseñar una moneda a Notaro...</translation>
     </message>
     <message>
         <source>Teach a currency</source>
-        <translation>Enseñar una moneda</translation>
+        <translation>Enseñar una moneda a Notaro</translation>
     </message>
     <message>
         <source>Tell Notaro about the currency. Then it asks you to scan each denomination, both faces, both ways round, and a second bill of each if you have one.</source>
@@ -202,7 +202,7 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>You already have a currency named %1. Replace it with the one you teach now?</source>
-        <translation>Ya tiene una moneda llamada %1. ¿Reemplazarla por la que enseña ahora?</translation>
+        <translation>Ya tiene una moneda llamada %1. ¿Reemplazarla por la que le enseña ahora?</translation>
     </message>
     <message>
         <source>face up</source>
@@ -341,6 +341,45 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
         <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
         <translation>Coloque el billete boca abajo en la esquina superior izquierda del cristal del escáner y pulse Intro; la respuesta aparece en el cuadro de resultado, que conserva el foco del teclado. Alt+M: la lista de monedas, Alt+S: la lista de escáneres; elija con las flechas, y Esc vuelve al cuadro de resultado. Ctrl+S o Alt+I: guardar el último escaneo como el siguiente archivo TIFF numerado. Ctrl+T: enseñar a Notaro una moneda con sus propios billetes. Ctrl+N: empezar o terminar el recuento de un fajo de billetes; cada billete nombrado sin duda se suma al total, y Ctrl+Retroceso descuenta el último. Ctrl+R: volver a oír el cuadro de resultado. Tecla de menú o Mayús+F10: un menú para copiar la respuesta, contar billetes, enseñar una moneda, mostrar Acerca de Notaro o esta ayuda. Esc en el cuadro de resultado: cerrar Notaro.</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file of at most %2 bytes, so the chosen currency and scanner are not remembered.</source>
+        <translation>%1 no es un archivo regular de %2 bytes como máximo, así que no se recuerdan la moneda ni el escáner elegidos.</translation>
+    </message>
+    <message>
+        <source>no pictures folder is known, as HOME is not set</source>
+        <translation>no se conoce ninguna carpeta de imágenes, porque HOME no está definido</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: Notaro takes no files</source>
+        <translation>argumento inesperado &apos;%1&apos;: Notaro no admite archivos</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Pruebe &apos;%1 --help&apos; para más información.
+</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (DISPLAY or WAYLAND_DISPLAY); Notaro&apos;s window needs a desktop session, and notaro-identify names scans without one.</source>
+        <translation>%1: no se pudo abrir ninguna pantalla (DISPLAY o WAYLAND_DISPLAY); la ventana de Notaro necesita una sesión de escritorio, y notaro-identify reconoce los escaneos sin ella.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
 </context>
 <context>
     <name>ReaderDlg</name>
@@ -382,11 +421,11 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>&amp;Scanner Source</source>
-        <translation>Origen del e&amp;scáner</translation>
+        <translation>E&amp;scáner</translation>
     </message>
     <message>
         <source>Scanner Source</source>
-        <translation>Origen del escáner</translation>
+        <translation>Escáner</translation>
     </message>
 </context>
 <context>
@@ -465,7 +504,7 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>not a regular file</source>
-        <translation>no es un archivo normal</translation>
+        <translation>no es un archivo regular</translation>
     </message>
     <message>
         <source>loaded</source>
@@ -617,7 +656,7 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>%1: refused: its corners are nearly empty (%2 of 4 hold almost nothing), so it would match an empty glass</source>
-        <translation>%1: rechazado: sus esquinas están casi vacías (%2 de 4 apenas tienen nada), así que coincidiría con un cristal vacío</translation>
+        <translation>%1: rechazado: sus esquinas están casi vacías (%2 de 4 no contienen casi nada), así que coincidiría con un cristal vacío</translation>
     </message>
     <message>
         <source>%1: refused: laid on the glass at %2 x %3 hundredths of an inch, the bill on it measures %4 x %5; crop the picture to the bill&apos;s edges</source>
@@ -629,7 +668,7 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>%1: the records do not fit the model header</source>
-        <translation>%1: los registros no caben en la cabecera de modelos</translation>
+        <translation>%1: los registros no coinciden con la cabecera de modelos</translation>
     </message>
     <message>
         <source>, </source>
@@ -713,7 +752,7 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
     </message>
     <message>
         <source>a grey image; Notaro reads black-and-white and colour scans</source>
-        <translation>una imagen en gris; Notaro lee escaneos en blanco y negro y en color</translation>
+        <translation>una imagen en escala de grises; Notaro lee escaneos en blanco y negro y en color</translation>
     </message>
     <message>
         <source>a %1-bit image; Notaro reads black-and-white and colour scans</source>
@@ -748,120 +787,6 @@ $XDG_DATA_DIRS + /notaro/currencies, en la carpeta del programa y en ../share/no
         <translation>%1: %2: %3; solo se usan las esquinas</translation>
     </message>
     <message>
-        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
-   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [options above] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Measures the four corners of the bill on each reference scan and writes
-them, labelled with the denomination ID and the SIDE and ORIENT labels
-(0 to 255), as the currency&apos;s model file. A reference on which no bill is
-found, whose bill is not the size given, whose corners are nearly empty,
-or that is nearly the same as one of another denomination is refused; the
-file is replaced only when every reference was taken. Then the key points
-of each whole bill go to FILE.ezf beside it, for the second look at a scan
-whose corners name no bill.
-
-  --out FILE.ezm      the model file to write
-  --bill-width N      the width the model states, in hundredths of an inch:
-                      the bill&apos;s own and room for laying it on the glass;
-                      it may exceed the bill found by up to 0.85 inch and
-                      fall short of it by up to 0.15 inch
-  --bill-height N     the height the model states, likewise
-  --no-size-check     identify without locating the bill&apos;s edges
-  --corners N         1: match the top-left corner only; 2 to 4: corners
-                      that must agree, less one (default 4)
-  --grid WxH          cells of each corner grid (default 10x10)
-  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
-                      1-bit 300 dpi scans
-  --threshold N       allowed mean mismatch per grid cell (default 33)
-  --calibrate         choose the threshold: identify each scan against the
-                      others (every label needs two scans or more); of the
-                      thresholds that name the most right and none wrongly,
-                      take the middle of the widest run; prints the table
-                      it chose from and why
-  --pictures          the references are pictures of one face of one bill
-                      each, cropped to the bill, in any resolution and any
-                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
-                      * for both ways round. Each is laid at the glass&apos;s
-                      corner at the size --bill-width and --bill-height
-                      give (the bill&apos;s own size here) and scanned as the
-                      scanner would; the model states that size plus
-                      --allowance
-  --allowance N       with --pictures: hundredths of an inch added to the
-                      size the model states, room for laying a bill a
-                      little off the corner (default 50)
-  --seed N            with --pictures --calibrate: where the copies
-                      scanned for calibration lie, how skewed, lit and
-                      noisy (default 1)
-  --no-features       write no FILE.ezf (and remove an earlier one)
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when a reference could not be
-read or was refused or the file could not be written, 2 on bad usage.
-</source>
-        <translation>Uso: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
-           [--no-size-check] [--corners N] [--grid WxH] [--colour]
-           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
-  o: notaro-make-model --pictures --out FILE.ezm --bill-width N
-           --bill-height N [--allowance N] [opciones de arriba] [--seed N]
-           ID:SIDE:ORIENT:PICTURE...
-
-Mide las cuatro esquinas del billete en cada escaneo de referencia y las
-escribe, etiquetadas con el valor ID y las etiquetas SIDE y ORIENT
-(0 a 255), como archivo de modelos de la moneda. Se rechaza una referencia
-en la que no se encuentra ningún billete, cuyo billete no tiene el tamaño
-dado, cuyas esquinas están casi vacías o que es casi igual a una de otro
-valor; el archivo solo se reemplaza si se aceptó cada referencia.
-Después, los puntos característicos de cada billete entero van a FILE.ezf
-al lado, para la segunda mirada a un escaneo cuyas esquinas no nombran ningún billete.
-
-  --out FILE.ezm      el archivo de modelos que escribir
-  --bill-width N      el ancho que indica el modelo, en centésimas de
-                      pulgada: el del billete y espacio para colocarlo en el
-                      cristal; puede superar al billete encontrado hasta en
-                      0,85 pulgadas y quedarse corto hasta en 0,15 pulgadas
-  --bill-height N     el alto que indica el modelo, igualmente
-  --no-size-check     identificar sin buscar los bordes del billete
-  --corners N         1: comparar solo la esquina superior izquierda; 2 a 4:
-                      las esquinas que deben coincidir, menos una (por
-                      defecto 4)
-  --grid WxH          celdas de cada cuadrícula de esquina (por defecto 10x10)
-  --colour            una moneda en color: escaneos de 24 bits a 100 ppp; si
-                      no, escaneos de 1 bit a 300 ppp
-  --threshold N       diferencia media permitida por celda (por defecto 33)
-  --calibrate         elegir el umbral: identificar cada escaneo frente a los
-                      demás (cada etiqueta necesita dos escaneos o más); de
-                      los umbrales que nombran más bien y ninguno mal, tomar
-                      el centro de la serie más amplia; escribe la tabla de
-                      la que eligió y por qué
-  --pictures          las referencias son imágenes de una cara de un billete
-                      cada una, recortadas al billete, en cualquier
-                      resolución y formato que Qt lea (PNG, JPEG, TIFF, BMP);
-                      ORIENT puede ser * para ambos sentidos. Cada una se
-                      coloca en la esquina del cristal al tamaño que dan
-                      --bill-width y --bill-height (aquí el del propio
-                      billete) y se escanea como lo haría el escáner; el
-                      modelo indica ese tamaño más --allowance
-  --allowance N       con --pictures: centésimas de pulgada añadidas al
-                      tamaño que indica el modelo, espacio para colocar un
-                      billete algo apartado de la esquina (por defecto 50)
-  --seed N            con --pictures --calibrate: dónde están las copias
-                      escaneadas para la calibración, cuán inclinadas,
-                      iluminadas y ruidosas (por defecto 1)
-  --no-features       no escribir FILE.ezf (y quitar uno anterior)
-  -h, --help          mostrar este texto
-  --version           mostrar la versión
-
-Estado de salida: 0 si se escribió el archivo, 1 si no se pudo leer una
-referencia, se rechazó o no se pudo escribir el archivo, 2 si el uso es
-incorrecto.
-</translation>
-    </message>
-    <message>
         <source>the file could not be read</source>
         <translation>no se pudo leer el archivo</translation>
     </message>
@@ -888,107 +813,6 @@ incorrecto.
     <message>
         <source>the file holds bytes past its last view</source>
         <translation>el archivo contiene bytes después de su última vista</translation>
-    </message>
-    <message>
-        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--lamp FACTOR] [--resolution DPI]
-           [--notes [--series 0|1] [--wear SHARE] [--picture]]
-           [--format tiff|pnm] --out FILE
-   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-   or: notaro-synth [--notes] --describe
-
-Renders a bill of the demo currency lying in the top-left corner of the
-scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
-100 dpi scan.
-
-  --denomination N    the bill to render (see --describe)
-  --side 0|1          which face lies on the glass (default 0)
-  --orient 0|1        which way round it lies (default 0)
-  --colour            a 24-bit colour scan at 100 dpi
-  --effects           scanner effects: noise, slight skew, offset and dark
-                      lid margins, drawn from --seed
-  --seed N            seed of the effects, 0 to 4294967295 (default 1)
-  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
-  --skew DEG          turn the bill clockwise, -45 to 45 degrees
-  --noise SHARE       share of pixels replaced at random, 0 to 1
-  --lid, --no-lid     show or hide the lid&apos;s dark margins
-                      (these four set one effect each, with or without
-                      --effects, whose drawn value they replace)
-  --lamp FACTOR       the lamp&apos;s brightness, 0.5 to 1.5 (default 1)
-  --resolution DPI    render at 25 to 1200 dpi instead (a picture of the
-                      bill rather than what the scanner delivers)
-  --notes             a note of Tessera instead, a currency drawn as real
-                      notes are printed: an unprinted margin, pale tints,
-                      fine lines, a size for each denomination
-  --series 0|1        with --notes: the note&apos;s series (default 0)
-  --wear SHARE        with --notes: how worn the note is, 0 to 1 (default 0)
-  --picture           with --notes: the note alone in colour, cut along its
-                      edges, at --resolution (default 300 dpi), for
-                      notaro-make-model --pictures
-  --blank             an empty glass: no bill at all
-  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
-  --out FILE          the file to write
-  --describe          print the currency&apos;s name, bill size in hundredths
-                      of an inch and denominations (with --notes, each
-                      denomination&apos;s size)
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when it could not be written,
-2 on bad usage.
-</source>
-        <translation>Uso: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--lamp FACTOR] [--resolution DPI]
-           [--notes [--series 0|1] [--wear SHARE] [--picture]]
-           [--format tiff|pnm] --out FILE
-  o: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-  o: notaro-synth [--notes] --describe
-
-Dibuja un billete de la moneda de demostración colocado en la esquina
-superior izquierda del cristal del escáner, como escaneo de 1 bit a
-300 ppp o, con --colour, de 24 bits a 100 ppp.
-
-  --denomination N    el billete que dibujar (véase --describe)
-  --side 0|1          la cara que está sobre el cristal (por defecto 0)
-  --orient 0|1        en qué sentido está (por defecto 0)
-  --colour            un escaneo en color de 24 bits a 100 ppp
-  --effects           efectos del escáner: ruido, ligera inclinación,
-                      desplazamiento y márgenes oscuros de la tapa, sacados
-                      de --seed
-  --seed N            semilla de los efectos, 0 a 4294967295 (por defecto 1)
-  --offset X,Y        el píxel superior izquierdo del billete (por defecto 0,0)
-  --skew DEG          girar el billete en sentido horario, -45 a 45 grados
-  --noise SHARE       parte de los píxeles sustituidos al azar, 0 a 1
-  --lid, --no-lid     mostrar u ocultar los márgenes oscuros de la tapa
-                      (estas cuatro fijan un efecto cada una, con o sin
-                      --effects, cuyo valor sacado sustituyen)
-  --lamp FACTOR       el brillo de la lámpara, 0,5 a 1,5 (por defecto 1)
-  --resolution DPI    dibujar en cambio de 25 a 1200 ppp (una imagen del
-                      billete en vez de lo que entrega el escáner)
-  --notes             en cambio un billete de Tessera, una moneda dibujada
-                      como se imprimen los billetes reales: un margen sin
-                      imprimir, tintes pálidos, líneas finas, un tamaño por
-                      valor
-  --series 0|1        con --notes: la serie del billete (por defecto 0)
-  --wear SHARE        con --notes: cuán gastado está el billete, 0 a 1
-                      (por defecto 0)
-  --picture           con --notes: el billete solo en color, recortado por
-                      sus bordes, a --resolution (por defecto 300 ppp), para
-                      notaro-make-model --pictures
-  --blank             un cristal vacío: ningún billete
-  --format tiff|pnm   TIFF (por defecto), o PBM (1 bit) / PPM (color)
-  --out FILE          el archivo que escribir
-  --describe          escribir el nombre de la moneda, el tamaño de los
-                      billetes en centésimas de pulgada y sus valores (con
-                      --notes, el tamaño de cada valor)
-  -h, --help          mostrar este texto
-  --version           mostrar la versión
-
-Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
-2 si el uso es incorrecto.
-</translation>
     </message>
     <message>
         <source>--series, --wear and --picture go with --notes</source>
@@ -1055,7 +879,8 @@ se buscan las características del billete en todo el escaneo.
                       $XDG_DATA_DIRS + /notaro/currencies, la carpeta de este
                       programa y ../share/notaro/currencies a su lado
   --folder DIR        cargar DIR/NAME.ezm en su lugar (con --currency)
-  --corners-only      solo las respuestas de las esquinas, sin las características
+  --corners-only      solo las respuestas de las esquinas, sin las
+                      características
   --json              un objeto JSON por archivo y línea: &quot;status&quot; es &quot;ok&quot;
                       o &quot;error&quot; (el motivo está entonces en &quot;error&quot;),
                       &quot;identified&quot; es true o false, con la respuesta, la zona
@@ -1087,6 +912,293 @@ archivo o los modelos no tienen ningún registro, 2 si el uso es incorrecto.
     <message>
         <source>second look: no other denomination to try each reference against, so no limits were chosen from them; the matcher&apos;s own apply</source>
         <translation>segunda mirada: no hay otro valor contra el que probar cada referencia, así que no se eligieron límites a partir de ellas; se aplican los del propio cotejo</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to go on</source>
+        <translation>no hay memoria suficiente para continuar</translation>
+    </message>
+    <message>
+        <source>stopped by an unexpected failure: %1</source>
+        <translation>detenido por un fallo inesperado: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2: the file ends inside a record, which is left out</source>
+        <translation>%1: %2: el archivo termina en mitad de un registro, que se omite</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+   or: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [options above] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Measures the four corners of the bill on each reference scan and writes
+them, labelled with the denomination ID and the SIDE and ORIENT labels
+(0 to 255), as the currency&apos;s model file. A reference on which no bill is
+found, whose bill is not the size given, whose corners are nearly empty,
+or that is nearly the same as one of another denomination is refused; the
+file is replaced only when every reference was taken. Then the key points
+of each whole bill go to FILE.ezf beside it, for the second look at a scan
+whose corners name no bill.
+
+  --out FILE.ezm      the model file to write, with FILE.ezf beside it; each
+                      replaces only a regular file (a symbolic link is refused)
+  --bill-width N      the width the model states, in hundredths of an inch:
+                      the bill&apos;s own and room for laying it on the glass;
+                      it may exceed the bill found by up to 0.85 inch and
+                      fall short of it by up to 0.15 inch
+  --bill-height N     the height the model states, likewise
+  --no-size-check     identify without locating the bill&apos;s edges
+  --corners N         1: match the top-left corner only; 2 to 4: corners
+                      that must agree, less one (default 4)
+  --grid WxH          cells of each corner grid (default 10x10)
+  --colour            a colour currency: 24-bit 100 dpi scans; otherwise
+                      1-bit 300 dpi scans
+  --threshold N       allowed mean mismatch per grid cell (default 33)
+  --calibrate         choose the threshold: identify each scan against the
+                      others (every label needs two scans or more); of the
+                      thresholds that name the most right and none wrongly,
+                      take the middle of the widest run; prints the table
+                      it chose from and why
+  --pictures          the references are pictures of one face of one bill
+                      each, cropped to the bill, in any resolution and any
+                      format Qt reads (PNG, JPEG, TIFF, BMP); ORIENT may be
+                      * for both ways round. Each is laid at the glass&apos;s
+                      corner at the size --bill-width and --bill-height
+                      give (the bill&apos;s own size here) and scanned as the
+                      scanner would; the model states that size plus
+                      --allowance
+  --allowance N       with --pictures: hundredths of an inch added to the
+                      size the model states, room for laying a bill a
+                      little off the corner (default 50)
+  --seed N            with --pictures --calibrate: where the copies
+                      scanned for calibration lie, how skewed, lit and
+                      noisy (default 1)
+  --no-features       write no FILE.ezf (and remove an earlier one)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when a reference could not be
+read or was refused or the file could not be written, 2 on bad usage.
+</source>
+        <translation>Uso: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
+           [--no-size-check] [--corners N] [--grid WxH] [--colour]
+           [--threshold N | --calibrate] [--no-features] ID:SIDE:ORIENT:SCAN.tif...
+  o: notaro-make-model --pictures --out FILE.ezm --bill-width N
+           --bill-height N [--allowance N] [opciones de arriba] [--seed N]
+           ID:SIDE:ORIENT:PICTURE...
+
+Mide las cuatro esquinas del billete en cada escaneo de referencia y las
+escribe, etiquetadas con el valor ID y las etiquetas SIDE y ORIENT
+(0 a 255), como archivo de modelos de la moneda. Se rechaza una referencia
+en la que no se encuentra ningún billete, cuyo billete no tiene el tamaño
+dado, cuyas esquinas están casi vacías o que es casi igual a una de otro
+valor; el archivo solo se reemplaza si se aceptó cada referencia.
+Después, los puntos característicos de cada billete entero van a FILE.ezf
+al lado, para la segunda mirada a un escaneo cuyas esquinas no nombran ningún billete.
+
+  --out FILE.ezm      el archivo de modelos que escribir, con FILE.ezf al lado;
+                      solo se sustituye un archivo normal (un enlace
+                      simbólico se rechaza)
+  --bill-width N      el ancho que indica el modelo, en centésimas de
+                      pulgada: el del billete y espacio para colocarlo en el
+                      cristal; puede superar al billete encontrado hasta en
+                      0,85 pulgadas y quedarse corto hasta en 0,15 pulgadas
+  --bill-height N     el alto que indica el modelo, igualmente
+  --no-size-check     identificar sin buscar los bordes del billete
+  --corners N         1: comparar solo la esquina superior izquierda; 2 a 4:
+                      las esquinas que deben coincidir, menos una (por
+                      defecto 4)
+  --grid WxH          celdas de cada cuadrícula de esquina (por defecto 10x10)
+  --colour            una moneda en color: escaneos de 24 bits a 100 ppp; si
+                      no, escaneos de 1 bit a 300 ppp
+  --threshold N       diferencia media permitida por celda (por defecto 33)
+  --calibrate         elegir el umbral: identificar cada escaneo frente a los
+                      demás (cada etiqueta necesita dos escaneos o más); de
+                      los umbrales que nombran más bien y ninguno mal, tomar
+                      el centro de la serie más amplia; escribe la tabla de
+                      la que eligió y por qué
+  --pictures          las referencias son imágenes de una cara de un billete
+                      cada una, recortadas al billete, en cualquier
+                      resolución y formato que Qt lea (PNG, JPEG, TIFF, BMP);
+                      ORIENT puede ser * para ambos sentidos. Cada una se
+                      coloca en la esquina del cristal al tamaño que dan
+                      --bill-width y --bill-height (aquí el del propio
+                      billete) y se escanea como lo haría el escáner; el
+                      modelo indica ese tamaño más --allowance
+  --allowance N       con --pictures: centésimas de pulgada añadidas al
+                      tamaño que indica el modelo, espacio para colocar un
+                      billete algo apartado de la esquina (por defecto 50)
+  --seed N            con --pictures --calibrate: dónde están las copias
+                      escaneadas para la calibración, cuán inclinadas,
+                      iluminadas y ruidosas (por defecto 1)
+  --no-features       no escribir FILE.ezf (y quitar uno anterior)
+  -h, --help          mostrar este texto
+  --version           mostrar la versión
+
+Estado de salida: 0 si se escribió el archivo, 1 si no se pudo leer una
+referencia, se rechazó o no se pudo escribir el archivo, 2 si el uso es
+incorrecto.
+</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels; at most %3 on a side and %4 million in all are read</source>
+        <translation>la imagen tiene %1 x %2 píxeles; se leen como máximo %3 por lado y %4 millones en total</translation>
+    </message>
+    <message>
+        <source>the bill would be more than %1 million pixels as scanned; give a smaller bill size</source>
+        <translation>el billete tendría más de %1 millones de píxeles escaneado; indique un tamaño de billete menor</translation>
+    </message>
+    <message>
+        <source>the scanned glass would be more than %1 pixels on a side or %2 MB; give a smaller bill size</source>
+        <translation>el cristal escaneado tendría más de %1 píxeles por lado o %2 MB; indique un tamaño de billete menor</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file; only a regular file is written over</source>
+        <translation>%1: no es un archivo normal; solo se sobrescribe un archivo normal</translation>
+    </message>
+    <message>
+        <source>the model header&apos;s %1 is out of range</source>
+        <translation>el valor «%1» de la cabecera del modelo está fuera de rango</translation>
+    </message>
+    <message>
+        <source>a value of the model header is out of range</source>
+        <translation>un valor de la cabecera del modelo está fuera de rango</translation>
+    </message>
+    <message>
+        <source>tag</source>
+        <translation>marca</translation>
+    </message>
+    <message>
+        <source>bill width</source>
+        <translation>anchura del billete</translation>
+    </message>
+    <message>
+        <source>bill height</source>
+        <translation>altura del billete</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>esquinas</translation>
+    </message>
+    <message>
+        <source>grid width</source>
+        <translation>anchura de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>grid height</source>
+        <translation>altura de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>the feature file was made with another model file</source>
+        <translation>el archivo de características se hizo con otro archivo de modelo</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--lamp FACTOR] [--resolution DPI]
+           [--notes [--series 0|1] [--wear SHARE] [--picture]]
+           [--format tiff|pnm] --out FILE
+   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+   or: notaro-synth [--notes] --describe
+
+Renders a bill of the demo currency lying in the top-left corner of the
+scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
+100 dpi scan.
+
+  --denomination N    the bill to render (see --describe)
+  --side 0|1          which face lies on the glass (default 0)
+  --orient 0|1        which way round it lies (default 0)
+  --colour            a 24-bit colour scan at 100 dpi
+  --effects           scanner effects: noise, slight skew, offset and dark
+                      lid margins, drawn from --seed
+  --seed N            seed of the effects, 0 to 4294967295 (default 1)
+  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
+  --skew DEG          turn the bill clockwise, -45 to 45 degrees
+  --noise SHARE       share of pixels replaced at random, 0 to 1
+  --lid, --no-lid     show or hide the lid&apos;s dark margins
+                      (these four set one effect each, with or without
+                      --effects, whose drawn value they replace)
+  --lamp FACTOR       the lamp&apos;s brightness, 0.5 to 1.5 (default 1)
+  --resolution DPI    render at 25 to 1200 dpi instead (a picture of the
+                      bill rather than what the scanner delivers)
+  --notes             a note of Tessera instead, a currency drawn as real
+                      notes are printed: an unprinted margin, pale tints,
+                      fine lines, a size for each denomination
+  --series 0|1        with --notes: the note&apos;s series (default 0)
+  --wear SHARE        with --notes: how worn the note is, 0 to 1 (default 0)
+  --picture           with --notes: the note alone in colour, cut along its
+                      edges, at --resolution (default 300 dpi), for
+                      notaro-make-model --pictures
+  --blank             an empty glass: no bill at all
+  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
+  --out FILE          the file to write; it replaces only a regular file (a
+                      symbolic link is refused)
+  --describe          print the currency&apos;s name, bill size in hundredths
+                      of an inch and denominations (with --notes, each
+                      denomination&apos;s size)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when it could not be written,
+2 on bad usage.
+</source>
+        <translation>Uso: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--lamp FACTOR] [--resolution DPI]
+           [--notes [--series 0|1] [--wear SHARE] [--picture]]
+           [--format tiff|pnm] --out FILE
+  o: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+  o: notaro-synth [--notes] --describe
+
+Dibuja un billete de la moneda de demostración colocado en la esquina
+superior izquierda del cristal del escáner, como escaneo de 1 bit a
+300 ppp o, con --colour, de 24 bits a 100 ppp.
+
+  --denomination N    el billete que dibujar (véase --describe)
+  --side 0|1          la cara que está sobre el cristal (por defecto 0)
+  --orient 0|1        en qué sentido está (por defecto 0)
+  --colour            un escaneo en color de 24 bits a 100 ppp
+  --effects           efectos del escáner: ruido, ligera inclinación,
+                      desplazamiento y márgenes oscuros de la tapa, sacados
+                      de --seed
+  --seed N            semilla de los efectos, 0 a 4294967295 (por defecto 1)
+  --offset X,Y        el píxel superior izquierdo del billete (por defecto 0,0)
+  --skew DEG          girar el billete en sentido horario, -45 a 45 grados
+  --noise SHARE       parte de los píxeles sustituidos al azar, 0 a 1
+  --lid, --no-lid     mostrar u ocultar los márgenes oscuros de la tapa
+                      (estas cuatro fijan un efecto cada una, con o sin
+                      --effects, cuyo valor sacado sustituyen)
+  --lamp FACTOR       el brillo de la lámpara, 0,5 a 1,5 (por defecto 1)
+  --resolution DPI    dibujar en cambio de 25 a 1200 ppp (una imagen del
+                      billete en vez de lo que entrega el escáner)
+  --notes             en cambio un billete de Tessera, una moneda dibujada
+                      como se imprimen los billetes reales: un margen sin
+                      imprimir, tintes pálidos, líneas finas, un tamaño por
+                      valor
+  --series 0|1        con --notes: la serie del billete (por defecto 0)
+  --wear SHARE        con --notes: cuán gastado está el billete, 0 a 1
+                      (por defecto 0)
+  --picture           con --notes: el billete solo en color, recortado por
+                      sus bordes, a --resolution (por defecto 300 ppp), para
+                      notaro-make-model --pictures
+  --blank             un cristal vacío: ningún billete
+  --format tiff|pnm   TIFF (por defecto), o PBM (1 bit) / PPM (color)
+  --out FILE          el archivo que escribir
+  --describe          escribir el nombre de la moneda, el tamaño de los
+                      billetes en centésimas de pulgada y sus valores (con
+                      --notes, el tamaño de cada valor)
+  -h, --help          mostrar este texto
+  --version           mostrar la versión
+
+Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
+2 si el uso es incorrecto.
+</translation>
     </message>
 </context>
 </TS>

@@ -150,11 +150,11 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     </message>
     <message>
         <source>&amp;Teach a currency...</source>
-        <translation>&amp;Enseigner une devise...</translation>
+        <translation>Apprentissage d&apos;une &amp;devise...</translation>
     </message>
     <message>
         <source>Teach a currency</source>
-        <translation>Enseigner une devise</translation>
+        <translation>Apprentissage d&apos;une devise</translation>
     </message>
     <message>
         <source>Tell Notaro about the currency. Then it asks you to scan each denomination, both faces, both ways round, and a second bill of each if you have one.</source>
@@ -202,7 +202,7 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     </message>
     <message>
         <source>You already have a currency named %1. Replace it with the one you teach now?</source>
-        <translation>Vous avez déjà une devise nommée %1. La remplacer par celle que vous enseignez maintenant ?</translation>
+        <translation>Vous avez déjà une devise nommée %1. La remplacer par celle que Notaro apprend maintenant ?</translation>
     </message>
     <message>
         <source>face up</source>
@@ -256,11 +256,11 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     </message>
     <message>
         <source>Stop teaching %1? Its scans are dropped; the currencies you have stay as they are.</source>
-        <translation>Arrêter d&apos;enseigner %1 ? Ses numérisations sont abandonnées ; vos devises restent telles quelles.</translation>
+        <translation>Arrêter l&apos;apprentissage de %1 ? Ses numérisations sont abandonnées ; vos devises restent telles quelles.</translation>
     </message>
     <message>
         <source>Teaching %1 was stopped. Press enter to identify a bill.</source>
-        <translation>L&apos;enseignement de %1 a été arrêté. Appuyez sur Entrée pour identifier un billet.</translation>
+        <translation>L&apos;apprentissage de %1 a été arrêté. Appuyez sur Entrée pour identifier un billet.</translation>
     </message>
     <message>
         <source>The currency %1 is ready.</source>
@@ -280,7 +280,7 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     </message>
     <message>
         <source>Press Enter to try saving again, or Escape to stop teaching.</source>
-        <translation>Appuyez sur Entrée pour réessayer d&apos;enregistrer, ou sur Échap pour arrêter l&apos;enseignement.</translation>
+        <translation>Appuyez sur Entrée pour réessayer d&apos;enregistrer, ou sur Échap pour arrêter l&apos;apprentissage.</translation>
     </message>
     <message>
         <source>Making the currency %1...</source>
@@ -339,7 +339,46 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     </message>
     <message>
         <source>Lay the bill face down in the top-left corner of the scanner glass and press Enter; the answer appears in the result box, which keeps the keyboard focus. Alt+C: the currency list, Alt+S: the scanner list; choose with the arrow keys, and Escape goes back to the result box. Ctrl+S or Alt+I: save the last scan as the next numbered TIFF file. Ctrl+T: teach Notaro a currency from your own bills. Ctrl+N: start or end counting a stack of notes; each note named plainly is added to the total, and Ctrl+Backspace takes the last one off again. Ctrl+R: hear the result box again. Menu key or Shift+F10: a menu to copy the answer, count notes, teach a currency, show About Notaro or this help. Escape in the result box: close Notaro.</source>
-        <translation>Posez le billet face vers le bas dans le coin supérieur gauche de la vitre du scanner et appuyez sur Entrée ; la réponse s&apos;affiche dans la zone de résultat, qui garde le focus du clavier. Alt+D : la liste des devises, Alt+S : la liste des scanners ; choisissez avec les flèches, et Échap revient à la zone de résultat. Ctrl+S ou Alt+I : enregistrer la dernière numérisation comme prochain fichier TIFF numéroté. Ctrl+T : enseigner à Notaro une devise avec vos propres billets. Ctrl+N : commencer ou terminer le comptage d&apos;une liasse de billets ; chaque billet nommé sans doute est ajouté au total, et Ctrl+Retour arrière retire le dernier. Ctrl+R : réentendre la zone de résultat. Touche Menu ou Maj+F10 : un menu pour copier la réponse, compter des billets, enseigner une devise, afficher À propos de Notaro ou cette aide. Échap dans la zone de résultat : fermer Notaro.</translation>
+        <translation>Posez le billet face vers le bas dans le coin supérieur gauche de la vitre du scanner et appuyez sur Entrée ; la réponse s&apos;affiche dans la zone de résultat, qui garde le focus du clavier. Alt+D : la liste des devises, Alt+S : la liste des scanners ; choisissez avec les flèches, et Échap revient à la zone de résultat. Ctrl+S ou Alt+I : enregistrer la dernière numérisation comme prochain fichier TIFF numéroté. Ctrl+T : faire apprendre à Notaro une devise avec vos propres billets. Ctrl+N : commencer ou terminer le comptage d&apos;une liasse de billets ; chaque billet nommé sans doute est ajouté au total, et Ctrl+Retour arrière retire le dernier. Ctrl+R : réentendre la zone de résultat. Touche Menu ou Maj+F10 : un menu pour copier la réponse, compter des billets, lancer l&apos;apprentissage d&apos;une devise, afficher À propos de Notaro ou cette aide. Échap dans la zone de résultat : fermer Notaro.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file of at most %2 bytes, so the chosen currency and scanner are not remembered.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire d&apos;au plus %2 octets : la devise et le scanner choisis ne sont donc pas mémorisés.</translation>
+    </message>
+    <message>
+        <source>no pictures folder is known, as HOME is not set</source>
+        <translation>aucun dossier d&apos;images n&apos;est connu, car HOME n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;: Notaro takes no files</source>
+        <translation>argument inattendu &apos;%1&apos; : Notaro ne prend aucun fichier</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1 : %2
+Essayez &apos;%1 --help&apos; pour plus d&apos;informations.
+</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (DISPLAY or WAYLAND_DISPLAY); Notaro&apos;s window needs a desktop session, and notaro-identify names scans without one.</source>
+        <translation>%1 : aucun affichage n&apos;a pu être ouvert (DISPLAY ou WAYLAND_DISPLAY) ; la fenêtre de Notaro a besoin d&apos;une session de bureau, et notaro-identify reconnaît les numérisations sans elle.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l&apos;aide, options propres à Qt comprises.</translation>
     </message>
 </context>
 <context>
@@ -382,11 +421,11 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     </message>
     <message>
         <source>&amp;Scanner Source</source>
-        <translation>&amp;Source du scanner</translation>
+        <translation>&amp;Scanner</translation>
     </message>
     <message>
         <source>Scanner Source</source>
-        <translation>Source du scanner</translation>
+        <translation>Scanner</translation>
     </message>
 </context>
 <context>
@@ -629,7 +668,7 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     </message>
     <message>
         <source>%1: the records do not fit the model header</source>
-        <translation>%1 : les enregistrements ne tiennent pas dans l&apos;en-tête de modèles</translation>
+        <translation>%1 : les enregistrements ne correspondent pas à l&apos;en-tête de modèles</translation>
     </message>
     <message>
         <source>, </source>
@@ -737,7 +776,7 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     </message>
     <message>
         <source>no reference scan for the feature file</source>
-        <translation>aucun scan de référence pour le fichier de caractéristiques</translation>
+        <translation>aucune numérisation de référence pour le fichier de caractéristiques</translation>
     </message>
     <message>
         <source>%1: the feature file of an earlier model could not be removed: %2</source>
@@ -746,6 +785,139 @@ $XDG_DATA_DIRS + /notaro/currencies, le dossier du programme et ../share/notaro/
     <message>
         <source>%1: %2: %3; the corners alone are used</source>
         <translation>%1 : %2 : %3 ; seuls les coins sont utilisés</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>le fichier n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>not a feature file</source>
+        <translation>pas un fichier de caractéristiques</translation>
+    </message>
+    <message>
+        <source>a feature file of another version</source>
+        <translation>un fichier de caractéristiques d&apos;une autre version</translation>
+    </message>
+    <message>
+        <source>a feature file of another kind of key points</source>
+        <translation>un fichier de caractéristiques d&apos;une autre sorte de points</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>le fichier se termine trop tôt</translation>
+    </message>
+    <message>
+        <source>the file holds a size or point out of range</source>
+        <translation>le fichier contient une taille ou un point hors limites</translation>
+    </message>
+    <message>
+        <source>the file holds bytes past its last view</source>
+        <translation>le fichier contient des octets après sa dernière vue</translation>
+    </message>
+    <message>
+        <source>chosen from %1 of %2 left-out references named and %3 impostor trials (at most %4 inliers, %5 times)</source>
+        <translation>choisies d&apos;après %1 sur %2 références laissées de côté nommées et %3 essais d&apos;imposteurs (au plus %4 points concordants, %5 fois)</translation>
+    </message>
+    <message>
+        <source>second look: a bill is named with %1 inliers or more, %2 times those of any other bill, over %3% of its print, its size within %4%; without &quot;Probably&quot; from %5 inliers and %6 times; %7</source>
+        <translation>second regard : un billet est nommé avec %1 points concordants ou plus, %2 fois ceux de tout autre billet, sur %3 % de son impression, sa taille à %4 % près ; sans « Probablement » à partir de %5 points concordants et %6 fois ; %7</translation>
+    </message>
+    <message>
+        <source>no feature file written: the second look cannot tell %1 from %2: on a reference of %1 the best view of %2 reaches %3 inliers against %4 of %1&apos;s own, %5 times, where impostors ask for %6; is one of them labelled wrongly?</source>
+        <translation>aucun fichier de caractéristiques écrit : le second regard ne distingue pas %1 de %2 : sur une référence de %1, la meilleure vue de %2 atteint %3 points concordants contre %4 pour les vues de %1, %5 fois, là où les imposteurs demandent %6 ; l&apos;un d&apos;eux est-il mal étiqueté ?</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Reads each scan as the dialog does (&quot;-&quot;: the scan on standard input),
+identifies the bill against the currency&apos;s models and prints the
+dialog&apos;s answer, one line per file.
+When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
+bill&apos;s features are looked for on the whole scan.
+
+  --models FILE.ezm   the currency&apos;s model file
+  --currency NAME     the currency: NAME.ezm is loaded from the first of
+                      $XDG_DATA_HOME/notaro/currencies, each folder of
+                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
+                      folder and ../share/notaro/currencies beside it
+  --folder DIR        load DIR/NAME.ezm instead (with --currency)
+  --corners-only      the corner engine&apos;s answers alone, features unused
+  --json              one JSON object per file and line: &quot;status&quot; is &quot;ok&quot;
+                      or &quot;error&quot; (the reason then in &quot;error&quot;),
+                      &quot;identified&quot; true or false, with the answer, the
+                      located bill region, the corner samples and the
+                      stage that answered (&quot;corners&quot; or &quot;features&quot;)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when every file was read, 1 when a file could not be read
+or the models hold no record, 2 on bad usage.
+</source>
+        <translation>Utilisation : notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
+         ou : notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
+           SCAN.tif...
+
+Lit chaque numérisation comme le fait la fenêtre du programme (« - » :
+la numérisation sur l&apos;entrée standard), identifie le billet d&apos;après les
+modèles de la devise et affiche la réponse de la fenêtre, une ligne par
+fichier.
+Quand les coins ne désignent aucun billet et que FILE.ezf se trouve à côté
+de FILE.ezm, les caractéristiques du billet sont cherchées sur toute la
+numérisation.
+
+  --models FILE.ezm   le fichier de modèles de la devise
+  --currency NAME     la devise : NAME.ezm est chargé du premier dossier parmi
+                      $XDG_DATA_HOME/notaro/currencies, chaque dossier de
+                      $XDG_DATA_DIRS + /notaro/currencies, le dossier de ce
+                      programme et ../share/notaro/currencies à côté de lui
+  --folder DIR        charger DIR/NAME.ezm à la place (avec --currency)
+  --corners-only      les réponses des coins seules, sans les caractéristiques
+  --json              un objet JSON par fichier et par ligne : &quot;status&quot; vaut &quot;ok&quot;
+                      ou &quot;error&quot; (la raison est alors dans &quot;error&quot;),
+                      &quot;identified&quot; vaut true ou false, avec la réponse, la zone
+                      du billet trouvée, les échantillons des coins et l&apos;étape
+                      qui a répondu (&quot;corners&quot; ou &quot;features&quot;)
+  -h, --help          afficher ce texte
+  --version           afficher la version
+
+Code de sortie : 0 si chaque fichier a été lu, 1 si un fichier n&apos;a pas pu
+être lu ou si les modèles ne contiennent aucun enregistrement, 2 en cas
+d&apos;utilisation incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>standard input was read already</source>
+        <translation>l&apos;entrée standard a déjà été lue</translation>
+    </message>
+    <message>
+        <source>cannot keep standard input: %1</source>
+        <translation>impossible de conserver l&apos;entrée standard : %1</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>impossible de lire l&apos;entrée standard : %1</translation>
+    </message>
+    <message>
+        <source>standard input is larger than any scan Notaro reads</source>
+        <translation>l&apos;entrée standard est plus grande que toute numérisation que Notaro lit</translation>
+    </message>
+    <message>
+        <source>second look: no other denomination to try each reference against, so no limits were chosen from them; the matcher&apos;s own apply</source>
+        <translation>second regard : aucune autre valeur faciale contre laquelle essayer chaque référence, donc aucune limite n&apos;en a été tirée ; celles du rapprochement lui-même s&apos;appliquent</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to go on</source>
+        <translation>il n&apos;y a pas assez de mémoire pour continuer</translation>
+    </message>
+    <message>
+        <source>stopped by an unexpected failure: %1</source>
+        <translation>arrêté par une défaillance inattendue : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2: the file ends inside a record, which is left out</source>
+        <translation>%1 : %2 : le fichier se termine au milieu d&apos;un enregistrement, qui est ignoré</translation>
     </message>
     <message>
         <source>Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N
@@ -764,7 +936,8 @@ file is replaced only when every reference was taken. Then the key points
 of each whole bill go to FILE.ezf beside it, for the second look at a scan
 whose corners name no bill.
 
-  --out FILE.ezm      the model file to write
+  --out FILE.ezm      the model file to write, with FILE.ezf beside it; each
+                      replaces only a regular file (a symbolic link is refused)
   --bill-width N      the width the model states, in hundredths of an inch:
                       the bill&apos;s own and room for laying it on the glass;
                       it may exceed the bill found by up to 0.85 inch and
@@ -820,7 +993,9 @@ référence a été retenue.
 Puis les points caractéristiques de chaque billet entier vont dans FILE.ezf
 à côté, pour le second regard sur une numérisation dont les coins ne désignent aucun billet.
 
-  --out FILE.ezm      le fichier de modèles à écrire
+  --out FILE.ezm      le fichier de modèles à écrire, avec FILE.ezf à côté ;
+                      seul un fichier ordinaire est remplacé (un lien
+                      symbolique est refusé)
   --bill-width N      la largeur que le modèle indique, en centièmes de
                       pouce : celle du billet et la place pour le poser sur
                       la vitre ; elle peut dépasser le billet trouvé de
@@ -864,32 +1039,60 @@ d&apos;utilisation incorrecte.
 </translation>
     </message>
     <message>
-        <source>the file could not be read</source>
-        <translation>le fichier n&apos;a pas pu être lu</translation>
+        <source>the picture is %1 x %2 pixels; at most %3 on a side and %4 million in all are read</source>
+        <translation>l&apos;image fait %1 x %2 pixels ; au plus %3 par côté et %4 millions en tout sont lus</translation>
     </message>
     <message>
-        <source>not a feature file</source>
-        <translation>pas un fichier de caractéristiques</translation>
+        <source>the bill would be more than %1 million pixels as scanned; give a smaller bill size</source>
+        <translation>le billet ferait plus de %1 millions de pixels une fois numérisé ; indiquez une taille de billet plus petite</translation>
     </message>
     <message>
-        <source>a feature file of another version</source>
-        <translation>un fichier de caractéristiques d&apos;une autre version</translation>
+        <source>the scanned glass would be more than %1 pixels on a side or %2 MB; give a smaller bill size</source>
+        <translation>la vitre numérisée ferait plus de %1 pixels par côté ou %2 Mo ; indiquez une taille de billet plus petite</translation>
     </message>
     <message>
-        <source>a feature file of another kind of key points</source>
-        <translation>un fichier de caractéristiques d&apos;une autre sorte de points</translation>
+        <source>%1: not a regular file; only a regular file is written over</source>
+        <translation>%1 : pas un fichier ordinaire ; seul un fichier ordinaire est remplacé</translation>
     </message>
     <message>
-        <source>the file ends early</source>
-        <translation>le fichier se termine trop tôt</translation>
+        <source>the model header&apos;s %1 is out of range</source>
+        <translation>la valeur « %1 » de l&apos;en-tête du modèle est hors limites</translation>
     </message>
     <message>
-        <source>the file holds a size or point out of range</source>
-        <translation>le fichier contient une taille ou un point hors limites</translation>
+        <source>a value of the model header is out of range</source>
+        <translation>une valeur de l&apos;en-tête du modèle est hors limites</translation>
     </message>
     <message>
-        <source>the file holds bytes past its last view</source>
-        <translation>le fichier contient des octets après sa dernière vue</translation>
+        <source>tag</source>
+        <translation>marque</translation>
+    </message>
+    <message>
+        <source>bill width</source>
+        <translation>largeur du billet</translation>
+    </message>
+    <message>
+        <source>bill height</source>
+        <translation>hauteur du billet</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>coins</translation>
+    </message>
+    <message>
+        <source>grid width</source>
+        <translation>largeur de la grille</translation>
+    </message>
+    <message>
+        <source>grid height</source>
+        <translation>hauteur de la grille</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>couleur</translation>
+    </message>
+    <message>
+        <source>the feature file was made with another model file</source>
+        <translation>le fichier de caractéristiques a été fait avec un autre fichier de modèle</translation>
     </message>
     <message>
         <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
@@ -930,7 +1133,8 @@ scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
                       notaro-make-model --pictures
   --blank             an empty glass: no bill at all
   --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
-  --out FILE          the file to write
+  --out FILE          the file to write; it replaces only a regular file (a
+                      symbolic link is refused)
   --describe          print the currency&apos;s name, bill size in hundredths
                       of an inch and denominations (with --notes, each
                       denomination&apos;s size)
@@ -997,98 +1201,6 @@ Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu êt
     <message>
         <source>give either --notes or --blank</source>
         <translation>donnez soit --notes, soit --blank</translation>
-    </message>
-    <message>
-        <source>chosen from %1 of %2 left-out references named and %3 impostor trials (at most %4 inliers, %5 times)</source>
-        <translation>choisies d&apos;après %1 sur %2 références laissées de côté nommées et %3 essais d&apos;imposteurs (au plus %4 points concordants, %5 fois)</translation>
-    </message>
-    <message>
-        <source>second look: a bill is named with %1 inliers or more, %2 times those of any other bill, over %3% of its print, its size within %4%; without &quot;Probably&quot; from %5 inliers and %6 times; %7</source>
-        <translation>second regard : un billet est nommé avec %1 points concordants ou plus, %2 fois ceux de tout autre billet, sur %3 % de son impression, sa taille à %4 % près ; sans « Probablement » à partir de %5 points concordants et %6 fois ; %7</translation>
-    </message>
-    <message>
-        <source>no feature file written: the second look cannot tell %1 from %2: on a reference of %1 the best view of %2 reaches %3 inliers against %4 of %1&apos;s own, %5 times, where impostors ask for %6; is one of them labelled wrongly?</source>
-        <translation>aucun fichier de caractéristiques écrit : le second regard ne distingue pas %1 de %2 : sur une référence de %1, la meilleure vue de %2 atteint %3 points concordants contre %4 pour les vues de %1, %5 fois, là où les imposteurs demandent %6 ; l&apos;un d&apos;eux est-il mal étiqueté ?</translation>
-    </message>
-    <message>
-        <source>Usage: notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
-   or: notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
-           SCAN.tif...
-
-Reads each scan as the dialog does (&quot;-&quot;: the scan on standard input),
-identifies the bill against the currency&apos;s models and prints the
-dialog&apos;s answer, one line per file.
-When the corners name no bill and FILE.ezf lies beside FILE.ezm, the
-bill&apos;s features are looked for on the whole scan.
-
-  --models FILE.ezm   the currency&apos;s model file
-  --currency NAME     the currency: NAME.ezm is loaded from the first of
-                      $XDG_DATA_HOME/notaro/currencies, each folder of
-                      $XDG_DATA_DIRS + /notaro/currencies, this program&apos;s
-                      folder and ../share/notaro/currencies beside it
-  --folder DIR        load DIR/NAME.ezm instead (with --currency)
-  --corners-only      the corner engine&apos;s answers alone, features unused
-  --json              one JSON object per file and line: &quot;status&quot; is &quot;ok&quot;
-                      or &quot;error&quot; (the reason then in &quot;error&quot;),
-                      &quot;identified&quot; true or false, with the answer, the
-                      located bill region, the corner samples and the
-                      stage that answered (&quot;corners&quot; or &quot;features&quot;)
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when every file was read, 1 when a file could not be read
-or the models hold no record, 2 on bad usage.
-</source>
-        <translation>Utilisation : notaro-identify --models FILE.ezm [--corners-only] [--json] SCAN.tif...
-         ou : notaro-identify [--folder DIR] --currency NAME [--corners-only] [--json]
-           SCAN.tif...
-
-Lit chaque numérisation comme le fait la fenêtre du programme (« - » :
-la numérisation sur l&apos;entrée standard), identifie le billet d&apos;après les
-modèles de la devise et affiche la réponse de la fenêtre, une ligne par
-fichier.
-Quand les coins ne désignent aucun billet et que FILE.ezf se trouve à côté
-de FILE.ezm, les caractéristiques du billet sont cherchées sur toute la numérisation.
-
-  --models FILE.ezm   le fichier de modèles de la devise
-  --currency NAME     la devise : NAME.ezm est chargé du premier dossier parmi
-                      $XDG_DATA_HOME/notaro/currencies, chaque dossier de
-                      $XDG_DATA_DIRS + /notaro/currencies, le dossier de ce
-                      programme et ../share/notaro/currencies à côté de lui
-  --folder DIR        charger DIR/NAME.ezm à la place (avec --currency)
-  --corners-only      les réponses des coins seules, sans les caractéristiques
-  --json              un objet JSON par fichier et par ligne : &quot;status&quot; vaut &quot;ok&quot;
-                      ou &quot;error&quot; (la raison est alors dans &quot;error&quot;),
-                      &quot;identified&quot; vaut true ou false, avec la réponse, la zone
-                      du billet trouvée, les échantillons des coins et l&apos;étape
-                      qui a répondu (&quot;corners&quot; ou &quot;features&quot;)
-  -h, --help          afficher ce texte
-  --version           afficher la version
-
-Code de sortie : 0 si chaque fichier a été lu, 1 si un fichier n&apos;a pas pu
-être lu ou si les modèles ne contiennent aucun enregistrement, 2 en cas
-d&apos;utilisation incorrecte.
-</translation>
-    </message>
-    <message>
-        <source>standard input was read already</source>
-        <translation>l&apos;entrée standard a déjà été lue</translation>
-    </message>
-    <message>
-        <source>cannot keep standard input: %1</source>
-        <translation>impossible de conserver l&apos;entrée standard : %1</translation>
-    </message>
-    <message>
-        <source>cannot read standard input: %1</source>
-        <translation>impossible de lire l&apos;entrée standard : %1</translation>
-    </message>
-    <message>
-        <source>standard input is larger than any scan Notaro reads</source>
-        <translation>l&apos;entrée standard est plus grande que toute numérisation que Notaro lit</translation>
-    </message>
-    <message>
-        <source>second look: no other denomination to try each reference against, so no limits were chosen from them; the matcher&apos;s own apply</source>
-        <translation>second regard : aucune autre valeur faciale contre laquelle essayer chaque référence, donc aucune limite n&apos;en a été tirée ; celles du rapprochement lui-même s&apos;appliquent</translation>
     </message>
 </context>
 </TS>

@@ -815,14 +815,6 @@ Try &apos;%1 --help&apos; for more information.
         <translation>die Datei enthält Bytes nach ihrer letzten Ansicht</translation>
     </message>
     <message>
-        <source>--series, --wear and --picture go with --notes</source>
-        <translation>--series, --wear und --picture gehören zu --notes</translation>
-    </message>
-    <message>
-        <source>give either --notes or --blank</source>
-        <translation>entweder --notes oder --blank angeben</translation>
-    </message>
-    <message>
         <source>chosen from %1 of %2 left-out references named and %3 impostor trials (at most %4 inliers, %5 times)</source>
         <translation>gewählt aus %1 von %2 weggelassenen Referenzen, die benannt wurden, und %3 Versuchen mit Fremden (höchstens %4 Inlier, das %5-Fache)</translation>
     </message>
@@ -1200,6 +1192,14 @@ der Glasplatte des Scanners liegt, als 1-Bit-Scan mit 300 dpi oder, mit
 Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn sie nicht
 geschrieben werden konnte, 2 bei falschem Aufruf.
 </translation>
+    </message>
+    <message>
+        <source>--series, --wear and --picture go with --notes</source>
+        <translation>--series, --wear und --picture gehören zu --notes</translation>
+    </message>
+    <message>
+        <source>give either --notes or --blank</source>
+        <translation>entweder --notes oder --blank angeben</translation>
     </message>
 </context>
 </TS>

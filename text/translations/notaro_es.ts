@@ -815,14 +815,6 @@ Pruebe &apos;%1 --help&apos; para más información.
         <translation>el archivo contiene bytes después de su última vista</translation>
     </message>
     <message>
-        <source>--series, --wear and --picture go with --notes</source>
-        <translation>--series, --wear y --picture van con --notes</translation>
-    </message>
-    <message>
-        <source>give either --notes or --blank</source>
-        <translation>indique --notes o --blank</translation>
-    </message>
-    <message>
         <source>chosen from %1 of %2 left-out references named and %3 impostor trials (at most %4 inliers, %5 times)</source>
         <translation>elegidos a partir de %1 de %2 referencias dejadas fuera que se nombraron y %3 pruebas de impostores (como mucho %4 puntos coincidentes, %5 veces)</translation>
     </message>
@@ -1199,6 +1191,14 @@ superior izquierda del cristal del escáner, como escaneo de 1 bit a
 Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
 2 si el uso es incorrecto.
 </translation>
+    </message>
+    <message>
+        <source>--series, --wear and --picture go with --notes</source>
+        <translation>--series, --wear y --picture van con --notes</translation>
+    </message>
+    <message>
+        <source>give either --notes or --blank</source>
+        <translation>indique --notes o --blank</translation>
     </message>
 </context>
 </TS>

@@ -4,39 +4,13 @@
 #include <array>
 #include <cmath>
 
+#include "synth/PlainMath.h"
 #include "synth/Random.h"
 
 namespace synth {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 std::uint64_t Mix(std::uint64_t a, std::uint64_t b) { return SplitMix64(a * 0x9E3779B97F4A7C15ull ^ b).Next(); }
-
-double Fraction(double x) { return x - std::floor(x); }
-
-// Plain arithmetic only, unlike the library's sine, so that a page is the same bytes on
-// every machine.
-double Sine(double x) {
-    x -= 2 * kPi * std::floor(x / (2 * kPi) + 0.5);
-    const double x2 = x * x;
-    return x * (1 - x2 / 6 * (1 - x2 / 20 * (1 - x2 / 42 * (1 - x2 / 72 * (1 - x2 / 110 * (1 - x2 / 156))))));
-}
-double Cosine(double x) { return Sine(x + kPi / 2); }
-
-// 5 x 7 dot digits, one row of five bits each, top row first.
-constexpr std::array<std::array<std::uint8_t, 7>, 10> kDigits{{
-    {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E},
-    {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E},
-    {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F},
-    {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E},
-    {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02},
-    {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E},
-    {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E},
-    {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08},
-    {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E},
-    {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C},
-}};
 
 // Dot (column, row) of a 5 x 7 glyph cell; dots are square, `dot` pixels a side.
 bool DotAt(int du, int dv, int dot, int& column, int& row) {
@@ -143,7 +117,7 @@ bool Artwork::Serial(int u, int v) const {
     if (du < 0 || du >= 8 * pitch || !DotAt(du % pitch, v - (m_y1 + Pixels(0.06)), dot, column, row)) return false;
     std::uint32_t rest = m_layout.serial;
     for (int k = 7 - du / pitch; k > 0; --k) rest /= 10;
-    const auto& digit = kDigits[rest % 10];
+    const auto& digit = kDotDigits[rest % 10];
     return ((digit[static_cast<std::size_t>(row)] >> (4 - column)) & 1) != 0;
 }
 

@@ -32,7 +32,10 @@ struct PageOptions {
     double skewDegrees = 0;   // turns the bill about its centre, clockwise on the page when positive
     double noise = 0;         // share of pixels replaced at random, 0..1
     bool lidMargins = false;  // dark bands at both ends of every row where the bill does not cover them
-    std::uint32_t seed = 1;   // drives the noise and the bill's serial number
+    // The lamp: every colour is multiplied by it. A demo bill's 1-bit pixels are drawn dark or
+    // light whatever the lamp; a note's (NotePage.h) are thresholded under it.
+    double brightness = 1;
+    std::uint32_t seed = 1;  // drives the noise and the bill's serial number
     std::int32_t denomination = 0;
     int side = 0;    // face 0 or 1
     int orient = 0;  // 0 upright, 1 turned by 180 degrees

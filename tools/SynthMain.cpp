@@ -1,15 +1,19 @@
 // notaro-synth: renders the demo currency's bills as scans, in the formats a
 // scanner delivers: TIFF for the dialog and the tools, PNM for SANE's pnm
-// backend.
+// backend; with --notes, notes of the family drawn as real notes are, as scans or
+// as pictures for notaro-make-model --pictures.
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "imagefile/TiffWrite.h"
 #include "synth/Currency.h"
+#include "synth/NoteFamily.h"
+#include "synth/NotePage.h"
 #include "synth/Page.h"
 #include "tools/CommandLine.h"
 #include "tools/PnmEncode.h"
@@ -28,9 +32,11 @@ constexpr const char* kHelp =
     QT_TRANSLATE_NOOP("Tools",
                       "Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]\n"
                       "           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]\n"
-                      "           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE\n"
+                      "           [--lid | --no-lid] [--lamp FACTOR] [--resolution DPI]\n"
+                      "           [--notes [--series 0|1] [--wear SHARE] [--picture]]\n"
+                      "           [--format tiff|pnm] --out FILE\n"
                       "   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE\n"
-                      "   or: notaro-synth --describe\n"
+                      "   or: notaro-synth [--notes] --describe\n"
                       "\n"
                       "Renders a bill of the demo currency lying in the top-left corner of the\n"
                       "scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit\n"
@@ -49,14 +55,24 @@ constexpr const char* kHelp =
                       "  --lid, --no-lid     show or hide the lid's dark margins\n"
                       "                      (these four set one effect each, with or without\n"
                       "                      --effects, whose drawn value they replace)\n"
+                      "  --lamp FACTOR       the lamp's brightness, 0.5 to 1.5 (default 1)\n"
                       "  --resolution DPI    render at 25 to 1200 dpi instead (a picture of the\n"
                       "                      bill rather than what the scanner delivers)\n"
+                      "  --notes             a note of Tessera instead, a currency drawn as real\n"
+                      "                      notes are printed: an unprinted margin, pale tints,\n"
+                      "                      fine lines, a size for each denomination\n"
+                      "  --series 0|1        with --notes: the note's series (default 0)\n"
+                      "  --wear SHARE        with --notes: how worn the note is, 0 to 1 (default 0)\n"
+                      "  --picture           with --notes: the note alone in colour, cut along its\n"
+                      "                      edges, at --resolution (default 300 dpi), for\n"
+                      "                      notaro-make-model --pictures\n"
                       "  --blank             an empty glass: no bill at all\n"
                       "  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)\n"
                       "  --out FILE          the file to write; it replaces only a regular file (a\n"
                       "                      symbolic link is refused)\n"
                       "  --describe          print the currency's name, bill size in hundredths\n"
-                      "                      of an inch and denominations\n"
+                      "                      of an inch and denominations (with --notes, each\n"
+                      "                      denomination's size)\n"
                       "  -h, --help          show this text\n"
                       "  --version           show the version\n"
                       "\n"
@@ -79,20 +95,33 @@ struct Options {
     std::optional<double> skew, noise;
     std::optional<bool> lid;
     std::optional<int> resolution;
+    std::optional<double> lamp;
+    bool notes = false, picture = false;
+    int series = 0;
+    double wear = 0;
     Format format = Format::Tiff;
     std::string out;
 };
 
 constexpr tools::OptionRule kOptions[] = {
-    {"describe", false}, {"blank", false},  {"colour", false},      {"effects", false},
-    {"lid", false},      {"no-lid", false}, {"denomination", true}, {"side", true},
-    {"orient", true},    {"seed", true},    {"format", true},       {"out", true},
-    {"offset", true},    {"skew", true},    {"noise", true},        {"resolution", true},
+    {"describe", false},  {"blank", false},       {"colour", false},  {"effects", false}, {"lid", false},
+    {"no-lid", false},    {"denomination", true}, {"side", true},     {"orient", true},   {"seed", true},
+    {"format", true},     {"out", true},          {"offset", true},   {"skew", true},     {"noise", true},
+    {"resolution", true}, {"notes", false},       {"picture", false}, {"series", true},   {"wear", true},
+    {"lamp", true},
 };
+
+// The denominations that can be drawn: the demo currency's, or the note family's.
+std::vector<std::int32_t> Denominations(bool notes, const synth::Currency& currency) {
+    if (!notes) return currency.denominations;
+    std::vector<std::int32_t> ids;
+    for (const synth::NoteDenomination& d : synth::RealisticNotes().denominations) ids.push_back(d.id);
+    return ids;
+}
 
 Options Interpret(const tools::Arguments& arguments, const synth::Currency& currency) {
     Options options;
-    std::string denomination, side, orient, seed, format, offset, skew, noise, resolution;
+    std::string denomination, side, orient, seed, format, offset, skew, noise, resolution, series, wear, lamp;
     for (const auto& [name, value] : arguments.options) {
         if (name == "describe")
             options.describe = true;
@@ -124,6 +153,16 @@ Options Interpret(const tools::Arguments& arguments, const synth::Currency& curr
             noise = value;
         else if (name == "resolution")
             resolution = value;
+        else if (name == "notes")
+            options.notes = true;
+        else if (name == "picture")
+            options.picture = true;
+        else if (name == "series")
+            series = value;
+        else if (name == "wear")
+            wear = value;
+        else if (name == "lamp")
+            lamp = value;
     }
     if (!arguments.operands.empty())
         throw tools::UsageError(
@@ -135,7 +174,7 @@ Options Interpret(const tools::Arguments& arguments, const synth::Currency& curr
     if (!denomination.empty()) {
         options.denomination =
             static_cast<int>(tools::ParseInteger(denomination, INT32_MIN, INT32_MAX, "--denomination"));
-        const auto& known = currency.denominations;
+        const std::vector<std::int32_t> known = Denominations(options.notes, currency);
         if (std::find(known.begin(), known.end(), options.denomination) == known.end())
             throw tools::UsageError(
                 tools::Words(tools::Tools::tr("the currency has no bill of %1 (see --describe)"), {denomination}));
@@ -156,11 +195,28 @@ Options Interpret(const tools::Arguments& arguments, const synth::Currency& curr
     if (!noise.empty()) options.noise = tools::ParseDecimal(noise, 0, 1, "--noise");
     if (!resolution.empty())
         options.resolution = static_cast<int>(tools::ParseInteger(resolution, 25, 1200, "--resolution"));
+    if (!lamp.empty()) options.lamp = tools::ParseDecimal(lamp, 0.5, 1.5, "--lamp");
+    if (!options.notes && (options.picture || !series.empty() || !wear.empty()))
+        throw tools::UsageError(tools::Words(tools::Tools::tr("--series, --wear and --picture go with --notes")));
+    if (options.notes && options.blank)
+        throw tools::UsageError(tools::Words(tools::Tools::tr("give either --notes or --blank")));
+    if (!series.empty()) options.series = static_cast<int>(tools::ParseInteger(series, 0, 1, "--series"));
+    if (!wear.empty()) options.wear = tools::ParseDecimal(wear, 0, 1, "--wear");
     if (format == "pnm")
         options.format = Format::Pnm;
     else if (!format.empty() && format != "tiff")
         throw tools::UsageError(tools::Words(tools::Tools::tr("--format is tiff or pnm, not '%1'"), {format}));
     return options;
+}
+
+void DescribeNotes() {
+    const synth::NoteFamily& family = synth::RealisticNotes();
+    std::printf("name %s\n", family.name.c_str());
+    std::printf("denominations");
+    for (const synth::NoteDenomination& d : family.denominations) std::printf(" %d", d.id);
+    std::printf("\n");
+    for (const synth::NoteDenomination& d : family.denominations)
+        std::printf("size %d %dx%d series %d\n", d.id, d.width, d.height, d.series);
 }
 
 void Describe(const synth::Currency& currency) {
@@ -172,7 +228,13 @@ void Describe(const synth::Currency& currency) {
 }
 
 synth::Page Render(const Options& options, const synth::Currency& currency) {
-    synth::PageOptions page = synth::DefaultPageOptions(currency, options.colour);
+    const synth::NoteFamily& family = synth::RealisticNotes();
+    if (options.picture)
+        return synth::RenderNotePicture(family, options.denomination, options.side,
+                                        {options.series, options.wear, options.seed}, options.resolution.value_or(300));
+    // The strip the dialog scans for a model of the notes made with --pictures (its allowance of half an inch).
+    synth::PageOptions page = options.notes ? synth::NoteStripOptions(family, options.colour, 50)
+                                            : synth::DefaultPageOptions(currency, options.colour);
     if (options.resolution) {
         // The glass keeps its size in inches.
         page.pageWidth = page.pageWidth * *options.resolution / page.resolution;
@@ -191,6 +253,9 @@ synth::Page Render(const Options& options, const synth::Currency& currency) {
     page.skewDegrees = options.skew.value_or(page.skewDegrees);
     page.noise = options.noise.value_or(page.noise);
     page.lidMargins = options.lid.value_or(page.lidMargins);
+    page.brightness = options.lamp.value_or(page.brightness);
+    if (options.notes)
+        return synth::RenderNotePage(synth::RealisticNotes(), {options.series, options.wear, options.seed}, page);
     return options.blank ? synth::BlankPage(page) : synth::RenderBillPage(currency, page);
 }
 
@@ -223,6 +288,10 @@ bool Write(const Options& options, const synth::Page& page) {
 
 int Run(const Options& options, const synth::Currency& currency) {
     if (options.describe) {
+        if (options.notes) {
+            DescribeNotes();
+            return tools::kExitOk;
+        }
         Describe(currency);
         return tools::kExitOk;
     }

@@ -4,7 +4,9 @@
 // of its own. Prints the shares named right, named wrongly and refused, for
 // the 1-bit and the colour currency, and the scans that went wrong; then the same
 // through both looks, with a harder set and pages to refuse (TwoLooks.cpp). --list
-// prints every scan's two-look answers as well.
+// prints every scan's two-look answers as well. Last, notes as they are (RealNotes.cpp):
+// pictures of real notes where they lie beside the source tree, and the realistic synthetic
+// family; --real-notes runs that section alone.
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/recognition/RealNotes.h"
 #include "bench/recognition/TwoLooks.h"
 #include "engine/Identify.h"
 #include "engine/ModelMaking.h"
@@ -229,7 +232,15 @@ const std::vector<PictureSource> kColourPictures = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool list = argc > 1 && std::strcmp(argv[1], "--list") == 0;
+    bool list = false, realNotesOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        list = list || std::strcmp(argv[i], "--list") == 0;
+        realNotesOnly = realNotesOnly || std::strcmp(argv[i], "--real-notes") == 0;
+    }
+    if (realNotesOnly) {
+        bench::ReportRealNotes(list);
+        return 0;
+    }
     const synth::Currency& currency = synth::DemoCurrency();
     std::printf("%-14s %5s  %8s %8s %8s  %9s %11s %12s %13s\n", "currency", "scans", "right", "wrongly", "refused",
                 "probably", "wrong >=70", "size check", "not matched");
@@ -312,5 +323,6 @@ int main(int argc, char** argv) {
     std::printf("\nTarget (at least 99%% right, no wrong answer without \"Probably\"): %s\n",
                 targetMet ? "met" : "MISSED");
     bench::ReportTwoLooks(list);
+    bench::ReportRealNotes(list);
     return 0;
 }

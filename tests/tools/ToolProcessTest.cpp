@@ -475,6 +475,12 @@ TEST_F(ToolsTest, BadUsageExitsWithTwo) {
         {kSynth, "--denomination", "20"},
         {kSynth, "--denomination", "3", "--out", "x.tif"},
         {kSynth, "--denomination", "20", "--seed", "-1", "--effects", "--out", "x.tif"},
+        {kSynth, "--denomination", "20", "--lamp", "2", "--out", "x.tif"},
+        {kSynth, "--denomination", "20", "--picture", "--out", "x.tif"},
+        {kSynth, "--denomination", "20", "--wear", "0.5", "--out", "x.tif"},
+        {kSynth, "--notes", "--blank", "--out", "x.tif"},
+        {kSynth, "--notes", "--denomination", "1", "--out", "x.tif"},
+        {kSynth, "--notes", "--denomination", "20", "--series", "2", "--out", "x.tif"},
     };
     const fs::path before = fs::current_path();
     fs::current_path(m_root);  // any file a broken parser might write lands in the scratch folder
@@ -1153,6 +1159,38 @@ TEST_F(ToolsTest, SynthFilesAreValidAndBothFormatsHoldTheSamePixels) {
         EXPECT_TRUE(ReadFile(pnm) == header + pixels) << "the PNM copy differs from the TIFF";
         const bool allPaper = pixels.find_first_not_of(c.colour ? '\xff' : '\0') == std::string::npos;
         EXPECT_EQ(allPaper, c.blank);
+    }
+}
+
+// The note family drawn as real notes are: scans on the strip its models scan, and pictures
+// of the note alone at its own size.
+TEST_F(ToolsTest, SynthDrawsTheNotesAsScansAndPictures) {
+    const ToolResult described = RunTool({kSynth, "--notes", "--describe"});
+    ASSERT_EQ(described.exitStatus, 0) << described.err;
+    EXPECT_NE(described.out.find("size 5 472x244 series 2\n"), std::string::npos) << described.out;
+    EXPECT_NE(described.out.find("size 200 630x323 series 1\n"), std::string::npos) << described.out;
+    struct Case {
+        std::vector<std::string> options;
+        int depth, resolution, width, height;
+    };
+    const Case cases[] = {
+        {{"--denomination", "5", "--effects", "--lamp", "0.9"}, 1, 300, 2550, 423 * 3},
+        {{"--denomination", "50", "--series", "1", "--colour"}, 24, 100, 850, 423},
+        {{"--denomination", "200", "--side", "1", "--wear", "0.5", "--picture"}, 24, 300, 1890, 969},
+        {{"--denomination", "10", "--picture", "--resolution", "150"}, 24, 150, 750, 396},
+    };
+    for (const Case& c : cases) {
+        const fs::path out = m_root / "note.tif";
+        std::vector<std::string> args = {kSynth, "--notes", "--out", out.string()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ToolResult made = RunTool(args);
+        ASSERT_EQ(made.exitStatus, 0) << made.err;
+        const std::optional<imagefile::ScanImageData> scan = imagefile::LoadScanFile(out.string().c_str());
+        ASSERT_TRUE(scan);
+        EXPECT_EQ(scan->depth, c.depth) << c.options[1];
+        EXPECT_EQ(scan->resolution, c.resolution) << c.options[1];
+        EXPECT_EQ(scan->width, c.width) << c.options[1];
+        EXPECT_EQ(scan->height, c.height) << c.options[1];
     }
 }
 

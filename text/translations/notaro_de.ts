@@ -987,82 +987,6 @@ falschem Aufruf.
         <translation>der Wert „%1“ im Modellkopf liegt außerhalb des erlaubten Bereichs</translation>
     </message>
     <message>
-        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
-   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-   or: notaro-synth --describe
-
-Renders a bill of the demo currency lying in the top-left corner of the
-scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
-100 dpi scan.
-
-  --denomination N    the bill to render (see --describe)
-  --side 0|1          which face lies on the glass (default 0)
-  --orient 0|1        which way round it lies (default 0)
-  --colour            a 24-bit colour scan at 100 dpi
-  --effects           scanner effects: noise, slight skew, offset and dark
-                      lid margins, drawn from --seed
-  --seed N            seed of the effects, 0 to 4294967295 (default 1)
-  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
-  --skew DEG          turn the bill clockwise, -45 to 45 degrees
-  --noise SHARE       share of pixels replaced at random, 0 to 1
-  --lid, --no-lid     show or hide the lid&apos;s dark margins
-                      (these four set one effect each, with or without
-                      --effects, whose drawn value they replace)
-  --resolution DPI    render at 25 to 1200 dpi instead (a picture of the
-                      bill rather than what the scanner delivers)
-  --blank             an empty glass: no bill at all
-  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
-  --out FILE          the file to write; it replaces only a regular file (a
-                      symbolic link is refused)
-  --describe          print the currency&apos;s name, bill size in hundredths
-                      of an inch and denominations
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when it could not be written,
-2 on bad usage.
-</source>
-        <translation>Aufruf: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
-  oder: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-  oder: notaro-synth --describe
-
-Zeichnet einen Geldschein der Demo-Währung, der in der oberen linken Ecke
-der Glasplatte des Scanners liegt, als 1-Bit-Scan mit 300 dpi oder, mit
---colour, als 24-Bit-Scan mit 100 dpi.
-
-  --denomination N    der zu zeichnende Geldschein (siehe --describe)
-  --side 0|1          welche Seite auf dem Glas liegt (Standard 0)
-  --orient 0|1        wie herum er liegt (Standard 0)
-  --colour            ein 24-Bit-Farbscan mit 100 dpi
-  --effects           Scannereffekte: Rauschen, leichte Schräglage, Versatz
-                      und dunkle Deckelränder, gezogen aus --seed
-  --seed N            Startwert der Effekte, 0 bis 4294967295 (Standard 1)
-  --offset X,Y        das obere linke Pixel des Geldscheins (Standard 0,0)
-  --skew DEG          den Geldschein im Uhrzeigersinn drehen, -45 bis 45 Grad
-  --noise SHARE       Anteil der zufällig ersetzten Pixel, 0 bis 1
-  --lid, --no-lid     die dunklen Ränder des Deckels zeigen oder verbergen
-                      (diese vier setzen je einen Effekt, mit oder ohne
-                      --effects, dessen gezogenen Wert sie ersetzen)
-  --resolution DPI    stattdessen mit 25 bis 1200 dpi zeichnen (ein Bild des
-                      Geldscheins statt dessen, was der Scanner liefert)
-  --blank             ein leeres Glas: gar kein Geldschein
-  --format tiff|pnm   TIFF (Standard) oder PBM (1 Bit) / PPM (Farbe)
-  --out FILE          die zu schreibende Datei; ersetzt wird nur eine reguläre
-                      Datei (ein symbolischer Link wird abgelehnt)
-  --describe          Name der Währung, Größe der Geldscheine in Hundertstel
-                      Zoll und Nennwerte ausgeben
-  -h, --help          diesen Text zeigen
-  --version           die Version zeigen
-
-Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn sie nicht
-geschrieben werden konnte, 2 bei falschem Aufruf.
-</translation>
-    </message>
-    <message>
         <source>a value of the model header is out of range</source>
         <translation>ein Wert im Modellkopf liegt außerhalb des erlaubten Bereichs</translation>
     </message>
@@ -1318,6 +1242,115 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
     <message>
         <source>warning: no threshold tried names a left-out scan right: the corners cannot tell these bills apart as scanned; the strictest threshold, %1, which names none wrongly, is kept, and the second look names the bills</source>
         <translation>Warnung: kein versuchter Schwellenwert benennt einen weggelassenen Scan richtig: die Ecken können diese Geldscheine so gescannt nicht unterscheiden; der strengste Schwellenwert, %1, der keinen falsch benennt, wird behalten, und der zweite Blick benennt die Geldscheine</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--lamp FACTOR] [--resolution DPI]
+           [--notes [--series 0|1] [--wear SHARE] [--picture]]
+           [--format tiff|pnm] --out FILE
+   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+   or: notaro-synth [--notes] --describe
+
+Renders a bill of the demo currency lying in the top-left corner of the
+scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
+100 dpi scan.
+
+  --denomination N    the bill to render (see --describe)
+  --side 0|1          which face lies on the glass (default 0)
+  --orient 0|1        which way round it lies (default 0)
+  --colour            a 24-bit colour scan at 100 dpi
+  --effects           scanner effects: noise, slight skew, offset and dark
+                      lid margins, drawn from --seed
+  --seed N            seed of the effects, 0 to 4294967295 (default 1)
+  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
+  --skew DEG          turn the bill clockwise, -45 to 45 degrees
+  --noise SHARE       share of pixels replaced at random, 0 to 1
+  --lid, --no-lid     show or hide the lid&apos;s dark margins
+                      (these four set one effect each, with or without
+                      --effects, whose drawn value they replace)
+  --lamp FACTOR       the lamp&apos;s brightness, 0.5 to 1.5 (default 1)
+  --resolution DPI    render at 25 to 1200 dpi instead (a picture of the
+                      bill rather than what the scanner delivers)
+  --notes             a note of Tessera instead, a currency drawn as real
+                      notes are printed: an unprinted margin, pale tints,
+                      fine lines, a size for each denomination
+  --series 0|1        with --notes: the note&apos;s series (default 0)
+  --wear SHARE        with --notes: how worn the note is, 0 to 1 (default 0)
+  --picture           with --notes: the note alone in colour, cut along its
+                      edges, at --resolution (default 300 dpi), for
+                      notaro-make-model --pictures
+  --blank             an empty glass: no bill at all
+  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
+  --out FILE          the file to write; it replaces only a regular file (a
+                      symbolic link is refused)
+  --describe          print the currency&apos;s name, bill size in hundredths
+                      of an inch and denominations (with --notes, each
+                      denomination&apos;s size)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when it could not be written,
+2 on bad usage.
+</source>
+        <translation>Aufruf: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--lamp FACTOR] [--resolution DPI]
+           [--notes [--series 0|1] [--wear SHARE] [--picture]]
+           [--format tiff|pnm] --out FILE
+  oder: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+  oder: notaro-synth [--notes] --describe
+
+Zeichnet einen Geldschein der Demo-Währung, der in der oberen linken Ecke
+der Glasplatte des Scanners liegt, als 1-Bit-Scan mit 300 dpi oder, mit
+--colour, als 24-Bit-Scan mit 100 dpi.
+
+  --denomination N    der zu zeichnende Geldschein (siehe --describe)
+  --side 0|1          welche Seite auf dem Glas liegt (Standard 0)
+  --orient 0|1        wie herum er liegt (Standard 0)
+  --colour            ein 24-Bit-Farbscan mit 100 dpi
+  --effects           Scannereffekte: Rauschen, leichte Schräglage, Versatz
+                      und dunkle Deckelränder, gezogen aus --seed
+  --seed N            Startwert der Effekte, 0 bis 4294967295 (Standard 1)
+  --offset X,Y        das obere linke Pixel des Geldscheins (Standard 0,0)
+  --skew DEG          den Geldschein im Uhrzeigersinn drehen, -45 bis 45 Grad
+  --noise SHARE       Anteil der zufällig ersetzten Pixel, 0 bis 1
+  --lid, --no-lid     die dunklen Ränder des Deckels zeigen oder verbergen
+                      (diese vier setzen je einen Effekt, mit oder ohne
+                      --effects, dessen gezogenen Wert sie ersetzen)
+  --lamp FACTOR       die Helligkeit der Lampe, 0,5 bis 1,5 (Standard 1)
+  --resolution DPI    stattdessen mit 25 bis 1200 dpi zeichnen (ein Bild des
+                      Geldscheins statt dessen, was der Scanner liefert)
+  --notes             stattdessen eine Banknote von Tessera, einer Währung,
+                      gezeichnet wie echte Banknoten gedruckt werden: ein
+                      unbedruckter Rand, blasse Tönungen, feine Linien, eine
+                      Größe je Nennwert
+  --series 0|1        mit --notes: die Serie der Banknote (Standard 0)
+  --wear SHARE        mit --notes: wie abgenutzt die Banknote ist, 0 bis 1
+                      (Standard 0)
+  --picture           mit --notes: die Banknote allein in Farbe, an ihren
+                      Kanten zugeschnitten, mit --resolution (Standard
+                      300 dpi), für notaro-make-model --pictures
+  --blank             ein leeres Glas: gar kein Geldschein
+  --format tiff|pnm   TIFF (Standard) oder PBM (1 Bit) / PPM (Farbe)
+  --out FILE          die zu schreibende Datei
+  --describe          Name der Währung, Größe der Geldscheine in Hundertstel
+                      Zoll und Nennwerte ausgeben (mit --notes die Größe
+                      jedes Nennwerts)
+  -h, --help          diesen Text zeigen
+  --version           die Version zeigen
+
+Rückgabewert: 0, wenn die Datei geschrieben wurde, 1, wenn sie nicht
+geschrieben werden konnte, 2 bei falschem Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>--series, --wear and --picture go with --notes</source>
+        <translation>--series, --wear und --picture gehören zu --notes</translation>
+    </message>
+    <message>
+        <source>give either --notes or --blank</source>
+        <translation>entweder --notes oder --blank angeben</translation>
     </message>
 </context>
 </TS>

@@ -987,83 +987,6 @@ archivo o los modelos no tienen ningún registro, 2 si el uso es incorrecto.
         <translation>el valor «%1» de la cabecera del modelo está fuera de rango</translation>
     </message>
     <message>
-        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
-   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-   or: notaro-synth --describe
-
-Renders a bill of the demo currency lying in the top-left corner of the
-scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
-100 dpi scan.
-
-  --denomination N    the bill to render (see --describe)
-  --side 0|1          which face lies on the glass (default 0)
-  --orient 0|1        which way round it lies (default 0)
-  --colour            a 24-bit colour scan at 100 dpi
-  --effects           scanner effects: noise, slight skew, offset and dark
-                      lid margins, drawn from --seed
-  --seed N            seed of the effects, 0 to 4294967295 (default 1)
-  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
-  --skew DEG          turn the bill clockwise, -45 to 45 degrees
-  --noise SHARE       share of pixels replaced at random, 0 to 1
-  --lid, --no-lid     show or hide the lid&apos;s dark margins
-                      (these four set one effect each, with or without
-                      --effects, whose drawn value they replace)
-  --resolution DPI    render at 25 to 1200 dpi instead (a picture of the
-                      bill rather than what the scanner delivers)
-  --blank             an empty glass: no bill at all
-  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
-  --out FILE          the file to write; it replaces only a regular file (a
-                      symbolic link is refused)
-  --describe          print the currency&apos;s name, bill size in hundredths
-                      of an inch and denominations
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when it could not be written,
-2 on bad usage.
-</source>
-        <translation>Uso: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
-  o: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-  o: notaro-synth --describe
-
-Dibuja un billete de la moneda de demostración colocado en la esquina
-superior izquierda del cristal del escáner, como escaneo de 1 bit a
-300 ppp o, con --colour, de 24 bits a 100 ppp.
-
-  --denomination N    el billete que dibujar (véase --describe)
-  --side 0|1          la cara que está sobre el cristal (por defecto 0)
-  --orient 0|1        en qué sentido está (por defecto 0)
-  --colour            un escaneo en color de 24 bits a 100 ppp
-  --effects           efectos del escáner: ruido, ligera inclinación,
-                      desplazamiento y márgenes oscuros de la tapa, sacados
-                      de --seed
-  --seed N            semilla de los efectos, 0 a 4294967295 (por defecto 1)
-  --offset X,Y        el píxel superior izquierdo del billete (por defecto 0,0)
-  --skew DEG          girar el billete en sentido horario, -45 a 45 grados
-  --noise SHARE       parte de los píxeles sustituidos al azar, 0 a 1
-  --lid, --no-lid     mostrar u ocultar los márgenes oscuros de la tapa
-                      (estas cuatro fijan un efecto cada una, con o sin
-                      --effects, cuyo valor sacado sustituyen)
-  --resolution DPI    dibujar en cambio de 25 a 1200 ppp (una imagen del
-                      billete en vez de lo que entrega el escáner)
-  --blank             un cristal vacío: ningún billete
-  --format tiff|pnm   TIFF (por defecto), o PBM (1 bit) / PPM (color)
-  --out FILE          el archivo que escribir; solo se sustituye un archivo
-                      normal (un enlace simbólico se rechaza)
-  --describe          escribir el nombre de la moneda, el tamaño de los
-                      billetes en centésimas de pulgada y sus valores
-  -h, --help          mostrar este texto
-  --version           mostrar la versión
-
-Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
-2 si el uso es incorrecto.
-</translation>
-    </message>
-    <message>
         <source>a value of the model header is out of range</source>
         <translation>un valor de la cabecera del modelo está fuera de rango</translation>
     </message>
@@ -1316,6 +1239,116 @@ incorrecto.
     <message>
         <source>warning: no threshold tried names a left-out scan right: the corners cannot tell these bills apart as scanned; the strictest threshold, %1, which names none wrongly, is kept, and the second look names the bills</source>
         <translation>aviso: ningún umbral probado nombra bien un escaneo dejado fuera: las esquinas no distinguen estos billetes así escaneados; se mantiene el umbral más estricto, %1, que no nombra ninguno mal, y la segunda mirada nombra los billetes</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--lamp FACTOR] [--resolution DPI]
+           [--notes [--series 0|1] [--wear SHARE] [--picture]]
+           [--format tiff|pnm] --out FILE
+   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+   or: notaro-synth [--notes] --describe
+
+Renders a bill of the demo currency lying in the top-left corner of the
+scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
+100 dpi scan.
+
+  --denomination N    the bill to render (see --describe)
+  --side 0|1          which face lies on the glass (default 0)
+  --orient 0|1        which way round it lies (default 0)
+  --colour            a 24-bit colour scan at 100 dpi
+  --effects           scanner effects: noise, slight skew, offset and dark
+                      lid margins, drawn from --seed
+  --seed N            seed of the effects, 0 to 4294967295 (default 1)
+  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
+  --skew DEG          turn the bill clockwise, -45 to 45 degrees
+  --noise SHARE       share of pixels replaced at random, 0 to 1
+  --lid, --no-lid     show or hide the lid&apos;s dark margins
+                      (these four set one effect each, with or without
+                      --effects, whose drawn value they replace)
+  --lamp FACTOR       the lamp&apos;s brightness, 0.5 to 1.5 (default 1)
+  --resolution DPI    render at 25 to 1200 dpi instead (a picture of the
+                      bill rather than what the scanner delivers)
+  --notes             a note of Tessera instead, a currency drawn as real
+                      notes are printed: an unprinted margin, pale tints,
+                      fine lines, a size for each denomination
+  --series 0|1        with --notes: the note&apos;s series (default 0)
+  --wear SHARE        with --notes: how worn the note is, 0 to 1 (default 0)
+  --picture           with --notes: the note alone in colour, cut along its
+                      edges, at --resolution (default 300 dpi), for
+                      notaro-make-model --pictures
+  --blank             an empty glass: no bill at all
+  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
+  --out FILE          the file to write; it replaces only a regular file (a
+                      symbolic link is refused)
+  --describe          print the currency&apos;s name, bill size in hundredths
+                      of an inch and denominations (with --notes, each
+                      denomination&apos;s size)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when it could not be written,
+2 on bad usage.
+</source>
+        <translation>Uso: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--lamp FACTOR] [--resolution DPI]
+           [--notes [--series 0|1] [--wear SHARE] [--picture]]
+           [--format tiff|pnm] --out FILE
+  o: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+  o: notaro-synth [--notes] --describe
+
+Dibuja un billete de la moneda de demostración colocado en la esquina
+superior izquierda del cristal del escáner, como escaneo de 1 bit a
+300 ppp o, con --colour, de 24 bits a 100 ppp.
+
+  --denomination N    el billete que dibujar (véase --describe)
+  --side 0|1          la cara que está sobre el cristal (por defecto 0)
+  --orient 0|1        en qué sentido está (por defecto 0)
+  --colour            un escaneo en color de 24 bits a 100 ppp
+  --effects           efectos del escáner: ruido, ligera inclinación,
+                      desplazamiento y márgenes oscuros de la tapa, sacados
+                      de --seed
+  --seed N            semilla de los efectos, 0 a 4294967295 (por defecto 1)
+  --offset X,Y        el píxel superior izquierdo del billete (por defecto 0,0)
+  --skew DEG          girar el billete en sentido horario, -45 a 45 grados
+  --noise SHARE       parte de los píxeles sustituidos al azar, 0 a 1
+  --lid, --no-lid     mostrar u ocultar los márgenes oscuros de la tapa
+                      (estas cuatro fijan un efecto cada una, con o sin
+                      --effects, cuyo valor sacado sustituyen)
+  --lamp FACTOR       el brillo de la lámpara, 0,5 a 1,5 (por defecto 1)
+  --resolution DPI    dibujar en cambio de 25 a 1200 ppp (una imagen del
+                      billete en vez de lo que entrega el escáner)
+  --notes             en cambio un billete de Tessera, una moneda dibujada
+                      como se imprimen los billetes reales: un margen sin
+                      imprimir, tintes pálidos, líneas finas, un tamaño por
+                      valor
+  --series 0|1        con --notes: la serie del billete (por defecto 0)
+  --wear SHARE        con --notes: cuán gastado está el billete, 0 a 1
+                      (por defecto 0)
+  --picture           con --notes: el billete solo en color, recortado por
+                      sus bordes, a --resolution (por defecto 300 ppp), para
+                      notaro-make-model --pictures
+  --blank             un cristal vacío: ningún billete
+  --format tiff|pnm   TIFF (por defecto), o PBM (1 bit) / PPM (color)
+  --out FILE          el archivo que escribir
+  --describe          escribir el nombre de la moneda, el tamaño de los
+                      billetes en centésimas de pulgada y sus valores (con
+                      --notes, el tamaño de cada valor)
+  -h, --help          mostrar este texto
+  --version           mostrar la versión
+
+Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
+2 si el uso es incorrecto.
+</translation>
+    </message>
+    <message>
+        <source>--series, --wear and --picture go with --notes</source>
+        <translation>--series, --wear y --picture van con --notes</translation>
+    </message>
+    <message>
+        <source>give either --notes or --blank</source>
+        <translation>indique --notes o --blank</translation>
     </message>
 </context>
 </TS>

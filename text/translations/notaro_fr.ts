@@ -989,82 +989,6 @@ d&apos;utilisation incorrecte.
         <translation>la valeur « %1 » de l&apos;en-tête du modèle est hors limites</translation>
     </message>
     <message>
-        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
-   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-   or: notaro-synth --describe
-
-Renders a bill of the demo currency lying in the top-left corner of the
-scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
-100 dpi scan.
-
-  --denomination N    the bill to render (see --describe)
-  --side 0|1          which face lies on the glass (default 0)
-  --orient 0|1        which way round it lies (default 0)
-  --colour            a 24-bit colour scan at 100 dpi
-  --effects           scanner effects: noise, slight skew, offset and dark
-                      lid margins, drawn from --seed
-  --seed N            seed of the effects, 0 to 4294967295 (default 1)
-  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
-  --skew DEG          turn the bill clockwise, -45 to 45 degrees
-  --noise SHARE       share of pixels replaced at random, 0 to 1
-  --lid, --no-lid     show or hide the lid&apos;s dark margins
-                      (these four set one effect each, with or without
-                      --effects, whose drawn value they replace)
-  --resolution DPI    render at 25 to 1200 dpi instead (a picture of the
-                      bill rather than what the scanner delivers)
-  --blank             an empty glass: no bill at all
-  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
-  --out FILE          the file to write; it replaces only a regular file (a
-                      symbolic link is refused)
-  --describe          print the currency&apos;s name, bill size in hundredths
-                      of an inch and denominations
-  -h, --help          show this text
-  --version           show the version
-
-Exit status: 0 when the file was written, 1 when it could not be written,
-2 on bad usage.
-</source>
-        <translation>Utilisation : notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
-           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
-           [--lid | --no-lid] [--resolution DPI] [--format tiff|pnm] --out FILE
-         ou : notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
-         ou : notaro-synth --describe
-
-Dessine un billet de la devise de démonstration posé dans le coin supérieur
-gauche de la vitre du scanner, comme numérisation 1 bit à 300 dpi ou, avec
---colour, comme numérisation 24 bits à 100 dpi.
-
-  --denomination N    le billet à dessiner (voir --describe)
-  --side 0|1          la face posée sur la vitre (défaut 0)
-  --orient 0|1        le sens dans lequel il est posé (défaut 0)
-  --colour            une numérisation en couleur 24 bits à 100 dpi
-  --effects           effets de scanner : bruit, légère inclinaison, décalage
-                      et marges sombres du couvercle, tirés de --seed
-  --seed N            graine des effets, 0 à 4294967295 (défaut 1)
-  --offset X,Y        le pixel supérieur gauche du billet (défaut 0,0)
-  --skew DEG          tourner le billet dans le sens horaire, -45 à 45 degrés
-  --noise SHARE       part des pixels remplacés au hasard, 0 à 1
-  --lid, --no-lid     montrer ou cacher les marges sombres du couvercle
-                      (ces quatre options règlent chacune un effet, avec ou
-                      sans --effects, dont elles remplacent la valeur tirée)
-  --resolution DPI    dessiner plutôt de 25 à 1200 dpi (une image du billet
-                      plutôt que ce que livre le scanner)
-  --blank             une vitre vide : aucun billet
-  --format tiff|pnm   TIFF (défaut), ou PBM (1 bit) / PPM (couleur)
-  --out FILE          le fichier à écrire ; seul un fichier ordinaire est
-                      remplacé (un lien symbolique est refusé)
-  --describe          afficher le nom de la devise, la taille des billets en
-                      centièmes de pouce et les valeurs faciales
-  -h, --help          afficher ce texte
-  --version           afficher la version
-
-Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu être écrit,
-2 en cas d&apos;utilisation incorrecte.
-</translation>
-    </message>
-    <message>
         <source>a value of the model header is out of range</source>
         <translation>une valeur de l&apos;en-tête du modèle est hors limites</translation>
     </message>
@@ -1318,6 +1242,114 @@ d&apos;utilisation incorrecte.
     <message>
         <source>warning: no threshold tried names a left-out scan right: the corners cannot tell these bills apart as scanned; the strictest threshold, %1, which names none wrongly, is kept, and the second look names the bills</source>
         <translation>avertissement : aucun seuil essayé ne nomme correctement une numérisation laissée de côté : les coins ne savent pas distinguer ces billets ainsi numérisés ; le seuil le plus strict, %1, qui n&apos;en nomme aucune mal, est gardé, et le second regard nomme les billets</translation>
+    </message>
+    <message>
+        <source>Usage: notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--lamp FACTOR] [--resolution DPI]
+           [--notes [--series 0|1] [--wear SHARE] [--picture]]
+           [--format tiff|pnm] --out FILE
+   or: notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+   or: notaro-synth [--notes] --describe
+
+Renders a bill of the demo currency lying in the top-left corner of the
+scanner glass, as a 1-bit 300 dpi scan or, with --colour, a 24-bit
+100 dpi scan.
+
+  --denomination N    the bill to render (see --describe)
+  --side 0|1          which face lies on the glass (default 0)
+  --orient 0|1        which way round it lies (default 0)
+  --colour            a 24-bit colour scan at 100 dpi
+  --effects           scanner effects: noise, slight skew, offset and dark
+                      lid margins, drawn from --seed
+  --seed N            seed of the effects, 0 to 4294967295 (default 1)
+  --offset X,Y        the bill&apos;s top-left pixel (default 0,0)
+  --skew DEG          turn the bill clockwise, -45 to 45 degrees
+  --noise SHARE       share of pixels replaced at random, 0 to 1
+  --lid, --no-lid     show or hide the lid&apos;s dark margins
+                      (these four set one effect each, with or without
+                      --effects, whose drawn value they replace)
+  --lamp FACTOR       the lamp&apos;s brightness, 0.5 to 1.5 (default 1)
+  --resolution DPI    render at 25 to 1200 dpi instead (a picture of the
+                      bill rather than what the scanner delivers)
+  --notes             a note of Tessera instead, a currency drawn as real
+                      notes are printed: an unprinted margin, pale tints,
+                      fine lines, a size for each denomination
+  --series 0|1        with --notes: the note&apos;s series (default 0)
+  --wear SHARE        with --notes: how worn the note is, 0 to 1 (default 0)
+  --picture           with --notes: the note alone in colour, cut along its
+                      edges, at --resolution (default 300 dpi), for
+                      notaro-make-model --pictures
+  --blank             an empty glass: no bill at all
+  --format tiff|pnm   TIFF (default), or PBM (1-bit) / PPM (colour)
+  --out FILE          the file to write; it replaces only a regular file (a
+                      symbolic link is refused)
+  --describe          print the currency&apos;s name, bill size in hundredths
+                      of an inch and denominations (with --notes, each
+                      denomination&apos;s size)
+  -h, --help          show this text
+  --version           show the version
+
+Exit status: 0 when the file was written, 1 when it could not be written,
+2 on bad usage.
+</source>
+        <translation>Utilisation : notaro-synth --denomination N [--side 0|1] [--orient 0|1] [--colour]
+           [--effects] [--seed N] [--offset X,Y] [--skew DEG] [--noise SHARE]
+           [--lid | --no-lid] [--lamp FACTOR] [--resolution DPI]
+           [--notes [--series 0|1] [--wear SHARE] [--picture]]
+           [--format tiff|pnm] --out FILE
+         ou : notaro-synth --blank [--colour] [--format tiff|pnm] --out FILE
+         ou : notaro-synth [--notes] --describe
+
+Dessine un billet de la devise de démonstration posé dans le coin supérieur
+gauche de la vitre du scanner, comme numérisation 1 bit à 300 dpi ou, avec
+--colour, comme numérisation 24 bits à 100 dpi.
+
+  --denomination N    le billet à dessiner (voir --describe)
+  --side 0|1          la face posée sur la vitre (défaut 0)
+  --orient 0|1        le sens dans lequel il est posé (défaut 0)
+  --colour            une numérisation en couleur 24 bits à 100 dpi
+  --effects           effets de scanner : bruit, légère inclinaison, décalage
+                      et marges sombres du couvercle, tirés de --seed
+  --seed N            graine des effets, 0 à 4294967295 (défaut 1)
+  --offset X,Y        le pixel supérieur gauche du billet (défaut 0,0)
+  --skew DEG          tourner le billet dans le sens horaire, -45 à 45 degrés
+  --noise SHARE       part des pixels remplacés au hasard, 0 à 1
+  --lid, --no-lid     montrer ou cacher les marges sombres du couvercle
+                      (ces quatre options règlent chacune un effet, avec ou
+                      sans --effects, dont elles remplacent la valeur tirée)
+  --lamp FACTOR       la luminosité de la lampe, 0,5 à 1,5 (défaut 1)
+  --resolution DPI    dessiner plutôt de 25 à 1200 dpi (une image du billet
+                      plutôt que ce que livre le scanner)
+  --notes             plutôt un billet de Tessera, une devise dessinée comme
+                      les vrais billets sont imprimés : une marge non
+                      imprimée, des teintes pâles, des traits fins, une
+                      taille par valeur faciale
+  --series 0|1        avec --notes : la série du billet (défaut 0)
+  --wear SHARE        avec --notes : l&apos;usure du billet, 0 à 1 (défaut 0)
+  --picture           avec --notes : le billet seul en couleur, découpé à
+                      ses bords, à --resolution (défaut 300 dpi), pour
+                      notaro-make-model --pictures
+  --blank             une vitre vide : aucun billet
+  --format tiff|pnm   TIFF (défaut), ou PBM (1 bit) / PPM (couleur)
+  --out FILE          le fichier à écrire
+  --describe          afficher le nom de la devise, la taille des billets en
+                      centièmes de pouce et les valeurs faciales (avec
+                      --notes, la taille de chaque valeur)
+  -h, --help          afficher ce texte
+  --version           afficher la version
+
+Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu être écrit,
+2 en cas d&apos;utilisation incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>--series, --wear and --picture go with --notes</source>
+        <translation>--series, --wear et --picture vont avec --notes</translation>
+    </message>
+    <message>
+        <source>give either --notes or --blank</source>
+        <translation>donnez soit --notes, soit --blank</translation>
     </message>
 </context>
 </TS>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a new user needs: `make run` and `make test`.
 BUILD      ?= build
 # make run's build: the programs and the demo alone, no tests or benchmarks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makes the screen reader read the result box anew when its text changed with no key the
 // reader counts (a search ending, a currency made off the dialog's thread, Escape): the

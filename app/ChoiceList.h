@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The currency and scanner lists: three rows shown, the chosen row said when the list gets
 // the focus, and Escape hands the focus back instead of closing the window.

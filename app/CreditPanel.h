@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's name and maker, drawn beside the buttons. It is drawn rather than a
 // label because the screen reader reads a window's loose labels each time the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every sentence the dialog shows or says, in one place, so that they can be translated
 // together. (The answers naming a bill are the text layer's answer sentences.)

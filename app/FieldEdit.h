@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A line edit for a labelled field that the screen reader names whenever the focus
 // reaches it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A thick frame around whichever control of the window has the keyboard focus, for
 // users who cannot make out the style's own thin focus marks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Making a folder and those above it, with the system's reason when it cannot be made.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbering of saved scans: the next file is one past the largest number that begins
 // the name of an existing "*.tif" entry, so numbers are not reused while the numbers

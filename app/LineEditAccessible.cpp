@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt 6.4 reports a line edit's text attribute runs as empty ranges (asked at offset n it
 // answers n..n), and Orca 43 joins such runs into 0..length-1: whenever the focus
 // arrives on a line edit, Orca speaks its text without the last character ("20" as "2",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the screen reader sees of every line edit of the program: Qt's own line-edit
 // interface with one answer mended. See LineEditAccessible.cpp for why.

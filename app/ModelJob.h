@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The making of a taught currency's files on a thread pool, so that the dialog stays
 // alive meanwhile. What the making reads and makes is owned by the job and the pooled

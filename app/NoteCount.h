@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counting a stack of notes: the total of the notes named plainly since the count began,
 // and the sentence that says each step. A doubtful answer is never added: a total that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main dialog: the result box, the currency and scanner lists, OK, Save Image and
 // Cancel, and the scanner control it drives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two remembered choices, kept for the current user in $XDG_CONFIG_HOME/notaro/notaro.conf
 // (~/.config/notaro/), beside the scanner presets.

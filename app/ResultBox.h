@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result box: a read-only line edit that keeps the keyboard focus and whose whole
 // text the screen reader speaks, shown in large type and wrapped onto as many lines as

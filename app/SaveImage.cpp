@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the held scan as the next numbered TIFF file in the Images folder, or in the
 // pictures folder when the program's folder cannot be written.
 

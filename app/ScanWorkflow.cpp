@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scanning a bill and naming it: OK, the control's events and the answer.
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fields that start the teaching of a currency: its name, its denominations, its
 // bills' sizes and how it is scanned. Each field is labelled for the screen reader and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Teaching a currency in the dialog: the fields, each scan step said in the result box,
 // and the model file saved and chosen at the end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Teaching a currency, step by step and without widgets: which view of which bill comes
 // next, whether a scan may serve as its reference, and the model file at the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the user tells about a currency to be taught, read from the words typed, and the
 // model headers that follow from it.

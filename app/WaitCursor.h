@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wait cursor shown while a scan attempt runs. Qt keeps an override cursor until it
 // is restored, so the attempt's every ending restores it; setting and restoring stay

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A radio button whose text wraps onto more lines when the window is narrow, as a label's
 // does; a plain radio button keeps its text on one line and widens its window instead.

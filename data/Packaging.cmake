@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make package: a Debian package of the install layout, its dependencies found by dpkg-shlibdeps
 # from the libraries the programs link. data/PackageStaging.cmake finishes the staged tree as
 # Debian's own tools would (stripped programs, the changelog).

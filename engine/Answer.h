@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which answer the user gets for one identification; the words are the text layer's.
 #pragma once
 

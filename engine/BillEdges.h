@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving the default bill box onto the bill's edges, and judging its size.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the bill lies on a page, found by the engine's own rule for an edge but searched
 // from the page's edges inward, so the answer does not depend on the size a model states.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measuring the bill's four corners: a grid of how dark each cell is, and a mean colour.
 #pragma once
 

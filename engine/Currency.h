@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One currency as the engine knows it: its recognition parameters, the dark-pixel table
 // and its reference records. Loaded from a model file (ModelFile.h) or made in memory;
 // identification only reads it, so one Currency may serve several threads at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A currency whose notes differ in size. Its model file states one size, the largest, so
 // that the scan covers every note; each denomination's own size is kept beside it. The
 // corners are then looked for once per size, each time with a box of that size and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog's way into the engine: C-style calls over one process-wide currency. Tools,
 // tests and benchmarks use the values of Currency.h and Identify.h instead.
 #pragma once

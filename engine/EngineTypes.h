@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Views over caller-owned images, and the bill box identification finds.
 //
 //   (0,0) ---- x grows to the right ---->

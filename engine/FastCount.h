@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word-at-a-time versions of the engine's dark-pixel counts. They give the numbers the
 // byte-by-byte table walks give whenever the table is the plain bit count, which is what
 // every loaded or made currency has; callers check that once and keep the table walk otherwise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Naming the bill in the top-left corner of one scan against one currency.
 #pragma once
 

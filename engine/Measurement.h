@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps of one identification up to corner sampling, shared by identification and
 // by model making.
 #pragma once

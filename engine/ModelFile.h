@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Model files: a text header line, then binary reference records to the end of the file.
 #pragma once
 

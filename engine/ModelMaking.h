@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making a currency's records from scans whose denomination is known.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making the bitonal page and clearing the dark bands a scanner lid leaves at its sides.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the feature stage: scans turned into grey images at the working resolution, and
 // the detector that finds key points on them. Only features/ sees OpenCV.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reference views for the feature stage, measured on labelled reference scans of a bill
 // lying on an otherwise light glass.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NAME.ezf, the feature stage's file beside a currency's NAME.ezm. Little-endian:
 //
 //   "NTROFEAT"  u16 version (2)  u8 detector (1: ORB)  u8 0  u16 resolution (dpi)  u16 descriptor bytes

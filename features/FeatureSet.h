@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the feature stage knows of a currency: for each reference view of a bill, its key
 // points and their descriptors, measured on the bill alone at one working resolution.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nearest binary descriptors by Hamming distance, the inner loop of matching.
 #pragma once
 

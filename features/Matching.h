@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feature stage's look at a whole scanned strip: which reference view, if any, the
 // print on it is, with the geometric evidence for it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reference scan as identification sees it, and where the bill lies on it
 // (engine/BillExtent.h).
 #pragma once

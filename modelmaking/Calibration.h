@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing a currency's matching threshold from its own reference scans.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the scanner would deliver for a bill of which only a picture is at hand: the
 // picture (one face, cropped to the bill, at any resolution) scaled to the bill's size,
 // laid at the glass's corner and scanned in the model's mode.

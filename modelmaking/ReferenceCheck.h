@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a reference scan can go into a model: a bad reference poisons every answer the
 // model gives, so it is refused before anything is written.
 #pragma once

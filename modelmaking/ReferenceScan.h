@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labelled reference scans, the raw material of a currency's model file.
 #pragma once
 

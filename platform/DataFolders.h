@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where shipped and user-made files are looked for, installed or run from the build tree.
 #pragma once
 

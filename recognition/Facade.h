@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog's way into both looks, beside the engine's C-style calls (engine/Engine.h):
 // the features of the process-wide currency, and identification through both stages.
 #pragma once

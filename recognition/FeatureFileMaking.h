@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A currency's feature file made from its reference scans, one at a time: the same for
 // notaro-make-model and for a currency taught in the dialog. The limits the second look
 // accepts a match by are chosen here, from the references themselves.

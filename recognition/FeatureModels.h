@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The features that belong to a model file: NAME.ezf beside NAME.ezm, if there is one.
 #pragma once
 

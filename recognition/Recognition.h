@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Naming a scanned bill in two looks: the corner engine first, whose answer stands
 // whenever it names a bill; only when it refuses, and the currency has features, the
 // feature stage looks at the whole strip.

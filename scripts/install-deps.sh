@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that building, testing and running need: "run" for building
 # and running alone, "test" (the default) for everything.
 # As root it installs what is missing; as another user it prints the one line to run.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Notaro from a build folder with the demo currencies beside the program and a
 # demo scanner that serves sample bills, so that a new user can press Enter and hear a
 # denomination. Real scanners, when attached, are listed too. Without a display it

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each for a while from its seed corpus.
 # Usage: run-fuzz.sh BUILD_DIR SECONDS
 set -euo pipefail

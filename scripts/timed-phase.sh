@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one phase of `make test` and says at its end how long it took, passed or not.
 # Usage: timed-phase.sh NAME COMMAND...
 set -uo pipefail

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes data/screenshots/notaro-main.png, the main window at 1× with an answer in it, as
 # the dialog test draws it (offscreen, on a 1920 × 1200 screen). Usage:
 #   scripts/update-screenshot.sh [BUILD_DIR]   (a built tree; default: build)

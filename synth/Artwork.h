@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What lies between a bill's corner fields: the kind of print a real note carries and a
 // feature matcher can hold on to, drawn from a seed so that a bill looks the same on
 // every rendering.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed face of one synthetic bill, pixel by pixel at one resolution.
 //
 //   +--frame (half-tone, dark enough for an edge search)-------------+

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coarse block patterns that tell the corners of the bills apart.
 #pragma once
 

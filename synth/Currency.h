@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fictional currencies whose bills the generator draws.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed face of one note of a NoteFamily, colour by colour at one resolution, the
 // way an engraved and offset-printed note is laid out:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fictional currency drawn as real notes are printed, where the demo's bills are drawn
 // for the engine: notes of different sizes (as the euro's, 120 x 62 to 160 x 82 mm), an
 // unprinted margin, pale tints, fine lines, print shared by every denomination, and

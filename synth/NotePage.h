@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scans and pictures of a NoteFamily's notes (NoteDesign.h). A scan is a page as
 // Page.h's: the glass's width by the strip the dialog scans, the note placed, skewed,
 // turned, under a lamp of some brightness, with noise and lid margins, in 1-bit (each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthetic scans: a white page as wide as the scanner's glass with one bill in its
 // top-left corner, and optional scanner effects, in the engine's two image layouts.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a page is rendered from a face, for the page renderers of this library only: the
 // face placed, skewed and turned on a white glass, with noise, lid margins and the lamp.
 #pragma once

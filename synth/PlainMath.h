@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arithmetic a rendered page may depend on, in plain operations only, so that a page is
 // the same bytes on every machine (the library's sine may differ in its last bits).
 #pragma once

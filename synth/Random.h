@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small pseudo-random generator whose sequence is the same on every machine, so a
 // page rendered from a seed is the same page everywhere.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How Qt's text types read in a failed expectation: as the text itself, quoted, rather
 // than as the bytes of each character. Included by every test that compares them.
 #pragma once

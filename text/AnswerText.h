@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sentence the user hears for one identification, in the user's language.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's language, from the environment as gettext reads it, and the catalogues
 // loaded for it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Argument handling shared by the command-line tools: strict number parsing
 // and the exit statuses every tool uses.
 #pragma once

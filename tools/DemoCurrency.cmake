@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes one demo currency with the project's own tools, at build time:
 # models from clean renderings of every view of every denomination, and
 # sample scans rendered separately with scanner effects and other seeds, so

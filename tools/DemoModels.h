@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A synthetic currency's models and features made in memory, as notaro-make-model makes
 // the demo currency's files: from clean renderings of every view of every denomination,
 // the second look's limits chosen from them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feature file made beside a model file, from the same reference scans.
 #pragma once
 

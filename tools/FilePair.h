@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A model file and its feature file are put in place as a pair: both are written whole
 // first, then renamed into place under a lock on their folder, the feature file first.
 // A reader (recognition::LoadFeaturesBeside) refuses a feature file made with another

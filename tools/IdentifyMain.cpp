@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // notaro-identify: names the bills in scan files exactly as the dialog would.
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tools' JSON: one object per line, written by Qt's JSON writer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a killed run leaves (SIGKILL, a power cut: nothing can remove it then) is known by
 // its name and by a lock only a living run holds, so the next run removes it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // notaro-make-model: makes a currency's model file from labelled reference scans, or
 // from pictures of the bills laid on the glass as the scanner would deliver them.
 #include <cstdio>

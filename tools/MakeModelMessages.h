@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything notaro-make-model says, worded in one place.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of bills in any format Qt reads, for models made from pictures.
 #pragma once
 

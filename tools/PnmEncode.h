@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Portable anymap encodings of the project's bitmaps, so that the SANE pnm
 // backend can serve a rendered bill as a scan.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a file so that readers only ever see the old or the complete new
 // content: the data goes to a fresh temporary file beside the target, which
 // is renamed over the target once it is complete.

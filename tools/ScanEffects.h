@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scanner effects drawn from a seed, so "--effects --seed N" names one
 // reproducible scan: where the bill lies, how skewed, how noisy, and whether
 // the lid's dark margins show.

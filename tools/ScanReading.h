@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a scan or a model file for the tools, with the reason in the user's terms when it cannot be
 // read: the one place those reasons are worded.
 #pragma once

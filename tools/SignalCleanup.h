@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a tool leaves while it works (a hidden replacement file beside its
 // target, its scratch folder) is removed when SIGINT, SIGTERM or SIGHUP ends
 // it, as it is when the tool ends normally.

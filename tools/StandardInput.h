@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scan given as "-": standard input, kept in the tool's private folder so the image
 // files can read it as they read any scan.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // notaro-synth: renders the demo currency's bills as scans, in the formats a
 // scanner delivers: TIFF for the dialog and the tools, PNM for SANE's pnm
 // backend; with --notes, notes of the family drawn as real notes are, as scans or

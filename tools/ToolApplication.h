@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every tool sets up first: the application object the catalogues need, and the
 // user's language.
 #pragma once

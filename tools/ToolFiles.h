@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files a tool works with: its private temporary folder, and why an
 // input could not be read.
 #pragma once

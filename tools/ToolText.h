@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tools' messages in the user's language. Each text is written out as
 // Tools::tr("...") (or QT_TRANSLATE_NOOP("Tools", "...") where it must be a constant),
 // so that the catalogues' update finds it.

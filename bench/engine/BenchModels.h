@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Model sets for the benchmarks, made in memory.
 #pragma once
 

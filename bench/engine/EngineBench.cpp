@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Identification timed beside a memcpy of the same page, and matching beside one plain
 // pass over the same grid bytes, in one run so the ratios hold on a busy machine.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Console output plus, at the end, each measured benchmark's time over its baseline's
 // from the same run.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our readers and writer beside the plainest way of doing the same work on the same bytes.
 #include <cstdlib>
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // notaro-make-model run as a user runs it, from the benchmark: one call makes a currency
 // from pictures, and what it printed is kept to be shown.
 #pragma once

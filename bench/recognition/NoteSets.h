@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notes the real-notes report names: pictures of real notes from a folder beside the
 // source tree, and the repository's realistic synthetic family. Each gives the pictures a
 // currency is made from and the scans of its notes laid otherwise on the glass.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Notes as they are, rather than as the demo draws them: for the pictures of real notes in
 // a folder beside the source tree (RealNotesFolder) and for the repository's realistic
 // synthetic family, a currency is made in one call of notaro-make-model --pictures

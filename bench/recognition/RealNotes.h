@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real-notes report: a currency made from pictures of its notes in one call of
 // notaro-make-model, then its notes laid on the glass as users lay them; see RealNotes.cpp.
 #pragma once

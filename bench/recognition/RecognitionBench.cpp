@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How often the engine names a scanned bill correctly: models made from clean
 // renderings of the demo currency, then synthetic scans with scanner effects
 // (offsets, skew up to a degree, noise, lid margins), each drawn from a seed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second look on pictures of real notes, which the repository does not hold: give the
 // folder (pictures cropped to the paper, and MANIFEST.tsv with each file's denomination,
 // face and size in millimetres). Each picture is laid at the glass's corner at its note's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both looks timed on the same pages in one run: the corner engine, the feature stage
 // alone and the two-stage call on a 300 dpi 1-bit strip whose bill lies off the corner
 // (the corner engine refuses it), the same on a bill in the corner (the corner engine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both looks over synthetic scans (see RecognitionBench.cpp for the corner engine's own
 // report): models and features made from clean renderings of the demo currency, then scans
 // drawn from seeds of their own in two sets, the usual one (the bill within a quarter inch

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recognition report through both looks, on a usual and a harder set of scans and on
 // pages to refuse; see TwoLooks.cpp.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From Acquire to ImageAcquired for the 2.82-inch strip at 300 dpi that a 1-bit
 // currency scans, beside a bare SANE read loop of the same scan from the same device
 // and the scan file's write of those same bytes on its own: the control's cost should

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Identification on pages of any size, resolution and content, with parameters of any
 // value: every read stays inside the page buffer, which is exactly as large as its
 // dimensions need.

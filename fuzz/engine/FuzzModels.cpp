@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Model files of any content: loading keeps to the file, and identification with
 // whatever was loaded keeps to the page.
 #include <cstddef>

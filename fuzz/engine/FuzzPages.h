@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small pages and model parsing shared by the engine's fuzz targets.
 #pragma once
 

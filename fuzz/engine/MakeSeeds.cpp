@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpora of the engine's fuzz targets from synthetic bills.
 // Usage: make_engine_fuzz_seeds <corpus folder>   (writes <folder>/models, <folder>/identify)
 #include <cstdio>

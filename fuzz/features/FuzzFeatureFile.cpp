@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feature files of any content: decoding keeps to the bytes, whatever it accepts encodes
 // back to the same bytes, and matching with an accepted set keeps to the page.
 #include <cstddef>

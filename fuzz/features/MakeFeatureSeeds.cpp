@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpus of fuzz_features: small sets made from real key points of a
 // rendered bill (a few points per view, so that the fuzzer mutates a real file quickly),
 // and the edge shapes.

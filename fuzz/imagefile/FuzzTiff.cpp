@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The probe and the reader it selects, on any bytes as a file.
 #include <cstdint>
 #include <cstdlib>

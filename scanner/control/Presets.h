@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Per-device option presets, applied every time a device is opened. The file has
 // sections naming a device and "option = value" lines:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scanner control, on SANE: the sources are SANE devices, Acquire scans the
 // chosen one into a temporary TIFF file. All SANE work happens on a thread of the

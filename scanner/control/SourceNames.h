@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns SANE's device list into the names a user picks from. SANE device names
 // carry bus and port numbers that change when a scanner is plugged in again, so a

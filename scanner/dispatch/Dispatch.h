@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A control reached only by DISPID: get or set a property, invoke a method, and
 // events by DISPID that the host connects to its handlers.

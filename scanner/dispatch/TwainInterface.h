@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The host's typed view of the scanner control: every member is one dispatch call
 // with the control's DISPID and value type, nothing more. The wrapper holds no state

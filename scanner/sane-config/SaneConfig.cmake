@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # notaro_write_sane_config(<dir> [PNM_FILE <file>] [TEST_DEVICES <n>] [TEST_PICTURE <name>])
 #
 # Writes a private SANE configuration folder: SANE's test and pnm backends, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scan file's 1-bit form: one uncompressed strip. The file is read once, by the
 // host, a moment after it is written, so coding it (Group 4) would only cost time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns the bytes a SANE device delivered into the two page layouts the TIFF
 // writers take: packed 1-bit rows (set bit = black, padding bits clear) and RGB rows.

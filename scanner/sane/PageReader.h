@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs one scan on an open device and collects the whole page, or fails: a page is
 // never passed on with lines missing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One open SANE device and its options, used only on the SANE thread. Every option
 // write goes through one place that honours the device's answer: the value it

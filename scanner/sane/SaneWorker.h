@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The SANE thread's side of the scanner control. It alone calls SANE, from
 // sane_init to sane_exit; the control asks it through queued calls and it answers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lets the owner thread stop a running scan. SANE allows sane_cancel from any
 // thread while another one is inside sane_read, and that is the only SANE call the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scanner's one way to report a failure's reason: a "scanner: " line on standard
 // error. Safe on any thread; each call is one write.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stores a scanned page in a new private temporary TIFF file, uncompressed: the host
 // reads it once and removes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values that cross between the control's thread and the SANE thread. Each is a
 // plain copy: neither side keeps a reference into the other's data.

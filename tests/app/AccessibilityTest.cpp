@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader and a low-vision user get from the dialog: the result box's text
 // as one whole, Escape and the menu leading back to the answer, no selection noise,
 // large type and a visible focus frame. (That a list's chosen row is spoken on arrival

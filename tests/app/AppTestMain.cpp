@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog tests run without a display and with settings and data folders of their own.
 
 #include <cstdlib>

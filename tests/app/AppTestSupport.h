@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the dialog tests share: a program folder with model files, scan files written
 // with libtiff, a closer for the boxes the dialog opens, and a shown dialog.

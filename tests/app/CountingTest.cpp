@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting a stack of notes: the total across sequences of answers, doubtful answers left
 // out, the last note taken off, and a count ended by keys, a new currency or teaching.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a low-vision user sees, at whatever scaling the process runs with (the suite runs
 // these at 1×, 2× and 3× on screens of their own): the result box's whole text, wrapped,
 // the window and its boxes within the screen, a thick frame around the focused control

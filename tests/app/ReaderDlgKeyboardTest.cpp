@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reaching everything with the keyboard, and the names a screen reader gives things.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the dialog: the currency list, the remembered choices and the scanner list.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The remembered choices: where they are kept, the earlier file taken over once, and a settings
 // file that is not one refused at once rather than waited on or read whole.
 

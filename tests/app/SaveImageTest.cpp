@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save Image: the next numbered file in the Images folder, written as the scan was read.
 
 #include <fstream>

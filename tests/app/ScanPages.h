@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small pages with a bill in the top-left corner, and model files made from them, so the
 // dialog's answers come from the real engine.

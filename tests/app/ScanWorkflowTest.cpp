@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enter to answer: the calls made on the scanner control, reading the scanned file,
 // the answer in the result box, and the messages on the way.
 

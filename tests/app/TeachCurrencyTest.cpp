@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Teaching a currency by keyboard: the fields, every step said in the result box, a
 // refused scan asked for again, Escape skipping a second bill or stopping, and the model
 // file written into the user's folder and chosen, never replacing one unasked; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the typed sizes become in the model file: one bill size for all the notes.
 
 #include <gtest/gtest.h>

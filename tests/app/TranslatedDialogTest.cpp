@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog in the user's language: its answers, boxes and shortcut letters follow the
 // locale of the process, as the program installs the catalogues at its start.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # --help and --version of the program and the tools, run with no display at all: each
 # answers with status 0 and the project's version (the tools also -h).
 #

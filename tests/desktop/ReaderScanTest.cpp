@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog with every real part behind it: the real scanner control on the real SANE
 // library, whose file-reader backend serves a demo bill page, the real TIFF files and
 // the demo currency's real model files. Enter in the result box must end with the

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Counting a stack of notes, heard through the real Orca.
 
 The real program runs with SANE's file reader serving demo bills. Ctrl+N starts a count;

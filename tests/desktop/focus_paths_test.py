@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every way a blind user reaches the answer, heard through the real Orca.
 
 The real program runs with the real SANE library, whose file-reader backend serves demo

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starts Orca exactly as /usr/bin/orca does, with two differences that let test sessions
 of one user run side by side: the process is named notaro-orca, and Orca's refusal to
 start while another Orca of this user runs is left out. Each test session has its own

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private, headless desktop with a real screen reader, for tests that check what a
 blind user would hear.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Pages for the scanner's file-reader backend to serve, made to measure for a test."""
 
 import os

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Proves the screen-reader harness on a small dialog of our own: every answer written
 into the focused read-only box after Enter is spoken whole, the same answer twice is
 spoken twice, and a message box is spoken when it opens. When the focus comes back to

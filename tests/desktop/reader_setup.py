@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real reader program started the way the speech tests need it: a private SANE
 folder whose file-reader backend serves the pages a test chooses, remembered settings
 that pick a currency and that scanner, and a private temporary folder that must be empty

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a blind user hears from the real reader dialog.
 
 The real program runs with the real SANE library, whose file-reader backend serves

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """`make run` for a new user: the demo script opens the dialog on the demo currency and
 the demo scanner, and the first Enter is answered with the denomination of the bill the
 demo scanner serves, spoken whole by Orca. Without a display the script identifies the

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The screen-reader harness's own checks, without a screen reader: which utterances
 count as an answer heard whole, which as one cut short, what is read out of Orca's debug
 log (lines as Orca 43 writes them), and the switch that makes a machine that cannot run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small stand-in for the reader dialog, used to prove the screen-reader harness:
 // a focused read-only box that answers Enter after a short delay, the way a scan does,
 // and a message-box path for errors. Each Enter takes the next answer from the command

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Teaching a currency by ear, with the real program, the real SANE library's
 file-reader backend serving demo bills, and the real Orca.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine end to end on synthetic scans: models made from clean bills, then scans
 // of the same bills with scanner effects, identified in memory.
 #include <gtest/gtest.h>

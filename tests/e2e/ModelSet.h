@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A currency made in memory from clean synthetic bills.
 #pragma once
 

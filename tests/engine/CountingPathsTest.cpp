@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-at-a-time counts must give exactly what the byte-by-byte table walks give.
 // A table of doubled bit counts forces the table walk, and its numbers are twice the
 // plain ones, so the two can be compared on the same random pages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One Currency shared by several threads identifying at once gives every thread the
 // answers of a single thread. Run under ThreadSanitizer, it also shows that
 // identification writes nothing shared.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A made-up bill on a light page: a solid frame and a blocky pattern that differs by
 // seed, enough for every edge search to find a deep dark band at the bill's border.
 #pragma once

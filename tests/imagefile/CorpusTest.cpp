@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file of the shared TIFF corpus through the probe and the reader it selects.
 #include <cstring>
 #include <fstream>

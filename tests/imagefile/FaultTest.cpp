@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile and odd files given as scans: each is read correctly or refused at once with the
 // readers' failure value, before any pixel buffer is asked for, and leaves nothing behind.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads one file as a scan, for measuring the reader from outside: exits 0 when it was read, 3
 // when it was refused.
 #include <cstdio>

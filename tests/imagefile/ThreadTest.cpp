@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image-file layer on two threads at once, as the dialog (saving, reading the scan) and the
 // SANE thread (writing the scan file) use it. Run under ThreadSanitizer by `make test`.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the install tests. Runs an installed notaro-identify on the demo samples, each named
 # after its denomination ("20-side1-orient1.tif"), and checks the whole answer line for each: the
 # number alone, so "2" for "20" fails; the blank glass gets the dialog's apology.

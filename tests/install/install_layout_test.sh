@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a throwaway prefix and checks what a user or packager gets: exactly the
 # expected files, a valid desktop entry and metainfo, man pages that render without a warning, and
 # an installed notaro-identify that names the demo bills.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as make package does, unpacks it into a throwaway root and runs the
 # packaged notaro-identify there: the package holds a working program, depends on the runtime
 # libraries, never on a -dev package, recommends what the README promises, and lintian finds

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Which folder may include which: dependencies point downwards only, the dialog sees the
 scanner through its dispatch layer alone, SANE's header appears only in the SANE-thread
 code, OpenCV's only in the feature stage, and the engine, image files, platform layer and synthetic pages build without Qt.

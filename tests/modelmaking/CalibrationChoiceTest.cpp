@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How calibration picks its threshold from the table of left-out scans.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages of the demo currency as the scanner would give them, for the model-making tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of bills laid on the glass as the scanner would deliver them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What notes printed as real ones are do to model making: on a line-art scan the unprinted
 // margin and the pale print beside it are paper, so the edges found lie inside the note's.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks that keep a bad reference out of a model, on the demo currency's pages.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A currency whose notes differ in size, and calibration's copies laid otherwise on the
 // glass: on the demo bills, one of them cut smaller to stand for a smaller note.
 #include <gtest/gtest.h>

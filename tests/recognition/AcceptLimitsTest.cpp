@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second look's accept limits: chosen from the references themselves (each left out in
 // turn, and each tried with its whole denomination left out, as an impostor), so that no
 // impostor is accepted; weaker evidence is "Probably"; two denominations whose views are

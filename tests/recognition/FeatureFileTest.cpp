@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .ezf format: what is written reads back the same, and every kind of damage is
 // refused with its reason before anything of it is used.
 #include <gtest/gtest.h>

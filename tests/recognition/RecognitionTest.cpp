@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both looks in their order, on the demo currency's models and features made in memory:
 // a page the corner engine names is left to it, a refusal becomes the right answer only
 // with the feature stage's evidence, and what is not a bill of the currency stays refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control's dispatch table, without any scanning.
 
 #include "scanner/control/SaneScannerControl.h"

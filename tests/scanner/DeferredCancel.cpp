@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SANE's test backend switches its reader thread to asynchronous cancellation and
 // cancels it as soon as a scan ends. Caught inside malloc, the thread dies holding the
 // allocator's lock and the test process hangs (seen under AddressSanitizer, whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A folder on a 64 KiB tmpfs, for scans that run out of space. The mount lives in a
 // mount namespace of the calling thread's own, which the threads it starts afterwards

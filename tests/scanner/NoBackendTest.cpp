@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A machine with no scanner backend at all still gets its (empty) source list.
 
 #include "SaneTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control against SANE's own test and pnm backends, in the dialog's calling order.
 
 #include "FullFolder.h"

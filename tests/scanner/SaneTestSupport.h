@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A private SANE configuration and a host for the control, for tests that scan
 // with SANE's own test and pnm backends.

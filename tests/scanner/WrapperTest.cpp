@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each wrapper member is exactly one dispatch call with its DISPID and types.
 
 #include "scanner/dispatch/TwainInterface.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every C++ source of the tree is formatted as the root's .clang-format says.
 
 Usage: check_format.py SOURCE_ROOT CLANG_FORMAT   exit 1 naming the files that differ

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The realistic family draws what real notes do to a scan: an unprinted margin, tints too
 // pale for line art, fine lines that break into dashes, print shared by every
 // denomination, notes of one face that differ, and sizes that differ by denomination.

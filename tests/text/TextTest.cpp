@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words: the answer sentences in each catalogue's language, and the language chosen
 // from the environment.
 

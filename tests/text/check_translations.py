@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every catalogue is complete: the catalogue update run on today's sources would change
 nothing, so no text is new (unfinished) or gone (obsolete); every text has a
 translation, and each translation keeps the source's placeholders (%1, %2...) and, where

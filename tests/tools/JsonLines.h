@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // notaro-identify's --json lines, read back with Qt's parser.
 #pragma once
 

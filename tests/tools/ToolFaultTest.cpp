@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tools in a broken environment: a missing or unusable temporary folder,
 // a full or read-only disk, inputs that are not regular files, models beyond
 // their limits, and a signal while they work. Each ends with a message that

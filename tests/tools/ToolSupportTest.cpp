@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small pieces the tools share: JSON strings, PNM encodings, number
 // parsing and the replace-on-commit output file.
 #include <filesystem>

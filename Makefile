@@ -15,7 +15,9 @@ PREFIX     ?= /usr/local
 SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
           LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
           UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/tsan.supp
+# OpenCV's own thread pool (TBB) is built without ThreadSanitizer, which cannot see its
+# hand-overs; under it the feature stage runs on the calling thread.
+TSAN_ENV = OPENCV_FOR_THREADS_NUM=1 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/tsan.supp
 # The tests that run code on more than one thread (labels "threads" and "threads-dialog"), and
 # only what they need.
 TSAN_TARGETS = scanner_sane_tests test_app imagefile_thread_tests engine_thread_tests

@@ -18,8 +18,7 @@ ORCA_PROGRAM = "/usr/bin/orca"
 
 def main():
     loader = importlib.machinery.SourceFileLoader("orca_program", ORCA_PROGRAM)
-    spec = importlib.util.spec_from_loader("orca_program", loader)
-    program = importlib.util.module_from_spec(spec)
+    program = importlib.util.module_from_spec(importlib.util.spec_from_loader("orca_program", loader))
     loader.exec_module(program)  # defines its functions; main() is only called below
     name_process = program.setProcessName
     program.setProcessName = lambda name: name_process(PROCESS_NAME)

@@ -4,7 +4,6 @@
 // the window and its boxes within the screen, a thick frame around the focused control
 // of every window, and lists that show their neighbouring rows.
 
-#include <cstdio>
 #include <cstdlib>
 
 #include <QApplication>
@@ -143,20 +142,21 @@ TEST_F(LowVisionTest, TheWindowAndItsBoxesFitTheScreen) {
         AddModel("USA");
         Open();
         ExpectOnScreen(*m_dialog, std::string(lang) + ": at the start");
-        for (const QString& text : BoxTexts() + LongestBoxTexts()) {
+        // Back to an answer after the longest texts, too.
+        const QStringList ordinary = BoxTexts();
+        for (const QString& text : ordinary + LongestBoxTexts() + ordinary.mid(0, 1)) {
             Show(text);
             const std::string what = std::string(lang) + ": " + text.toStdString();
             ExpectOnScreen(*m_dialog, what);
+            // Only a text too long for the screen is shown smaller.
+            if (ordinary.contains(text)) {
+                EXPECT_EQ(Box()->TypeScale(), ResultBox::kTypeScale) << what;
+            }
             // The lists below the box stay in the window's view, and so on the screen.
             for (const char* name : {"currencyList", "scannerList"}) {
                 const QWidget* list = List(name);
                 const QRect inWindow(list->mapTo(m_dialog.get(), QPoint(0, 0)), list->size());
                 EXPECT_TRUE(m_dialog->rect().contains(inWindow)) << what << ": " << name;
-            }
-            if (std::getenv("NOTARO_PRINT_HEIGHTS")) {
-                std::printf("%s %.0fx window %d of %d, box %d, type %.2f: %s\n", lang, m_dialog->devicePixelRatioF(),
-                            m_dialog->frameGeometry().height(), m_dialog->screen()->availableGeometry().height(),
-                            Box()->height(), Box()->TypeScale(), text.left(40).toUtf8().constData());
             }
         }
 

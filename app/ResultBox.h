@@ -22,7 +22,7 @@ public:
     static constexpr double kTypeScale = 2.5;
     // A text too long for the screen at that size, even with the box as wide as the screen
     // lets it go, is shown smaller, in steps, down to this: the whole sentence in view, and
-    // the lists below it, matter more than the last quarter of the type's size.
+    // the lists below it, matter more than the type's full size for that one text.
     static constexpr double kSmallestTypeScale = 1.75;
     static constexpr double kTypeStep = 0.25;
 

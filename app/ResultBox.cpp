@@ -71,15 +71,16 @@ QRect ResultBox::TextRectIn(const QSize& box) const {
 
 QRect ResultBox::TextRect() const { return TextRectIn(size()); }
 
-int ResultBox::LayOut(QTextLayout& layout, int textWidth) const {
+int ResultBox::LayOut(QTextLayout& layout, int textWidth, const QFont& type) const {
     QTextOption option(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     option.setTextDirection(layoutDirection());
     // A word longer than the line (a path in a message) is broken rather than cut off.
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    layout.setFont(font());
+    layout.setFont(type);
     layout.setCacheEnabled(true);
-    const int leading = fontMetrics().leading();
+    const QFontMetrics metrics(type);
+    const int leading = metrics.leading();
     qreal y = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -90,14 +91,14 @@ int ResultBox::LayOut(QTextLayout& layout, int textWidth) const {
     }
     layout.endLayout();
     // An empty box keeps the height of one line.
-    return std::max(fontMetrics().height(), static_cast<int>(std::ceil(y)));
+    return std::max(metrics.height(), static_cast<int>(std::ceil(y)));
 }
 
-int ResultBox::HeightAt(int boxWidth) const {
+int ResultBox::HeightAt(int boxWidth, const QFont& type) const {
     const QSize probe(boxWidth, 1000);
     const QRect text = TextRectIn(probe);
     QTextLayout layout(this->text());
-    return LayOut(layout, text.width()) + probe.height() - text.height();
+    return LayOut(layout, text.width(), type) + probe.height() - text.height();
 }
 
 int ResultBox::FittedWidth() const {
@@ -119,7 +120,7 @@ int ResultBox::PreferredWidth() const {
 QSize ResultBox::sizeHint() const {
     // Once placed, the box is as tall as its text needs at the width it was given.
     const int width = testAttribute(Qt::WA_Resized) ? this->width() : PreferredWidth();
-    return {PreferredWidth(), HeightAt(width)};
+    return {PreferredWidth(), HeightAt(width, font())};
 }
 
 QSize ResultBox::minimumSizeHint() const {
@@ -129,31 +130,57 @@ QSize ResultBox::minimumSizeHint() const {
     return {std::max(std::min(narrowest, PreferredWidth()), m_widthForRoom), sizeHint().height()};
 }
 
-int ResultBox::WidthForRoom() const {
+int ResultBox::Room() const {
+    if (!m_window || m_window == this || !m_window->isVisible() || !screen()) return 0;
+    // What the rest of the window needs: its layout's least height less the box's, both
+    // as the layout last took them. (Its present height may hold room left over.)
+    int others = m_window->height() - height();
+    if (QLayout* layout = m_window->layout(); layout && layout->indexOf(this) >= 0) {
+        others = layout->minimumSize().height() - layout->itemAt(layout->indexOf(this))->minimumSize().height();
+    }
+    const int frame = m_window->frameGeometry().height() - m_window->height();
+    return std::max(1, screen()->availableGeometry().height() - frame - others);
+}
+
+int ResultBox::WidthForRoom(int room, const QFont& type) const {
     // Wrapped at its width, a long text can make the window taller than the screen; then
     // the box widens, as far as the screen lets the window go, until its window fits.
-    if (!m_window || m_window == this || !m_window->isVisible() || !screen()) return 0;
-    const QRect available = screen()->availableGeometry();
-    const QSize frame = m_window->frameGeometry().size() - m_window->size();
-    const int room = available.height() - frame.height() - (m_window->height() - height());
-    if (HeightAt(width()) <= room) return 0;
+    if (HeightAt(width(), type) <= room) return 0;
     int narrow = width();
-    int wide = width() + std::max(0, available.width() - m_window->frameGeometry().width());
-    if (HeightAt(wide) > room) return wide;
+    int wide = width() + std::max(0, screen()->availableGeometry().width() - m_window->frameGeometry().width());
+    if (HeightAt(wide, type) > room) return wide;
     // The height only falls as the box widens: the narrowest width that fits.
     while (wide - narrow > 1) {
         const int middle = (narrow + wide) / 2;
-        (HeightAt(middle) <= room ? wide : narrow) = middle;
+        (HeightAt(middle, type) <= room ? wide : narrow) = middle;
     }
     return wide;
 }
 
+void ResultBox::FitRoom() {
+    const int room = Room();
+    double scale = kTypeScale;
+    int widthForRoom = 0;
+    if (room > 0) {
+        // Wider first, smaller only when the screen is as wide as it goes.
+        for (;; scale -= kTypeStep) {
+            const QFont type = TypeAt(scale);
+            widthForRoom = WidthForRoom(room, type);
+            if (scale - kTypeStep < kSmallestTypeScale - 0.001) break;
+            if (HeightAt(std::max(width(), widthForRoom), type) <= room) break;
+        }
+    }
+    m_widthForRoom = std::max(m_widthForRoom, widthForRoom);
+    SetType(scale);
+}
+
 void ResultBox::FollowHeight() {
-    const int widthForRoom = std::max(m_widthForRoom, WidthForRoom());
+    if (m_settingFont) return;
+    const int widthBefore = m_widthForRoom;
+    FitRoom();
     const int height = sizeHint().height();
-    if (height != m_laidOutHeight || widthForRoom != m_widthForRoom) {
+    if (height != m_laidOutHeight || m_widthForRoom != widthBefore) {
         m_laidOutHeight = height;
-        m_widthForRoom = widthForRoom;
         updateGeometry();
         // A window only grows by itself; once its layout has taken the new size, one left
         // taller than the screen is brought back to the height its contents need.
@@ -182,7 +209,7 @@ void ResultBox::paintEvent(QPaintEvent*) {
 
     const QRect area = TextRect();
     QTextLayout layout(text());
-    LayOut(layout, area.width());
+    LayOut(layout, area.width(), font());
     QList<QTextLayout::FormatRange> selections;
     if (hasSelectedText()) {
         QTextLayout::FormatRange selected;
@@ -212,20 +239,32 @@ void ResultBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ParentChange) WatchWindow();
 }
 
-void ResultBox::FollowBodyFont() {
-    if (m_settingFont) return;
-    m_settingFont = true;
+QFont ResultBox::TypeAt(double scale) const {
     // The body text is the desktop's font for this kind of control; the answer is a
     // multiple of it, in the same family and unit, so the desktop's font and scaling
     // still apply. (The application font, not the parent's: on a change of desktop font
     // the parent may not have been updated yet.)
-    QFont font = QApplication::font(this);
-    if (font.pointSizeF() > 0) {
-        font.setPointSizeF(font.pointSizeF() * kTypeScale);
+    QFont type = QApplication::font(this);
+    if (type.pointSizeF() > 0) {
+        type.setPointSizeF(type.pointSizeF() * scale);
     } else {
-        font.setPixelSize(static_cast<int>(font.pixelSize() * kTypeScale + 0.5));
+        type.setPixelSize(static_cast<int>(type.pixelSize() * scale + 0.5));
     }
-    font.setBold(true);
-    setFont(font);
+    type.setBold(true);
+    return type;
+}
+
+void ResultBox::SetType(double scale) {
+    const QFont type = TypeAt(scale);
+    m_typeScale = scale;
+    if (type == font() && testAttribute(Qt::WA_SetFont)) return;
+    m_settingFont = true;
+    setFont(type);
     m_settingFont = false;
+}
+
+void ResultBox::FollowBodyFont() {
+    if (m_settingFont) return;
+    SetType(m_typeScale);
+    FollowHeight();
 }

@@ -58,6 +58,26 @@ QStringList BoxTexts() {
             DialogText::SaveAgain()};
 }
 
+// The longest texts the box holds: a refusal of a scan joined to the request for a second
+// bill of the widest denomination, and the longest messages about a currency or a count.
+QStringList LongestBoxTexts() {
+    const QString second = DialogText::LaySecondBill(10000, 1, 1);
+    const QString name = QStringLiteral("Lumen Colour");
+    return {
+        DialogText::LooksLike(10000, second),
+        DialogText::WrongSize(156, 66, second),
+        DialogText::BlankCorners(second),
+        DialogText::NoBillFound(second),
+        DialogText::Found(second),
+        DialogText::FeaturesNotLoaded(name),
+        DialogText::CurrencyNotLoaded(name, DialogText::ModelFileProblem(engine::LoadFailure::HeaderValueOutOfRange)),
+        DialogText::NotCounted(text::AnswerSentence(0, 10000, 20), 1234567),
+        DialogText::CountingEndedByCurrency(1234567),
+        DialogText::StopQuestion(name),
+        DialogText::Stopped(name),
+        DialogText::NotReplaced(name)};
+}
+
 // The window and everything it draws lie on the screen.
 void ExpectOnScreen(const QWidget& window, const std::string& what) {
     const QRect available = window.screen()->availableGeometry();
@@ -84,7 +104,7 @@ TEST_F(LowVisionTest, TheResultBoxShowsItsWholeTextWrapped) {
         AddModel("USA");
         Open();
         const qreal ratio = Box()->devicePixelRatioF();
-        for (const QString& text : BoxTexts()) {
+        for (const QString& text : BoxTexts() + LongestBoxTexts()) {
             Show(text);
             const std::string what = std::string(lang) + ": " + text.toStdString();
             const QRect area = Box()->TextRect();
@@ -95,21 +115,23 @@ TEST_F(LowVisionTest, TheResultBoxShowsItsWholeTextWrapped) {
                 metrics.boundingRect(QRect(0, 0, area.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft, text);
             EXPECT_LE(needed.width(), area.width()) << what;
             EXPECT_LE(needed.height(), area.height() + 1) << what;
-            const int lines = std::max(1, (needed.height() + metrics.leading()) / metrics.lineSpacing());
+            // A smaller type's lines are a fraction of a pixel apart from whole ones.
+            const qreal line = QFontMetricsF(Box()->font()).lineSpacing();
+            const int lines = std::max(1, int((needed.height() + metrics.leading()) / line + 0.5));
 
             // And it is drawn there: ink on the first line and on the last, none below.
             const QImage picture = Picture(*Box());
             const QRgb ink = Box()->palette().color(QPalette::Text).rgb();
-            const auto inkIn = [&](int top, int bottom) {
+            const auto inkIn = [&](qreal top, qreal bottom) {
                 for (int y = int(top * ratio); y < int(bottom * ratio) && y < picture.height(); ++y) {
                     if (RowHasInk(picture, y, int(area.left() * ratio), int(area.right() * ratio), ink)) return true;
                 }
                 return false;
             };
-            const int line = metrics.lineSpacing();
             EXPECT_TRUE(inkIn(area.top(), area.top() + line)) << what << ": the first line";
             EXPECT_TRUE(inkIn(area.top() + (lines - 1) * line, area.top() + lines * line)) << what << ": the last line";
-            EXPECT_FALSE(inkIn(area.top() + lines * line + 2, area.bottom())) << what << ": below the text";
+            // A glyph's tail may reach a pixel or two past its line; a line more is all ink.
+            EXPECT_FALSE(inkIn(area.top() + lines * line + line / 4, area.bottom())) << what << ": below the text";
         }
     }
 }
@@ -120,9 +142,22 @@ TEST_F(LowVisionTest, TheWindowAndItsBoxesFitTheScreen) {
         AddModel("USA");
         Open();
         ExpectOnScreen(*m_dialog, std::string(lang) + ": at the start");
-        for (const QString& text : BoxTexts()) {
+        // Back to an answer after the longest texts, too.
+        const QStringList ordinary = BoxTexts();
+        for (const QString& text : ordinary + LongestBoxTexts() + ordinary.mid(0, 1)) {
             Show(text);
-            ExpectOnScreen(*m_dialog, std::string(lang) + ": " + text.toStdString());
+            const std::string what = std::string(lang) + ": " + text.toStdString();
+            ExpectOnScreen(*m_dialog, what);
+            // Only a text too long for the screen is shown smaller.
+            if (ordinary.contains(text)) {
+                EXPECT_EQ(Box()->TypeScale(), ResultBox::kTypeScale) << what;
+            }
+            // The lists below the box stay in the window's view, and so on the screen.
+            for (const char* name : {"currencyList", "scannerList"}) {
+                const QWidget* list = List(name);
+                const QRect inWindow(list->mapTo(m_dialog.get(), QPoint(0, 0)), list->size());
+                EXPECT_TRUE(m_dialog->rect().contains(inWindow)) << what << ": " << name;
+            }
         }
 
         TeachDlg form(ProgramFolder(), m_dialog.get());

@@ -11,16 +11,16 @@
 #include <QHash>
 #include <QString>
 
-#include "app/BoxReading.h"
-#include "app/NoteCount.h"
-#include "app/WaitCursor.h"
+#include "app/accessibility/BoxReading.h"
+#include "app/counting/NoteCount.h"
+#include "app/scanning/WaitCursor.h"
 #include "imagefile/ScanFile.h"
 #include "scanner/dispatch/Dispatch.h"
 #include "scanner/dispatch/TwainInterface.h"
 
 class ChoiceList;
-class TeachingFlow;
-class ModelJob;
+class TeachingSteps;
+class TeachingJob;
 struct ScanRefusal;
 class FocusFrame;
 class QLineEdit;
@@ -172,10 +172,10 @@ private:
     enum class ScanPurpose { Identify, Teach };
     ScanPurpose m_scanPurpose = ScanPurpose::Identify;
     // While a currency is being taught: Enter scans its next step, Escape skips or stops.
-    std::unique_ptr<TeachingFlow> m_teaching;
+    std::unique_ptr<TeachingSteps> m_teaching;
     // While the teaching's files are made; dropped, and its result with it, when the
     // teaching stops.
-    std::unique_ptr<ModelJob> m_modelJob;
+    std::unique_ptr<TeachingJob> m_modelJob;
     // The user agreed to replace a file of the taught name, or there was none.
     bool m_teachingMayReplace = false;
     // Until the control's first source list the scanners are not known.

@@ -12,9 +12,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "app/DialogText.h"
-#include "app/FolderMaking.h"
-#include "app/ImageNumbering.h"
+#include "app/base/DialogText.h"
+#include "app/base/FolderMaking.h"
+#include "app/scanning/ImageNumbering.h"
 #include "app/ReaderDlg.h"
 #include "imagefile/TiffWrite.h"
 

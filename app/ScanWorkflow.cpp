@@ -9,11 +9,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/ChoiceList.h"
-#include "app/DialogText.h"
+#include "app/accessibility/ChoiceList.h"
+#include "app/base/DialogText.h"
 #include "app/ReaderDlg.h"
 #include "app/ReaderSettings.h"
-#include "app/ResultBox.h"
+#include "app/widgets/ResultBox.h"
 #include "engine/Answer.h"
 #include "engine/Engine.h"
 #include "recognition/Facade.h"

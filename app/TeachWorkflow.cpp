@@ -11,15 +11,15 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "app/ChoiceList.h"
-#include "app/CurrencySave.h"
-#include "app/DialogText.h"
-#include "app/ModelJob.h"
+#include "app/accessibility/ChoiceList.h"
+#include "app/teaching/TeachingFiles.h"
+#include "app/base/DialogText.h"
+#include "app/teaching/TeachingJob.h"
 #include "app/ReaderDlg.h"
 #include "app/ReaderSettings.h"
-#include "app/ResultBox.h"
-#include "app/TeachDlg.h"
-#include "app/TeachingFlow.h"
+#include "app/widgets/ResultBox.h"
+#include "app/teaching/TeachingForm.h"
+#include "app/teaching/TeachingSteps.h"
 #include "engine/Engine.h"
 #include "platform/DataFolders.h"
 
@@ -64,7 +64,7 @@ void CReaderDlg::OnTeach() {
         return;
     }
     const QString folder = UserCurrencyFolder();
-    TeachDlg fields(folder, this);
+    TeachingForm fields(folder, this);
     fields.exec();
     activateWindow();
     if (!fields.plan()) {
@@ -73,7 +73,7 @@ void CReaderDlg::OnTeach() {
     }
     // The fields asked before a file of that name could be replaced.
     m_teachingMayReplace = QFileInfo::exists(folder + fields.plan()->name + QStringLiteral(".ezm"));
-    m_teaching = std::make_unique<TeachingFlow>(*fields.plan());
+    m_teaching = std::make_unique<TeachingSteps>(*fields.plan());
     Say(StepText());
 }
 
@@ -178,7 +178,8 @@ void CReaderDlg::EndTeaching(const QString& said) {
 void CReaderDlg::FinishTeaching() {
     // The calibration and the features take seconds for a currency of many bills: the
     // window stays alive and says what it does meanwhile.
-    m_modelJob = std::make_unique<ModelJob>(m_teaching->Making(), this, [this] { Guarded([this] { OnModelMade(); }); });
+    m_modelJob =
+        std::make_unique<TeachingJob>(m_teaching->Making(), this, [this] { Guarded([this] { OnModelMade(); }); });
     Say(StepText());
 }
 

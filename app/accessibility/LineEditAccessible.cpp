@@ -17,7 +17,7 @@
 // Writing the interface from scratch does not serve: without the editable state and the
 // editable-text interface of Qt's own, Orca ignores the text change after Enter.
 
-#include "app/LineEditAccessible.h"
+#include "app/accessibility/LineEditAccessible.h"
 
 #include <mutex>
 

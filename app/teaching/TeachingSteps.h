@@ -12,7 +12,7 @@
 
 #include <QTemporaryDir>
 
-#include "app/TeachingPlan.h"
+#include "app/teaching/TeachingPlan.h"
 #include "imagefile/ScanFile.h"
 #include "modelmaking/ReferenceCheck.h"
 #include "modelmaking/ReferenceScan.h"
@@ -67,10 +67,10 @@ struct ModelMade {
 };
 ModelMade MakeTaughtModel(const ModelMaking& making);
 
-class TeachingFlow {
+class TeachingSteps {
 public:
     // Every denomination's four views on a first bill, then on a second one.
-    explicit TeachingFlow(TeachingPlan plan);
+    explicit TeachingSteps(TeachingPlan plan);
 
     const TeachingPlan& Plan() const { return m_plan; }
     bool Finished() const { return m_next >= m_steps.size(); }

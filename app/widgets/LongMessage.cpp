@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/LongMessage.h"
+#include "app/widgets/LongMessage.h"
 
 #include <QMessageBox>
 #include <QScreen>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/DialogText.h"
+#include "app/base/DialogText.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ChoiceList.h"
+#include "app/accessibility/ChoiceList.h"
 
 #include <QAccessible>
 #include <QFocusEvent>

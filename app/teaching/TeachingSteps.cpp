@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TeachingFlow.h"
+#include "app/teaching/TeachingSteps.h"
 
 #include <map>
 #include <string>
@@ -25,14 +25,14 @@ bool MoveFile(const QString& from, const QString& to) {
 
 }  // namespace
 
-TeachingFlow::TeachingFlow(TeachingPlan plan) : m_plan(std::move(plan)) {
+TeachingSteps::TeachingSteps(TeachingPlan plan) : m_plan(std::move(plan)) {
     for (std::size_t d = 0; d < m_plan.denominations.size(); ++d)
         for (bool second : {false, true})
             for (std::uint8_t side : {0, 1})
                 for (std::uint8_t orient : {0, 1}) m_steps.push_back({d, side, orient, second});
 }
 
-std::optional<ScanRefusal> TeachingFlow::Offer(const std::string& scanFile, imagefile::ScanImageData image) {
+std::optional<ScanRefusal> TeachingSteps::Offer(const std::string& scanFile, imagefile::ScanImageData image) {
     const TeachingStep& step = Current();
     modelmaking::ReferenceScan scan{{CurrentDenomination(), step.side, step.orient, scanFile}, std::move(image)};
     const modelmaking::ReferenceInspection inspection =
@@ -68,12 +68,12 @@ std::optional<ScanRefusal> TeachingFlow::Offer(const std::string& scanFile, imag
     return std::nullopt;
 }
 
-void TeachingFlow::SkipSecondBill() {
+void TeachingSteps::SkipSecondBill() {
     const std::size_t denomination = Current().denomination;
     while (!Finished() && Current().secondBill && Current().denomination == denomination) ++m_next;
 }
 
-bool TeachingFlow::EveryViewTwice() const {
+bool TeachingSteps::EveryViewTwice() const {
     std::map<std::tuple<std::int32_t, int, int>, int> counts;
     for (const modelmaking::ScanLabel& label : m_labels) ++counts[{label.id, label.side, label.orient}];
     if (counts.size() != m_plan.denominations.size() * 4) return false;
@@ -82,7 +82,7 @@ bool TeachingFlow::EveryViewTwice() const {
     return true;
 }
 
-ModelMaking TeachingFlow::Making() const {
+ModelMaking TeachingSteps::Making() const {
     return {m_plan.ModelHeader(), m_plan.DenominationSizes(), EveryViewTwice(), m_labels, m_records, m_scans};
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/FocusFrame.h"
+#include "app/accessibility/FocusFrame.h"
 
 #include <mutex>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/BoxReading.h"
+#include "app/accessibility/BoxReading.h"
 
 #include <algorithm>
 #include <utility>

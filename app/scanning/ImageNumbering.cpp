@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ImageNumbering.h"
+#include "app/scanning/ImageNumbering.h"
 
 #include <algorithm>
 #include <cerrno>

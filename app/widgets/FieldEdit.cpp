@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/FieldEdit.h"
+#include "app/widgets/FieldEdit.h"
 
 #include <QFocusEvent>
 
-#include "app/LineEditAccessible.h"
+#include "app/accessibility/LineEditAccessible.h"
 
 FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
     // Before anything asks for this field's accessible interface.

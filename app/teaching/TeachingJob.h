@@ -13,18 +13,18 @@
 #include <QFutureWatcher>
 #include <QPromise>
 
-#include "app/TeachingFlow.h"
+#include "app/teaching/TeachingSteps.h"
 
 class QObject;
 class QThreadPool;
 
-class ModelJob {
+class TeachingJob {
 public:
     // Starts the making; `made` is then called on the receiver's thread, from its event
     // loop, unless the job was dropped first.
-    ModelJob(ModelMaking making, QObject* receiver, std::function<void()> made);
-    ModelJob(const ModelJob&) = delete;
-    ModelJob& operator=(const ModelJob&) = delete;
+    TeachingJob(ModelMaking making, QObject* receiver, std::function<void()> made);
+    TeachingJob(const TeachingJob&) = delete;
+    TeachingJob& operator=(const TeachingJob&) = delete;
 
     // The pool the making runs on. Its own, not Qt's global one: Qt's painting fills a
     // large area on the global pool's threads and waits for them, so a making that held

@@ -9,18 +9,18 @@
 #include <QDialog>
 #include <QString>
 
-#include "app/TeachingPlan.h"
+#include "app/teaching/TeachingPlan.h"
 
 class QLineEdit;
 class QRadioButton;
 
-class TeachDlg : public QDialog {
+class TeachingForm : public QDialog {
     Q_OBJECT
 
 public:
     // folder: where the new currency will be saved, ending in '/'; a file of the same
     // name there is replaced only when the user says so.
-    explicit TeachDlg(QString folder, QWidget* parent = nullptr);
+    explicit TeachingForm(QString folder, QWidget* parent = nullptr);
 
     // What the user gave, once the dialog was accepted.
     const std::optional<TeachingPlan>& plan() const { return m_plan; }

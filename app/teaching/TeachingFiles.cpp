@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CurrencySave.h"
+#include "app/teaching/TeachingFiles.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,8 +13,8 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "app/DialogText.h"
-#include "app/FolderMaking.h"
+#include "app/base/DialogText.h"
+#include "app/base/FolderMaking.h"
 
 namespace {
 

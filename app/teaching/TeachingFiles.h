@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "app/TeachingFlow.h"
+#include "app/teaching/TeachingSteps.h"
 
 // Makes the folder if needed and writes folder + name + ".ezm" and, when the model has
 // them, its features folder + name + ".ezf" as a pair: both are written whole first (each

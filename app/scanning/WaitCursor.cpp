@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/WaitCursor.h"
+#include "app/scanning/WaitCursor.h"
 
 #include <QApplication>
 #include <QCursor>

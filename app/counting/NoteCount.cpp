@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/NoteCount.h"
+#include "app/counting/NoteCount.h"
 
-#include "app/DialogText.h"
+#include "app/base/DialogText.h"
 #include "text/AnswerText.h"
 
 void NoteCount::Reset() {

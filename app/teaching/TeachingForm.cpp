@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TeachDlg.h"
+#include "app/teaching/TeachingForm.h"
 
 #include <utility>
 
@@ -15,9 +15,9 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/DialogText.h"
-#include "app/FieldEdit.h"
-#include "app/WrappingRadio.h"
+#include "app/base/DialogText.h"
+#include "app/widgets/FieldEdit.h"
+#include "app/widgets/WrappingRadio.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ QLineEdit* AddField(QFormLayout* form, const QString& label, const char* objectN
 
 }  // namespace
 
-TeachDlg::TeachDlg(QString folder, QWidget* parent) : QDialog(parent), m_folder(std::move(folder)) {
+TeachingForm::TeachingForm(QString folder, QWidget* parent) : QDialog(parent), m_folder(std::move(folder)) {
     setWindowTitle(DialogText::TeachTitle());
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(DialogText::TeachIntro());
@@ -65,15 +65,15 @@ TeachDlg::TeachDlg(QString folder, QWidget* parent) : QDialog(parent), m_folder(
     layout->addWidget(m_colour);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TeachDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TeachDlg::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TeachingForm::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TeachingForm::reject);
     layout->addWidget(buttons);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, &TeachDlg::ShowHelp);
+    connect(help, &QShortcut::activated, this, &TeachingForm::ShowHelp);
     m_name->setFocus();
 }
 
-void TeachDlg::ShowHelp() {
+void TeachingForm::ShowHelp() {
     const QPointer<QWidget> focused = focusWidget();
     QMessageBox box(QMessageBox::NoIcon, windowTitle(), DialogText::TeachHelp(), QMessageBox::Ok, this);
     box.setEscapeButton(QMessageBox::Ok);
@@ -83,7 +83,7 @@ void TeachDlg::ShowHelp() {
     if (focused) focused->setFocus(Qt::OtherFocusReason);
 }
 
-void TeachDlg::accept() {
+void TeachingForm::accept() {
     std::optional<TeachingPlan> plan = ReadFields();
     if (!plan) return;
     if (!MayReplace(plan->name)) {
@@ -96,7 +96,7 @@ void TeachDlg::accept() {
     QDialog::accept();
 }
 
-std::optional<TeachingPlan> TeachDlg::ReadFields() {
+std::optional<TeachingPlan> TeachingForm::ReadFields() {
     TeachingPlan plan;
     plan.name = m_name->text().trimmed();
     if (!UsableCurrencyName(plan.name)) {
@@ -127,7 +127,7 @@ std::optional<TeachingPlan> TeachDlg::ReadFields() {
     return plan;
 }
 
-void TeachDlg::Refuse(QLineEdit* field, const QString& why) {
+void TeachingForm::Refuse(QLineEdit* field, const QString& why) {
     QMessageBox box(QMessageBox::NoIcon, windowTitle(), why, QMessageBox::Ok, this);
     box.exec();
     activateWindow();
@@ -135,7 +135,7 @@ void TeachDlg::Refuse(QLineEdit* field, const QString& why) {
     field->selectAll();
 }
 
-bool TeachDlg::MayReplace(const QString& name) {
+bool TeachingForm::MayReplace(const QString& name) {
     if (!QFileInfo::exists(m_folder + name + QStringLiteral(".ezm"))) return true;
     QMessageBox box(QMessageBox::Question, windowTitle(), DialogText::ReplaceQuestion(name),
                     QMessageBox::Yes | QMessageBox::No, this);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/WrappingRadio.h"
+#include "app/widgets/WrappingRadio.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ResultBox.h"
+#include "app/widgets/ResultBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@
 #include <QTextLayout>
 #include <QTimer>
 
-#include "app/LineEditAccessible.h"
+#include "app/accessibility/LineEditAccessible.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TeachingPlan.h"
+#include "app/teaching/TeachingPlan.h"
 
 #include <algorithm>
 #include <cmath>

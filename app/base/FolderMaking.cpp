@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/FolderMaking.h"
+#include "app/base/FolderMaking.h"
 
 #include <cerrno>
 #include <string>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ModelJob.h"
+#include "app/teaching/TeachingJob.h"
 
 #include <exception>
 #include <string>
@@ -22,7 +22,7 @@ std::mutex& HandOver() {
 
 }  // namespace
 
-ModelJob::ModelJob(ModelMaking making, QObject* receiver, std::function<void()> made) {
+TeachingJob::TeachingJob(ModelMaking making, QObject* receiver, std::function<void()> made) {
     // Queued, so that the job is not in its watcher's signal when the receiver drops it.
     QObject::connect(&m_watcher, &QFutureWatcherBase::finished, receiver, std::move(made), Qt::QueuedConnection);
     m_shared->finished.start();
@@ -48,14 +48,14 @@ ModelJob::ModelJob(ModelMaking making, QObject* receiver, std::function<void()> 
     Pool().start(std::move(task));
 }
 
-QThreadPool& ModelJob::Pool() { return *g_makingPool; }
+QThreadPool& TeachingJob::Pool() { return *g_makingPool; }
 
-bool ModelJob::Done() const {
+bool TeachingJob::Done() const {
     const std::lock_guard lock(m_shared->lock);
     return m_shared->made.has_value();
 }
 
-ModelMade ModelJob::TakeResult() {
+ModelMade TeachingJob::TakeResult() {
     const std::lock_guard lock(m_shared->lock);
     ModelMade made = std::move(m_shared->made.value());
     m_shared->made.reset();

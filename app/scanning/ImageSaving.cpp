@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving the held scan as the next numbered TIFF file in the Images folder, or in the
-// pictures folder when the program's folder cannot be written.
+#include "app/scanning/ImageSaving.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include <sys/stat.h>
@@ -15,27 +15,44 @@
 #include "app/base/DialogText.h"
 #include "app/base/FolderMaking.h"
 #include "app/scanning/ImageNumbering.h"
-#include "app/ReaderDlg.h"
 #include "imagefile/TiffWrite.h"
 
 namespace {
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+// Writes the scan into path, a new empty file made for it; removes it on failure.
+bool WriteScan(const imagefile::ScanImageData& image, const QString& path, QString* reason) {
+    const QByteArray name = QFile::encodeName(path);
+    const auto width = static_cast<std::uint16_t>(image.width);
+    const auto height = static_cast<std::uint16_t>(image.height);
+    const auto resolution = static_cast<std::uint16_t>(image.resolution);
+    int fileError = 0;
+    // The writer follows the depth the scan was read with.
+    const int written = image.isColour() ? WriteRgbTiff(name.constData(), width, height, resolution, resolution,
+                                                        image.buffer.get(), 1, false, &fileError)
+                                         : WriteBitonalTiff(name.constData(), width, height, resolution, resolution, 0,
+                                                            image.buffer.get(), 1, false, &fileError);
+    if (written) return true;
+    *reason = fileError ? DialogText::NotWrittenBecause(path, SystemReason(fileError)) : DialogText::NotWritten(path);
+    // The file was made new for this image, so a half-written one is ours to take away.
+    QFile::remove(path);
+    return false;
+}
+
 }  // namespace
 
-void CReaderDlg::OnSaveImage() {
-    if (!m_image.held()) return;
+QString SaveScanImage(const imagefile::ScanImageData& image, const QString& programFolder) {
     QString reason;
     // The path is the program's or the pictures folder and a number, nothing from the scan.
     // Without a home Qt would name a folder in the root; nothing is saved there.
     const bool homeKnown = QDir::isAbsolutePath(qEnvironmentVariable("HOME"));
     const QString pictures = homeKnown ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : QString();
-    const QString folderPath = ImagesFolder(m_folder, pictures);
+    const QString folderPath = ImagesFolder(programFolder, pictures);
     // The pictures folder itself may not be there yet on a new account.
     if (folderPath.isEmpty()) {
         reason = DialogText::NoPicturesFolder();
-    } else if (folderPath != m_folder + QStringLiteral("Images")) {
+    } else if (folderPath != programFolder + QStringLiteral("Images")) {
         if (const int error = MakeFolderPath(pictures))
             reason = DialogText::FolderNotMade(pictures, SystemReason(error));
     }
@@ -58,32 +75,11 @@ void CReaderDlg::OnSaveImage() {
             reason = DialogText::AlreadyExists(made.path);
         } else if (made.error != 0) {
             reason = DialogText::NotWrittenBecause(made.path, SystemReason(made.error));
-        } else if (SaveHeldImage(made.path, &reason)) {
+        } else if (WriteScan(image, made.path, &reason)) {
             savedPath = made.path;
         }
     }
-    if (reason.isEmpty()) {
-        const QFileInfo saved(savedPath);
-        ShowMessage(DialogText::Saved(saved.fileName(), QDir::toNativeSeparators(saved.absolutePath())));
-    } else {
-        ShowMessage(DialogText::NotSaved(reason));
-    }
-}
-
-bool CReaderDlg::SaveHeldImage(const QString& path, QString* reason) {
-    const QByteArray name = QFile::encodeName(path);
-    const auto width = static_cast<std::uint16_t>(m_image.width);
-    const auto height = static_cast<std::uint16_t>(m_image.height);
-    const auto resolution = static_cast<std::uint16_t>(m_image.resolution);
-    int fileError = 0;
-    // The writer follows the depth the scan was read with.
-    const int written = m_image.isColour() ? WriteRgbTiff(name.constData(), width, height, resolution, resolution,
-                                                          m_image.buffer.get(), 1, false, &fileError)
-                                           : WriteBitonalTiff(name.constData(), width, height, resolution, resolution,
-                                                              0, m_image.buffer.get(), 1, false, &fileError);
-    if (written) return true;
-    *reason = fileError ? DialogText::NotWrittenBecause(path, SystemReason(fileError)) : DialogText::NotWritten(path);
-    // The file was made new for this image, so a half-written one is ours to take away.
-    QFile::remove(path);
-    return false;
+    if (!reason.isEmpty()) return DialogText::NotSaved(reason);
+    const QFileInfo saved(savedPath);
+    return DialogText::Saved(saved.fileName(), QDir::toNativeSeparators(saved.absolutePath()));
 }

@@ -29,11 +29,10 @@ MAY_INCLUDE = {
     # large type need, counting, scanning, teaching; only the dialog itself sees them all.
     "app/base": ["engine"],
     "app/accessibility": [],
-    "app/widgets": ["app/accessibility", "app/base"],
+    "app/widgets": ["app/accessibility"],
     "app/counting": ["app/base", "text", "engine"],
     "app/scanning": ["app/base", "scanner/dispatch", "recognition", "imagefile", "engine", "platform"],
-    "app/teaching": ["app/widgets", "app/accessibility", "app/base", "modelmaking", "recognition", "imagefile",
-                     "engine", "platform"],
+    "app/teaching": ["app/widgets", "app/base", "modelmaking", "recognition", "imagefile", "engine", "platform"],
     "app": ["app/teaching", "app/scanning", "app/counting", "app/widgets", "app/accessibility", "app/base",
             "scanner/dispatch", "modelmaking", "recognition", "text", "imagefile", "engine", "platform"],
     "tools": ["modelmaking", "recognition", "features", "text", "engine", "imagefile", "synth", "platform"],

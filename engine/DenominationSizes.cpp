@@ -19,18 +19,13 @@ const DenominationSize* SizeOf(std::span<const DenominationSize> sizes, std::int
 // The bill's extent in hundredths of an inch, on a bitonal copy of a colour scan or on
 // the 1-bit scan itself (its margins already cleared by identification).
 std::optional<BillExtent> ExtentOnPage(const ScanView& scan) {
-    const int width = std::max(scan.width, 0), height = std::max(scan.height, 0);
-    const int bytesPerRow = BytesPerRow(width);
     std::vector<std::uint8_t> converted;
-    PageView page{scan.pixels, bytesPerRow, height};
+    const PageView page = BitonalPageOf(scan, converted);
     if (scan.colour) {
-        converted.resize(static_cast<std::size_t>(bytesPerRow) * static_cast<std::size_t>(height));
-        ConvertRgbToBitonal(scan.pixels, converted.data(), width, height);
-        page.bits = converted.data();
         const DarkPixelCount dark = MakeDarkPixelCount();
         if (HasDarkMargins(page, dark)) ClearDarkMargins(page, dark);
     }
-    return FindBillExtent(page, width, scan.resolution);
+    return FindBillExtent(page, std::max(scan.width, 0), scan.resolution);
 }
 
 bool Named(const Identification& r) { return r.status == Status::Matched && r.confidence > 0; }

@@ -26,18 +26,12 @@ BillMeasurement MeasureBill(const Params& params, const DarkPixelCount& dark, co
     const int width = scan.width > 0 ? scan.width : 0;
     const int height = scan.height > 0 ? scan.height : 0;
     const int resolution = scan.resolution;
-    const int bytesPerRow = BytesPerRow(width);
 
     BillMeasurement out;
     for (std::size_t k = 0; k < out.samples.size(); ++k) out.samples[k].corner = static_cast<std::uint8_t>(k);
 
     std::vector<std::uint8_t> converted;
-    PageView page{scan.pixels, bytesPerRow, height};
-    if (scan.colour) {
-        converted.resize(static_cast<std::size_t>(bytesPerRow) * static_cast<std::size_t>(height));
-        ConvertRgbToBitonal(scan.pixels, converted.data(), width, height);
-        page.bits = converted.data();
-    }
+    const PageView page = BitonalPageOf(scan, converted);
 
     if (HasDarkMargins(page, dark)) ClearDarkMargins(page, dark);
 

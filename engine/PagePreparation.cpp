@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "engine/FastCount.h"
 
@@ -37,6 +38,18 @@ inline std::uint8_t PackFlags(const std::uint8_t* flags) {
 }
 
 }  // namespace
+
+PageView BitonalPageOf(const ScanView& scan, std::vector<std::uint8_t>& storage) {
+    const int width = std::max(scan.width, 0), height = std::max(scan.height, 0);
+    const int bytesPerRow = BytesPerRow(width);
+    PageView page{scan.pixels, bytesPerRow, height};
+    if (scan.colour) {
+        storage.resize(static_cast<std::size_t>(bytesPerRow) * static_cast<std::size_t>(height));
+        ConvertRgbToBitonal(scan.pixels, storage.data(), width, height);
+        page.bits = storage.data();
+    }
+    return page;
+}
 
 void ConvertRgbToBitonal(const std::uint8_t* rgb, std::uint8_t* bits, int width, int height) {
     if (width <= 0 || height <= 0) return;

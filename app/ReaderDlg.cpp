@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ReaderDlg.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include <QAccessible>
@@ -13,7 +13,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QKeySequence>
@@ -23,7 +22,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -38,10 +36,6 @@
 #include "app/widgets/LongMessage.h"
 #include "app/widgets/ResultBox.h"
 #include "engine/Answer.h"
-#include "engine/Engine.h"
-#include "engine/ModelFile.h"
-#include "recognition/Facade.h"
-#include "platform/DataFolders.h"
 #include "platform/File.h"
 #include "text/AnswerText.h"
 #include "ui_ReaderDlg.h"
@@ -51,7 +45,12 @@ namespace {
 // The command id the About entry carries, as the window's own menu entries do.
 constexpr int IDM_ABOUTBOX = 0x0010;
 
-QString ProgramFolder() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
+// The folder given, or the executable's, ending in '/'.
+QString ProgramFolder(QString given) {
+    if (given.isEmpty()) return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    if (!given.endsWith(QLatin1Char('/'))) given += QLatin1Char('/');
+    return given;
+}
 
 const QListWidgetItem* SelectedItem(const QListWidget* list) {
     const QList<QListWidgetItem*> selected = list->selectedItems();
@@ -93,7 +92,7 @@ CReaderDlg::CReaderDlg(std::unique_ptr<IDispatchTarget> control, QString folder,
       m_ui(std::make_unique<Ui::ReaderDlg>()),
       m_control(std::move(control)),
       m_scanner(m_control.get()),
-      m_folder(folder.isEmpty() ? ProgramFolder() : std::move(folder)) {
+      m_folder(ProgramFolder(std::move(folder))) {
     m_ui->setupUi(this);
     m_saveImageButton = m_ui->saveImageButton;
     m_scannerList = m_ui->scannerList;
@@ -106,7 +105,6 @@ CReaderDlg::CReaderDlg(std::unique_ptr<IDispatchTarget> control, QString folder,
     // The usual answers and sentences show on one line where the screen leaves room; longer
     // ones wrap.
     m_resultEdit->FitWidthTo({text::AnswerSentence(0, 0, 0), DialogText::PressEnter()});
-    if (!m_folder.endsWith(QLatin1Char('/'))) m_folder += QLatin1Char('/');
     m_teaching = std::make_unique<TeachingSession>(static_cast<TeachingHost&>(*this), this, m_folder);
 
     // Enter anywhere but on another button reaches OK.
@@ -123,8 +121,6 @@ CReaderDlg::~CReaderDlg() {
     m_control.reset();
     m_scanner.Attach(nullptr);
     m_scanning.Release();
-    FreeModels();
-    FreeFeatureModels();
 }
 
 QLineEdit* CReaderDlg::resultEdit() const { return m_resultEdit; }
@@ -252,22 +248,8 @@ void CReaderDlg::OnInitDialog() {
     // Discovery begins once the dialog is built; the control's source list ends it.
     ShowStatus(DialogText::LookingForScanners());
 
-    // The user's own folder first, then the shipped ones, then the program's own (a copy
-    // that is not installed): a name is listed once and loaded from the first folder that has it.
-    const std::string program = QFile::encodeName(m_folder).toStdString();
-    const std::vector<platform::CurrencyFile> found = platform::FindCurrencies(
-        platform::CurrencyFolders(platform::ProcessEnvironment, program, platform::ProgramCopyOf(program)));
-    QStringList currencies;
-    m_currencyFolders.clear();
-    for (const platform::CurrencyFile& file : found) {
-        const QString name = QFile::decodeName(QByteArray::fromStdString(file.name));
-        currencies << name;
-        m_currencyFolders.insert(name, QFile::decodeName(QByteArray::fromStdString(file.folder)));
-    }
-    // By name, so that a name comes before the longer names it begins ("Lumen" before
-    // "Lumen Colour") and the prefix search below finds it first.
-    currencies.sort(Qt::CaseInsensitive);
-    m_currencyList->addItems(currencies);
+    // By name, so that the prefix search below finds a name before the longer ones it begins.
+    m_currencyList->addItems(m_models.Find());
     m_currencyList->FitRows();
 
     const QString remembered = ReaderSettings::ReadOrRemember(ReaderSettings::kCurrency, QStringLiteral("USA"));
@@ -281,44 +263,10 @@ void CReaderDlg::OnInitDialog() {
         toLoad = m_currencyList->item(0)->text();
         m_currencyList->setCurrentRow(0);
     }
-    LoadCurrencyModels(toLoad);
+    m_models.Load(toLoad);
 
     m_resultEdit->setFocus();
     m_saveImageButton->setEnabled(false);
-}
-
-void CReaderDlg::LoadCurrencyModels(const QString& currency) {
-    const QByteArray folder = QFile::encodeName(m_currencyFolders.value(currency, m_folder));
-    const QByteArray fileName = QFile::encodeName(currency + QStringLiteral(".ezm"));
-    int colour = 0;
-    int height = 0;
-    int width = 0;
-    m_currencyProblem.clear();
-    m_currencyNotice.clear();
-    LoadModels(folder.constData(), fileName.constData(), &colour, &height, &width);
-    m_colour = colour != 0;
-    m_billHeight = height * 0.01;
-    const engine::LoadFailure failure = LastLoadFailure();
-    if (failure != engine::LoadFailure::None) {
-        // Every Enter would only say the bill was not identified.
-        std::fprintf(stderr, "%s: %s\n", engine::ModelPath(folder.constData(), fileName.constData()).c_str(),
-                     engine::Describe(failure));
-        m_currencyProblem = DialogText::CurrencyNotLoaded(currency, DialogText::ModelFileProblem(failure));
-        FreeModels();  // none of an earlier currency may answer for this one
-        FreeFeatureModels();
-        return;
-    }
-    // NAME.ezf beside it, when there is one, gives the second look; a damaged one is
-    // told on standard error by the load, and here once.
-    if (LoadFeatureModels(folder.constData(), fileName.constData()) < 0)
-        m_currencyNotice = DialogText::FeaturesNotLoaded(currency);
-}
-
-QString CReaderDlg::CurrencyWord() {
-    if (!m_currencyProblem.isEmpty()) return m_currencyProblem;
-    QString notice;
-    std::swap(notice, m_currencyNotice);
-    return notice.isEmpty() ? notice : notice + QLatin1Char(' ') + DialogText::PressEnter();
 }
 
 void CReaderDlg::ReadBoxAnew(int away) {
@@ -351,7 +299,7 @@ void CReaderDlg::OnSourceListReady() {
             // What Enter does now; a notice about the currency is said here, once.
             QString idle = IdleText();
             if (!m_teaching->Active()) {
-                const QString word = CurrencyWord();
+                const QString word = m_models.Word();
                 if (!word.isEmpty()) idle = word;
             }
             ShowStatus(asked ? DialogText::ScannersFound(count, idle) : idle);
@@ -388,8 +336,7 @@ void CReaderDlg::reject() {
 void CReaderDlg::OnCancel() {
     m_scanning.EndWait();
     m_scanning.Release();
-    FreeModels();
-    FreeFeatureModels();
+    m_models.Free();
     QDialog::reject();
 }
 
@@ -553,22 +500,20 @@ void CReaderDlg::OnOK() {
                 return;
             }
             m_currency = text;
-            FreeModels();
-            FreeFeatureModels();
             ReaderSettings::Store(ReaderSettings::kCurrency, text);
-            LoadCurrencyModels(text);
+            m_models.Load(text);
         }
     }
     // A currency that cannot name any bill is said instead of scanning; a notice about it
     // once.
-    const QString word = CurrencyWord();
+    const QString word = m_models.Word();
     if (!word.isEmpty()) {
         Say(word);
         return;
     }
     ApplyScannerChoice();
     if (!ScannerListed()) return;
-    StartScan(m_colour, m_billHeight);
+    StartScan(m_models.Colour(), m_models.BillHeight());
 }
 
 void CReaderDlg::ApplyScannerChoice() {
@@ -702,7 +647,7 @@ void CReaderDlg::ScanBill(bool colour, double billHeight) {
 }
 
 void CReaderDlg::CurrencyTaught(const QString& name, const QString& folder) {
-    m_currencyFolders.insert(name, folder);
+    m_models.Add(name, folder);
     int row = 0;
     while (row < m_currencyList->count() &&
            QString::compare(m_currencyList->item(row)->text(), name, Qt::CaseInsensitive) < 0)
@@ -714,7 +659,6 @@ void CReaderDlg::CurrencyTaught(const QString& name, const QString& folder) {
     // Chosen without taking the focus from the answer.
     SelectRow(m_currencyList, row);
     m_currency = name;
-    FreeModels();
     ReaderSettings::Store(ReaderSettings::kCurrency, name);
-    LoadCurrencyModels(name);
+    m_models.Load(name);
 }

@@ -7,14 +7,13 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
 #include <QDialog>
-#include <QHash>
 #include <QString>
 
 #include "app/accessibility/BoxReading.h"
 #include "app/counting/NoteCount.h"
+#include "app/scanning/CurrencyModels.h"
 #include "app/scanning/ScanWorkflow.h"
 #include "app/teaching/TeachingHost.h"
 #include "scanner/dispatch/Dispatch.h"
@@ -108,10 +107,6 @@ private:
     void ScanBill(bool colour, double billHeight) override;
     void CurrencyTaught(const QString& name, const QString& folder) override;
 
-    void LoadCurrencyModels(const QString& currency);
-    // A sentence about the chosen currency that Enter says instead of scanning, or "".
-    QString CurrencyWord();
-
     void ConnectHandlers();
     void RunModal(QDialog& box);
     // Runs one handler; a file or scanner failure that escapes it is told to the user,
@@ -141,13 +136,11 @@ private:
     CTWAINInterface m_scanner;
     // Drives m_scanner for each scan and holds the last one read.
     ScanWorkflow m_scanning{m_scanner};
-    bool m_colour = false;
-    double m_billHeight = 0.0;
     QString m_currency;
     QString m_scanSource;
     QString m_folder;
-    // Each listed currency's folder, ending in '/'.
-    QHash<QString, QString> m_currencyFolders;
+    // The listed currencies and the one loaded for identifying.
+    CurrencyModels m_models{m_folder};
     // From the scan's start until its answer or failure is in the box.
     bool m_awaitingAnswer = false;
     // Teaching a currency: while it is active, Enter scans its next step and Escape skips
@@ -160,10 +153,6 @@ private:
     bool m_showingStatus = true;
     // The user asked for this search (F5): its end says what was found.
     bool m_searchAsked = false;
-    // Why the chosen currency could not be loaded: said on every Enter, which scans nothing.
-    QString m_currencyProblem;
-    // That its features could not be loaded: said once, the corners still used.
-    QString m_currencyNotice;
     // The notes counted since Ctrl+N, while a count runs.
     NoteCount m_count;
 };

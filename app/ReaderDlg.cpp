@@ -327,7 +327,12 @@ void CReaderDlg::accept() {
 
 void CReaderDlg::reject() {
     if (m_teaching->Active()) {
-        Guarded([this] { m_teaching->Escape(m_scanning.Running()); });
+        // Escape is no key the screen reader counts: the box is read anew, once the reader
+        // has dealt with the text change.
+        Guarded([this] {
+            m_teaching->Escape(m_scanning.Running());
+            ReadBoxAnew(BoxReading::kAwayAfterChange);
+        });
         return;
     }
     OnCancel();
@@ -628,8 +633,6 @@ void CReaderDlg::Tell(const QString& text) {
     m_resultEdit->setText(text);
     ReadBoxAnew(BoxReading::kAwayAfterChange);
 }
-
-void CReaderDlg::ReadBoxAfterEscape() { ReadBoxAnew(BoxReading::kAwayAfterChange); }
 
 bool CReaderDlg::AskYesNo(const QString& question) {
     QMessageBox box(QMessageBox::Question, ApplicationName(), question, QMessageBox::Yes | QMessageBox::No, this);

@@ -98,7 +98,6 @@ private:
     // What the teaching asks of the dialog (TeachingHost).
     void Say(const QString& text) override;
     void Tell(const QString& text) override;
-    void ReadBoxAfterEscape() override;
     // A scan that gave no answer: the box holds why from now on, so that no earlier answer
     // is read as this bill's, and a message box says it too.
     void ShowFailure(const QString& text) override;

@@ -11,8 +11,6 @@ public:
     virtual void Say(const QString& text) = 0;
     // The result box says text that no key brought: the screen reader is made to read it.
     virtual void Tell(const QString& text) = 0;
-    // After Escape, which the screen reader does not count as a key: the box is read anew.
-    virtual void ReadBoxAfterEscape() = 0;
     // A scan that gave nothing: said in the box, which holds it, and in a message box.
     virtual void ShowFailure(const QString& text) = 0;
     virtual void ShowMessage(const QString& text) = 0;

@@ -106,7 +106,6 @@ void TeachingSession::Escape(bool scanRunning) {
         } else {
             m_host.Say(StepText());
         }
-        m_host.ReadBoxAfterEscape();
         return;
     }
     const QString name = m_steps->Plan().name;
@@ -115,7 +114,6 @@ void TeachingSession::Escape(bool scanRunning) {
     } else {
         m_host.Say(StepText());
     }
-    m_host.ReadBoxAfterEscape();
 }
 
 void TeachingSession::Stop() {

@@ -40,8 +40,8 @@ public:
     void Next();
     // A scan started for this teaching has arrived: its file is taken, or removed.
     void OnScan(const std::string& path);
-    // Escape: passes over the second bill's step, or stops once the user agrees.
-    // scanRunning: a scan for the step is still on its way.
+    // Escape: passes over the second bill's step, or stops once the user agrees; the
+    // box then says what comes next. scanRunning: a scan for the step is on its way.
     void Escape(bool scanRunning);
     // Ends the teaching unsaid, the files being made dropped unread.
     void Stop();

@@ -79,7 +79,7 @@ public:
     // The size the current bill is checked against.
     BillSize CurrentSize() const { return m_plan.sizes.at(Current().denomination); }
 
-    // Checks the scan for the current step. Taken, the file moves into the flow's own
+    // Checks the scan for the current step. Taken, the file moves into the steps' own
     // folder and the next step comes; refused, the step stays and the file is left.
     std::optional<ScanRefusal> Offer(const std::string& scanFile, imagefile::ScanImageData image);
     // Passes over the rest of the current denomination's second bill.

@@ -84,7 +84,7 @@ const char* Describe(FileFailure failure) {
     case FileFailure::Truncated: return "the file ends early";
     case FileFailure::BadValue: return "the file holds a size or point out of range";
     case FileFailure::TrailingBytes: return "the file holds bytes past its last view";
-    case FileFailure::OtherModel: return "the feature file belongs to another model file";
+    case FileFailure::OtherModel: return "the feature file was made with another model file";
     }
     return "unknown failure";
 }

@@ -214,7 +214,8 @@ int Run(Options options) {
             standardInputRead = true;
             if (const std::optional<std::string> copy = tools::CopyStandardInput(temporary, problem)) {
                 scan = tools::ReadScan(*copy, temporary, problem);
-                std::filesystem::remove(*copy);
+                std::error_code ignored;  // the private folder goes at the end in any case
+                std::filesystem::remove(*copy, ignored);
             }
         }
         if (!scan) {

@@ -11,6 +11,10 @@
 
 namespace tools {
 
+// The help states both allowances in inches, in every language.
+static_assert(engine::kFoundBeyondStatedAllowed == 15 && modelmaking::kSizeExcessAllowed == 85,
+              "--help gives 0.15 and 0.85 inch");
+
 const char* const kMakeModelHelp =
     QT_TRANSLATE_NOOP("Tools",
                       "Usage: notaro-make-model --out FILE.ezm --bill-width N --bill-height N\n"

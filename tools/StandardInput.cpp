@@ -32,8 +32,7 @@ std::optional<std::string> CopyStandardInput(const PrivateTemporaryFolder& tempo
         reason = temporary.Problem();
         return std::nullopt;
     }
-    const char* folder = std::getenv("TMPDIR");  // the private folder, set when it was made
-    std::string path = std::string(folder && *folder ? folder : "/tmp") + "/standard-input.XXXXXX";
+    std::string path = temporary.Path() + "/standard-input.XXXXXX";
     const int fd = ::mkstemp(path.data());
     if (fd < 0) {
         reason = Words(Tools::tr("cannot keep standard input: %1"), {std::strerror(errno)});

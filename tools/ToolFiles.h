@@ -19,6 +19,8 @@ public:
     // "" when the folder was made; otherwise the folder and the reason, to be
     // given for every file that then cannot be read or written.
     const std::string& Problem() const { return m_problem; }
+    // The folder, "" when it could not be made.
+    std::string Path() const { return m_folder ? m_folder->Path() : std::string(); }
 
 private:
     std::string m_problem;  // before m_folder, which is made with it

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -30,7 +31,11 @@ std::pair<int, std::string> Run(const std::vector<std::string>& arguments, const
     posix_spawn_file_actions_destroy(&actions);
     if (failed) return {-1, "cannot start " + arguments.front()};
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {}
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) {
+            std::remove(capture.c_str());
+            return {-1, "lost " + arguments.front()};
+        }
     std::ifstream in(capture);
     std::stringstream text;
     text << in.rdbuf();

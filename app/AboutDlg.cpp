@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QStyle>
 
-#include "app/DialogText.h"
+#include "app/base/DialogText.h"
 #include "ui_AboutDlg.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::AboutDlg>()) {

@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-#include "app/DialogText.h"
+#include "app/base/DialogText.h"
 
 CreditPanel::CreditPanel(QWidget* parent) : QFrame(parent) {}
 

@@ -11,7 +11,7 @@
 #include <QCoreApplication>
 #include <QList>
 
-#include "app/DialogText.h"
+#include "app/base/DialogText.h"
 #include "app/ReaderDlg.h"
 #include "scanner/control/SaneScannerControl.h"
 #include "text/Language.h"

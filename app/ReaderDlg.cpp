@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ReaderDlg.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include <QAccessible>
@@ -13,7 +13,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QKeySequence>
@@ -23,25 +22,20 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 
 #include "app/AboutDlg.h"
-#include "app/ChoiceList.h"
-#include "app/DialogText.h"
-#include "app/FocusFrame.h"
-#include "app/LongMessage.h"
 #include "app/ReaderSettings.h"
-#include "app/ResultBox.h"
-#include "app/ModelJob.h"
-#include "app/TeachingFlow.h"
+#include "app/accessibility/ChoiceList.h"
+#include "app/accessibility/FocusFrame.h"
+#include "app/base/DialogText.h"
+#include "app/scanning/ImageSaving.h"
+#include "app/teaching/TeachingSession.h"
+#include "app/widgets/LongMessage.h"
+#include "app/widgets/ResultBox.h"
 #include "engine/Answer.h"
-#include "engine/Engine.h"
-#include "engine/ModelFile.h"
-#include "recognition/Facade.h"
-#include "platform/DataFolders.h"
 #include "platform/File.h"
 #include "text/AnswerText.h"
 #include "ui_ReaderDlg.h"
@@ -51,7 +45,17 @@ namespace {
 // The command id the About entry carries, as the window's own menu entries do.
 constexpr int IDM_ABOUTBOX = 0x0010;
 
-QString ProgramFolder() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
+// The folder given, or the executable's, ending in '/'.
+QString ProgramFolder(QString given) {
+    if (given.isEmpty()) return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    if (!given.endsWith(QLatin1Char('/'))) given += QLatin1Char('/');
+    return given;
+}
+
+const QListWidgetItem* SelectedItem(const QListWidget* list) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.front();
+}
 
 // The first row whose text begins with prefix, ignoring case; -1 when none does.
 int FindPrefixRow(const QListWidget* list, const QString& prefix) {
@@ -88,7 +92,7 @@ CReaderDlg::CReaderDlg(std::unique_ptr<IDispatchTarget> control, QString folder,
       m_ui(std::make_unique<Ui::ReaderDlg>()),
       m_control(std::move(control)),
       m_scanner(m_control.get()),
-      m_folder(folder.isEmpty() ? ProgramFolder() : std::move(folder)) {
+      m_folder(ProgramFolder(std::move(folder))) {
     m_ui->setupUi(this);
     m_saveImageButton = m_ui->saveImageButton;
     m_scannerList = m_ui->scannerList;
@@ -101,7 +105,7 @@ CReaderDlg::CReaderDlg(std::unique_ptr<IDispatchTarget> control, QString folder,
     // The usual answers and sentences show on one line where the screen leaves room; longer
     // ones wrap.
     m_resultEdit->FitWidthTo({text::AnswerSentence(0, 0, 0), DialogText::PressEnter()});
-    if (!m_folder.endsWith(QLatin1Char('/'))) m_folder += QLatin1Char('/');
+    m_teaching = std::make_unique<TeachingSession>(static_cast<TeachingHost&>(*this), this, m_folder);
 
     // Enter anywhere but on another button reaches OK.
     m_okButton->setDefault(true);
@@ -112,14 +116,11 @@ CReaderDlg::CReaderDlg(std::unique_ptr<IDispatchTarget> control, QString folder,
 
 CReaderDlg::~CReaderDlg() {
     // A model still being made owns what it reads and makes; its result is dropped.
-    m_modelJob.reset();
-    m_teaching.reset();
+    m_teaching->Stop();
     // The control goes first, so no event of it reaches a dialog being taken apart.
     m_control.reset();
     m_scanner.Attach(nullptr);
-    m_image.release();
-    FreeModels();
-    FreeFeatureModels();
+    m_scanning.Release();
 }
 
 QLineEdit* CReaderDlg::resultEdit() const { return m_resultEdit; }
@@ -141,9 +142,7 @@ void CReaderDlg::ConnectHandlers() {
         m_control->ConnectEvent(TwainDispId::ScanFailedEvent, onEvent(&CReaderDlg::OnScanFailed));
     }
 
-    // While a currency is taught, OK scans its next step.
-    connect(m_okButton, &QPushButton::clicked, this,
-            [this] { Guarded([this] { m_teaching ? TeachScan() : OnOK(); }); });
+    connect(m_okButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnOK(); }); });
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CReaderDlg::reject);
     connect(m_saveImageButton, &QPushButton::clicked, this, [this] { Guarded([this] { OnSaveImage(); }); });
 
@@ -178,6 +177,7 @@ void CReaderDlg::ConnectHandlers() {
     // F5 looks for scanners again, as it refreshes a view elsewhere.
     auto* find = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(find, &QShortcut::activated, this, [this] { Guarded([this] { OnFindScanners(); }); });
+    connect(m_teaching.get(), &TeachingSession::made, this, [this] { Guarded([this] { m_teaching->TakeMade(); }); });
     // The Menu key and Shift+F10 open the focused control's menu, with the About entry,
     // whatever the platform makes of those keys.
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
@@ -209,9 +209,8 @@ void CReaderDlg::Guarded(const std::function<void()>& handler) {
     }
     // Whatever the handler was doing is over: the attempt ends and only a held image
     // can be saved.
-    m_waitCursor.restore();
-    m_scanRunning = false;
-    m_saveImageButton->setEnabled(m_image.held());
+    m_scanning.Abandon();
+    m_saveImageButton->setEnabled(m_scanning.Held().held());
     if (m_awaitingAnswer) {
         ShowFailure(problem);
     } else {
@@ -242,29 +241,15 @@ void CReaderDlg::RunModal(QDialog& box) {
     box.exec();
     activateWindow();
     if (focused) focused->setFocus();
-    ResumeModelMade();
+    m_teaching->Resume();
 }
 
 void CReaderDlg::OnInitDialog() {
     // Discovery begins once the dialog is built; the control's source list ends it.
     ShowStatus(DialogText::LookingForScanners());
 
-    // The user's own folder first, then the shipped ones, then the program's own (a copy
-    // that is not installed): a name is listed once and loaded from the first folder that has it.
-    const std::string program = QFile::encodeName(m_folder).toStdString();
-    const std::vector<platform::CurrencyFile> found = platform::FindCurrencies(
-        platform::CurrencyFolders(platform::ProcessEnvironment, program, platform::ProgramCopyOf(program)));
-    QStringList currencies;
-    m_currencyFolders.clear();
-    for (const platform::CurrencyFile& file : found) {
-        const QString name = QFile::decodeName(QByteArray::fromStdString(file.name));
-        currencies << name;
-        m_currencyFolders.insert(name, QFile::decodeName(QByteArray::fromStdString(file.folder)));
-    }
-    // By name, so that a name comes before the longer names it begins ("Lumen" before
-    // "Lumen Colour") and the prefix search below finds it first.
-    currencies.sort(Qt::CaseInsensitive);
-    m_currencyList->addItems(currencies);
+    // By name, so that the prefix search below finds a name before the longer ones it begins.
+    m_currencyList->addItems(m_models.Find());
     m_currencyList->FitRows();
 
     const QString remembered = ReaderSettings::ReadOrRemember(ReaderSettings::kCurrency, QStringLiteral("USA"));
@@ -278,44 +263,10 @@ void CReaderDlg::OnInitDialog() {
         toLoad = m_currencyList->item(0)->text();
         m_currencyList->setCurrentRow(0);
     }
-    LoadCurrencyModels(toLoad);
+    m_models.Load(toLoad);
 
     m_resultEdit->setFocus();
     m_saveImageButton->setEnabled(false);
-}
-
-void CReaderDlg::LoadCurrencyModels(const QString& currency) {
-    const QByteArray folder = QFile::encodeName(m_currencyFolders.value(currency, m_folder));
-    const QByteArray fileName = QFile::encodeName(currency + QStringLiteral(".ezm"));
-    int colour = 0;
-    int height = 0;
-    int width = 0;
-    m_currencyProblem.clear();
-    m_currencyNotice.clear();
-    LoadModels(folder.constData(), fileName.constData(), &colour, &height, &width);
-    m_colour = colour != 0;
-    m_billHeight = height * 0.01;
-    const engine::LoadFailure failure = LastLoadFailure();
-    if (failure != engine::LoadFailure::None) {
-        // Every Enter would only say the bill was not identified.
-        std::fprintf(stderr, "%s: %s\n", engine::ModelPath(folder.constData(), fileName.constData()).c_str(),
-                     engine::Describe(failure));
-        m_currencyProblem = DialogText::CurrencyNotLoaded(currency, DialogText::ModelFileProblem(failure));
-        FreeModels();  // none of an earlier currency may answer for this one
-        FreeFeatureModels();
-        return;
-    }
-    // NAME.ezf beside it, when there is one, gives the second look; a damaged one is
-    // told on standard error by the load, and here once.
-    if (LoadFeatureModels(folder.constData(), fileName.constData()) < 0)
-        m_currencyNotice = DialogText::FeaturesNotLoaded(currency);
-}
-
-QString CReaderDlg::CurrencyWord() {
-    if (!m_currencyProblem.isEmpty()) return m_currencyProblem;
-    QString notice;
-    std::swap(notice, m_currencyNotice);
-    return notice.isEmpty() ? notice : notice + QLatin1Char(' ') + DialogText::PressEnter();
 }
 
 void CReaderDlg::ReadBoxAnew(int away) {
@@ -324,8 +275,6 @@ void CReaderDlg::ReadBoxAnew(int away) {
     // again makes it read the new text.
     m_boxReading->Request(away);
 }
-
-void CReaderDlg::SelectCurrencyRow(int row) { SelectRow(m_currencyList, row); }
 
 void CReaderDlg::ShowStatus(const QString& text) {
     m_showingStatus = true;
@@ -349,8 +298,8 @@ void CReaderDlg::OnSourceListReady() {
         } else {
             // What Enter does now; a notice about the currency is said here, once.
             QString idle = IdleText();
-            if (!m_teaching) {
-                const QString word = CurrencyWord();
+            if (!m_teaching->Active()) {
+                const QString word = m_models.Word();
                 if (!word.isEmpty()) idle = word;
             }
             ShowStatus(asked ? DialogText::ScannersFound(count, idle) : idle);
@@ -373,22 +322,26 @@ void CReaderDlg::OnSourceListReady() {
 }
 
 void CReaderDlg::accept() {
-    Guarded([this] { m_teaching ? TeachScan() : OnOK(); });
+    Guarded([this] { OnOK(); });
 }
 
 void CReaderDlg::reject() {
-    if (m_teaching) {
-        Guarded([this] { OnTeachingEscape(); });
+    if (m_teaching->Active()) {
+        // Escape is no key the screen reader counts: the box is read anew, once the reader
+        // has dealt with the text change.
+        Guarded([this] {
+            m_teaching->Escape(m_scanning.Running());
+            ReadBoxAnew(BoxReading::kAwayAfterChange);
+        });
         return;
     }
     OnCancel();
 }
 
 void CReaderDlg::OnCancel() {
-    m_waitCursor.restore();
-    m_image.release();
-    FreeModels();
-    FreeFeatureModels();
+    m_scanning.EndWait();
+    m_scanning.Release();
+    m_models.Free();
     QDialog::reject();
 }
 
@@ -415,13 +368,12 @@ void CReaderDlg::AnnounceResultFocus() {
 void CReaderDlg::OnClose(QCloseEvent* event) {
     // Closing the window while a currency is taught stops the teaching, once the user
     // agrees; otherwise the window stays.
-    if (m_teaching) {
-        if (!AskYesNo(DialogText::StopQuestion(m_teaching->Plan().name))) {
+    if (m_teaching->Active()) {
+        if (!AskYesNo(DialogText::StopQuestion(m_teaching->Name()))) {
             event->ignore();
             return;
         }
-        m_modelJob.reset();
-        m_teaching.reset();
+        m_teaching->Stop();
     }
     // Closing the window is pressing Cancel.
     QDialog::closeEvent(event);
@@ -437,7 +389,7 @@ void CReaderDlg::OnSysCommand(int command) {
 void CReaderDlg::OnHelp() { ShowMessage(DialogText::Help()); }
 
 void CReaderDlg::OnFindScanners() {
-    if (m_scanRunning) {
+    if (m_scanning.Running()) {
         ShowStatus(DialogText::StillScanning());
         return;
     }
@@ -452,7 +404,7 @@ void CReaderDlg::OnFindScanners() {
 }
 
 void CReaderDlg::OnCountKey() {
-    if (m_teaching) {
+    if (m_teaching->Active()) {
         SayAfterShortcut(DialogText::NoCountWhileTeaching());
         return;
     }
@@ -504,7 +456,7 @@ void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos) {
         });
     });
     QAction* chosen = menu.exec(globalPos);
-    ResumeModelMade();
+    m_teaching->Resume();
     if (!isVisible()) return;
     // Not every platform hands the activation back from a closed popup by itself.
     activateWindow();
@@ -532,3 +484,184 @@ void CReaderDlg::ShowContextMenu(QWidget* widget, const QPoint& globalPos) {
 }
 
 void CReaderDlg::contextMenuEvent(QContextMenuEvent* event) { ShowContextMenu(this, event->globalPos()); }
+
+void CReaderDlg::OnOK() {
+    if (m_scanning.Running()) {
+        ShowStatus(DialogText::StillScanning());
+        return;
+    }
+    // While a currency is taught, OK scans its next step.
+    if (m_teaching->Active()) {
+        m_teaching->Next();
+        return;
+    }
+    if (const QListWidgetItem* item = SelectedItem(m_currencyList)) {
+        const QString text = item->text();
+        if (text != m_currency) {
+            // A total of two currencies would mean nothing; the user hears the count end
+            // before anything is scanned.
+            if (m_count.Active()) {
+                Say(m_count.EndForOtherCurrency());
+                return;
+            }
+            m_currency = text;
+            ReaderSettings::Store(ReaderSettings::kCurrency, text);
+            m_models.Load(text);
+        }
+    }
+    // A currency that cannot name any bill is said instead of scanning; a notice about it
+    // once.
+    const QString word = m_models.Word();
+    if (!word.isEmpty()) {
+        Say(word);
+        return;
+    }
+    ApplyScannerChoice();
+    if (!ScannerListed()) return;
+    StartScan(m_models.Colour(), m_models.BillHeight());
+}
+
+void CReaderDlg::ApplyScannerChoice() {
+    if (const QListWidgetItem* item = SelectedItem(m_scannerList)) {
+        const QString text = item->text();
+        if (text != m_scanSource) {
+            m_scanSource = text;
+            ReaderSettings::Store(ReaderSettings::kScanSource, text);
+        }
+    }
+}
+
+bool CReaderDlg::StartScan(bool colour, double billHeight) {
+    const QListWidgetItem* source = SelectedItem(m_scannerList);
+    if (const std::optional<std::string> refused =
+            m_scanning.Prepare(source ? static_cast<std::int16_t>(m_scannerList->row(source) + 1) : 0)) {
+        ShowFailure(refused->empty() ? DialogText::NotReady()
+                                     : DialogText::RefusedSetting(QString::fromStdString(*refused)));
+        return false;
+    }
+    // The last answer goes at once: it is not about the bill on the glass now.
+    m_awaitingAnswer = true;
+    m_showingStatus = false;
+    m_resultEdit->setText(DialogText::Scanning());
+    m_scanning.Acquire(colour, billHeight,
+                       m_teaching->Active() ? ScanWorkflow::Purpose::Teach : ScanWorkflow::Purpose::Identify);
+    return true;
+}
+
+bool CReaderDlg::ScannerListed() {
+    // Said in the box, where the answer would have been, so the screen reader reads it
+    // as it reads an answer.
+    switch (m_discovery) {
+    case Discovery::Running: ShowStatus(DialogText::StillLooking()); return false;
+    case Discovery::NoneFound: OnFindScanners(); return false;
+    case Discovery::Listed: break;
+    }
+    return true;
+}
+
+void CReaderDlg::OnImageAcquired() {
+    const std::string path = m_scanning.Arrived();
+    if (m_scanning.RunningFor() == ScanWorkflow::Purpose::Teach) {
+        m_scanning.EndWait();
+        m_teaching->OnScan(path);
+        return;
+    }
+    if (!m_scanning.Load(path)) {
+        m_saveImageButton->setEnabled(false);
+        ShowFailure(DialogText::UnreadableScan());
+        return;
+    }
+    m_saveImageButton->setEnabled(true);
+    const engine::Answer answer = m_scanning.Identify();
+    // Replacing the whole text is what makes the screen reader speak it, a repeated
+    // answer too.
+    m_showingStatus = false;
+    m_awaitingAnswer = false;
+    m_resultEdit->setText(m_count.Active() ? m_count.Answer(answer) : text::AnswerSentence(answer));
+    m_boxReading->FocusBox();
+}
+
+void CReaderDlg::OnScanFailed() {
+    m_scanning.Abandon();
+    m_saveImageButton->setEnabled(false);
+    ShowFailure(DialogText::ScanFailed());
+    // The step stays; the user hears it again to try once more.
+    if (m_teaching->Active() && m_scanning.RunningFor() == ScanWorkflow::Purpose::Teach) Say(m_teaching->StepText());
+}
+
+void CReaderDlg::OnSaveImage() {
+    if (!m_scanning.Held().held()) return;
+    ShowMessage(SaveScanImage(m_scanning.Held(), m_folder));
+}
+
+QString CReaderDlg::IdleText() const {
+    return m_teaching->Active() ? m_teaching->StepText() : DialogText::PressEnter();
+}
+
+void CReaderDlg::OnTeach() {
+    if (m_scanning.Running()) {
+        ShowStatus(DialogText::StillScanning());
+        return;
+    }
+    if (m_teaching->Active()) {
+        Say(m_teaching->StepText());
+        return;
+    }
+    // Teaching ends by choosing the new currency, so a count ends first, and is heard to.
+    if (m_count.Active()) {
+        SayAfterShortcut(m_count.End());
+        return;
+    }
+    if (!m_teaching->Begin()) {
+        m_resultEdit->setFocus();
+        return;
+    }
+    Say(m_teaching->StepText());
+}
+
+void CReaderDlg::Say(const QString& text) {
+    // Replacing the whole text is what makes the screen reader speak it.
+    m_showingStatus = false;
+    m_awaitingAnswer = false;
+    m_resultEdit->setText(text);
+    m_boxReading->FocusBox();
+}
+
+void CReaderDlg::Tell(const QString& text) {
+    m_showingStatus = false;
+    m_awaitingAnswer = false;
+    m_resultEdit->setText(text);
+    ReadBoxAnew(BoxReading::kAwayAfterChange);
+}
+
+bool CReaderDlg::AskYesNo(const QString& question) {
+    QMessageBox box(QMessageBox::Question, ApplicationName(), question, QMessageBox::Yes | QMessageBox::No, this);
+    // Enter alone must not lose anything.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    RunModal(box);
+    return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
+void CReaderDlg::ScanBill(bool colour, double billHeight) {
+    ApplyScannerChoice();
+    if (!ScannerListed()) return;
+    StartScan(colour, billHeight);
+}
+
+void CReaderDlg::CurrencyTaught(const QString& name, const QString& folder) {
+    m_models.Add(name, folder);
+    int row = 0;
+    while (row < m_currencyList->count() &&
+           QString::compare(m_currencyList->item(row)->text(), name, Qt::CaseInsensitive) < 0)
+        ++row;
+    if (row >= m_currencyList->count() || m_currencyList->item(row)->text() != name) {
+        m_currencyList->insertItem(row, name);
+        m_currencyList->FitRows();
+    }
+    // Chosen without taking the focus from the answer.
+    SelectRow(m_currencyList, row);
+    m_currency = name;
+    ReaderSettings::Store(ReaderSettings::kCurrency, name);
+    m_models.Load(name);
+}

@@ -1,28 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main dialog: the result box, the currency and scanner lists, OK, Save Image and
-// Cancel, and the scanner control it drives.
+// Cancel, and the scanner control it drives. Its handlers hand the work to the parts that
+// do it (the scan and identify workflow, the image saving, the teaching, the count) and
+// put what they give into the box.
 
 #include <functional>
 #include <memory>
-#include <string>
 
 #include <QDialog>
-#include <QHash>
 #include <QString>
 
-#include "app/BoxReading.h"
-#include "app/NoteCount.h"
-#include "app/WaitCursor.h"
-#include "imagefile/ScanFile.h"
+#include "app/accessibility/BoxReading.h"
+#include "app/counting/NoteCount.h"
+#include "app/scanning/CurrencyModels.h"
+#include "app/scanning/ScanWorkflow.h"
+#include "app/teaching/TeachingHost.h"
 #include "scanner/dispatch/Dispatch.h"
 #include "scanner/dispatch/TwainInterface.h"
 
 class ChoiceList;
-class TeachingFlow;
-class ModelJob;
-struct ScanRefusal;
 class FocusFrame;
+class TeachingSession;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -32,7 +31,8 @@ namespace Ui {
 class ReaderDlg;
 }
 
-class CReaderDlg : public QDialog {
+// The dialog is the teaching's host: the teaching speaks and scans through it.
+class CReaderDlg : public QDialog, private TeachingHost {
     Q_OBJECT
 
 public:
@@ -92,40 +92,21 @@ private:
     // What the result box says while nothing happens: the teaching step, or Enter.
     QString IdleText() const;
 
-    // Teaching a currency (TeachWorkflow.cpp).
+    // Ctrl+T: the teaching of a currency begins, or its step is said again.
     void OnTeach();
-    void TeachScan();
-    void OnTeachingImage(const std::string& path);
-    void OnTeachingEscape();
-    // Starts making the currency's files from the scans, off the dialog's thread.
-    void FinishTeaching();
-    // The made files saved and chosen, once no box is open over the dialog.
-    void OnModelMade();
-    // After a box closed: a model made meanwhile is taken now.
-    void ResumeModelMade();
-    void EndTeaching(const QString& said);
-    QString StepText() const;
-    QString RefusalText(const ScanRefusal& refusal, int widthMm, int heightMm) const;
-    void Say(const QString& text);
-    void ShowSavedCurrency(const QString& name, const QString& folder);
-    bool AskYesNo(const QString& question);
-    QString UserCurrencyFolder() const;
-    // Chooses a row of the currency list without taking the focus from the answer.
-    void SelectCurrencyRow(int row);
 
-    bool LoadScanImage(const std::string& path);
-    void IdentifyScan();
-    void LoadCurrencyModels(const QString& currency);
-    // A sentence about the chosen currency that Enter says instead of scanning, or "".
-    QString CurrencyWord();
-    // Writes the held scan into path, a new empty file made for it; removes it on failure.
-    bool SaveHeldImage(const QString& path, QString* reason);
-
-    void ConnectHandlers();
-    void ShowMessage(const QString& text);
+    // What the teaching asks of the dialog (TeachingHost).
+    void Say(const QString& text) override;
+    void Tell(const QString& text) override;
     // A scan that gave no answer: the box holds why from now on, so that no earlier answer
     // is read as this bill's, and a message box says it too.
-    void ShowFailure(const QString& text);
+    void ShowFailure(const QString& text) override;
+    void ShowMessage(const QString& text) override;
+    bool AskYesNo(const QString& question) override;
+    void ScanBill(bool colour, double billHeight) override;
+    void CurrencyTaught(const QString& name, const QString& folder) override;
+
+    void ConnectHandlers();
     void RunModal(QDialog& box);
     // Runs one handler; a file or scanner failure that escapes it is told to the user,
     // and the attempt it belonged to ends.
@@ -135,7 +116,6 @@ private:
     void ShowStatus(const QString& text);
     // Before a scan: says, and gives false, when there is no scanner to ask yet.
     bool ScannerListed();
-    void TellNotReady();
     // Makes the screen reader read the result box's new text, which no key it counts
     // brought; the focus rests on the window for `away` milliseconds first.
     void ReadBoxAnew(int away = BoxReading::kAway);
@@ -153,31 +133,18 @@ private:
     FocusFrame* m_focusFrame = nullptr;  // a child of the dialog
     BoxReading* m_boxReading = nullptr;  // a child of the dialog
     CTWAINInterface m_scanner;
-    imagefile::ScanImageData m_image;
-    bool m_colour = false;
-    double m_billHeight = 0.0;
+    // Drives m_scanner for each scan and holds the last one read.
+    ScanWorkflow m_scanning{m_scanner};
     QString m_currency;
     QString m_scanSource;
     QString m_folder;
-    // Each listed currency's folder, ending in '/'.
-    QHash<QString, QString> m_currencyFolders;
-    WaitCursor m_waitCursor;
-    // Between Acquire and the control's answer: the scan runs on, and another Enter
-    // would only queue behind it and hold up the window.
-    bool m_scanRunning = false;
+    // The listed currencies and the one loaded for identifying.
+    CurrencyModels m_models{m_folder};
     // From the scan's start until its answer or failure is in the box.
     bool m_awaitingAnswer = false;
-    // The scan running serves identification or teaching; an answer for a teaching that
-    // was stopped meanwhile is dropped.
-    enum class ScanPurpose { Identify, Teach };
-    ScanPurpose m_scanPurpose = ScanPurpose::Identify;
-    // While a currency is being taught: Enter scans its next step, Escape skips or stops.
-    std::unique_ptr<TeachingFlow> m_teaching;
-    // While the teaching's files are made; dropped, and its result with it, when the
-    // teaching stops.
-    std::unique_ptr<ModelJob> m_modelJob;
-    // The user agreed to replace a file of the taught name, or there was none.
-    bool m_teachingMayReplace = false;
+    // Teaching a currency: while it is active, Enter scans its next step and Escape skips
+    // or stops.
+    std::unique_ptr<TeachingSession> m_teaching;
     // Until the control's first source list the scanners are not known.
     enum class Discovery { Running, NoneFound, Listed };
     Discovery m_discovery = Discovery::Running;
@@ -185,10 +152,6 @@ private:
     bool m_showingStatus = true;
     // The user asked for this search (F5): its end says what was found.
     bool m_searchAsked = false;
-    // Why the chosen currency could not be loaded: said on every Enter, which scans nothing.
-    QString m_currencyProblem;
-    // That its features could not be loaded: said once, the corners still used.
-    QString m_currencyNotice;
     // The notes counted since Ctrl+N, while a count runs.
     NoteCount m_count;
 };

@@ -12,7 +12,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "app/DialogText.h"
+#include "app/base/DialogText.h"
 
 namespace ReaderSettings {
 

@@ -18,8 +18,8 @@
 #include <QTest>
 
 #include "app/AboutDlg.h"
-#include "app/FocusFrame.h"
-#include "app/ResultBox.h"
+#include "app/accessibility/FocusFrame.h"
+#include "app/widgets/ResultBox.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/NoteCount.h"
+#include "app/counting/NoteCount.h"
 #include "engine/ModelFile.h"
 #include "synth/Currency.h"
 #include "synth/Page.h"

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ImageNumbering.h"
+#include "app/scanning/ImageNumbering.h"
 #include "tests/QtPrinters.h"
 
 TEST(LeadingNumber, ReadsNamesAsTheCLibraryDoes) {

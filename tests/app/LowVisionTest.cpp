@@ -19,12 +19,12 @@
 #include <QTextLayout>
 
 #include "app/AboutDlg.h"
-#include "app/ChoiceList.h"
-#include "app/DialogText.h"
-#include "app/LongMessage.h"
-#include "app/FocusFrame.h"
-#include "app/ResultBox.h"
-#include "app/TeachDlg.h"
+#include "app/accessibility/ChoiceList.h"
+#include "app/base/DialogText.h"
+#include "app/widgets/LongMessage.h"
+#include "app/accessibility/FocusFrame.h"
+#include "app/widgets/ResultBox.h"
+#include "app/teaching/TeachingForm.h"
 #include "tests/app/AppTestSupport.h"
 #include "text/AnswerText.h"
 
@@ -160,7 +160,7 @@ TEST_F(LowVisionTest, TheWindowAndItsBoxesFitTheScreen) {
             }
         }
 
-        TeachDlg form(ProgramFolder(), m_dialog.get());
+        TeachingForm form(ProgramFolder(), m_dialog.get());
         form.show();
         QTest::qWait(20);
         ExpectOnScreen(form, std::string(lang) + ": the teaching form");
@@ -237,7 +237,7 @@ TEST_F(LowVisionTest, EveryWindowFramesItsFocusedControl) {
         ExpectFramed(control, name);
     }
 
-    TeachDlg form(ProgramFolder(), m_dialog.get());
+    TeachingForm form(ProgramFolder(), m_dialog.get());
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));

@@ -2,6 +2,7 @@
 // Save Image: the next numbered file in the Images folder, written as the scan was read.
 
 #include <fstream>
+#include <optional>
 
 #include <unistd.h>
 
@@ -36,6 +37,37 @@ protected:
     }
 
     QStringList SavedFiles() const { return QDir(Images()).entryList(QDir::Files, QDir::Name); }
+
+    // Opens the dialog on a scan, from a program folder below a regular file, where nothing
+    // can be made, not even by the superuser, and with the user's pictures folder named
+    // `pictures`. The test main gives private XDG_CONFIG_HOME and XDG_DATA_HOME folders:
+    // the pictures folder is named there, and the models come from the user's currencies.
+    void OpenWithPicturesFolder(const QString& pictures) {
+        m_user.emplace();
+        {
+            QFile dirs(m_user->dirs);
+            ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+            dirs.write(QFile::encodeName("XDG_PICTURES_DIR=\"" + pictures + "\"\n"));
+        }
+        ASSERT_TRUE(QDir().mkpath(m_user->currencies));
+        WriteModelFor(m_user->currencies + "USA.ezm", BitonalBillPage(), 20);
+        std::ofstream((m_folder.path() + "/a-file").toStdString()) << "x";
+        m_openFolder = m_folder.path() + "/a-file/";
+        Open();
+        HoldScan(TiffOf(BitonalBillPage()));
+    }
+
+private:
+    // The user's folders the test wrote into, emptied again when it ends.
+    struct UserFolders {
+        QString dirs = qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs";
+        QString currencies = qEnvironmentVariable("XDG_DATA_HOME") + "/notaro/currencies/";
+        ~UserFolders() {
+            QFile::remove(dirs);
+            QDir(currencies).removeRecursively();
+        }
+    };
+    std::optional<UserFolders> m_user;
 };
 
 }  // namespace
@@ -59,29 +91,8 @@ TEST_F(SaveImageTest, AltISavesAndAltSAlwaysReachesTheScannerList) {
 }
 
 TEST_F(SaveImageTest, AProgramFolderThatCannotBeWrittenSavesInThePicturesFolder) {
-    // The test main gives private XDG_CONFIG_HOME and XDG_DATA_HOME folders: the pictures
-    // folder is named there, and the models come from the user's currencies.
     const QString pictures = m_folder.path() + "/My Pictures";
-    struct UserFolders {
-        QString dirs = qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs";
-        QString currencies = qEnvironmentVariable("XDG_DATA_HOME") + "/notaro/currencies/";
-        ~UserFolders() {
-            QFile::remove(dirs);
-            QDir(currencies).removeRecursively();
-        }
-    } user;
-    {
-        QFile dirs(user.dirs);
-        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
-        dirs.write(QFile::encodeName("XDG_PICTURES_DIR=\"" + pictures + "\"\n"));
-    }
-    ASSERT_TRUE(QDir().mkpath(user.currencies));
-    WriteModelFor(user.currencies + "USA.ezm", BitonalBillPage(), 20);
-    // Nothing can be made below a regular file, not even by the superuser.
-    std::ofstream((m_folder.path() + "/a-file").toStdString()) << "x";
-    m_openFolder = m_folder.path() + "/a-file/";
-    Open();
-    HoldScan(TiffOf(BitonalBillPage()));
+    ASSERT_NO_FATAL_FAILURE(OpenWithPicturesFolder(pictures));
     Press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(m_closer.texts(), QStringList{"TIFF File Saved: 1.tif in " + pictures + "/Notaro."});
     EXPECT_EQ(ReadTiff(pictures + "/Notaro/1.tif").width, BitonalBillPage().width);
@@ -202,25 +213,7 @@ TEST_F(SaveImageTest, APicturesFolderThatCannotBeMadeGivesItsOwnReason) {
     const QString locked = m_folder.path() + "/locked", pictures = locked + "/My Pictures";
     ASSERT_TRUE(QDir().mkpath(locked));
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    struct UserFolders {
-        QString dirs = qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs";
-        QString currencies = qEnvironmentVariable("XDG_DATA_HOME") + "/notaro/currencies/";
-        ~UserFolders() {
-            QFile::remove(dirs);
-            QDir(currencies).removeRecursively();
-        }
-    } user;
-    {
-        QFile dirs(user.dirs);
-        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
-        dirs.write(QFile::encodeName("XDG_PICTURES_DIR=\"" + pictures + "\"\n"));
-    }
-    ASSERT_TRUE(QDir().mkpath(user.currencies));
-    WriteModelFor(user.currencies + "USA.ezm", BitonalBillPage(), 20);
-    std::ofstream((m_folder.path() + "/a-file").toStdString()) << "x";
-    m_openFolder = m_folder.path() + "/a-file/";
-    Open();
-    HoldScan(TiffOf(BitonalBillPage()));
+    ASSERT_NO_FATAL_FAILURE(OpenWithPicturesFolder(pictures));
     Press(Qt::Key_S, Qt::ControlModifier);
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(m_closer.texts(), QStringList{"Sorry, the image was not saved: the folder " + pictures +

@@ -33,9 +33,9 @@
 #include <QTest>
 #include <QThreadPool>
 
-#include "app/ModelJob.h"
-#include "app/BoxReading.h"
-#include "app/TeachDlg.h"
+#include "app/teaching/TeachingJob.h"
+#include "app/accessibility/BoxReading.h"
+#include "app/teaching/TeachingForm.h"
 #include "engine/ModelFile.h"
 #include "features/FeatureFile.h"
 #include "modelmaking/Calibration.h"
@@ -120,7 +120,7 @@ public:
     FieldsDriver() {
         m_timer.setInterval(5);
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* fields = qobject_cast<TeachDlg*>(QApplication::activeModalWidget());
+            auto* fields = qobject_cast<TeachingForm*>(QApplication::activeModalWidget());
             if (!fields || !fields->isActiveWindow() || !QApplication::focusWidget() || m_actions.empty() || m_busy)
                 return;
             m_busy = true;
@@ -133,12 +133,12 @@ public:
         });
         m_timer.start();
     }
-    void Then(std::function<void(TeachDlg&)> action) { m_actions.push_back(std::move(action)); }
+    void Then(std::function<void(TeachingForm&)> action) { m_actions.push_back(std::move(action)); }
     bool Done() const { return m_actions.empty(); }
 
 private:
     QTimer m_timer;
-    std::deque<std::function<void(TeachDlg&)>> m_actions;
+    std::deque<std::function<void(TeachingForm&)>> m_actions;
     bool m_busy = false;
 };
 
@@ -146,12 +146,12 @@ private:
 // behind it until released: what a currency of many bills takes, made certain.
 class PoolHold {
 public:
-    PoolHold() : m_held(ModelJob::Pool().maxThreadCount()) {
-        for (int i = 0; i < m_held; ++i) ModelJob::Pool().start([this] { m_go.acquire(); });
+    PoolHold() : m_held(TeachingJob::Pool().maxThreadCount()) {
+        for (int i = 0; i < m_held; ++i) TeachingJob::Pool().start([this] { m_go.acquire(); });
     }
     ~PoolHold() {
         Release();
-        ModelJob::Pool().waitForDone();
+        TeachingJob::Pool().waitForDone();
     }
     PoolHold(const PoolHold&) = delete;
     PoolHold& operator=(const PoolHold&) = delete;
@@ -195,7 +195,7 @@ void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 }
 
 // Types the fields from the first, as the user would, and presses Enter.
-void Fill(TeachDlg&, const Fields& f) {
+void Fill(TeachingForm&, const Fields& f) {
     QTest::keyClicks(QApplication::focusWidget(), f.name);
     Key(Qt::Key_Tab);
     QTest::keyClicks(QApplication::focusWidget(), f.denominations);
@@ -235,7 +235,7 @@ protected:
 
     // Ctrl+T with the fields filled in and accepted.
     void Teach(const Fields& fields) {
-        m_driver.Then([fields](TeachDlg& dialog) { Fill(dialog, fields); });
+        m_driver.Then([fields](TeachingForm& dialog) { Fill(dialog, fields); });
         Press(Qt::Key_T, Qt::ControlModifier);
         EXPECT_TRUE(m_driver.Done());
     }
@@ -408,8 +408,8 @@ TEST_F(TeachTest, AnExistingCurrencyIsReplacedOnlyWhenTheUserSaysSo) {
     const QString question = "You already have a currency named Testmark. Replace it with the one you teach now?";
 
     // Enter on the question is No: the fields stay, with the name to change.
-    m_driver.Then([one](TeachDlg& dialog) { Fill(dialog, one); });
-    m_driver.Then([this, question](TeachDlg& dialog) {
+    m_driver.Then([one](TeachingForm& dialog) { Fill(dialog, one); });
+    m_driver.Then([this, question](TeachingForm& dialog) {
         EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QLineEdit*>("teachName"));
         EXPECT_EQ(m_closer.texts(), QStringList{question});
         Key(Qt::Key_Escape);
@@ -662,8 +662,8 @@ TEST_F(TeachTest, FieldsThatCannotBeUsedAreRefusedWithTheReason) {
     };
     for (const auto& c : cases) {
         m_closer.seen.clear();
-        m_driver.Then([&c](TeachDlg& dialog) { Fill(dialog, c.fields); });
-        m_driver.Then([&c](TeachDlg& dialog) {
+        m_driver.Then([&c](TeachingForm& dialog) { Fill(dialog, c.fields); });
+        m_driver.Then([&c](TeachingForm& dialog) {
             EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QLineEdit*>(c.field)) << c.message.toStdString();
             Key(Qt::Key_Escape);
         });
@@ -677,7 +677,7 @@ TEST_F(TeachTest, FieldsThatCannotBeUsedAreRefusedWithTheReason) {
 
 TEST_F(TeachTest, TheMenuAndTheHelpOfferTeaching) {
     m_closer.menuChoices = QStringList{"&Teach a currency..."};
-    m_driver.Then([](TeachDlg& dialog) {
+    m_driver.Then([](TeachingForm& dialog) {
         // The fields open on the name, each named for the screen reader by its label.
         EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QLineEdit*>("teachName"));
         const QStringList names = {"Currency name", "Denominations, for example 5, 10, 20, 50",
@@ -819,7 +819,7 @@ TEST_F(TeachTest, EachLanguagesShortcutLettersReachTheirOwnField) {
         EXPECT_EQ(menuLetters.size(), m_closer.menuEntries.size())
             << lang << ": " << m_closer.menuEntries.join(", ").toStdString();
 
-        m_driver.Then([lang](TeachDlg& dialog) {
+        m_driver.Then([lang](TeachingForm& dialog) {
             auto* form = dialog.findChild<QFormLayout*>();
             std::vector<std::pair<QWidget*, QString>> controls;
             // The choices first: a button's letter presses it for a moment, and Escape

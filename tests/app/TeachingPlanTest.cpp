@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/TeachingPlan.h"
+#include "app/teaching/TeachingPlan.h"
 
 TEST(TeachingPlan, MillimetresAreReadAsHundredthsOfAnInch) {
     const struct {

@@ -25,7 +25,16 @@ MAY_INCLUDE = {
     "scanner/control": ["scanner/dispatch", "scanner/sane", "imagefile", "platform"],
     "modelmaking": ["engine", "imagefile"],
     "text": ["engine"],
-    "app": ["scanner/dispatch", "modelmaking", "recognition", "text", "imagefile", "engine", "platform"],
+    # The dialog's parts, from the bottom: its sentences, the widgets the screen reader and
+    # large type need, counting, scanning, teaching; only the dialog itself sees them all.
+    "app/base": ["engine"],
+    "app/accessibility": [],
+    "app/widgets": ["app/accessibility"],
+    "app/counting": ["app/base", "text", "engine"],
+    "app/scanning": ["app/base", "scanner/dispatch", "recognition", "imagefile", "engine", "platform"],
+    "app/teaching": ["app/widgets", "app/base", "modelmaking", "recognition", "imagefile", "engine", "platform"],
+    "app": ["app/teaching", "app/scanning", "app/counting", "app/widgets", "app/accessibility", "app/base",
+            "scanner/dispatch", "modelmaking", "recognition", "text", "imagefile", "engine", "platform"],
     "tools": ["modelmaking", "recognition", "features", "text", "engine", "imagefile", "synth", "platform"],
 }
 # The one file that makes the real scanner control: the program's start.
@@ -93,6 +102,10 @@ def self_test():
         "platform/File.cpp": '#include "platform/File.h"\n#include <sys/stat.h>\n',
         "recognition/Look.cpp": '#include <opencv2/core.hpp>\n#include "features/FeatureSet.h"\n',
         "features/Detect.cpp": '#include <opencv2/core.hpp>\n#include "engine/Identify.h"\n',
+        "app/teaching/Session.cpp": '#include "app/ReaderDlg.h"\n#include "app/base/DialogText.h"\n',
+        "app/scanning/Scan.cpp": '#include "app/teaching/TeachingPlan.h"\n',
+        "app/accessibility/Frame.cpp": '#include "app/widgets/ResultBox.h"\n#include <QWidget>\n',
+        "app/ReaderDlg.cpp": '#include "app/teaching/TeachingSession.h"\n#include "scanner/sane/SaneDevice.h"\n',
     }
     with tempfile.TemporaryDirectory() as root:
         for path, text in planted.items():
@@ -102,7 +115,8 @@ def self_test():
         found = breaches(root)
     expected = ["app/Dialog.cpp:1", "app/Other.cpp:1", "engine/Stage.cpp:1", "engine/Stage.cpp:2",
                 "imagefile/Reader.cpp:1", "scanner/dispatch/Variant.h:1", "recognition/Look.cpp:1",
-                "features/Detect.cpp:2"]
+                "features/Detect.cpp:2", "app/teaching/Session.cpp:1", "app/scanning/Scan.cpp:1",
+                "app/accessibility/Frame.cpp:1", "app/ReaderDlg.cpp:2"]
     caught = sorted(b.split(" ")[0] for b in found)
     if caught != sorted(expected) or any(b.startswith("platform/") for b in found):
         print("the check caught %r, not %r:\n%s" % (caught, expected, "\n".join(found)))

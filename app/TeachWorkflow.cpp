@@ -26,10 +26,7 @@
 QString CReaderDlg::IdleText() const { return m_teaching ? StepText() : DialogText::PressEnter(); }
 
 QString CReaderDlg::UserCurrencyFolder() const {
-    const std::string program = QFile::encodeName(m_folder).toStdString();
-    const std::vector<std::string> folders =
-        platform::CurrencyFolders(platform::ProcessEnvironment, program, platform::ProgramCopyOf(program));
-    return QFile::decodeName(QByteArray::fromStdString(folders.front()));
+    return QFile::decodeName(QByteArray::fromStdString(platform::UserCurrencyFolder(platform::ProcessEnvironment)));
 }
 
 void CReaderDlg::Say(const QString& text) {
@@ -64,6 +61,11 @@ void CReaderDlg::OnTeach() {
         return;
     }
     const QString folder = UserCurrencyFolder();
+    // Scanning a whole set of bills for a currency that cannot be kept would waste the user's time.
+    if (folder.isEmpty()) {
+        ShowMessage(DialogText::CannotTeach(DialogText::NoCurrencyFolder()));
+        return;
+    }
     TeachDlg fields(folder, this);
     fields.exec();
     activateWindow();
@@ -202,6 +204,11 @@ void CReaderDlg::OnModelMade() {
         return;
     }
     const QString folder = UserCurrencyFolder();
+    if (folder.isEmpty()) {
+        ShowMessage(DialogText::CurrencyNotSaved(name, DialogText::NoCurrencyFolder()));
+        EndTeaching(DialogText::PressEnter());
+        return;
+    }
     // A file made meanwhile, by another program, is not replaced unasked.
     if (QFileInfo::exists(folder + name + QStringLiteral(".ezm")) && !m_teachingMayReplace &&
         !AskYesNo(DialogText::ReplaceQuestion(name))) {

@@ -105,7 +105,7 @@ CReaderDlg::CReaderDlg(std::unique_ptr<IDispatchTarget> control, QString folder,
     // The usual answers and sentences show on one line where the screen leaves room; longer
     // ones wrap.
     m_resultEdit->FitWidthTo({text::AnswerSentence(0, 0, 0), DialogText::PressEnter()});
-    m_teaching = std::make_unique<TeachingSession>(static_cast<TeachingHost&>(*this), this, m_folder);
+    m_teaching = std::make_unique<TeachingSession>(static_cast<TeachingHost&>(*this), this);
 
     // Enter anywhere but on another button reaches OK.
     m_okButton->setDefault(true);

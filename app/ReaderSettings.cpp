@@ -49,6 +49,12 @@ void TakeOverOldFile(QSettings& settings) {
 // The settings, or nothing when their file must not be used.
 std::unique_ptr<QSettings> Open() {
     const QString path = FilePath();
+    if (path.isEmpty()) {
+        static bool told = false;
+        if (!told) std::fprintf(stderr, "notaro: %s\n", DialogText::NoSettingsFolder().toLocal8Bit().constData());
+        told = true;
+        return nullptr;
+    }
     const FileState state = Inspect(path);
     if (state == FileState::Refused) {
         static bool told = false;
@@ -65,14 +71,25 @@ std::unique_ptr<QSettings> Open() {
 
 }  // namespace
 
+QString ConfigFolder() {
+    const QString given = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QDir::isAbsolutePath(given)) return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    // Qt would name a folder in the root without HOME, and take a relative XDG_CONFIG_HOME as it
+    // stands where the XDG rules ignore it.
+    const QString home = qEnvironmentVariable("HOME");
+    if (!QDir::isAbsolutePath(home)) return {};
+    return given.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                           : QDir::cleanPath(home + QStringLiteral("/.config"));
+}
+
 QString FilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/notaro/notaro.conf");
+    const QString folder = ConfigFolder();
+    return folder.isEmpty() ? folder : folder + QStringLiteral("/notaro/notaro.conf");
 }
 
 QString OldFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/ORVA/Notaro.conf");
+    const QString folder = ConfigFolder();
+    return folder.isEmpty() ? folder : folder + QStringLiteral("/ORVA/Notaro.conf");
 }
 
 QString ReadOrRemember(const char* key, const QString& fallback) {

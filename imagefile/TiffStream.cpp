@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include <unistd.h>
@@ -27,11 +28,42 @@ Result guarded(TiffStreamHandle& stream, Result failure, Operation operation) {
 
 constexpr toff_t kSeekFailed = static_cast<toff_t>(-1);
 
+// At most this many bytes are gathered: eight strips, few enough for the C library to reuse the
+// same memory for every file rather than map fresh pages.
+constexpr std::size_t kGatherBytes = 64 * 1024;
+
+// Throws the file's exception when the gathered bytes cannot be written.
+void writePending(TiffStreamHandle& stream) {
+    if (stream.pending.empty()) return;
+    stream.file->write(stream.pending.data(), stream.pending.size());
+    stream.pending.clear();
+}
+
+// False, with the error kept, when the gathered bytes cannot be written.
+bool flushed(TiffStreamHandle& stream) {
+    return guarded<bool>(stream, false, [&] {
+        writePending(stream);
+        return true;
+    });
+}
+
+// The file position a seek asks for while writes are gathered, when it can be told without the
+// file; libtiff's usual seek to the end of what it wrote, or to where it stands, is one of them.
+std::optional<std::int64_t> gatheredTarget(const TiffStreamHandle& stream, toff_t offset, int whence) {
+    const std::int64_t base = stream.base;
+    const std::int64_t here = stream.pendingAt + static_cast<std::int64_t>(stream.pending.size());
+    if (whence == SEEK_SET) return base + static_cast<std::int64_t>(static_cast<std::uint32_t>(offset));
+    const std::int32_t move = static_cast<std::int32_t>(static_cast<std::uint32_t>(offset));
+    if (whence == SEEK_CUR) return here + move < base ? base : here + move;
+    if (stream.pendingAtEnd && move == 0) return here;
+    return std::nullopt;
+}
+
 }  // namespace
 
 tmsize_t StreamRead(thandle_t handle, void* buffer, tmsize_t size) {
     TiffStreamHandle& stream = streamOf(handle);
-    if (stream.error || size <= 0) return 0;
+    if (stream.error || size <= 0 || !flushed(stream)) return 0;
     // A read error looks like the end of the file to libtiff, which then fails in its own way.
     try {
         return static_cast<tmsize_t>(stream.file->read(buffer, static_cast<std::size_t>(size)));
@@ -44,7 +76,23 @@ tmsize_t StreamWrite(thandle_t handle, void* buffer, tmsize_t size) {
     TiffStreamHandle& stream = streamOf(handle);
     if (size <= 0) return 0;
     return guarded<tmsize_t>(stream, -1, [&] {
-        stream.file->write(buffer, static_cast<std::size_t>(size));
+        if (!stream.gatherWrites) {
+            stream.file->write(buffer, static_cast<std::size_t>(size));
+            return size;
+        }
+        const auto bytes = static_cast<std::size_t>(size);
+        if (stream.pending.size() + bytes > kGatherBytes) writePending(stream);
+        if (bytes >= kGatherBytes) {  // nothing gathered, and nothing to gain
+            stream.file->write(buffer, bytes);
+            return size;
+        }
+        if (stream.pending.empty()) {
+            stream.pendingAt = stream.file->position();
+            stream.pendingAtEnd = stream.pendingAt == stream.file->length();
+            stream.pending.reserve(kGatherBytes);
+        }
+        const auto* first = static_cast<const std::uint8_t*>(buffer);
+        stream.pending.insert(stream.pending.end(), first, first + bytes);
         return size;
     });
 }
@@ -52,6 +100,12 @@ tmsize_t StreamWrite(thandle_t handle, void* buffer, tmsize_t size) {
 toff_t StreamSeek(thandle_t handle, toff_t offset, int whence) {
     TiffStreamHandle& stream = streamOf(handle);
     return guarded<toff_t>(stream, kSeekFailed, [&] {
+        if (!stream.pending.empty()) {
+            const std::optional<std::int64_t> target = gatheredTarget(stream, offset, whence);
+            const std::int64_t here = stream.pendingAt + static_cast<std::int64_t>(stream.pending.size());
+            if (target == here) return static_cast<toff_t>(here - stream.base);
+            writePending(stream);
+        }
         platform::File& file = *stream.file;
         const std::int64_t base = stream.base;
         std::int64_t position;
@@ -71,11 +125,17 @@ toff_t StreamSeek(thandle_t handle, toff_t offset, int whence) {
     });
 }
 
-int StreamClose(thandle_t) { return 0; }
+int StreamClose(thandle_t handle) {
+    flushed(streamOf(handle));
+    return 0;
+}
 
 toff_t StreamSize(thandle_t handle) {
     TiffStreamHandle& stream = streamOf(handle);
-    return guarded<toff_t>(stream, 0, [&] { return static_cast<toff_t>(stream.file->length() - stream.base); });
+    return guarded<toff_t>(stream, 0, [&] {
+        writePending(stream);
+        return static_cast<toff_t>(stream.file->length() - stream.base);
+    });
 }
 
 // The mode strings forbid mapping; a call here is a fault worth seeing. There is no window to show
@@ -114,6 +174,7 @@ bool TiffStreamSession::start(platform::File file, const char* mode) {
     m_file = std::move(file);
     // Without options libtiff would speak through its global handlers.
     if (!m_quiet.options()) return false;
+    m_handle.gatherWrites = mode[0] == 'w';
     m_tiff = OpenTiffStream(m_file, mode, m_quiet.options(), m_handle, m_name);
     return m_tiff != nullptr;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include <tiffio.h>
 
@@ -17,6 +18,14 @@ struct TiffStreamHandle {
     std::int32_t base = 0;
     // The first file error; libtiff only learns that the call failed. Rethrown after TIFFClose.
     std::exception_ptr error;
+    // For writers: libtiff writes each strip on its own after a seek to the end, a system call
+    // pair per 8 KB, so consecutive writes are gathered here and go out when libtiff seeks
+    // elsewhere, reads, asks the size or closes, or when they are many. A file error then shows
+    // at that later call, and at the latest through finishing the session.
+    bool gatherWrites = false;
+    std::vector<std::uint8_t> pending;
+    std::int64_t pendingAt = 0;  // where the file stands: the position of pending's first byte
+    bool pendingAtEnd = false;   // pending continues the file's last byte
 };
 
 tmsize_t StreamRead(thandle_t handle, void* buffer, tmsize_t size);

@@ -6,7 +6,7 @@
 // Both writers return 1 for success (also when there is nothing to write) and 0 for failure, a
 // failed file operation included; no file exception leaves them.
 //
-// When the temporary file (bitonal only) cannot be made or the destination cannot be opened or
+// When the temporary file cannot be made or the destination cannot be opened or
 // fails to take the image, fileError (if given) receives the system's error number; it is 0 after
 // any other outcome.
 int WriteBitonalTiff(const char* path, std::uint16_t width, std::uint16_t height, std::uint16_t xResolution,

@@ -1,27 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <array>
+#include <cstring>
 #include <vector>
 
 #include "imagefile/TiffReadSupport.h"
+#include "imagefile/TiffStream.h"
 #include "imagefile/TiffWrite.h"
 #include "imagefile/WriteSupport.h"
-#include "platform/File.h"
 
 namespace imagefile {
 namespace {
 
+// Uncompressed strips of about 8 KB, as readers of baseline TIFF expect them.
 constexpr std::uint32_t kStripBytes = 8192;
-constexpr std::uint32_t kHeaderBytes = 180;
+// Offsets in the file are 32-bit and the stream's positions signed.
 constexpr std::uint64_t kMaxFileBytes = 2147483647;
-
-constexpr std::uint16_t kShort = 3, kLong = 4, kRational = 5;
+// The header, the directory and its values beside the strips and their two tables.
+constexpr std::uint64_t kDirectoryBytes = 256;
 
 struct StripLayout {
-    std::uint32_t rowBytes;      // w3
-    std::uint32_t rowsPerStrip;  // R
-    std::uint32_t strips;        // S
-    std::uint32_t dataOffset;    // D
-    std::uint64_t fileBytes;
+    std::uint32_t rowBytes;
+    std::uint32_t rowsPerStrip;
+    std::uint32_t strips;
+    std::uint64_t fileBytes;  // at most
 };
 
 StripLayout layoutFor(std::uint16_t width, std::uint16_t height) {
@@ -29,101 +29,56 @@ StripLayout layoutFor(std::uint16_t width, std::uint16_t height) {
     layout.rowBytes = width * 3u;
     layout.rowsPerStrip = layout.rowBytes <= kStripBytes ? kStripBytes / layout.rowBytes : 1;
     layout.strips = (height + layout.rowsPerStrip - 1) / layout.rowsPerStrip;
-    std::uint64_t tables = layout.strips > 1 ? 8ull * layout.strips : 0;
-    layout.dataOffset = static_cast<std::uint32_t>(kHeaderBytes + tables);
-    layout.fileBytes = kHeaderBytes + tables + static_cast<std::uint64_t>(height) * layout.rowBytes;
+    layout.fileBytes = kDirectoryBytes + 8ull * layout.strips + static_cast<std::uint64_t>(height) * layout.rowBytes;
     return layout;
 }
 
-class LittleEndianWriter {
-public:
-    explicit LittleEndianWriter(std::uint8_t* out) : m_out(out) {}
-    void u16(std::uint16_t value) {
-        *m_out++ = static_cast<std::uint8_t>(value);
-        *m_out++ = static_cast<std::uint8_t>(value >> 8);
-    }
-    void u32(std::uint32_t value) {
-        u16(static_cast<std::uint16_t>(value));
-        u16(static_cast<std::uint16_t>(value >> 16));
-    }
-    void entry(std::uint16_t tag, std::uint16_t type, std::uint32_t count, std::uint32_t value) {
-        u16(tag);
-        u16(type);
-        u32(count);
-        if (type == kShort) {
-            u16(static_cast<std::uint16_t>(value));
-            u16(0);
-        } else {
-            u32(value);
-        }
-    }
+int writeRgb(platform::File file, const StripLayout& layout, std::uint16_t width, std::uint16_t height,
+             std::uint16_t xResolution, std::uint16_t yResolution, const std::uint8_t* data, std::uint32_t stride,
+             bool bottomUp) {
+    TiffStreamSession session;
+    // Little-endian whatever the host, as the files have always been.
+    if (!session.start(std::move(file), "wml")) return 0;
+    TIFF* tiff = session.tiff();
 
-private:
-    std::uint8_t* m_out;
-};
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(width));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(height));
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, layout.rowsPerStrip);
+    TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+    TIFFSetField(tiff, TIFFTAG_XRESOLUTION, static_cast<double>(xResolution));
+    TIFFSetField(tiff, TIFFTAG_YRESOLUTION, static_cast<double>(yResolution));
 
-std::array<std::uint8_t, kHeaderBytes> headerFor(const StripLayout& layout, std::uint16_t width, std::uint16_t height,
-                                                 std::uint16_t xResolution, std::uint16_t yResolution) {
-    const bool single = layout.strips == 1;
-    std::array<std::uint8_t, kHeaderBytes> header{};
-    LittleEndianWriter out(header.data());
-    out.u16(0x4949);
-    out.u16(42);
-    out.u32(8);
-    out.u16(12);
-    out.entry(256, kLong, 1, width);
-    out.entry(257, kLong, 1, height);
-    out.entry(258, kShort, 3, 158);
-    out.entry(259, kShort, 1, 1);
-    out.entry(262, kShort, 1, 2);
-    out.entry(273, kLong, layout.strips, kHeaderBytes);
-    out.entry(277, kShort, 1, 3);
-    out.entry(278, kLong, 1, layout.rowsPerStrip);
-    out.entry(279, kLong, layout.strips, single ? height * layout.rowBytes : kHeaderBytes + 4 * layout.strips);
-    out.entry(282, kRational, 1, 164);
-    out.entry(283, kRational, 1, 172);
-    out.entry(296, kShort, 1, 2);
-    out.u32(0);
-    out.u16(8);
-    out.u16(8);
-    out.u16(8);
-    out.u32(xResolution);
-    out.u32(1);
-    out.u32(yResolution);
-    out.u32(1);
-    return header;
-}
-
-// Offsets then byte counts, each S little-endian 32-bit values; none for a single strip.
-std::vector<std::uint8_t> stripTablesFor(const StripLayout& layout, std::uint16_t height) {
-    if (layout.strips == 1) return {};
-    std::vector<std::uint8_t> tables(8ull * layout.strips);
-    LittleEndianWriter offsets(tables.data());
-    LittleEndianWriter counts(tables.data() + 4ull * layout.strips);
-    const std::uint32_t stripBytes = layout.rowsPerStrip * layout.rowBytes;
-    for (std::uint32_t k = 0; k < layout.strips; ++k) {
-        std::uint32_t rows = k + 1 < layout.strips ? layout.rowsPerStrip : height - k * layout.rowsPerStrip;
-        offsets.u32(layout.dataOffset + k * stripBytes);
-        counts.u32(rows * layout.rowBytes);
-    }
-    return tables;
-}
-
-void writeStrips(platform::File& file, const StripLayout& layout, const std::uint8_t* data, std::uint16_t height,
-                 std::uint32_t stride, bool bottomUp) {
-    // Strips follow one another without gaps, so unpadded top-down rows go out in one write.
-    if (stride == layout.rowBytes && !bottomUp) {
-        file.write(data, static_cast<std::size_t>(height) * layout.rowBytes);
-        return;
-    }
+    // libtiff takes a strip through a mutable pointer; the caller's buffer is only lent as const.
+    std::vector<std::uint8_t> strip(static_cast<std::size_t>(layout.rowsPerStrip) * layout.rowBytes);
     const SourceRows source(data, height, stride, bottomUp);
-    for (std::uint32_t y = 0; y < height; ++y) file.write(source.row(y), layout.rowBytes);
+    bool written = true;
+    for (std::uint32_t k = 0; k < layout.strips && written; ++k) {
+        const std::uint32_t first = k * layout.rowsPerStrip;
+        const std::uint32_t rows = k + 1 < layout.strips ? layout.rowsPerStrip : height - first;
+        for (std::uint32_t r = 0; r < rows; ++r)
+            std::memcpy(strip.data() + static_cast<std::size_t>(r) * layout.rowBytes, source.row(first + r),
+                        layout.rowBytes);
+        written = TIFFWriteEncodedStrip(tiff, k, strip.data(), static_cast<tmsize_t>(rows) * layout.rowBytes) >= 0;
+    }
+    // The directory goes out here, so that its failure is seen; closing alone would not tell.
+    written = written && TIFFFlush(tiff) == 1 && session.errorCount() == 0;
+    session.finish();
+    return written ? 1 : 0;
 }
 
-int writeRgb(const char* path, std::uint16_t width, std::uint16_t height, std::uint16_t xResolution,
-             std::uint16_t yResolution, const std::uint8_t* data, int rowAlignment, bool bottomUp, int* fileError) {
+}  // namespace
+}  // namespace imagefile
+
+int WriteRgbTiff(const char* path, std::uint16_t width, std::uint16_t height, std::uint16_t xResolution,
+                 std::uint16_t yResolution, const std::uint8_t* data, int rowAlignment, bool bottomUp, int* fileError) {
+    if (fileError) *fileError = 0;
     if (width == 0 || height == 0 || !data) {
-        RemoveFileIfPresent(path);
+        imagefile::RemoveFileIfPresent(path);
         return 1;
     }
     std::optional<platform::File> file;
@@ -133,34 +88,18 @@ int writeRgb(const char* path, std::uint16_t width, std::uint16_t height, std::u
         if (fileError) *fileError = e.error();
         return 0;
     }
-    if (!IsSupportedAlignment(rowAlignment)) return 0;
-    const StripLayout layout = layoutFor(width, height);
-    // Offsets in the file are 32-bit and the file object's positions signed.
-    if (layout.fileBytes > kMaxFileBytes) return 0;
-    const std::uint32_t stride = StrideFor(layout.rowBytes, rowAlignment);
-
+    // Checked before libtiff has a handle, which would write a directory on closing.
+    if (!imagefile::IsSupportedAlignment(rowAlignment)) return 0;
+    const imagefile::StripLayout layout = imagefile::layoutFor(width, height);
+    if (layout.fileBytes > imagefile::kMaxFileBytes) return 0;
+    const std::uint32_t stride = imagefile::StrideFor(layout.rowBytes, rowAlignment);
     try {
-        // The header and the strip tables in one write.
-        std::vector<std::uint8_t> head = stripTablesFor(layout, height);
-        const auto header = headerFor(layout, width, height, xResolution, yResolution);
-        head.insert(head.begin(), header.begin(), header.end());
-        file->write(head.data(), head.size());
-        writeStrips(*file, layout, data, height, stride, bottomUp);
-        file->close();
+        return imagefile::writeRgb(std::move(*file), layout, width, height, xResolution, yResolution, data, stride,
+                                   bottomUp);
     } catch (const platform::FileException& e) {
         if (fileError) *fileError = e.error();
         return 0;
     } catch (...) {
         return 0;
     }
-    return 1;
-}
-
-}  // namespace
-}  // namespace imagefile
-
-int WriteRgbTiff(const char* path, std::uint16_t width, std::uint16_t height, std::uint16_t xResolution,
-                 std::uint16_t yResolution, const std::uint8_t* data, int rowAlignment, bool bottomUp, int* fileError) {
-    if (fileError) *fileError = 0;
-    return imagefile::writeRgb(path, width, height, xResolution, yResolution, data, rowAlignment, bottomUp, fileError);
 }

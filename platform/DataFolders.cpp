@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include <unistd.h>
 
@@ -50,15 +51,18 @@ ProgramCopy ProgramCopyOf(const std::string& programFolder) {
     return ProgramCopy::Own;
 }
 
+std::string UserCurrencyFolder(const Environment& environment) {
+    const char* dataHome = environment("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/') return WithSlash(dataHome) + kCurrencies;
+    if (const char* home = environment("HOME"); home && home[0] == '/')
+        return WithSlash(home) + ".local/share/" + kCurrencies;
+    return {};
+}
+
 std::vector<std::string> CurrencyFolders(const Environment& environment, const std::string& programFolder,
                                          ProgramCopy copy) {
     std::vector<std::string> folders;
-    const char* dataHome = environment("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/') {
-        folders.push_back(WithSlash(dataHome) + kCurrencies);
-    } else if (const char* home = environment("HOME"); home && home[0] == '/') {
-        folders.push_back(WithSlash(home) + ".local/share/" + kCurrencies);
-    }
+    if (std::string user = UserCurrencyFolder(environment); !user.empty()) folders.push_back(std::move(user));
     const char* dataDirs = environment("XDG_DATA_DIRS");
     const std::string_view dirs = dataDirs && dataDirs[0] ? dataDirs : "/usr/local/share:/usr/share";
     for (std::size_t start = 0; start <= dirs.size();) {

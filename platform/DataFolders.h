@@ -31,6 +31,11 @@ enum class ProgramCopy {
 // writing alone does not tell.
 ProgramCopy ProgramCopyOf(const std::string& programFolder);
 
+// The user's own currency folder, where a taught currency goes, ending in '/':
+// $XDG_DATA_HOME/notaro/currencies, else ~/.local/share/notaro/currencies; empty when neither
+// XDG_DATA_HOME nor HOME is an absolute path, as then no folder is the user's.
+std::string UserCurrencyFolder(const Environment& environment);
+
 // The folders searched for currencies, first first, each ending in '/':
 // $XDG_DATA_HOME/notaro/currencies (default ~/.local/share/...), each folder of
 // $XDG_DATA_DIRS + /notaro/currencies (default /usr/local/share:/usr/share), then the

@@ -157,6 +157,11 @@ QString SettingsNotUsed(const QString& path, qint64 limit) {
         .arg(path)
         .arg(limit);
 }
+QString NoSettingsFolder() {
+    return Notaro::tr(
+        "No folder for the settings is known, as HOME is not set, so the chosen currency and scanner are not "
+        "remembered.");
+}
 QString NoPicturesFolder() { return Notaro::tr("no pictures folder is known, as HOME is not set"); }
 QString NoFreeNumber() { return Notaro::tr("the folder for saved images has no free number left"); }
 QString NotWritten(const QString& path) { return Notaro::tr("%1 could not be written").arg(path); }
@@ -273,6 +278,8 @@ QString ReadyButAlike(const QString& name) {
 QString CurrencyNotSaved(const QString& name, const QString& reason) {
     return Notaro::tr("Sorry, the currency %1 was not saved: %2.").arg(name, reason);
 }
+QString CannotTeach(const QString& reason) { return Notaro::tr("Sorry, no currency can be taught: %1.").arg(reason); }
+QString NoCurrencyFolder() { return Notaro::tr("no folder for your currencies is known, as HOME is not set"); }
 QString NotReplaced(const QString& name) {
     return Notaro::tr("The currency %1 was not saved, and the one you had stays.").arg(name);
 }

@@ -73,6 +73,8 @@ QString AlreadyExists(const QString& path);
 QString NoPicturesFolder();
 // On standard error, when the settings file is something else.
 QString SettingsNotUsed(const QString& path, qint64 limit);
+// On standard error, when no folder for the settings is known.
+QString NoSettingsFolder();
 QString NoFreeNumber();
 QString NotWritten(const QString& path);
 QString NotWrittenBecause(const QString& path, const QString& reason);
@@ -114,6 +116,10 @@ QString Making(const QString& name);
 QString Ready(const QString& name);
 QString ReadyButAlike(const QString& name);
 QString CurrencyNotSaved(const QString& name, const QString& reason);
+// Before teaching begins, when what it makes could not be kept.
+QString CannotTeach(const QString& reason);
+// The reason inside CannotTeach and CurrencyNotSaved.
+QString NoCurrencyFolder();
 QString NotReplaced(const QString& name);
 QString SaveAgain();
 

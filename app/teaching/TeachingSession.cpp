@@ -20,10 +20,7 @@
 #include "app/teaching/TeachingWords.h"
 #include "platform/DataFolders.h"
 
-TeachingSession::TeachingSession(TeachingHost& host, QWidget* window, QString programFolder)
-    : m_host(host),
-      m_window(window),
-      m_programFolder(std::move(programFolder)) {}
+TeachingSession::TeachingSession(TeachingHost& host, QWidget* window) : m_host(host), m_window(window) {}
 
 TeachingSession::~TeachingSession() { Stop(); }
 
@@ -36,14 +33,16 @@ QString TeachingSession::StepText() const {
 }
 
 QString TeachingSession::UserCurrencyFolder() const {
-    const std::string program = QFile::encodeName(m_programFolder).toStdString();
-    const std::vector<std::string> folders =
-        platform::CurrencyFolders(platform::ProcessEnvironment, program, platform::ProgramCopyOf(program));
-    return QFile::decodeName(QByteArray::fromStdString(folders.front()));
+    return QFile::decodeName(QByteArray::fromStdString(platform::UserCurrencyFolder(platform::ProcessEnvironment)));
 }
 
 bool TeachingSession::Begin() {
     const QString folder = UserCurrencyFolder();
+    // Scanning a whole set of bills for a currency that cannot be kept would waste the user's time.
+    if (folder.isEmpty()) {
+        m_host.ShowMessage(DialogText::CannotTeach(DialogText::NoCurrencyFolder()));
+        return false;
+    }
     TeachingForm fields(folder, m_window);
     fields.exec();
     m_window->activateWindow();
@@ -153,6 +152,11 @@ void TeachingSession::TakeMade() {
         return;
     }
     const QString folder = UserCurrencyFolder();
+    if (folder.isEmpty()) {
+        m_host.ShowMessage(DialogText::CurrencyNotSaved(name, DialogText::NoCurrencyFolder()));
+        End(DialogText::PressEnter());
+        return;
+    }
     // A file made meanwhile, by another program, is not replaced unasked.
     if (QFileInfo::exists(folder + name + QStringLiteral(".ezm")) && !m_mayReplace &&
         !m_host.AskYesNo(DialogText::ReplaceQuestion(name))) {

@@ -20,9 +20,8 @@ class TeachingSession : public QObject {
     Q_OBJECT
 
 public:
-    // window: the form's parent, and the window whose boxes a made currency waits for;
-    // programFolder: the program's folder, ending in '/'.
-    TeachingSession(TeachingHost& host, QWidget* window, QString programFolder);
+    // window: the form's parent, and the window whose boxes a made currency waits for.
+    TeachingSession(TeachingHost& host, QWidget* window);
     ~TeachingSession() override;
 
     // A currency is being taught: Enter scans its next step, Escape skips or stops.
@@ -62,7 +61,6 @@ private:
 
     TeachingHost& m_host;
     QWidget* m_window;
-    QString m_programFolder;
     std::unique_ptr<TeachingSteps> m_steps;
     // While the files are made; dropped, and its result with it, when the teaching stops.
     std::unique_ptr<TeachingJob> m_job;

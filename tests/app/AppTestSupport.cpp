@@ -227,3 +227,23 @@ ProcessLocale::~ProcessLocale() {
     }
     text::InstallTranslations([](const char*) -> const char* { return nullptr; });
 }
+
+ScopedEnvironment::ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> changes) {
+    for (const auto& [name, value] : changes) {
+        const char* was = std::getenv(name);
+        m_saved.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+}
+
+ScopedEnvironment::~ScopedEnvironment() {
+    for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+        if (it->second)
+            ::setenv(it->first.c_str(), it->second->c_str(), 1);
+        else
+            ::unsetenv(it->first.c_str());
+    }
+}

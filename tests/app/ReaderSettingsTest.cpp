@@ -14,10 +14,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "app/ReaderSettings.h"
+#include "tests/app/AppTestSupport.h"
 
 namespace {
 
@@ -119,4 +121,51 @@ TEST_F(ReaderSettingsTest, WhatIsNotASettingsFileIsRefusedAtOnceAndLeftAlone) {
         // Refused in its own place, nothing is remembered; an earlier file refused leaves a fresh one.
         EXPECT_EQ(S::ReadOrRemember(S::kScanSource, "none"), c.old ? "Acme" : "none");
     }
+}
+
+// The folder as the XDG rules give it, a relative XDG_CONFIG_HOME counting as none; without a
+// home no folder is the user's, and then nothing is remembered and nothing written anywhere,
+// neither in the current folder nor in the root's ~/.config that Qt would name.
+TEST_F(ReaderSettingsTest, TheFolderFollowsTheEnvironmentAndWithoutAHomeNothingIsWritten) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray homePath = QFile::encodeName(home.path());
+    const QByteArray configPath = homePath + "/config";
+    struct Case {
+        const char* what;
+        const char* home;
+        const char* config;
+        QString folder;
+    };
+    const Case cases[] = {
+        {"no XDG_CONFIG_HOME", homePath.constData(), nullptr, home.path() + "/.config"},
+        {"a relative XDG_CONFIG_HOME", homePath.constData(), "relative", home.path() + "/.config"},
+        {"XDG_CONFIG_HOME without a home", nullptr, configPath.constData(), home.path() + "/config"},
+        {"no home", nullptr, nullptr, QString()},
+        {"an empty home", "", "", QString()},
+        {"a relative home and XDG_CONFIG_HOME", "relative", "relative", QString()},
+    };
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(home.path()));
+    const bool rootHadConfig = QFileInfo::exists("/.config/notaro");
+    testing::internal::CaptureStderr();
+    for (const Case& c : cases) {
+        const ScopedEnvironment environment{{"HOME", c.home}, {"XDG_CONFIG_HOME", c.config}};
+        EXPECT_EQ(S::ConfigFolder(), c.folder) << c.what;
+        if (!c.folder.isEmpty()) continue;
+        EXPECT_EQ(S::FilePath(), QString()) << c.what;
+        EXPECT_EQ(S::ReadOrRemember(S::kCurrency, "USA"), "USA") << c.what;
+        S::Store(S::kCurrency, "Lumen");
+        EXPECT_EQ(S::ReadOrRemember(S::kCurrency, "USA"), "USA") << c.what;
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    QDir::setCurrent(current);
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+    if (!rootHadConfig) {
+        EXPECT_FALSE(QFileInfo::exists("/.config/notaro"));
+    }
+    // Said once, not at every choice.
+    EXPECT_EQ(said,
+              "notaro: No folder for the settings is known, as HOME is not set, so the chosen currency and scanner "
+              "are not remembered.\n");
 }

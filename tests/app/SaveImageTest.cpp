@@ -2,11 +2,13 @@
 // Save Image: the next numbered file in the Images folder, written as the scan was read.
 
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -255,4 +257,128 @@ TEST_F(SaveImageTest, AWriterThatCannotMakeItsTemporaryFileGivesTheSystemsReason
                                             " could not be written: No such file or directory."});
     EXPECT_FALSE(QFile::exists(path)) << "the half-made file is taken away";
     EXPECT_TRUE(Button("saveImageButton")->isEnabled());
+}
+
+namespace {
+
+// Every entry below folder, as paths relative to it, so that a stray file shows.
+QStringList EntriesBelow(const QString& folder) {
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) entries << QDir(folder).relativeFilePath(it.next());
+    entries.sort();
+    return entries;
+}
+
+// The user's pictures folder named in user-dirs.dirs for as long as it lives.
+struct NamedPictures {
+    QString dirs = qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs";
+    explicit NamedPictures(const QString& pictures) {
+        QFile file(dirs);
+        if (!pictures.isEmpty() && file.open(QIODevice::WriteOnly))
+            file.write(QFile::encodeName("XDG_PICTURES_DIR=\"" + pictures + "\"\n"));
+    }
+    ~NamedPictures() { QFile::remove(dirs); }
+};
+
+}  // namespace
+
+// An installed program whose pictures folder cannot take the image says which folder and why,
+// and writes nothing anywhere else.
+TEST_F(SaveImageTest, AnUnusablePicturesFolderIsNamedWithTheReasonAndNothingIsWrittenElsewhere) {
+    const QString currencies = qEnvironmentVariable("XDG_DATA_HOME") + "/notaro/currencies/";
+    ASSERT_TRUE(QDir().mkpath(currencies));
+    WriteModelFor(currencies + "USA.ezm", BitonalBillPage(), 20);
+    std::ofstream((m_folder.path() + "/a-file").toStdString()) << "x";
+    m_openFolder = m_folder.path() + "/a-file/";
+    const QString pictures = m_folder.path() + "/Pictures";
+    const bool root = ::geteuid() == 0;
+    struct Case {
+        const char* what;
+        QString pictures;
+        std::function<void()> prepare;
+        QString said;
+        bool needsPermissions;
+    };
+    const Case cases[] = {
+        // Nothing can be made below a regular file, not even by the superuser.
+        {"below a file", m_folder.path() + "/a-file/Pictures", [] {},
+         "the folder " + m_folder.path() + "/a-file/Pictures could not be made: Not a directory", false},
+        {"Notaro is a file", pictures,
+         [&] {
+             QDir().mkpath(pictures);
+             std::ofstream((pictures + "/Notaro").toStdString()) << "x";
+         },
+         pictures + "/Notaro is not a folder", false},
+        {"a pictures folder without write access", pictures,
+         [&] {
+             QDir().mkpath(pictures);
+             QFile::setPermissions(pictures, QFile::ReadOwner | QFile::ExeOwner);
+         },
+         "the folder " + pictures + "/Notaro could not be made: Permission denied", true},
+        {"a Notaro folder without write access", pictures,
+         [&] {
+             QDir().mkpath(pictures + "/Notaro");
+             QFile::setPermissions(pictures + "/Notaro", QFile::ReadOwner | QFile::ExeOwner);
+         },
+         pictures + "/Notaro/1.tif could not be written: Permission denied", true},
+    };
+    Open();
+    HoldScan(TiffOf(BitonalBillPage()));
+    for (const Case& c : cases) {
+        if (c.needsPermissions && root) continue;  // the superuser writes in any folder
+        const NamedPictures named(c.pictures);
+        c.prepare();
+        const QStringList before = EntriesBelow(m_folder.path());
+        m_closer.seen.clear();
+        Press(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(m_closer.texts(), QStringList{"Sorry, the image was not saved: " + c.said + "."}) << c.what;
+        EXPECT_EQ(EntriesBelow(m_folder.path()), before) << c.what;
+        if (QFileInfo::exists(pictures)) {
+            QFile::setPermissions(pictures, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(pictures + "/Notaro", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::remove(pictures + "/Notaro");
+            QDir(pictures).removeRecursively();
+        }
+    }
+    QDir(currencies).removeRecursively();
+}
+
+// Without XDG_PICTURES_DIR the pictures folder is ~/Pictures; without HOME none is known, and
+// nothing is written, neither in the current folder nor in the root.
+TEST_F(SaveImageTest, TheHomeFolderDecidesWhenNoPicturesFolderIsNamed) {
+    const QString currencies = qEnvironmentVariable("XDG_DATA_HOME") + "/notaro/currencies/";
+    ASSERT_TRUE(QDir().mkpath(currencies));
+    WriteModelFor(currencies + "USA.ezm", BitonalBillPage(), 20);
+    std::ofstream((m_folder.path() + "/a-file").toStdString()) << "x";
+    m_openFolder = m_folder.path() + "/a-file/";
+    const QString home = m_folder.path() + "/home";
+    ASSERT_TRUE(QDir().mkpath(home));
+    Open();
+    HoldScan(TiffOf(BitonalBillPage()));
+    {
+        const ScopedEnvironment environment{{"HOME", QFile::encodeName(home).constData()}};
+        Press(Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_EQ(m_closer.texts(), QStringList{"TIFF File Saved: 1.tif in " + home + "/Pictures/Notaro."});
+    EXPECT_EQ(EntriesBelow(home), (QStringList{"Pictures", "Pictures/Notaro", "Pictures/Notaro/1.tif"}));
+
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(home));
+    const bool rootHadPictures = QFileInfo::exists("/Pictures");
+    for (const char* value : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+        const ScopedEnvironment environment{{"HOME", value}};
+        m_closer.seen.clear();
+        Press(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(m_closer.texts(),
+                  QStringList{"Sorry, the image was not saved: no pictures folder is known, as HOME is not set."})
+            << (value ? value : "unset");
+    }
+    QDir::setCurrent(current);
+    EXPECT_EQ(EntriesBelow(home), (QStringList{"Pictures", "Pictures/Notaro", "Pictures/Notaro/1.tif"}));
+    if (!rootHadPictures) {
+        EXPECT_FALSE(QFileInfo::exists("/Pictures"));
+    }
+    QDir(currencies).removeRecursively();
 }

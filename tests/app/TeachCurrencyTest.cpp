@@ -848,3 +848,30 @@ TEST_F(TeachTest, EachLanguagesShortcutLettersReachTheirOwnField) {
         EXPECT_TRUE(m_driver.Done()) << lang;
     }
 }
+
+// Without a home, and without XDG_DATA_HOME, no folder is the user's: teaching says so before
+// any bill is scanned, rather than saving into a shared data folder or the current one.
+TEST_F(TeachTest, WithoutAUserFolderTeachingDoesNotBeginAndNothingIsWritten) {
+    const QString shared = qEnvironmentVariable("XDG_DATA_DIRS");
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
+    const QStringList before = QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QString idle = Result();
+    bool fieldsOpened = false;
+    m_driver.Then([&fieldsOpened](TeachingForm& dialog) {
+        fieldsOpened = true;
+        dialog.reject();
+    });
+    {
+        const ScopedEnvironment environment{{"HOME", nullptr}, {"XDG_DATA_HOME", nullptr}};
+        Press(Qt::Key_T, Qt::ControlModifier);
+    }
+    QDir::setCurrent(current);
+    EXPECT_EQ(m_closer.texts(), QStringList{"Sorry, no currency can be taught: no folder for your currencies is "
+                                            "known, as HOME is not set."});
+    EXPECT_FALSE(fieldsOpened);
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_FALSE(QFileInfo::exists(shared + "/notaro"));
+    EXPECT_FALSE(QFileInfo::exists(UserFolder()));
+    EXPECT_EQ(Result(), idle) << "teaching has not begun";
+}

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "TestSupport.h"
 #include "imagefile/TiffStream.h"
@@ -68,7 +70,8 @@ TEST_F(StreamTest, ReadsStopQuietlyAtTheEndAndOnAWriteOnlyFile) {
     EXPECT_EQ(StreamRead(&m_stream, bytes, 8), 0);
 
     platform::File writeOnly(path("w").string(), platform::OpenMode::CreateWrite);
-    TiffStreamHandle other{&writeOnly, 0, {}};
+    TiffStreamHandle other;
+    other.file = &writeOnly;
     EXPECT_EQ(StreamRead(&other, bytes, 8), 0);
     EXPECT_FALSE(other.error) << "a read failure is not passed on";
 }
@@ -88,13 +91,74 @@ TEST_F(StreamTest, CloseLeavesTheFileOpenAndMappingIsRefused) {
 TEST_F(StreamTest, AFileErrorIsKeptAndEndsEveryLaterCall) {
     { std::ofstream(path("ro")) << "x"; }
     platform::File readOnly(path("ro").string(), platform::OpenMode::ReadDenyWrite);
-    TiffStreamHandle stream{&readOnly, 0, {}};
+    TiffStreamHandle stream;
+    stream.file = &readOnly;
     char byte = 0;
     EXPECT_EQ(StreamWrite(&stream, &byte, 1), -1);
     ASSERT_TRUE(stream.error);
     EXPECT_THROW(std::rethrow_exception(stream.error), platform::FileException);
     EXPECT_EQ(StreamSeek(&stream, 0, SEEK_SET), static_cast<toff_t>(-1));
     EXPECT_EQ(StreamRead(&stream, &byte, 1), 0);
+}
+
+// A writer's stream gathers what libtiff writes at its end and where it stands, and hands it to
+// the file before anything that needs the file as it is.
+TEST_F(StreamTest, GatheredWritesReachTheFileBeforeAnythingThatLooksAtIt) {
+    m_stream.gatherWrites = true;
+    const char five[] = "ABCDE";
+    EXPECT_EQ(StreamSeek(&m_stream, 0, SEEK_END), 90u);
+    EXPECT_EQ(StreamWrite(&m_stream, const_cast<char*>(five), 5), 5);
+    EXPECT_EQ(m_file.length(), 100) << "gathered, not yet written";
+    // libtiff's seek to the end before each strip, and to where it stands, need no write.
+    EXPECT_EQ(StreamSeek(&m_stream, 0, SEEK_END), 95u);
+    EXPECT_EQ(StreamSeek(&m_stream, 0, SEEK_CUR), 95u);
+    EXPECT_EQ(StreamSeek(&m_stream, 95, SEEK_SET), 95u);
+    EXPECT_EQ(StreamWrite(&m_stream, const_cast<char*>(five), 5), 5);
+    EXPECT_EQ(m_file.length(), 100);
+    EXPECT_EQ(StreamSize(&m_stream), 100u) << "the size counts what was gathered";
+    EXPECT_EQ(m_file.length(), 110);
+
+    // A seek elsewhere, a read and closing each write what was gathered first.
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"a seek elsewhere", [&] { StreamSeek(&m_stream, 0, SEEK_SET); }},
+        {"a seek back from the end", [&] { StreamSeek(&m_stream, offset(-1), SEEK_END); }},
+        {"a read",
+         [&] {
+             char byte;
+             StreamRead(&m_stream, &byte, 1);
+         }},
+        {"closing", [&] { StreamClose(&m_stream); }},
+    };
+    for (const Case& c : cases) {
+        StreamSeek(&m_stream, 2, SEEK_SET);
+        EXPECT_EQ(StreamWrite(&m_stream, const_cast<char*>(five), 2), 2);
+        c.call();
+        char back[2] = {};
+        m_file.seek(12, platform::SeekFrom::Begin);
+        ASSERT_EQ(m_file.read(back, 2), 2u);
+        EXPECT_EQ(std::string(back, 2), "AB") << c.what;
+        m_file.seek(12, platform::SeekFrom::Begin);
+        m_file.write("\x02\x03", 2);
+    }
+    EXPECT_FALSE(m_stream.error);
+
+    // A failure of the gathered write is kept, as a direct one is, and ends every later call.
+    { std::ofstream(path("ro")) << "x"; }
+    platform::File readOnly(path("ro").string(), platform::OpenMode::ReadDenyWrite);
+    TiffStreamHandle stream;
+    stream.file = &readOnly;
+    stream.gatherWrites = true;
+    char byte = 0;
+    EXPECT_EQ(StreamWrite(&stream, &byte, 1), 1);
+    EXPECT_EQ(StreamClose(&stream), 0);
+    ASSERT_TRUE(stream.error);
+    EXPECT_THROW(std::rethrow_exception(stream.error), platform::FileException);
+    EXPECT_EQ(StreamWrite(&stream, &byte, 1), -1);
+    EXPECT_EQ(StreamSeek(&stream, 0, SEEK_SET), static_cast<toff_t>(-1));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,122 +13,93 @@
 
 namespace {
 
-class TempFileTest : public PrivateTmpDir {
-protected:
-    // The names numbers will offer next, without consuming them.
-    static std::vector<std::string> nextCandidates(imagefile::TempNameNumbers numbers, int count,
-                                                   const std::string& folder) {
-        std::vector<std::string> names;
-        for (int i = 0; i < count; ++i) {
-            char leaf[16];
-            std::snprintf(leaf, sizeof leaf, "QVR%04x.tmp", static_cast<unsigned>(numbers.next()));
-            names.push_back(folder + leaf);
-        }
-        return names;
-    }
-    void removeMade(const std::string& name) { ::unlink(name.c_str()); }
-};
+using TempFileTest = PrivateTmpDir;
 
-TEST_F(TempFileTest, CreatesAnEmptyPrivateFileNamedAfterTheNextNumber) {
+// The name's form and what was made under it: a new, empty, regular file only its owner may use.
+void ExpectPrivateEmptyFile(const std::string& name, const std::string& folder) {
+    const std::filesystem::path made(name);
+    EXPECT_EQ(made.parent_path().string() + "/", folder) << name;
+    const std::string leaf = made.filename().string();
+    EXPECT_TRUE(leaf.starts_with("QVR") && leaf.ends_with(".tmp")) << leaf;
+    EXPECT_EQ(leaf.size(), 3 + 6 + 4u) << leaf;
+    struct stat status {};
+    ASSERT_EQ(::lstat(name.c_str(), &status), 0) << name;
+    EXPECT_TRUE(S_ISREG(status.st_mode)) << name;
+    EXPECT_EQ(status.st_size, 0) << name;
+    EXPECT_EQ(status.st_mode & 0777, 0600u) << name;
+}
+
+TEST_F(TempFileTest, MakesAPrivateEmptyFileInTmpdirWhateverTheUmask) {
+    const mode_t previous = ::umask(0);
     for (std::string folder : {m_tmp.string(), m_tmp.string() + "/"}) {
         ::setenv("TMPDIR", folder.c_str(), 1);
-        imagefile::TempNameNumbers numbers(11);
-        const auto expected = nextCandidates(numbers, 1, m_tmp.string() + "/");
-        const std::string name = imagefile::MakeTempFileName(numbers);
-        EXPECT_EQ(name, expected[0]) << "TMPDIR " << folder;
-        struct stat status {};
-        ASSERT_EQ(::lstat(name.c_str(), &status), 0);
-        EXPECT_TRUE(S_ISREG(status.st_mode));
-        EXPECT_EQ(status.st_size, 0);
-        EXPECT_EQ(status.st_mode & 0777, 0600u);
-        removeMade(name);
+        const std::string name = imagefile::MakeTempFileName();
+        ASSERT_FALSE(name.empty()) << "TMPDIR " << folder;
+        ExpectPrivateEmptyFile(name, m_tmp.string() + "/");
+        ::unlink(name.c_str());
     }
-}
-
-TEST_F(TempFileTest, AnExistingNameIsSkippedAndLeftAlone) {
-    imagefile::TempNameNumbers numbers(12);
-    const auto names = nextCandidates(numbers, 2, m_tmp.string() + "/");
-    std::ofstream(names[0]) << "keep";
-    const std::string name = imagefile::MakeTempFileName(numbers);
-    EXPECT_EQ(name, names[1]);
-    std::ifstream kept(names[0]);
-    std::string contents;
-    kept >> contents;
-    EXPECT_EQ(contents, "keep");
-    removeMade(name);
-    removeMade(names[0]);
-}
-
-TEST_F(TempFileTest, APlantedLinkIsNeitherFollowedNorChanged) {
-    imagefile::TempNameNumbers numbers(13);
-    const auto names = nextCandidates(numbers, 2, m_tmp.string() + "/");
-    const std::string target = path("target").string();
-    ASSERT_EQ(::symlink(target.c_str(), names[0].c_str()), 0);
-    const std::string name = imagefile::MakeTempFileName(numbers);
-    EXPECT_EQ(name, names[1]);
-    EXPECT_FALSE(std::filesystem::exists(target)) << "the link was followed";
-    EXPECT_EQ(std::filesystem::read_symlink(names[0]), target);
-    removeMade(name);
-    removeMade(names[0]);
-}
-
-TEST_F(TempFileTest, AFolderThatCannotTakeFilesGivesNoName) {
-    ::setenv("TMPDIR", path("missing").c_str(), 1);
-    EXPECT_EQ(imagefile::MakeTempFileName(), "");
+    ::umask(previous);
 }
 
 TEST_F(TempFileTest, WithoutTmpdirTheSystemFolderIsUsed) {
-    ::unsetenv("TMPDIR");
-    const std::string name = imagefile::MakeTempFileName();
-    ASSERT_FALSE(name.empty());
-    EXPECT_TRUE(name.starts_with("/tmp/QVR")) << name;
-    removeMade(name);
+    for (bool empty : {false, true}) {
+        if (empty)
+            ::setenv("TMPDIR", "", 1);
+        else
+            ::unsetenv("TMPDIR");
+        const std::string name = imagefile::MakeTempFileName();
+        ASSERT_FALSE(name.empty());
+        ExpectPrivateEmptyFile(name, "/tmp/");
+        ::unlink(name.c_str());
+    }
 }
 
-TEST_F(TempFileTest, WithEveryShortNameTakenALongOneIsMadeAndRemoved) {
-    // Another user could hold all 65,536 short names; Notaro must go on regardless.
-    for (unsigned number = 0; number < 0x10000; ++number) {
-        char leaf[16];
-        std::snprintf(leaf, sizeof leaf, "QVR%04x.tmp", number);
-        const int made = ::open((m_tmp / leaf).c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
-        ASSERT_GE(made, 0) << leaf;
-        ::close(made);
+// Each name is a file made new: none is handed out twice while it exists, and the files and
+// links already in the folder are neither reused nor changed.
+TEST_F(TempFileTest, NamesAreNewAndLeaveWhatIsThereAlone) {
+    std::ofstream(m_tmp / "QVRkeep00.tmp") << "keep";
+    const std::string target = path("target").string();
+    ASSERT_EQ(::symlink(target.c_str(), (m_tmp / "QVRlink00.tmp").c_str()), 0);
+    std::set<std::string> names;
+    for (int i = 0; i < 500; ++i) {
+        const std::string name = imagefile::MakeTempFileName();
+        ASSERT_FALSE(name.empty());
+        EXPECT_TRUE(names.insert(name).second) << name << " handed out twice";
     }
-    const auto taken = [&] {
-        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(m_tmp), {}));
+    for (const std::string& name : names) ::unlink(name.c_str());
+    std::ifstream kept(m_tmp / "QVRkeep00.tmp");
+    std::string contents;
+    kept >> contents;
+    EXPECT_EQ(contents, "keep");
+    EXPECT_FALSE(std::filesystem::exists(target)) << "the link was followed";
+    EXPECT_EQ(std::filesystem::read_symlink(m_tmp / "QVRlink00.tmp"), target);
+    std::filesystem::remove(m_tmp / "QVRkeep00.tmp");
+    std::filesystem::remove(m_tmp / "QVRlink00.tmp");
+}
+
+TEST_F(TempFileTest, AFolderThatCannotTakeFilesGivesNoNameAndTheReason) {
+    std::ofstream(path("a-file")) << "x";
+    struct Case {
+        std::filesystem::path folder;
+        int error;
     };
-    const std::size_t before = taken();
-
-    const std::string name = imagefile::MakeTempFileName();
-    ASSERT_FALSE(name.empty());
-    const std::string leaf = std::filesystem::path(name).filename().string();
-    EXPECT_EQ(leaf.size(), 3 + 16 + 4u) << leaf;
-    EXPECT_TRUE(leaf.starts_with("QVR") && leaf.ends_with(".tmp")) << leaf;
-    EXPECT_EQ(leaf.find_first_not_of("0123456789abcdef", 3), 19u) << leaf;
-    struct stat status {};
-    ASSERT_EQ(::lstat(name.c_str(), &status), 0);
-    EXPECT_TRUE(S_ISREG(status.st_mode));
-    EXPECT_EQ(status.st_mode & 0777, 0600u);
-    removeMade(name);
-
-    // A whole read and a whole write make their own long names and delete them again.
-    TiffFixture bw;
-    bw.rows = {0x0F};
-    WriteFixture(path("in.tif"), bw);
-    std::int16_t width, height, x, y;
-    int minIsBlack;
-    std::uint8_t* buffer = nullptr;
-    EXPECT_EQ(
-        ReadBitonalTiff(path("in.tif").c_str(), 0, &width, &height, &x, &y, &minIsBlack, &buffer, 1, AllocImageBuffer),
-        1);
-    const std::uint8_t pixels[3] = {1, 2, 3};
-    EXPECT_EQ(WriteRgbTiff(path("out.tif").c_str(), 1, 1, 300, 300, pixels, 1, 0), 1);
-    FreeImageBuffer(buffer);
-    EXPECT_EQ(taken(), before) << "something besides the short names is left in TMPDIR";
-
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(m_tmp))
-        if (entry.path() != m_work) std::filesystem::remove(entry.path(), ignored);
+    // Nothing can be made below a regular file, not even by the superuser.
+    for (const Case& c : {Case{path("missing"), ENOENT}, Case{path("a-file"), ENOTDIR}}) {
+        ::setenv("TMPDIR", c.folder.c_str(), 1);
+        errno = 0;
+        EXPECT_EQ(imagefile::MakeTempFileName(), "") << c.folder;
+        EXPECT_EQ(errno, c.error) << c.folder;
+    }
+    if (::geteuid() != 0) {
+        const auto locked = path("locked");
+        std::filesystem::create_directory(locked);
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        ::setenv("TMPDIR", locked.c_str(), 1);
+        errno = 0;
+        EXPECT_EQ(imagefile::MakeTempFileName(), "");
+        EXPECT_EQ(errno, EACCES);
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    }
 }
 
 }  // namespace

@@ -9,13 +9,6 @@
 
 namespace {
 
-std::uint32_t u32At(const std::vector<std::uint8_t>& f, std::size_t at) {
-    return f[at] | f[at + 1] << 8 | f[at + 2] << 16 | static_cast<std::uint32_t>(f[at + 3]) << 24;
-}
-std::uint16_t u16At(const std::vector<std::uint8_t>& f, std::size_t at) {
-    return static_cast<std::uint16_t>(f[at] | f[at + 1] << 8);
-}
-
 // A deterministic picture of the given bytes per row, rows stride bytes apart.
 std::vector<std::uint8_t> pattern(std::size_t rowBytes, std::size_t rows, std::size_t stride,
                                   std::uint8_t padding = 0xEE) {
@@ -32,65 +25,72 @@ std::size_t strideFor(std::size_t rowBytes, int alignment) {
 
 using WriterTest = PrivateTmpDir;
 
-TEST_F(WriterTest, RgbLayoutOfTheWorkedSizes) {
+// The tags a reader of baseline TIFF needs, strips of about 8 KB, and the pixels stored
+// uncompressed, strip by strip, as given.
+TEST_F(WriterTest, RgbTagsStripsAndPixelsOfTheWorkedSizes) {
     struct Case {
         std::uint16_t width, height;
-        std::uint64_t fileBytes;
-        std::uint32_t rowsPerStrip, strips, firstStrip, firstCount, lastCount;
+        std::uint32_t rowsPerStrip, strips, firstCount, lastCount;
     };
     const Case cases[] = {
-        {1000, 600, 1802580, 2, 300, 2580, 6000, 6000},
-        {100, 50, 15196, 27, 2, 196, 8100, 6900},
-        {100, 20, 6180, 27, 1, 180, 6000, 6000},
-        {1, 1, 183, 2730, 1, 180, 3, 3},
-        {2550, 3, 180 + 24 + 3 * 7650, 1, 3, 204, 7650, 7650},
-        {2731, 2, 180 + 16 + 2 * 8193, 1, 2, 196, 8193, 8193},
+        {1000, 600, 2, 300, 6000, 6000}, {100, 50, 27, 2, 8100, 6900}, {100, 20, 27, 1, 6000, 6000},
+        {1, 1, 2730, 1, 3, 3},           {2550, 3, 1, 3, 7650, 7650},  {2731, 2, 1, 2, 8193, 8193},
     };
     for (const Case& c : cases) {
         const std::size_t w3 = c.width * 3u;
         const auto data = pattern(w3, c.height, w3);
         const auto file = path("rgb.tif");
         ASSERT_EQ(WriteRgbTiff(file.c_str(), c.width, c.height, 300, 150, data.data(), 1, false), 1);
-        const auto f = ReadWholeFile(file);
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        ASSERT_EQ(f.size(), c.fileBytes);
-        EXPECT_EQ(std::vector<std::uint8_t>(f.begin(), f.begin() + 8),
-                  (std::vector<std::uint8_t>{'I', 'I', 42, 0, 8, 0, 0, 0}));
-        EXPECT_EQ(u16At(f, 8), 12);
-        const bool single = c.strips == 1;
-        const std::uint32_t entries[12][4] = {{256, 4, 1, c.width},
-                                              {257, 4, 1, c.height},
-                                              {258, 3, 3, 158},
-                                              {259, 3, 1, 1},
-                                              {262, 3, 1, 2},
-                                              {273, 4, c.strips, 180},
-                                              {277, 3, 1, 3},
-                                              {278, 4, 1, c.rowsPerStrip},
-                                              {279, 4, c.strips, single ? c.firstCount : 180 + 4 * c.strips},
-                                              {282, 5, 1, 164},
-                                              {283, 5, 1, 172},
-                                              {296, 3, 1, 2}};
-        for (int i = 0; i < 12; ++i) {
-            const std::size_t at = 10 + 12 * i;
-            EXPECT_EQ(u16At(f, at), entries[i][0]);
-            EXPECT_EQ(u16At(f, at + 2), entries[i][1]) << "tag " << entries[i][0];
-            EXPECT_EQ(u32At(f, at + 4), entries[i][2]) << "tag " << entries[i][0];
-            EXPECT_EQ(u32At(f, at + 8), entries[i][3]) << "tag " << entries[i][0];
+        const auto f = ReadWholeFile(file);
+        ASSERT_GE(f.size(), 8u);
+        EXPECT_EQ(std::vector<std::uint8_t>(f.begin(), f.begin() + 4), (std::vector<std::uint8_t>{'I', 'I', 42, 0}))
+            << "classic little-endian TIFF";
+        // The strips, the two tables and a directory of a few hundred bytes: nothing else.
+        EXPECT_LE(f.size(), data.size() + 8u * c.strips + 512u);
+
+        TIFF* tiff = TIFFOpen(file.c_str(), "r");
+        ASSERT_NE(tiff, nullptr);
+        std::uint32_t width = 0, height = 0, rowsPerStrip = 0;
+        std::uint16_t samples = 0, compression = 0, photometric = 0, planar = 0, unit = 0;
+        float x = 0, y = 0;
+        EXPECT_EQ(TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width), 1);
+        EXPECT_EQ(TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height), 1);
+        EXPECT_EQ(TIFFGetField(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples), 1);
+        EXPECT_EQ(TIFFGetField(tiff, TIFFTAG_COMPRESSION, &compression), 1);
+        EXPECT_EQ(TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric), 1);
+        EXPECT_EQ(TIFFGetField(tiff, TIFFTAG_PLANARCONFIG, &planar), 1);
+        EXPECT_EQ(TIFFGetField(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip), 1);
+        EXPECT_EQ(TIFFGetField(tiff, TIFFTAG_RESOLUTIONUNIT, &unit), 1);
+        EXPECT_EQ(TIFFGetField(tiff, TIFFTAG_XRESOLUTION, &x), 1);
+        EXPECT_EQ(TIFFGetField(tiff, TIFFTAG_YRESOLUTION, &y), 1);
+        std::uint16_t bitsPerSample = 0;
+        EXPECT_EQ(TIFFGetField(tiff, TIFFTAG_BITSPERSAMPLE, &bitsPerSample), 1);
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+        EXPECT_EQ(bitsPerSample, 8);
+        EXPECT_EQ(samples, 3);
+        EXPECT_EQ(compression, COMPRESSION_NONE);
+        EXPECT_EQ(photometric, PHOTOMETRIC_RGB);
+        EXPECT_EQ(planar, PLANARCONFIG_CONTIG);
+        EXPECT_EQ(rowsPerStrip, c.rowsPerStrip);
+        EXPECT_EQ(unit, RESUNIT_INCH);
+        EXPECT_EQ(x, 300.0f);
+        EXPECT_EQ(y, 150.0f);
+        ASSERT_EQ(TIFFNumberOfStrips(tiff), c.strips);
+        std::uint64_t* counts = nullptr;
+        std::uint64_t* offsets = nullptr;
+        ASSERT_EQ(TIFFGetField(tiff, TIFFTAG_STRIPBYTECOUNTS, &counts), 1);
+        ASSERT_EQ(TIFFGetField(tiff, TIFFTAG_STRIPOFFSETS, &offsets), 1);
+        std::size_t at = 0;
+        for (std::uint32_t k = 0; k < c.strips; ++k) {
+            ASSERT_EQ(counts[k], k + 1 < c.strips ? c.firstCount : c.lastCount) << "strip " << k;
+            ASSERT_LE(offsets[k] + counts[k], f.size()) << "strip " << k;
+            EXPECT_EQ(std::memcmp(f.data() + offsets[k], data.data() + at, counts[k]), 0) << "strip " << k;
+            at += counts[k];
         }
-        EXPECT_EQ(u32At(f, 154), 0u);
-        EXPECT_EQ((std::vector<std::uint16_t>{u16At(f, 158), u16At(f, 160), u16At(f, 162)}),
-                  (std::vector<std::uint16_t>{8, 8, 8}));
-        EXPECT_EQ(u32At(f, 164), 300u);
-        EXPECT_EQ(u32At(f, 168), 1u);
-        EXPECT_EQ(u32At(f, 172), 150u);
-        EXPECT_EQ(u32At(f, 176), 1u);
-        if (!single) {
-            for (std::uint32_t k = 0; k < c.strips; ++k) {
-                EXPECT_EQ(u32At(f, 180 + 4 * k), c.firstStrip + k * c.rowsPerStrip * w3);
-                EXPECT_EQ(u32At(f, 180 + 4 * c.strips + 4 * k), k + 1 < c.strips ? c.firstCount : c.lastCount);
-            }
-        }
-        EXPECT_EQ(std::memcmp(f.data() + c.firstStrip, data.data(), data.size()), 0);
+        EXPECT_EQ(at, data.size());
+        TIFFClose(tiff);
     }
 }
 
@@ -293,13 +293,17 @@ TEST_F(WriterTest, AFullDiskIsAFailedWriteWithTheSystemsReason) {
 
 TEST_F(WriterTest, TheTemporaryFileThatCannotBeMadeIsAFailedWriteWithTheSystemsReason) {
     ::setenv("TMPDIR", path("missing").c_str(), 1);
-    const std::uint8_t bits[2] = {};
-    int fileError = -1;
-    EXPECT_EQ(WriteBitonalTiff(path("bw.tif").c_str(), 8, 2, 300, 300, 0, bits, 1, false, &fileError), 0);
-    EXPECT_EQ(fileError, ENOENT);
-    EXPECT_EQ(std::filesystem::file_size(path("bw.tif")), 0u);
+    const std::uint8_t bits[6] = {};
+    for (bool colour : {false, true}) {
+        int fileError = -1;
+        EXPECT_EQ(colour ? WriteRgbTiff(path("out.tif").c_str(), 1, 2, 300, 300, bits, 1, false, &fileError)
+                         : WriteBitonalTiff(path("out.tif").c_str(), 8, 2, 300, 300, 0, bits, 1, false, &fileError),
+                  0);
+        EXPECT_EQ(fileError, ENOENT) << (colour ? "colour" : "bitonal");
+        EXPECT_EQ(std::filesystem::file_size(path("out.tif")), 0u);
+    }
     // Refusals that are not the file's give no reason.
-    fileError = -1;
+    int fileError = -1;
     EXPECT_EQ(WriteBitonalTiff(path("bw.tif").c_str(), 8, 2, 300, 300, 0, bits, 3, false, &fileError), 0);
     EXPECT_EQ(fileError, 0);
 }

@@ -78,6 +78,28 @@ TEST(CurrencyFolders, SearchOrder) {
     }
 }
 
+// Teaching writes here, so without a known home it must name no folder rather than a shared one.
+TEST(CurrencyFolders, TheUsersOwnFolderOrNone) {
+    const struct {
+        Variables variables;
+        std::string folder;
+    } cases[] = {
+        {{{"HOME", "/home/u"}}, "/home/u/.local/share/notaro/currencies/"},
+        {{{"HOME", "/home/u"}, {"XDG_DATA_HOME", "/d/"}}, "/d/notaro/currencies/"},
+        {{{"XDG_DATA_HOME", "/d"}}, "/d/notaro/currencies/"},
+        {{{"HOME", "/home/u"}, {"XDG_DATA_HOME", "rel"}}, "/home/u/.local/share/notaro/currencies/"},
+        {{{"HOME", "rel"}, {"XDG_DATA_HOME", ""}, {"XDG_DATA_DIRS", "/x"}}, ""},
+        {{{"XDG_DATA_DIRS", "/x"}}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::UserCurrencyFolder(From(c.variables)), c.folder) << c.folder;
+        const auto folders = CurrencyFolders(From(c.variables), "", platform::ProgramCopy::Installed);
+        if (!c.folder.empty()) {
+            EXPECT_EQ(folders.front(), c.folder) << "the search begins there";
+        }
+    }
+}
+
 class CurrencySearch : public ::testing::Test {
 protected:
     void SetUp() override {

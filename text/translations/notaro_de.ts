@@ -426,6 +426,18 @@ Try &apos;%1 --help&apos; for more information.
         <source>Give the currency&apos;s name, its denominations separated by commas, and its bills&apos; width and height in millimetres, one number for all bills or one per denomination in the same order. Choose colour for notes that differ mostly in colour, black and white for notes told apart by their print. Tab goes to the next field; Enter starts the teaching, and Notaro then asks for each scan in the result box; Escape closes this form without teaching.</source>
         <translation>Geben Sie den Namen der Währung an, ihre Nennwerte durch Kommas getrennt sowie Breite und Höhe ihrer Geldscheine in Millimetern, eine Zahl für alle Scheine oder eine je Nennwert in derselben Reihenfolge. Wählen Sie Farbe für Scheine, die sich vor allem in der Farbe unterscheiden, Schwarzweiß für Scheine, die sich im Druckbild unterscheiden. Tab führt zum nächsten Feld; die Eingabetaste beginnt das Beibringen, und Notaro bittet dann im Ergebnisfeld um jeden Scan; Esc schließt dieses Formular, ohne etwas beizubringen.</translation>
     </message>
+    <message>
+        <source>No folder for the settings is known, as HOME is not set, so the chosen currency and scanner are not remembered.</source>
+        <translation>Es ist kein Ordner für die Einstellungen bekannt, da HOME nicht gesetzt ist, daher werden die gewählte Währung und der gewählte Scanner nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Sorry, no currency can be taught: %1.</source>
+        <translation>Leider kann keine Währung beigebracht werden: %1.</translation>
+    </message>
+    <message>
+        <source>no folder for your currencies is known, as HOME is not set</source>
+        <translation>es ist kein Ordner für Ihre Währungen bekannt, da HOME nicht gesetzt ist</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -426,6 +426,18 @@ Pruebe &apos;%1 --help&apos; para más información.
         <source>its file&apos;s header holds a value out of range</source>
         <translation>la cabecera de su archivo contiene un valor fuera de rango</translation>
     </message>
+    <message>
+        <source>No folder for the settings is known, as HOME is not set, so the chosen currency and scanner are not remembered.</source>
+        <translation>No se conoce ninguna carpeta para los ajustes, porque HOME no está definido, así que no se recuerdan la moneda ni el escáner elegidos.</translation>
+    </message>
+    <message>
+        <source>Sorry, no currency can be taught: %1.</source>
+        <translation>Lo siento, no se puede enseñar ninguna moneda a Notaro: %1.</translation>
+    </message>
+    <message>
+        <source>no folder for your currencies is known, as HOME is not set</source>
+        <translation>no se conoce ninguna carpeta para sus monedas, porque HOME no está definido</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -426,6 +426,18 @@ Essayez &apos;%1 --help&apos; pour plus d&apos;informations.
         <source>Give the currency&apos;s name, its denominations separated by commas, and its bills&apos; width and height in millimetres, one number for all bills or one per denomination in the same order. Choose colour for notes that differ mostly in colour, black and white for notes told apart by their print. Tab goes to the next field; Enter starts the teaching, and Notaro then asks for each scan in the result box; Escape closes this form without teaching.</source>
         <translation>Indiquez le nom de la devise, ses valeurs séparées par des virgules, ainsi que la largeur et la hauteur de ses billets en millimètres, un nombre pour tous les billets ou un par valeur dans le même ordre. Choisissez la couleur pour des billets qui diffèrent surtout par leur couleur, le noir et blanc pour des billets qui se distinguent par leur impression. Tab passe au champ suivant ; Entrée commence l&apos;apprentissage, et Notaro demande ensuite chaque numérisation dans la zone de résultat ; Échap ferme ce formulaire sans rien enseigner.</translation>
     </message>
+    <message>
+        <source>No folder for the settings is known, as HOME is not set, so the chosen currency and scanner are not remembered.</source>
+        <translation>Aucun dossier de réglages n&apos;est connu, car HOME n&apos;est pas défini : la devise et le scanner choisis ne sont donc pas mémorisés.</translation>
+    </message>
+    <message>
+        <source>Sorry, no currency can be taught: %1.</source>
+        <translation>Désolé, l&apos;apprentissage d&apos;une devise est impossible : %1.</translation>
+    </message>
+    <message>
+        <source>no folder for your currencies is known, as HOME is not set</source>
+        <translation>aucun dossier pour vos devises n&apos;est connu, car HOME n&apos;est pas défini</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

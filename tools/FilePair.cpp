@@ -10,36 +10,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/FolderLock.h"
 #include "tools/SignalCleanup.h"
 #include "tools/ToolFiles.h"
 #include "tools/ToolText.h"
 
 namespace tools {
-
-std::optional<FolderLock> FolderLock::Take(const std::string& folder, std::string& error) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        error = folder + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
-    int locked = 0;
-    do locked = ::flock(fd, LOCK_EX);
-    while (locked != 0 && errno == EINTR);
-    // A file system without locks (some network ones) leaves the renames unguarded, as
-    // they were before; anything else is a failure.
-    if (locked != 0 && errno != ENOLCK && errno != EOPNOTSUPP && errno != EINVAL) {
-        error = folder + ": " + std::strerror(errno);
-        ::close(fd);
-        return std::nullopt;
-    }
-    return FolderLock(fd);
-}
-
-FolderLock::~FolderLock() {
-    if (m_fd >= 0) ::close(m_fd);
-}
-
-void FolderLock::Sync() const { ::fsync(m_fd); }
 
 std::string FolderOf(const std::string& target) {
     const std::filesystem::path path(target);
@@ -66,7 +42,7 @@ bool RemoveOldFeatureFile(const std::string& path, std::string& error) {
 bool ReplacePair(ReplacementFile& model, ReplacementFile* features, const std::string& featureTarget,
                  std::string& error) {
     if (!model.Finish(error) || (features && !features->Finish(error))) return false;
-    std::optional<FolderLock> lock = FolderLock::Take(FolderOf(model.Target()), error);
+    std::optional<platform::FolderLock> lock = platform::FolderLock::Take(FolderOf(model.Target()), error);
     if (!lock) return false;
     std::vector<std::string> paths{model.TempPath()};
     if (features) paths.push_back(features->TempPath());

@@ -12,24 +12,6 @@
 
 namespace tools {
 
-// An exclusive lock on a folder (flock on its descriptor), held while the object lives:
-// writers of the same files there take turns. Waits for it.
-class FolderLock {
-public:
-    static std::optional<FolderLock> Take(const std::string& folder, std::string& error);
-    FolderLock(FolderLock&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
-    FolderLock& operator=(FolderLock&&) = delete;
-    FolderLock(const FolderLock&) = delete;
-    ~FolderLock();
-
-    // Flushes the folder's entries (the renames) to disk.
-    void Sync() const;
-
-private:
-    explicit FolderLock(int fd) : m_fd(fd) {}
-    int m_fd = -1;
-};
-
 // The folder of a target path ("." for a bare name).
 std::string FolderOf(const std::string& target);
 

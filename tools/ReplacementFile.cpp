@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/ReplacementFile.h"
 
+#include "platform/FolderLock.h"
 #include "tools/FilePair.h"
 #include "tools/Leftovers.h"
 #include "tools/SignalCleanup.h"
@@ -39,7 +40,7 @@ std::optional<ReplacementFile> ReplacementFile::Create(const std::string& target
         error = std::move(*problem);
         return std::nullopt;
     }
-    RemoveDeadReplacements(targetPath.has_parent_path() ? targetPath.parent_path().string() : ".");
+    RemoveDeadReplacements(FolderOf(target));
     // A hidden name keeps the unfinished file out of listings such as the
     // dialog's *.ezm scan; the mark tells a dead run's apart.
     const std::filesystem::path temp =
@@ -137,7 +138,7 @@ void ReplacementFile::Discard() {
 
 bool ReplacementFile::Commit(std::string& error) {
     if (!Finish(error)) return false;
-    std::optional<FolderLock> lock = FolderLock::Take(FolderOf(m_target), error);
+    std::optional<platform::FolderLock> lock = platform::FolderLock::Take(FolderOf(m_target), error);
     if (!lock) return false;
     bool renamed = false;
     FinishTracked(m_tempPath, [&] { renamed = RenameOverTarget(error); });

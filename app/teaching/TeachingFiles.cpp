@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/teaching/TeachingFiles.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
+#include <optional>
+#include <string>
 
 #include <QFile>
 #include <QSaveFile>
 
 #include "app/base/DialogText.h"
 #include "app/base/FolderMaking.h"
+#include "platform/FolderLock.h"
 
 namespace {
 
@@ -28,24 +26,6 @@ std::unique_ptr<QSaveFile> WriteWhole(const QString& path, const std::string& by
     }
     return file;
 }
-
-// The lock notaro-make-model takes on the folder it writes a pair into.
-class FolderLock {
-public:
-    explicit FolderLock(const QString& folder)
-        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (m_fd < 0) return;
-        while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {}
-    }
-    ~FolderLock() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int m_fd;
-};
 
 bool MakeFolder(const QString& folder, QString* reason) {
     const int error = MakeFolderPath(folder);
@@ -71,7 +51,14 @@ bool SaveTaughtCurrency(const QString& folder, const QString& name, const Taught
         whyNoFeatures =
             QStringLiteral("%1: not made: %2").arg(featurePath, QString::fromStdString(model.whyNoFeatures));
 
-    const FolderLock lock(folder);
+    // The lock notaro-make-model takes on the folder it writes a pair into.
+    std::string lockError;
+    const std::optional<platform::FolderLock> lock =
+        platform::FolderLock::Take(QFile::encodeName(folder).toStdString(), lockError);
+    if (!lock) {
+        *reason = DialogText::NotWrittenBecause(modelPath, QString::fromLocal8Bit(lockError.c_str()));
+        return false;
+    }
     // The feature file first: until the model follows, the earlier model meets a feature
     // file made for another, which is refused when it is loaded.
     if (featureFile && !featureFile->commit()) {

@@ -2,29 +2,25 @@
 #include "platform/FolderLock.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/File.h"
+
 namespace platform {
 
-std::optional<FolderLock> FolderLock::Take(const std::string& folder, std::string& error) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        error = folder + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
+FolderLock::FolderLock(const std::string& folder) : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (m_fd < 0) throw FileException(folder, "open", errno);
     int locked = 0;
-    do locked = ::flock(fd, LOCK_EX);
+    do locked = ::flock(m_fd, LOCK_EX);
     while (locked != 0 && errno == EINTR);
     if (locked != 0 && errno != ENOLCK && errno != EOPNOTSUPP && errno != EINVAL) {
-        error = folder + ": " + std::strerror(errno);
-        ::close(fd);
-        return std::nullopt;
+        const int error = errno;
+        ::close(m_fd);
+        throw FileException(folder, "lock", error);
     }
-    return FolderLock(fd);
 }
 
 FolderLock::~FolderLock() {

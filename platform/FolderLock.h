@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace platform {
@@ -10,10 +9,10 @@ namespace platform {
 // writers of the same files there take turns. Waits for it.
 class FolderLock {
 public:
-    // Nothing, with the folder and the system's reason, when the folder cannot be opened or
-    // locked. A file system without locks (some network ones) gives the lock all the same,
-    // the renames unguarded, as they were before there was one.
-    static std::optional<FolderLock> Take(const std::string& folder, std::string& error);
+    // Throws FileException when the folder cannot be opened or locked. A file system
+    // without locks (some network ones) gives the lock all the same, the renames
+    // unguarded, as they were before there was one.
+    explicit FolderLock(const std::string& folder);
     FolderLock(FolderLock&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
     FolderLock& operator=(FolderLock&&) = delete;
     FolderLock(const FolderLock&) = delete;
@@ -23,7 +22,6 @@ public:
     void Sync() const;
 
 private:
-    explicit FolderLock(int fd) : m_fd(fd) {}
     int m_fd = -1;
 };
 

@@ -10,12 +10,21 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "platform/FolderLock.h"
+#include "platform/File.h"
 #include "tools/SignalCleanup.h"
 #include "tools/ToolFiles.h"
 #include "tools/ToolText.h"
 
 namespace tools {
+
+std::optional<platform::FolderLock> LockFolder(const std::string& folder, std::string& error) {
+    try {
+        return platform::FolderLock(folder);
+    } catch (const platform::FileException& e) {
+        error = e.path() + ": " + std::strerror(e.error());
+        return std::nullopt;
+    }
+}
 
 std::string FolderOf(const std::string& target) {
     const std::filesystem::path path(target);
@@ -42,7 +51,7 @@ bool RemoveOldFeatureFile(const std::string& path, std::string& error) {
 bool ReplacePair(ReplacementFile& model, ReplacementFile* features, const std::string& featureTarget,
                  std::string& error) {
     if (!model.Finish(error) || (features && !features->Finish(error))) return false;
-    std::optional<platform::FolderLock> lock = platform::FolderLock::Take(FolderOf(model.Target()), error);
+    std::optional<platform::FolderLock> lock = LockFolder(FolderOf(model.Target()), error);
     if (!lock) return false;
     std::vector<std::string> paths{model.TempPath()};
     if (features) paths.push_back(features->TempPath());

@@ -8,9 +8,14 @@
 #include <optional>
 #include <string>
 
+#include "platform/FolderLock.h"
 #include "tools/ReplacementFile.h"
 
 namespace tools {
+
+// The lock on `folder` (platform::FolderLock); nothing, with the folder and the reason,
+// when it cannot be taken.
+std::optional<platform::FolderLock> LockFolder(const std::string& folder, std::string& error);
 
 // The folder of a target path ("." for a bare name).
 std::string FolderOf(const std::string& target);

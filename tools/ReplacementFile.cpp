@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/ReplacementFile.h"
 
-#include "platform/FolderLock.h"
 #include "tools/FilePair.h"
 #include "tools/Leftovers.h"
 #include "tools/SignalCleanup.h"
@@ -138,7 +137,7 @@ void ReplacementFile::Discard() {
 
 bool ReplacementFile::Commit(std::string& error) {
     if (!Finish(error)) return false;
-    std::optional<platform::FolderLock> lock = platform::FolderLock::Take(FolderOf(m_target), error);
+    std::optional<platform::FolderLock> lock = LockFolder(FolderOf(m_target), error);
     if (!lock) return false;
     bool renamed = false;
     FinishTracked(m_tempPath, [&] { renamed = RenameOverTarget(error); });

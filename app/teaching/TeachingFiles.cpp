@@ -5,13 +5,13 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include <QFile>
 #include <QSaveFile>
 
 #include "app/base/DialogText.h"
 #include "app/base/FolderMaking.h"
+#include "platform/File.h"
 #include "platform/FolderLock.h"
 
 namespace {
@@ -52,11 +52,11 @@ bool SaveTaughtCurrency(const QString& folder, const QString& name, const Taught
             QStringLiteral("%1: not made: %2").arg(featurePath, QString::fromStdString(model.whyNoFeatures));
 
     // The lock notaro-make-model takes on the folder it writes a pair into.
-    std::string lockError;
-    const std::optional<platform::FolderLock> lock =
-        platform::FolderLock::Take(QFile::encodeName(folder).toStdString(), lockError);
-    if (!lock) {
-        *reason = DialogText::NotWrittenBecause(modelPath, QString::fromLocal8Bit(lockError.c_str()));
+    std::optional<platform::FolderLock> lock;
+    try {
+        lock.emplace(QFile::encodeName(folder).toStdString());
+    } catch (const platform::FileException& e) {
+        *reason = DialogText::NotWrittenBecause(modelPath, QString::fromLocal8Bit(std::strerror(e.error())));
         return false;
     }
     // The feature file first: until the model follows, the earlier model meets a feature

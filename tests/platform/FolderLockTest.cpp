@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FolderLock.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include "platform/File.h"
 
 namespace {
 
@@ -26,10 +30,8 @@ TEST(FolderLock, HeldWhileItLivesAndFolderProblemsAreNamed) {
     std::string pattern = (std::filesystem::temp_directory_path() / "folder-lock-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const std::string folder = pattern;
-    std::string error;
     {
-        std::optional<platform::FolderLock> lock = platform::FolderLock::Take(folder, error);
-        ASSERT_TRUE(lock) << error;
+        std::optional<platform::FolderLock> lock(std::in_place, folder);
         EXPECT_FALSE(FreeToLock(folder));
         const platform::FolderLock moved = std::move(*lock);
         lock.reset();
@@ -40,12 +42,17 @@ TEST(FolderLock, HeldWhileItLivesAndFolderProblemsAreNamed) {
     { std::ofstream(folder + "/plain") << "x"; }
     const struct {
         std::string path;
-        const char* reason;
-    } faults[] = {{folder + "/absent", "No such file or directory"}, {folder + "/plain", "Not a directory"}};
+        int error;
+    } faults[] = {{folder + "/absent", ENOENT}, {folder + "/plain", ENOTDIR}};
     for (const auto& fault : faults) {
-        error.clear();
-        EXPECT_FALSE(platform::FolderLock::Take(fault.path, error));
-        EXPECT_EQ(error, fault.path + ": " + fault.reason);
+        try {
+            platform::FolderLock lock(fault.path);
+            ADD_FAILURE() << fault.path << " was locked";
+        } catch (const platform::FileException& e) {
+            EXPECT_EQ(e.path(), fault.path);
+            EXPECT_EQ(e.operation(), "open");
+            EXPECT_EQ(e.error(), fault.error);
+        }
     }
     std::filesystem::remove_all(folder);
 }

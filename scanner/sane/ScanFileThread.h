@@ -4,6 +4,7 @@
 // for each scan would be scheduled too late to write while the page arrives.
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -13,23 +14,20 @@ namespace scanner {
 class ScanFileThread {
 public:
     ScanFileThread();
-    // Waits for the job in hand, then ends the thread.
+    // Runs the jobs handed over, then ends the thread.
     ~ScanFileThread();
     ScanFileThread(const ScanFileThread&) = delete;
     ScanFileThread& operator=(const ScanFileThread&) = delete;
 
-    // Runs job on the thread. The job handed over before must have been waited for.
+    // Runs job on the thread, after those handed over before.
     void start(std::function<void()> job);
-    // Returns once the job handed over has returned.
-    void wait();
 
 private:
     void loop();
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::function<void()> m_job;
-    bool m_busy = false;  // from start() until the job has returned
+    std::deque<std::function<void()>> m_jobs;
     bool m_quit = false;
     std::thread m_thread;  // last: it starts once everything above exists
 };

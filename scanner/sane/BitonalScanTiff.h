@@ -35,7 +35,6 @@ public:
 
     // The page's size and resolution, before its first row.
     bool startPage(std::uint16_t width, std::uint16_t height, std::uint16_t dpi, std::string& error);
-    bool started() const { return m_rowBytes != 0; }
     // Whole rows only; libtiff takes them through a mutable pointer but leaves them as they are.
     bool write(std::span<std::uint8_t> rows, std::string& error);
     // Once every row is written: writes the directory and closes the file.

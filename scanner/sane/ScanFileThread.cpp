@@ -9,7 +9,8 @@ ScanFileThread::ScanFileThread() : m_thread([this] { loop(); }) {}
 
 ScanFileThread::~ScanFileThread() {
     {
-        std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return !m_busy; });
         m_quit = true;
     }
     m_changed.notify_all();
@@ -19,22 +20,29 @@ ScanFileThread::~ScanFileThread() {
 void ScanFileThread::start(std::function<void()> job) {
     {
         std::lock_guard lock(m_mutex);
-        m_jobs.push_back(std::move(job));
+        m_job = std::move(job);
+        m_busy = true;
     }
     m_changed.notify_all();
+}
+
+void ScanFileThread::wait() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return !m_busy; });
 }
 
 void ScanFileThread::loop() {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [&] { return m_quit || !m_jobs.empty(); });
-        if (m_jobs.empty()) return;
-        std::function<void()> job = std::move(m_jobs.front());
-        m_jobs.pop_front();
+        m_changed.wait(lock, [&] { return m_quit || m_job; });
+        if (!m_job) return;
+        std::function<void()> job = std::exchange(m_job, nullptr);
         lock.unlock();
         job();
         job = nullptr;
         lock.lock();
+        m_busy = false;
+        m_changed.notify_all();
     }
 }
 

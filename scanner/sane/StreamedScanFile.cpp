@@ -6,11 +6,9 @@
 #include "scanner/sane/FrameConverter.h"
 #include "scanner/sane/ScanFileThread.h"
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
+#include <cstring>
+#include <memory>
 #include <utility>
-#include <vector>
 
 #include <unistd.h>
 
@@ -22,179 +20,139 @@ namespace {
 // hold up the scan, and a bound on what a stalled disk can gather.
 constexpr std::size_t MaxQueuedBytes = 4 * 1024 * 1024;
 
-using Piece = std::vector<std::uint8_t>;
-
 }  // namespace
 
-// The file is used by one thread at a time: whoever moved it out of here, under the mutex. The
-// writer removes it when writing fails; otherwise the SANE thread finishes or removes it.
-struct StreamedScanFile::State {
-    std::mutex mutex;
-    std::condition_variable work;  // the writer waits here for rows or the end
-    std::condition_variable idle;  // the SANE thread waits here for room or the file
-    std::deque<Piece> queue;
-    std::vector<Piece> spare;  // emptied pieces, for reuse
-    std::size_t queuedBytes = 0;
-    std::optional<Page> page;
-    bool making = true;                     // the writer is making the file
-    bool writing = false;                   // the writer has the file, for a piece
-    bool lastRow = false;                   // finish() has taken over
-    bool stopped = false;                   // the file is not wanted
-    std::unique_ptr<BitonalScanTiff> file;  // here while nobody writes it
-    std::string path;
-    std::string error;  // the file failed, and why
-};
-
-namespace {
-
-// Writes pieces, starting the page first if nobody has yet.
-bool writePieces(BitonalScanTiff& file, const StreamedScanFile::Page& page, std::deque<Piece>& pieces,
-                 std::string& error) {
-    if (!file.started() && !file.startPage(page.width, page.height, page.dpi, error)) return false;
-    const std::size_t rowBytes = (page.width + 7u) / 8u;
-    for (Piece& piece : pieces) {
-        const FrameLayout rows{false, 1, static_cast<int>(rowBytes), page.width,
-                               static_cast<int>(piece.size() / rowBytes)};
-        ClearPaddingBits(rows, piece);
-        if (!file.write(piece, error)) return false;
-    }
-    return true;
+StreamedScanFile::StreamedScanFile(ScanFileThread& thread) : m_thread(thread) {
+    m_thread.start([this] { run(); });
 }
 
-void removeFile(std::unique_ptr<BitonalScanTiff> file, const std::string& path) {
-    file.reset();
-    if (!path.empty()) ::unlink(path.c_str());
-}
-
-}  // namespace
-
-StreamedScanFile::StreamedScanFile(ScanFileThread& thread) : m_state(std::make_shared<State>()) {
-    thread.start([state = m_state] { write(state); });
-}
-
-// Waits only while the writer holds the file, so that nothing is left once this returns.
 StreamedScanFile::~StreamedScanFile() {
-    State& s = *m_state;
-    std::unique_lock lock(s.mutex);
-    s.stopped = true;
-    s.work.notify_one();
-    s.idle.wait(lock, [&] { return !s.making && !s.writing; });
-    std::unique_ptr<BitonalScanTiff> file = std::move(s.file);
-    const std::string path = s.path;
-    lock.unlock();
-    if (file) removeFile(std::move(file), path);
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopped = true;
+    }
+    m_work.notify_one();
+    m_thread.wait();
+    if (!m_path.empty()) ::unlink(m_path.c_str());
+}
+
+bool StreamedScanFile::failed(std::string& error) const {
+    error = m_error.empty() ? "the scan file ended early" : m_error;
+    return false;
 }
 
 bool StreamedScanFile::begin(Page page, std::string& error) {
-    State& s = *m_state;
     {
-        std::lock_guard lock(s.mutex);
-        if (!s.error.empty()) {
-            error = s.error;
-            return false;
-        }
-        s.page = page;
+        std::lock_guard lock(m_mutex);
+        if (m_ended) return failed(error);
+        m_page = page;
     }
-    s.work.notify_one();
+    m_work.notify_one();
     return true;
 }
 
 bool StreamedScanFile::add(std::span<const std::uint8_t> rows, std::string& error) {
     if (rows.empty()) return true;
-    State& s = *m_state;
-    std::unique_lock lock(s.mutex);
-    s.idle.wait(lock,
-                [&] { return !s.error.empty() || s.queue.empty() || s.queuedBytes + rows.size() <= MaxQueuedBytes; });
-    if (!s.error.empty()) {
-        error = s.error;
-        return false;
+    std::unique_lock lock(m_mutex);
+    m_room.wait(lock, [&] { return m_ended || m_queue.empty() || m_queuedBytes + rows.size() <= MaxQueuedBytes; });
+    if (m_ended) return failed(error);
+    std::vector<std::uint8_t> piece;
+    if (!m_spare.empty()) {
+        piece = std::move(m_spare.back());
+        m_spare.pop_back();
     }
-    Piece piece;
-    if (!s.spare.empty()) {
-        piece = std::move(s.spare.back());
-        s.spare.pop_back();
-    }
-    // Copied under the lock: it is the size of one read, and the writer holds no lock while it writes.
+    // Copied under the lock: it is the size of one read, and the writer has the queue's front.
     piece.assign(rows.begin(), rows.end());
-    s.queuedBytes += piece.size();
-    s.queue.push_back(std::move(piece));
+    m_queuedBytes += piece.size();
+    m_queue.push_back(std::move(piece));
     lock.unlock();
-    s.work.notify_one();
+    m_work.notify_one();
     return true;
 }
 
 std::string StreamedScanFile::finish(std::string& error) {
-    State& s = *m_state;
-    std::unique_lock lock(s.mutex);
-    s.lastRow = true;
-    s.work.notify_one();  // a waiting writer has nothing more to do
-    // The file comes back here once the writer is done with the piece in hand.
-    s.idle.wait(lock, [&] { return !s.error.empty() || (!s.making && !s.writing && s.file); });
-    if (!s.error.empty()) {
-        error = s.error;
+    std::unique_lock lock(m_mutex);
+    m_lastRow = true;
+    m_work.notify_one();
+    m_room.wait(lock, [&] { return m_ended; });
+    if (m_path.empty()) {
+        error = m_error;
         return {};
     }
-    if (!s.page) {
-        error = "the scan file was given no page";
-        return {};  // the destructor removes the file
-    }
-    std::unique_ptr<BitonalScanTiff> file = std::move(s.file);
-    std::deque<Piece> rest = std::move(s.queue);
-    const Page page = *s.page;
-    std::string path = std::move(s.path);
-    lock.unlock();
-    if (!writePieces(*file, page, rest, error) || !file->finish(error)) {
-        removeFile(std::move(file), path);
-        return {};
-    }
-    return path;
+    return std::exchange(m_path, {});
 }
 
-void StreamedScanFile::write(const std::shared_ptr<State>& state) {
-    State& s = *state;
+std::optional<StreamedScanFile::Page> StreamedScanFile::takePage() {
+    std::unique_lock lock(m_mutex);
+    m_work.wait(lock, [&] { return m_stopped || m_lastRow || m_page; });
+    if (m_stopped) return std::nullopt;
+    return m_page;
+}
+
+bool StreamedScanFile::take(std::vector<std::uint8_t>& piece) {
+    std::unique_lock lock(m_mutex);
+    m_work.wait(lock, [&] { return m_stopped || m_lastRow || !m_queue.empty(); });
+    if (m_stopped || m_queue.empty()) return false;
+    piece = std::move(m_queue.front());
+    m_queue.pop_front();
+    return true;
+}
+
+void StreamedScanFile::giveBack(std::vector<std::uint8_t> piece) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_queuedBytes -= piece.size();
+        m_spare.push_back(std::move(piece));
+    }
+    m_room.notify_one();
+}
+
+void StreamedScanFile::end(std::string path, std::string error) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_ended = true;
+        m_path = std::move(path);
+        m_error = std::move(error);
+    }
+    m_room.notify_one();
+}
+
+void StreamedScanFile::run() {
     std::string error;
     const std::string path = imagefile::MakeTempFileName();
-    std::unique_ptr<BitonalScanTiff> file;
-    if (path.empty())
-        error = "no temporary file could be made";
-    else
-        file = BitonalScanTiff::Open(path, error);
-    if (!file) removeFile(nullptr, path);
-    std::unique_lock lock(s.mutex);
-    s.making = false;
-    s.path = path;
-    if (!file) s.error = error;
-    while (file) {
-        if (s.stopped || s.lastRow) {
-            // The SANE thread ends the file from here: it writes the rest, or removes it.
-            s.file = std::move(file);
-            break;
-        }
-        if (s.page && !s.queue.empty()) {
-            std::deque<Piece> pieces;
-            pieces.push_back(std::move(s.queue.front()));
-            s.queue.pop_front();
-            const Page page = *s.page;
-            s.writing = true;
-            lock.unlock();
-            const bool written = writePieces(*file, page, pieces, error);
-            if (!written) removeFile(std::move(file), path);
-            lock.lock();
-            s.writing = false;
-            s.queuedBytes -= pieces.front().size();
-            s.spare.push_back(std::move(pieces.front()));
-            if (!written) s.error = error;
-            s.idle.notify_one();
-            continue;
-        }
-        // While the writer waits the file lies here, so that finish() need not wait for it to wake.
-        s.file = std::move(file);
-        s.idle.notify_one();
-        s.work.wait(lock, [&] { return s.stopped || s.lastRow || (s.page && !s.queue.empty()); });
-        file = std::move(s.file);  // nothing when finish() or the destructor has taken it
+    if (path.empty()) return end({}, "no temporary file could be made");
+    const auto fail = [&] {
+        ::unlink(path.c_str());
+        end({}, error);
+    };
+    const std::unique_ptr<BitonalScanTiff> file = BitonalScanTiff::Open(path, error);
+    if (!file) return fail();
+    const std::optional<Page> page = takePage();
+    if (!page) {
+        error = "the scan file was given no page";
+        return fail();
     }
-    lock.unlock();
-    s.idle.notify_one();
+    if (!file->startPage(page->width, page->height, page->dpi, error)) return fail();
+    const std::size_t rowBytes = (page->width + 7u) / 8u;
+    std::vector<std::uint8_t> piece;
+    while (take(piece)) {
+        const FrameLayout rows{false, 1, static_cast<int>(rowBytes), page->width,
+                               static_cast<int>(piece.size() / rowBytes)};
+        ClearPaddingBits(rows, piece);
+        if (!file->write(piece, error)) return fail();
+        giveBack(std::move(piece));
+    }
+    bool stopped;
+    {
+        std::lock_guard lock(m_mutex);
+        stopped = m_stopped;
+    }
+    if (stopped) {
+        error = "the scan file is not wanted";
+        return fail();
+    }
+    if (!file->finish(error)) return fail();
+    end(path, {});
 }
 
 }  // namespace scanner

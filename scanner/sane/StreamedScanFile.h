@@ -2,16 +2,18 @@
 #pragma once
 // A 1-bit scan file written on a thread of its own while its page arrives. The file is
 // made while the device starts; the SANE thread then only copies each piece into a
-// bounded queue, so reading the device never waits for libtiff or the disk. The last
-// piece and the directory it writes itself: waiting for the writer to wake for them
-// would cost more than writing them.
+// bounded queue, so reading the device never waits for libtiff or the disk, and the
+// file is done a moment after the last row.
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace scanner {
 
@@ -44,11 +46,28 @@ public:
     std::string finish(std::string& error);
 
 private:
-    struct State;
-    static void write(const std::shared_ptr<State>& state);
+    void run();
+    // The writer's side: the page, or nothing when the file is not wanted; then the next
+    // piece, or false when there is none to come.
+    std::optional<Page> takePage();
+    bool take(std::vector<std::uint8_t>& piece);
+    bool failed(std::string& error) const;  // with the mutex held
+    void giveBack(std::vector<std::uint8_t> piece);
+    void end(std::string path, std::string error);
 
-    // Shared with the writer's job, which may still be on its way out when this object goes.
-    std::shared_ptr<State> m_state;
+    std::optional<Page> m_page;
+    std::mutex m_mutex;
+    std::condition_variable m_work;  // the writer waits here for rows, the end or being stopped
+    std::condition_variable m_room;  // the SANE thread waits here for room, or the writer's end
+    std::deque<std::vector<std::uint8_t>> m_queue;
+    std::vector<std::vector<std::uint8_t>> m_spare;  // emptied pieces, for reuse
+    std::size_t m_queuedBytes = 0;
+    bool m_lastRow = false;  // finish() was called: no rows are to come
+    bool m_stopped = false;  // the file is not wanted
+    bool m_ended = false;    // the writer is done, with m_path or m_error
+    std::string m_path;
+    std::string m_error;
+    ScanFileThread& m_thread;
 };
 
 }  // namespace scanner

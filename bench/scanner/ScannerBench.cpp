@@ -94,7 +94,7 @@ void BM_BareSaneReadLoop(benchmark::State& state) {
 }
 
 void BM_ScanFileWriteOfTheSamePage(benchmark::State& state) {
-    auto rows = scanner::ToBitonalRows(g_page.layout, g_page.data);
+    const auto rows = scanner::ToBitonalRows(g_page.layout, g_page.data);
     if (!rows) {
         state.SkipWithError("no page from the bare loop");
         return;
@@ -104,7 +104,7 @@ void BM_ScanFileWriteOfTheSamePage(benchmark::State& state) {
     std::string error;
     for (auto _ : state) {
         const std::string path = imagefile::MakeTempFileName();
-        if (!scanner::WriteBitonalScanTiff(path, w, h, 300, *rows, error)) state.SkipWithError(error.c_str());
+        if (!scanner::WriteBitonalScanTiff(path, w, h, 300, rows->data(), error)) state.SkipWithError(error.c_str());
         state.PauseTiming();
         ::unlink(path.c_str());
         state.ResumeTiming();

@@ -3,7 +3,6 @@
 
 #include "scanner/sane/PageReader.h"
 #include "scanner/sane/SaneDevice.h"
-#include "scanner/sane/ScanFileThread.h"
 #include "scanner/sane/ScanCanceller.h"
 #include "scanner/sane/ScannerLog.h"
 #include "scanner/sane/TempScanFile.h"
@@ -93,8 +92,7 @@ void SaneWorker::scan(const ScanRequest& request) {
         // the writer's destructor has removed its file by the time it is caught.
         try {
             if (ConfigureScan(*m_device, request, resolution, error)) {
-                if (!m_fileThread) m_fileThread = std::make_unique<ScanFileThread>();
-                ScanFileWriter file(request.pixelType == 2, resolution, *m_fileThread);
+                ScanFileWriter file(request.pixelType == 2, resolution);
                 const auto progress = [&file](ScannedPage& page, std::string& e) { return file.arrived(page, e); };
                 if (ReadPage(*m_device, *m_canceller, m_page, progress, error)) path = file.finish(m_page, error);
             }
@@ -112,7 +110,6 @@ void SaneWorker::scan(const ScanRequest& request) {
 }
 
 void SaneWorker::shutdown() {
-    m_fileThread.reset();
     m_device.reset();
     if (m_initialised) sane_exit();
     m_initialised = false;

@@ -18,7 +18,6 @@
 namespace scanner {
 
 class SaneDevice;
-class ScanFileThread;
 class ScanCanceller;
 
 class SaneWorker : public QObject {
@@ -48,8 +47,7 @@ private:
 
     std::shared_ptr<ScanCanceller> m_canceller;
     std::unique_ptr<SaneDevice> m_device;
-    ScannedPage m_page;                            // kept between scans so its buffer is reused
-    std::unique_ptr<ScanFileThread> m_fileThread;  // from the first scan until shutdown
+    ScannedPage m_page;  // kept between scans so its buffer is reused
     bool m_initialised = false;
 };
 

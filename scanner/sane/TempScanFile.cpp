@@ -3,7 +3,7 @@
 
 #include "imagefile/TempFile.h"
 #include "imagefile/TiffWrite.h"
-#include "scanner/sane/FrameConverter.h"
+#include "scanner/sane/BitonalScanTiff.h"
 #include "scanner/sane/PageReader.h"
 
 #include <algorithm>
@@ -21,81 +21,102 @@ std::uint16_t u16(int v) { return static_cast<std::uint16_t>(v); }
 
 }  // namespace
 
-ScanFileWriter::ScanFileWriter(bool colour, int resolution, ScanFileThread& thread)
-    : m_colour(colour),
-      m_resolution(resolution) {
-    if (!m_colour) m_stream.emplace(thread);
+ScanFileWriter::~ScanFileWriter() {
+    m_file.reset();
+    if (!m_path.empty()) ::unlink(m_path.c_str());
 }
 
-ScanFileWriter::~ScanFileWriter() = default;
+bool ScanFileWriter::startStream(const ScannedPage& page, std::string& error) {
+    m_path = imagefile::MakeTempFileName();
+    if (m_path.empty()) {
+        error = "no temporary file could be made";
+        return false;
+    }
+    try {
+        m_file.emplace(OpenNewScanFile(m_path));
+        const std::vector<std::uint8_t> header =
+            BitonalScanTiffHeader(u16(page.layout.pixelsPerLine), u16(page.layout.lines), u16(m_resolution));
+        m_file->write(header.data(), header.size());
+    } catch (const platform::FileException& e) {
+        error = std::string("the TIFF file could not be written: ") + e.what();
+        return false;
+    }
+    return true;
+}
 
 bool ScanFileWriter::arrived(ScannedPage& page, std::string& error) {
     if (!m_decided) {
         m_decided = true;
-        m_streaming = m_stream && IsPackedBitonal(page.layout);
-        if (m_streaming && !m_stream->begin(pageOf(page.layout), error)) return false;
+        if (!m_colour && IsPackedBitonal(page.layout) && !startStream(page, error)) return false;
     }
-    if (!m_streaming) return true;
+    if (!m_file) return true;
     const std::size_t lineBytes = static_cast<std::size_t>(page.layout.bytesPerLine);
     const std::size_t rows = std::min(page.data.size() / lineBytes, static_cast<std::size_t>(page.layout.lines));
-    if (rows <= m_rowsPassed) return true;
-    const std::span<const std::uint8_t> fresh(page.data.data() + m_rowsPassed * lineBytes,
-                                              (rows - m_rowsPassed) * lineBytes);
-    if (!m_stream->add(fresh, error)) return false;
-    m_rowsPassed = rows;
+    if (rows <= m_rowsWritten) return true;
+    const std::span<std::uint8_t> fresh(page.data.data() + m_rowsWritten * lineBytes,
+                                        (rows - m_rowsWritten) * lineBytes);
+    ClearPaddingBits(page.layout, fresh);
+    try {
+        m_file->write(fresh.data(), fresh.size());
+    } catch (const platform::FileException& e) {
+        error = std::string("the TIFF file could not be written: ") + e.what();
+        return false;
+    }
+    m_rowsWritten = rows;
     return true;
 }
 
-StreamedScanFile::Page ScanFileWriter::pageOf(const FrameLayout& layout) const {
-    return {u16(layout.pixelsPerLine), u16(layout.lines), u16(m_resolution)};
-}
-
 std::string ScanFileWriter::finish(ScannedPage& page, std::string& error) {
-    if (m_streaming) {
+    if (m_file) {
         if (!arrived(page, error)) return {};
-        if (m_rowsPassed != static_cast<std::size_t>(page.layout.lines)) {
+        if (m_rowsWritten != static_cast<std::size_t>(page.layout.lines)) {
             error = "the page ended before the file was complete";
             return {};
         }
-        return m_stream->finish(error);
-    }
-    if (m_stream) {
-        // A 1-bit page that could not stream, its rows only now complete.
-        std::optional<std::vector<std::uint8_t>> converted;
-        std::span<const std::uint8_t> rows = page.data;
-        if (!IsPackedBitonal(page.layout)) {
-            converted = ToBitonalRows(page.layout, page.data);
-            if (!converted) {
-                error = "the page could not be converted";
-                return {};
-            }
-            rows = *converted;
+        try {
+            m_file->close();
+        } catch (const platform::FileException& e) {
+            error = std::string("the TIFF file could not be written: ") + e.what();
+            return {};
         }
-        if (!m_stream->begin(pageOf(page.layout), error) || !m_stream->add(rows, error)) return {};
-        return m_stream->finish(error);
+        m_file.reset();
+        return std::exchange(m_path, {});
     }
 
-    const std::optional<std::vector<std::uint8_t>> converted = ToRgbRows(page.layout, page.data);
-    if (!converted) {
-        error = "the page could not be converted";
-        return {};
+    // Most 1-bit devices already deliver the writer's layout; copying it would be waste.
+    std::optional<std::vector<std::uint8_t>> converted;
+    const std::uint8_t* rows = page.data.data();
+    if (!m_colour && IsPackedBitonal(page.layout)) {
+        ClearPaddingBits(page.layout, page.data);
+    } else {
+        converted = m_colour ? ToRgbRows(page.layout, page.data) : ToBitonalRows(page.layout, page.data);
+        if (!converted) {
+            error = "the page could not be converted";
+            return {};
+        }
+        rows = converted->data();
     }
-    const std::string path = imagefile::MakeTempFileName();
-    if (path.empty()) {
+    m_path = imagefile::MakeTempFileName();
+    if (m_path.empty()) {
         error = "no temporary file could be made";
         return {};
     }
+    const std::uint16_t width = u16(page.layout.pixelsPerLine), height = u16(page.layout.lines);
     const std::uint16_t dpi = u16(m_resolution);
-    int fileError = 0;
     // The colour writer already stores its rows uncompressed.
-    if (WriteRgbTiff(path.c_str(), u16(page.layout.pixelsPerLine), u16(page.layout.lines), dpi, dpi, converted->data(),
-                     1, false, &fileError) != 1) {
-        error = "the TIFF file could not be written";
-        if (fileError != 0) error += " to \"" + path + "\": " + std::strerror(fileError);
-        ::unlink(path.c_str());
-        return {};
+    bool written = false;
+    if (!m_colour) {
+        written = WriteBitonalScanTiff(m_path, width, height, dpi, rows, error);
+    } else {
+        int fileError = 0;
+        written = WriteRgbTiff(m_path.c_str(), width, height, dpi, dpi, rows, 1, false, &fileError) == 1;
+        if (!written) {
+            error = "the TIFF file could not be written";
+            if (fileError != 0) error += " to \"" + m_path + "\": " + std::strerror(fileError);
+        }
     }
-    return path;
+    if (!written) return {};  // the destructor removes the file
+    return std::exchange(m_path, {});
 }
 
 }  // namespace scanner

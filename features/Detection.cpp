@@ -16,6 +16,7 @@ namespace {
 constexpr int kLevels = 4;
 constexpr float kLevelScale = 1.2f;
 constexpr int kEdge = 15, kPatch = 31, kFastThreshold = 12;
+
 // How many of `most` points each pyramid level keeps, as the detector shares them out.
 std::array<int, kLevels> LevelShares(int most) {
     std::array<int, kLevels> shares{};
@@ -83,6 +84,7 @@ Detected DetectLevelsApart(const cv::Mat& grey, int most) {
         scales[level] = static_cast<float>(std::pow(static_cast<double>(kLevelScale), static_cast<double>(level)));
         const cv::Size size(cvRound(static_cast<float>(grey.cols) / scales[level]),
                             cvRound(static_cast<float>(grey.rows) / scales[level]));
+        // An image too small for a coarse level to hold a point: left to the detector whole.
         if (size.width <= 2 * kEdge || size.height <= 2 * kEdge) return Detect(grey, most);
         cv::resize(levels[level - 1], levels[level], size, 0, 0, cv::INTER_LINEAR_EXACT);
     }

@@ -11,6 +11,7 @@
 
 #include "features/Detection.h"
 #include "features/Hamming.h"
+#include "features/Threads.h"
 
 namespace features {
 namespace {
@@ -113,6 +114,7 @@ MatchLimits LimitsFor(const FeatureSet& set) {
 }
 
 ScanPoints DetectOnScan(const FeatureSet& set, const ScanImage& scan, ScanDetection how) {
+    UseThreadsAsConfigured();
     ScanPoints found;
     // A set finer than the scan would only blow the scan up.
     if (set.views.empty() || !scan.pixels || scan.width <= 0 || scan.height <= 0 || scan.resolution <= 0 ||
@@ -133,6 +135,7 @@ ScanPoints DetectOnScan(const FeatureSet& set, const ScanImage& scan, ScanDetect
 
 std::vector<ViewEvidence> WeighViews(const FeatureSet& set, const ScanPoints& scan,
                                      std::span<const std::uint8_t> left) {
+    UseThreadsAsConfigured();
     std::vector<ViewEvidence> evidence;
     if (!scan.Usable()) return evidence;
     const auto isLeft = [&](std::size_t i) { return i < left.size() && left[i] != 0; };

@@ -22,6 +22,12 @@ struct Detected {
 };
 // At most `most` key points of the image, optionally only inside mask.
 Detected Detect(const cv::Mat& grey, int most, const cv::Mat& mask = {});
+// The same detector with each level of its pyramid a task of its own on the thread pool,
+// each with the share of `most` that Detect gives it. The finest level's points are
+// Detect's; the coarser levels are resized as Detect resizes them, and on most image sizes
+// their points are Detect's too, but on some a level's pixels (and so some of its points)
+// differ. The tasks do not depend on the number of threads, so neither do the points.
+Detected DetectLevelsApart(const cv::Mat& grey, int most);
 int DescriptorBytes();
 
 }  // namespace features

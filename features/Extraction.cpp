@@ -6,6 +6,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "features/Detection.h"
+#include "features/Threads.h"
 
 namespace features {
 namespace {
@@ -52,6 +53,7 @@ FeatureSet EmptyFeatureSet(int referenceResolution) {
 
 std::optional<View> MakeView(const FeatureSet& set, const ScanImage& reference, std::int32_t id, std::uint8_t side,
                              std::uint8_t orient) {
+    UseThreadsAsConfigured();
     if (!reference.pixels || reference.width <= 0 || reference.height <= 0 || reference.resolution <= 0)
         return std::nullopt;
     const cv::Mat grey = GreyAt(reference, set.resolution);

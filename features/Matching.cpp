@@ -11,6 +11,7 @@
 
 #include "features/Detection.h"
 #include "features/Hamming.h"
+#include "features/Threads.h"
 
 namespace features {
 namespace {
@@ -27,16 +28,11 @@ constexpr int kCountedPoints = 600;
 constexpr std::size_t kBestViewsFitted = 3;
 constexpr std::size_t kOtherBillsFitted = 3;
 
-// Each strip row's nearest view row passing the ratio test, or -1.
-std::vector<int> GoodMatches(const View& view, int bytes, const std::uint8_t* rows, int count) {
-    std::vector<int> good(static_cast<std::size_t>(count), -1);
-    if (view.points.size() < 2 || count == 0) return good;
-    std::vector<NearestTwo> nearest(static_cast<std::size_t>(count));
-    FindNearestTwo(rows, count, view.descriptors.data(), static_cast<int>(view.points.size()), bytes, nearest.data());
-    for (std::size_t q = 0; q < nearest.size(); ++q)
-        if (nearest[q].index >= 0 && nearest[q].best < kRatio * nearest[q].second) good[q] = nearest[q].index;
-    return good;
-}
+// Rows fitted against the views are shared out over the pool in runs of this many.
+constexpr int kRowsPerTask = 256;
+
+// The view row a strip row matches: its nearest, when that passes the ratio test; else -1.
+int GoodMatch(const NearestTwo& n) { return n.index >= 0 && n.best < kRatio * n.second ? n.index : -1; }
 
 std::array<PointF, 4> Corners(const View& view, const cv::Mat& t, double toScan) {
     const double w = view.billWidth, h = view.billHeight;
@@ -49,16 +45,17 @@ std::array<PointF, 4> Corners(const View& view, const cv::Mat& t, double toScan)
     return on;
 }
 
-ViewEvidence FitView(const FeatureSet& set, std::size_t index, const ScanPoints& scan) {
+// `nearest`: each strip point's two nearest rows of the view.
+ViewEvidence FitView(const FeatureSet& set, std::size_t index, const ScanPoints& scan,
+                     std::span<const NearestTwo> nearest) {
     const View& view = set.views[index];
     ViewEvidence fit;
     fit.view = index;
-    const std::vector<int> good =
-        GoodMatches(view, set.descriptorBytes, scan.descriptors.data(), static_cast<int>(scan.points.size()));
     std::vector<cv::Point2f> from, to;
-    for (std::size_t q = 0; q < good.size(); ++q) {
-        if (good[q] < 0) continue;
-        const KeyPoint& p = view.points[static_cast<std::size_t>(good[q])];
+    for (std::size_t q = 0; q < nearest.size(); ++q) {
+        const int good = GoodMatch(nearest[q]);
+        if (good < 0) continue;
+        const KeyPoint& p = view.points[static_cast<std::size_t>(good)];
         from.emplace_back(p.x, p.y);
         to.emplace_back(scan.points[q].x, scan.points[q].y);
     }
@@ -116,13 +113,16 @@ MatchLimits LimitsFor(const FeatureSet& set) {
     return limits;
 }
 
-ScanPoints DetectOnScan(const FeatureSet& set, const ScanImage& scan) {
+ScanPoints DetectOnScan(const FeatureSet& set, const ScanImage& scan, ScanDetection how) {
+    UseThreadsAsConfigured();
     ScanPoints found;
     // A set finer than the scan would only blow the scan up.
     if (set.views.empty() || !scan.pixels || scan.width <= 0 || scan.height <= 0 || scan.resolution <= 0 ||
         set.resolution == 0 || set.resolution > scan.resolution)
         return found;
-    const Detected detected = Detect(GreyAt(scan, set.resolution), kScanPoints);
+    const cv::Mat grey = GreyAt(scan, set.resolution);
+    const Detected detected =
+        how == ScanDetection::LevelsApart ? DetectLevelsApart(grey, kScanPoints) : Detect(grey, kScanPoints);
     if (detected.points.empty() || detected.descriptors.cols != set.descriptorBytes) return found;
     const cv::Mat rows = detected.descriptors.isContinuous() ? detected.descriptors : detected.descriptors.clone();
     found.descriptors.assign(rows.datastart, rows.dataend);
@@ -135,25 +135,37 @@ ScanPoints DetectOnScan(const FeatureSet& set, const ScanImage& scan) {
 
 std::vector<ViewEvidence> WeighViews(const FeatureSet& set, const ScanPoints& scan,
                                      std::span<const std::uint8_t> left) {
+    UseThreadsAsConfigured();
     std::vector<ViewEvidence> evidence;
     if (!scan.Usable()) return evidence;
     const auto isLeft = [&](std::size_t i) { return i < left.size() && left[i] != 0; };
     const std::size_t bytes = set.descriptorBytes;
 
-    // The cheap count: an even sample of the strip's points against every view.
+    // The cheap count: an even sample of the strip's points against every view. Their
+    // nearest rows are kept, as the fits below need them again.
     const std::size_t step = std::max<std::size_t>(1, scan.points.size() / kCountedPoints);
-    std::vector<std::uint8_t> sample;
-    for (std::size_t q = 0; q < scan.points.size(); q += step)
-        sample.insert(sample.end(), scan.descriptors.begin() + static_cast<std::ptrdiff_t>(q * bytes),
-                      scan.descriptors.begin() + static_cast<std::ptrdiff_t>((q + 1) * bytes));
-    const int sampled = static_cast<int>(sample.size() / bytes);
+    std::vector<std::uint8_t> sample, rest;
+    for (std::size_t q = 0; q < scan.points.size(); ++q) {
+        const auto row = scan.descriptors.begin() + static_cast<std::ptrdiff_t>(q * bytes);
+        std::vector<std::uint8_t>& into = q % step == 0 ? sample : rest;
+        into.insert(into.end(), row, row + static_cast<std::ptrdiff_t>(bytes));
+    }
+    const int sampled = static_cast<int>(sample.size() / bytes), others = static_cast<int>(rest.size() / bytes);
+    // A view of fewer than two points has no second nearest: it matches nothing.
+    const auto matchable = [&](std::size_t v) { return set.views[v].points.size() >= 2; };
     std::vector<int> counts(set.views.size(), -1);
+    std::vector<std::vector<NearestTwo>> sampleNearest(set.views.size());
     cv::parallel_for_(cv::Range(0, static_cast<int>(set.views.size())), [&](const cv::Range& range) {
         for (int i = range.start; i < range.end; ++i) {
             const auto v = static_cast<std::size_t>(i);
             if (isLeft(v)) continue;
-            const std::vector<int> good = GoodMatches(set.views[v], set.descriptorBytes, sample.data(), sampled);
-            counts[v] = static_cast<int>(std::count_if(good.begin(), good.end(), [](int g) { return g >= 0; }));
+            std::vector<NearestTwo>& nearest = sampleNearest[v];
+            nearest.resize(static_cast<std::size_t>(sampled));
+            if (matchable(v))
+                FindNearestTwo(sample.data(), sampled, set.views[v].descriptors.data(),
+                               static_cast<int>(set.views[v].points.size()), static_cast<int>(bytes), nearest.data());
+            counts[v] = static_cast<int>(
+                std::count_if(nearest.begin(), nearest.end(), [](const NearestTwo& n) { return GoodMatch(n) >= 0; }));
         }
     });
     std::vector<std::size_t> order;
@@ -174,10 +186,32 @@ std::vector<ViewEvidence> WeighViews(const FeatureSet& set, const ScanPoints& sc
             fitted.push_back(order[k]);
         }
     }
+    // The rest of the strip's points against the fitted views, in runs spread over the pool
+    // rather than one view a thread: a few views would keep most cores idle.
+    const int runs = (others + kRowsPerTask - 1) / kRowsPerTask;
+    std::vector<std::vector<NearestTwo>> restNearest(fitted.size(),
+                                                     std::vector<NearestTwo>(static_cast<std::size_t>(others)));
+    cv::parallel_for_(cv::Range(0, static_cast<int>(fitted.size()) * runs), [&](const cv::Range& range) {
+        for (int task = range.start; task < range.end; ++task) {
+            const auto k = static_cast<std::size_t>(task / runs);
+            const View& view = set.views[fitted[k]];
+            if (!matchable(fitted[k])) continue;
+            const int first = task % runs * kRowsPerTask, count = std::min(kRowsPerTask, others - first);
+            FindNearestTwo(rest.data() + static_cast<std::size_t>(first) * bytes, count, view.descriptors.data(),
+                           static_cast<int>(view.points.size()), static_cast<int>(bytes),
+                           restNearest[k].data() + first);
+        }
+    });
     evidence.resize(fitted.size());
     cv::parallel_for_(cv::Range(0, static_cast<int>(fitted.size())), [&](const cv::Range& range) {
-        for (int k = range.start; k < range.end; ++k)
-            evidence[static_cast<std::size_t>(k)] = FitView(set, fitted[static_cast<std::size_t>(k)], scan);
+        for (int k = range.start; k < range.end; ++k) {
+            const auto f = static_cast<std::size_t>(k);
+            // Back in the strip's order, which the fit's random draws follow.
+            std::vector<NearestTwo> nearest(scan.points.size());
+            for (std::size_t q = 0, s = 0, r = 0; q < nearest.size(); ++q)
+                nearest[q] = q % step == 0 ? sampleNearest[fitted[f]][s++] : restNearest[f][r++];
+            evidence[f] = FitView(set, fitted[f], scan, nearest);
+        }
     });
     return evidence;
 }

@@ -44,8 +44,11 @@ struct ScanPoints {
     int resolution = 0;                     // the scan's
     bool Usable() const { return !points.empty(); }
 };
+// How the strip's key points are found: each pyramid level on the thread pool, or the
+// whole pyramid on the calling thread (the slower way, kept to measure against).
+enum class ScanDetection { LevelsApart, Whole };
 // Nothing usable when the scan is empty or coarser than the set. Throws std::bad_alloc.
-ScanPoints DetectOnScan(const FeatureSet& set, const ScanImage& scan);
+ScanPoints DetectOnScan(const FeatureSet& set, const ScanImage& scan, ScanDetection how = ScanDetection::LevelsApart);
 
 // One view's fit on the strip; views the cheap first count ruled out have none.
 struct ViewEvidence {

@@ -4,7 +4,12 @@
 
 namespace features {
 
-// 1: all on the calling thread; 0: as many as the machine has cores. For the whole process.
+// 1: all on the calling thread; 0: as many as the machine has cores, or as many as
+// OPENCV_FOR_THREADS_NUM says where it is set. For the whole process.
 void UseThreads(int count);
+
+// Before the stage's first parallel loop: the pool as OPENCV_FOR_THREADS_NUM says (the
+// thread pool itself reads it only when told to), unless UseThreads chose already.
+void UseThreadsAsConfigured();
 
 }  // namespace features

@@ -2,8 +2,9 @@
 // Both looks timed on the same pages in one run: the corner engine, the feature stage
 // alone and the two-stage call on a 300 dpi 1-bit strip whose bill lies off the corner
 // (the corner engine refuses it), the same on a bill in the corner (the corner engine
-// names it, so the second look never runs), each on one thread and on all cores; and
-// loading a 24-view feature file.
+// names it, so the second look never runs), each on one thread and on all cores; the
+// feature stage's key points found level by level on the pool against in one piece, alone
+// and within the stage; and loading a 24-view feature file.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -78,9 +79,44 @@ void Features(benchmark::State& state, Placement placement, int threads) {
     features::UseThreads(threads);
     if (!Expected(state, placement)) return;
     const engine::ScanView v = ViewOf(Page(placement));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            features::FindBill(Models().features, {v.pixels, v.colour, v.resolution, v.width, v.height}).id);
+    features::BillMatch match;
+    for (auto _ : state) {
+        match = features::FindBill(Models().features, {v.pixels, v.colour, v.resolution, v.width, v.height});
+        benchmark::DoNotOptimize(match.id);
+    }
+    state.counters["inliers"] = match.inliers;
+    state.counters["margin"] = match.margin;
+}
+
+// The feature stage with the strip's key points found in one piece, as it was before each
+// pyramid level was a task of its own: the same steps, to show the gain in the same run.
+void FeaturesWhole(benchmark::State& state, Placement placement, int threads) {
+    features::UseThreads(threads);
+    if (!Expected(state, placement)) return;
+    const engine::ScanView v = ViewOf(Page(placement));
+    const features::FeatureSet& set = Models().features;
+    const features::ScanImage scan{v.pixels, v.colour, v.resolution, v.width, v.height};
+    features::BillMatch match;
+    for (auto _ : state) {
+        const features::ScanPoints points = features::DetectOnScan(set, scan, features::ScanDetection::Whole);
+        match = features::Decide(set, points, features::WeighViews(set, points), features::LimitsFor(set));
+        benchmark::DoNotOptimize(match.id);
+    }
+    state.counters["inliers"] = match.inliers;
+    state.counters["margin"] = match.margin;
+}
+
+// The key points alone, both ways.
+void Detection(benchmark::State& state, features::ScanDetection how, int threads) {
+    features::UseThreads(threads);
+    const engine::ScanView v = ViewOf(Page(Placement::OffCorner));
+    const features::ScanImage scan{v.pixels, v.colour, v.resolution, v.width, v.height};
+    std::size_t points = 0;
+    for (auto _ : state) {
+        points = features::DetectOnScan(Models().features, scan, how).points.size();
+        benchmark::DoNotOptimize(points);
+    }
+    state.counters["points"] = static_cast<double>(points);
 }
 
 void BothLooks(benchmark::State& state, Placement placement, int threads) {
@@ -123,6 +159,12 @@ int main(int argc, char** argv) {
         const std::string suffix = threads == 1 ? "/one_core" : "/all_cores";
         reg("corners/off_corner" + suffix, [=](benchmark::State& s) { Corners(s, Placement::OffCorner, threads); });
         reg("features/off_corner" + suffix, [=](benchmark::State& s) { Features(s, Placement::OffCorner, threads); });
+        reg("features_whole/off_corner" + suffix,
+            [=](benchmark::State& s) { FeaturesWhole(s, Placement::OffCorner, threads); });
+        reg("detect_levels/off_corner" + suffix,
+            [=](benchmark::State& s) { Detection(s, features::ScanDetection::LevelsApart, threads); });
+        reg("detect_whole/off_corner" + suffix,
+            [=](benchmark::State& s) { Detection(s, features::ScanDetection::Whole, threads); });
         reg("both/off_corner" + suffix, [=](benchmark::State& s) { BothLooks(s, Placement::OffCorner, threads); });
         reg("corners/in_corner" + suffix, [=](benchmark::State& s) { Corners(s, Placement::InCorner, threads); });
         reg("both/in_corner" + suffix, [=](benchmark::State& s) { BothLooks(s, Placement::InCorner, threads); });
@@ -139,6 +181,8 @@ int main(int argc, char** argv) {
         ratios.push_back({"both/off_corner" + suffix, "features/off_corner" + suffix, 1.1});
         ratios.push_back({"both/in_corner" + suffix, "corners/in_corner" + suffix, 0});
         ratios.push_back({"features/off_corner" + suffix, "corners/off_corner" + suffix, 0});
+        ratios.push_back({"features/off_corner" + suffix, "features_whole/off_corner" + suffix, 0});
+        ratios.push_back({"detect_levels/off_corner" + suffix, "detect_whole/off_corner" + suffix, 0});
         limits.push_back({"features/off_corner" + suffix, suffix == "/one_core" ? 0.150 : 0.050});
     }
     limits.push_back({"load_feature_file/24_views", 0.020});

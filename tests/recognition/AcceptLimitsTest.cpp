@@ -166,7 +166,7 @@ TEST_P(MadeLimitsTest, WeakerEvidenceIsProbablyTheBillAndNeverAnother) {
     const features::MatchLimits limits = features::LimitsFor(models->features);
     // Ever more noise, as on a worn bill or a poor scanner: sure, then "Probably", then nothing.
     int sure = 0, probably = 0;
-    for (int noise = 0; noise <= 40; noise += 4) {
+    for (int noise = 0; noise <= 80; noise += 4) {
         SCOPED_TRACE(testing::Message() << noise << "% noise");
         synth::PageOptions o = tools::DialogStrip(synth::DemoCurrency(), colour, 50);
         o.denomination = 50;

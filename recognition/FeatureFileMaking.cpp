@@ -134,38 +134,24 @@ features::AcceptLimits LimitsFromTrials(const std::vector<TrialPoint>& right,
                 chosen.fewestMargin = l.fewestMargin;
             }
         }
-    // The limits above lie halfway (as ratios) between the impostors and the left-out
-    // references, and the references, laid by the program, show many more inliers than a worn
-    // or poorly scanned note will: a right answer's inliers depend on the scan, an impostor's
-    // on the print the notes share, and the margin over the next bill on neither much. So
-    // where the margin alone, over the fewest inliers, keeps every impostor out and names as
-    // many references, it does, halfway between theirs and the references' margins.
-    double clearest = -1;
-    float ledMargin = 0;
-    for (const double m : margins) {
+    // Halfway to the left-out references is farther than a right answer needs: they are laid
+    // by the program and show many more inliers than a worn or poorly scanned note will (a
+    // right answer's inliers depend on the scan, an impostor's on the print the notes share).
+    // So the inliers asked are lowered as far as every impostor stays as far outside the
+    // limits as it was: where the margin keeps it out, the inliers need not.
+    for (const double f : inliers) {
+        if (f >= chosen.fewestInliers) break;
         features::AcceptLimits l = chosen;
-        l.fewestInliers = static_cast<std::uint16_t>(fewest);
-        l.fewestMargin = static_cast<float>(m);
-        double clear = 1e18;
-        bool safe = true;
-        for (const TrialPoint& i : impostors) {
-            if (Accepts(l, i)) safe = false;
-            if (i.inliers >= l.fewestInliers && i.spread >= l.fewestSpread)
-                clear = std::min(clear, ratio(l.fewestMargin, i.margin));
+        l.fewestInliers = static_cast<std::uint16_t>(f);
+        const bool asClear = std::all_of(impostors.begin(), impostors.end(), [&](const TrialPoint& i) {
+            return std::max({ratio(l.fewestInliers, i.inliers), ratio(l.fewestMargin, i.margin),
+                             ratio(l.fewestSpread, i.spread)}) >= widest - 1e-9 &&
+                   !Accepts(l, i);
+        });
+        if (asClear) {
+            chosen.fewestInliers = l.fewestInliers;
+            break;
         }
-        int named = 0;
-        for (const TrialPoint& r : right)
-            if (Accepts(l, r)) {
-                ++named;
-                clear = std::min(clear, ratio(r.margin, l.fewestMargin));
-            }
-        if (!safe || named != mostNamed || clear <= clearest + 1e-9) continue;
-        clearest = clear;
-        ledMargin = l.fewestMargin;
-    }
-    if (clearest > 0) {
-        chosen.fewestInliers = static_cast<std::uint16_t>(fewest);
-        chosen.fewestMargin = ledMargin;
     }
     // Sure: halfway (geometrically) from the limits to the weakest reference they name.
     double weakestInliers = chosen.fewestInliers, weakestMargin = chosen.fewestMargin;

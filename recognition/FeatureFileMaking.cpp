@@ -138,14 +138,20 @@ features::AcceptLimits LimitsFromTrials(const std::vector<TrialPoint>& right,
     // by the program and show many more inliers than a worn or poorly scanned note will (a
     // right answer's inliers depend on the scan, an impostor's on the print the notes share).
     // So the inliers asked are lowered as far as every impostor stays as far outside the
-    // limits as it was: where the margin keeps it out, the inliers need not.
+    // limits as the margin keeps those it keeps out: where the margin keeps one out, the
+    // inliers need not.
+    double byMargin = 1e18;
+    for (const TrialPoint& i : impostors)
+        if (i.inliers >= fewest && i.margin < chosen.fewestMargin)
+            byMargin = std::min(byMargin, ratio(chosen.fewestMargin, i.margin));
+    const double needed = std::min(widest, byMargin);
     for (const double f : inliers) {
         if (f >= chosen.fewestInliers) break;
         features::AcceptLimits l = chosen;
         l.fewestInliers = static_cast<std::uint16_t>(f);
         const bool asClear = std::all_of(impostors.begin(), impostors.end(), [&](const TrialPoint& i) {
             return std::max({ratio(l.fewestInliers, i.inliers), ratio(l.fewestMargin, i.margin),
-                             ratio(l.fewestSpread, i.spread)}) >= widest - 1e-9 &&
+                             ratio(l.fewestSpread, i.spread)}) >= needed - 1e-9 &&
                    !Accepts(l, i);
         });
         if (asClear) {

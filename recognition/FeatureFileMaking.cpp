@@ -134,31 +134,6 @@ features::AcceptLimits LimitsFromTrials(const std::vector<TrialPoint>& right,
                 chosen.fewestMargin = l.fewestMargin;
             }
         }
-    // Halfway to the left-out references is farther than a right answer needs: they are laid
-    // by the program and show many more inliers than a worn or poorly scanned note will (a
-    // right answer's inliers depend on the scan, an impostor's on the print the notes share).
-    // So the inliers asked are lowered as far as every impostor stays as far outside the
-    // limits as the margin keeps those it keeps out: where the margin keeps one out, the
-    // inliers need not.
-    double byMargin = 1e18;
-    for (const TrialPoint& i : impostors)
-        if (i.inliers >= fewest && i.margin < chosen.fewestMargin)
-            byMargin = std::min(byMargin, ratio(chosen.fewestMargin, i.margin));
-    const double needed = std::min(widest, byMargin);
-    for (const double f : inliers) {
-        if (f >= chosen.fewestInliers) break;
-        features::AcceptLimits l = chosen;
-        l.fewestInliers = static_cast<std::uint16_t>(f);
-        const bool asClear = std::all_of(impostors.begin(), impostors.end(), [&](const TrialPoint& i) {
-            return std::max({ratio(l.fewestInliers, i.inliers), ratio(l.fewestMargin, i.margin),
-                             ratio(l.fewestSpread, i.spread)}) >= needed - 1e-9 &&
-                   !Accepts(l, i);
-        });
-        if (asClear) {
-            chosen.fewestInliers = l.fewestInliers;
-            break;
-        }
-    }
     // Sure: halfway (geometrically) from the limits to the weakest reference they name.
     double weakestInliers = chosen.fewestInliers, weakestMargin = chosen.fewestMargin;
     bool any = false;

@@ -41,6 +41,12 @@ cv::Mat GreyAt(const ScanImage& scan, int workingResolution) {
     if (scan.colour) {
         const cv::Mat rgb(scan.height, scan.width, CV_8UC3, const_cast<std::uint8_t*>(scan.pixels));
         cv::cvtColor(rgb, full, cv::COLOR_RGB2GRAY);
+        // Lone specks (dust, the sensor's speckle) would each be a corner to FAST and crowd the
+        // print's out of the points kept; a median of three takes them and keeps edges. A 1-bit
+        // page needs none: averaged down to the working resolution, a speck is a faint dot.
+        cv::Mat despeckled;
+        cv::medianBlur(full, despeckled, 3);
+        full = despeckled;
     } else {
         full.create(scan.height, scan.width, CV_8U);
         const int bytesPerRow = (scan.width + 7) / 8;

@@ -330,13 +330,25 @@ Measured MeasureReferences(const Options& options, const tools::PrivateTemporary
         }
     }
     if (missed) return Measured::EdgesMissed;
+    // Pictures of two denominations whose corners agree in the scan's mode (notes of one
+    // currency share their corner print, and at 100 dpi little else shows there) leave the
+    // corners nothing to tell them by: both are left out of the corner model, and the second
+    // look, which sees the whole note, tells them apart or says that it cannot.
+    while (const auto pair = modelmaking::FindDuplicateAcrossLabels(measured, records)) {
+        const modelmaking::ScanLabel &a = measured[pair->first], &b = measured[pair->second];
+        const std::string first = tools::OneLine(a.path), second = tools::OneLine(b.path);
+        if (!options.pictures || options.noFeatures) {
+            Say(tools::SameBillTwice(first, a.id, second, b.id));
+            return Measured::Refused;
+        }
+        warnOnce(first + '\n' + second, tools::CornersAlike(first, a.id, second, b.id));
+        for (const std::size_t k : {pair->second, pair->first}) {
+            measured.erase(measured.begin() + static_cast<std::ptrdiff_t>(k));
+            records.erase(records.begin() + static_cast<std::ptrdiff_t>(k));
+        }
+    }
     if (records.empty()) {
         Say(tools::NoCornersAtAll());
-        return Measured::Refused;
-    }
-    if (const auto pair = modelmaking::FindDuplicateAcrossLabels(measured, records)) {
-        const modelmaking::ScanLabel &a = measured[pair->first], &b = measured[pair->second];
-        Say(tools::SameBillTwice(tools::OneLine(a.path), a.id, tools::OneLine(b.path), b.id));
         return Measured::Refused;
     }
     return Measured::Taken;

@@ -171,6 +171,14 @@ std::string SameBillTwice(const std::string& first, std::int32_t firstId, const 
                  {first, std::to_string(firstId), second, std::to_string(secondId)});
 }
 
+std::string CornersAlike(const std::string& first, std::int32_t firstId, const std::string& second,
+                         std::int32_t secondId) {
+    return Words(Tools::tr("%1 (%2) and %3 (%4): warning: laid on the glass, their corners are nearly the same under "
+                           "two denominations, so both are left out of the corner model; the second look still "
+                           "knows them"),
+                 {first, std::to_string(firstId), second, std::to_string(secondId)});
+}
+
 std::string RecordsDoNotFit(const std::string& out) {
     return Words(Tools::tr("%1: the records do not fit the model header"), {out});
 }

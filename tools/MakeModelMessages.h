@@ -38,6 +38,9 @@ std::string NoEdgeFound(const std::string& file);
 std::string EdgesMissed(const std::string& file);
 std::string SameBillTwice(const std::string& first, std::int32_t firstId, const std::string& second,
                           std::int32_t secondId);
+// Pictures whose corners are nearly the same under two denominations, left out of the corners.
+std::string CornersAlike(const std::string& first, std::int32_t firstId, const std::string& second,
+                         std::int32_t secondId);
 std::string RecordsDoNotFit(const std::string& out);
 
 // Usage errors.

@@ -1416,6 +1416,59 @@ TEST_F(PicturesTest, AnUnreadablePictureIsNamed) {
     EXPECT_FALSE(fs::exists(out));
 }
 
+// Notes of one currency may share their corner print: two pictures whose corners agree in
+// the scan's mode cannot be told apart by the corners, so both are left out of the corner
+// model (a warning) and the second look, which sees the whole note, tells them apart. The
+// second picture here is the first with its middle mirrored: the corners alike, the print
+// between them another note's. The very same picture under two denominations stays refused,
+// by the second look.
+TEST_F(PicturesTest, PicturesWhoseCornersAgreeAreLeftToTheSecondLook) {
+    const fs::path folder = m_root / "corners-alike";
+    fs::create_directories(folder);
+    const fs::path five = Picture(5, 0, 100, "png"), alike = folder / "5-0-middle-mirrored.png";
+    QImage picture(QString::fromStdString(five.string()));
+    ASSERT_FALSE(picture.isNull());
+    const QRect middle(picture.width() * 3 / 10, 0, picture.width() * 2 / 5, picture.height());
+    const QImage mirrored = picture.copy(middle).mirrored(true, false);
+    for (int y = 0; y < mirrored.height(); ++y)
+        for (int x = 0; x < mirrored.width(); ++x) picture.setPixel(middle.x() + x, y, mirrored.pixel(x, y));
+    ASSERT_TRUE(picture.save(QString::fromStdString(alike.string())));
+    for (const bool same : {false, true}) {
+        SCOPED_TRACE(same ? "the same picture" : "the middle mirrored");
+        const fs::path out = folder / (same ? "Same.ezm" : "Alike.ezm");
+        const std::string second = same ? five.string() : alike.string();
+        std::vector<std::string> args = {kMakeModel,
+                                         "--pictures",
+                                         "--colour",
+                                         "--out",
+                                         out.string(),
+                                         "--bill-width",
+                                         std::to_string(m_info.billWidth - 25),
+                                         "--bill-height",
+                                         std::to_string(m_info.billHeight - 25)};
+        for (int side : {0, 1})
+            args.push_back("10:" + std::to_string(side) + ":*:" + Picture(10, side, 100, "png").string());
+        args.push_back("5:0:*:" + five.string());
+        args.push_back("77:0:*:" + second);
+        const ToolResult made = RunTool(args);
+        const std::string warning = "notaro-make-model: " + five.string() + " (5) and " + second +
+                                    " (77): warning: laid on the glass, their corners are nearly the same under two "
+                                    "denominations, so both are left out of the corner model; the second look still "
+                                    "knows them\n";
+        EXPECT_NE(made.err.find(warning), std::string::npos) << made.err;
+        if (same) {
+            EXPECT_EQ(made.exitStatus, 1);
+            EXPECT_NE(made.err.find("the second look cannot tell"), std::string::npos) << made.err;
+            EXPECT_FALSE(fs::exists(out));
+            continue;
+        }
+        ASSERT_EQ(made.exitStatus, 0) << made.err;
+        // The 10's four views alone in the corners; the 5 and the 77 in the features.
+        EXPECT_NE(made.out.find("16 records, views per denomination 10: 4; "), std::string::npos) << made.out;
+        EXPECT_TRUE(fs::exists(features::FeatureFilePath(out.string())));
+    }
+}
+
 // A currency whose notes differ in size is one model: the demo's 5 cut an inch narrower
 // and 0.4 inch lower stands for a smaller note. Made from the pictures and from scans of
 // them, each note is named at its own size, and the whole 5 (the 10's size) is no 5.

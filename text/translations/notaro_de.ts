@@ -1364,5 +1364,9 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
         <source>give either --notes or --blank</source>
         <translation>entweder --notes oder --blank angeben</translation>
     </message>
+    <message>
+        <source>%1 (%2) and %3 (%4): warning: laid on the glass, their corners are nearly the same under two denominations, so both are left out of the corner model; the second look still knows them</source>
+        <translation>%1 (%2) und %3 (%4): Warnung: auf das Glas gelegt, sind ihre Ecken unter zwei Nennwerten fast gleich, daher bleiben beide aus dem Eckenmodell; der zweite Blick kennt sie weiterhin</translation>
+    </message>
 </context>
 </TS>

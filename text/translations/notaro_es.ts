@@ -1362,5 +1362,9 @@ Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
         <source>give either --notes or --blank</source>
         <translation>indique --notes o --blank</translation>
     </message>
+    <message>
+        <source>%1 (%2) and %3 (%4): warning: laid on the glass, their corners are nearly the same under two denominations, so both are left out of the corner model; the second look still knows them</source>
+        <translation>%1 (%2) y %3 (%4): aviso: colocados en el cristal, sus esquinas son casi iguales con dos valores, así que ambos quedan fuera del modelo de esquinas; la segunda mirada los sigue conociendo</translation>
+    </message>
 </context>
 </TS>

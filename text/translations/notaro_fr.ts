@@ -1363,5 +1363,9 @@ Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu êt
         <source>give either --notes or --blank</source>
         <translation>donnez soit --notes, soit --blank</translation>
     </message>
+    <message>
+        <source>%1 (%2) and %3 (%4): warning: laid on the glass, their corners are nearly the same under two denominations, so both are left out of the corner model; the second look still knows them</source>
+        <translation>%1 (%2) et %3 (%4) : avertissement : posés sur la vitre, leurs coins sont presque les mêmes sous deux valeurs faciales, ils sont donc laissés tous deux hors du modèle des coins ; le second regard les connaît toujours</translation>
+    </message>
 </context>
 </TS>

@@ -50,6 +50,9 @@ bool Accepts(const features::AcceptLimits& limits, const TrialPoint& point) {
 features::AcceptLimits LimitsFromTrials(const std::vector<TrialPoint>& right,
                                         const std::vector<TrialPoint>& impostors) {
     features::AcceptLimits chosen;
+    // Without an impostor, nothing tells how little evidence is too little: limits chosen
+    // from the right answers alone would fall to the least a fit can have.
+    if (impostors.empty()) return chosen;
     chosen.scaleTolerance = static_cast<float>(features::MatchLimits{}.scaleTolerance);
     for (const TrialPoint& r : right) chosen.scaleTolerance = std::max(chosen.scaleTolerance, Above(r.scaleDeparture));
     // Candidates for each limit: every value a trial reached, just above it, and steps
@@ -64,10 +67,10 @@ features::AcceptLimits LimitsFromTrials(const std::vector<TrialPoint>& right,
     }
     std::sort(impostorInliers.begin(), impostorInliers.end());
     std::sort(impostorSpreads.begin(), impostorSpreads.end());
-    const int fewest = std::max(kFewestFitted, impostors.empty() ? 0 : impostorInliers[impostors.size() / 2]);
+    const int fewest = std::max(kFewestFitted, impostorInliers[impostors.size() / 2]);
     // ... and inliers spread at least as far over the bill as half the impostors' are: not
     // bunched in a seal or a border that other bills share.
-    const double narrowest = impostors.empty() ? 0 : impostorSpreads[impostors.size() / 2];
+    const double narrowest = impostorSpreads[impostors.size() / 2];
     chosen.fewestSpread = static_cast<float>(narrowest);
     std::vector<double> inliers{static_cast<double>(fewest)}, margins{Above(1)};
     for (const auto* points : {&right, &impostors})

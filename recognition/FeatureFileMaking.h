@@ -76,7 +76,8 @@ private:
 };
 
 // The accept limits from trial evidence: `right` the matches of left-out references whose
-// own denomination won, `impostors` every match that must not be accepted. Exposed for tests.
+// own denomination won, `impostors` every match that must not be accepted. None (the
+// matcher's own apply) when no impostor came near enough to be weighed. Exposed for tests.
 struct TrialPoint {
     int inliers = 0;
     double margin = 0, spread = 0, scaleDeparture = 0;

@@ -287,6 +287,10 @@ std::string Fixed(double value, int decimals) { return QString::number(value, 'f
 
 std::string SecondLookLimits(const recognition::LimitsChoice& choice) {
     const features::AcceptLimits& l = choice.limits;
+    if (l == features::AcceptLimits{} && choice.impostorTrials > 0)
+        return Words(
+            Tools::tr("second look: no other denomination's views came near any reference, so nothing tells "
+                      "how little evidence is too little; the matcher's own limits apply"));
     if (l == features::AcceptLimits{})
         return Words(
             Tools::tr("second look: no other denomination to try each reference against, so no limits were "

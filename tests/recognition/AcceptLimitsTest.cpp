@@ -84,6 +84,10 @@ TEST(AcceptLimits, ChosenSoThatNoImpostorPassesAndTheLeftOutOnesDo) {
         EXPECT_GE(l.sureMargin, l.fewestMargin);
         EXPECT_GE(l.scaleTolerance, 0.1f);
     }
+    // No impostor came near: the right answers alone would set the limits at the least a fit
+    // has, so none are chosen and the matcher's own apply.
+    EXPECT_EQ(recognition::LimitsFromTrials({{150, 5.0, 0.9, 0.01}, {12, 1.1, 0.2, 0.0}}, {}),
+              features::AcceptLimits{});
 }
 
 class MadeLimitsTest : public ::testing::TestWithParam<bool> {};

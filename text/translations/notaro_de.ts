@@ -1368,5 +1368,9 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
         <source>%1 (%2) and %3 (%4): warning: laid on the glass, their corners are nearly the same under two denominations, so both are left out of the corner model; the second look still knows them</source>
         <translation>%1 (%2) und %3 (%4): Warnung: auf das Glas gelegt, sind ihre Ecken unter zwei Nennwerten fast gleich, daher bleiben beide aus dem Eckenmodell; der zweite Blick kennt sie weiterhin</translation>
     </message>
+    <message>
+        <source>second look: no other denomination&apos;s views came near any reference, so nothing tells how little evidence is too little; the matcher&apos;s own limits apply</source>
+        <translation>zweiter Blick: keine Ansicht eines anderen Nennwerts kam einer Referenz nahe, also zeigt nichts, wie wenig Übereinstimmung zu wenig ist; es gelten die Grenzen des Abgleichs selbst</translation>
+    </message>
 </context>
 </TS>

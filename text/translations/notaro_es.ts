@@ -1366,5 +1366,9 @@ Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
         <source>%1 (%2) and %3 (%4): warning: laid on the glass, their corners are nearly the same under two denominations, so both are left out of the corner model; the second look still knows them</source>
         <translation>%1 (%2) y %3 (%4): aviso: colocados en el cristal, sus esquinas son casi iguales con dos valores, así que ambos quedan fuera del modelo de esquinas; la segunda mirada los sigue conociendo</translation>
     </message>
+    <message>
+        <source>second look: no other denomination&apos;s views came near any reference, so nothing tells how little evidence is too little; the matcher&apos;s own limits apply</source>
+        <translation>segunda mirada: ninguna vista de otro valor se acercó a ninguna referencia, así que nada indica cuán poca evidencia es demasiado poca; se aplican los límites del propio cotejo</translation>
+    </message>
 </context>
 </TS>

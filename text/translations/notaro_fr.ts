@@ -1367,5 +1367,9 @@ Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu êt
         <source>%1 (%2) and %3 (%4): warning: laid on the glass, their corners are nearly the same under two denominations, so both are left out of the corner model; the second look still knows them</source>
         <translation>%1 (%2) et %3 (%4) : avertissement : posés sur la vitre, leurs coins sont presque les mêmes sous deux valeurs faciales, ils sont donc laissés tous deux hors du modèle des coins ; le second regard les connaît toujours</translation>
     </message>
+    <message>
+        <source>second look: no other denomination&apos;s views came near any reference, so nothing tells how little evidence is too little; the matcher&apos;s own limits apply</source>
+        <translation>second regard : aucune vue d&apos;une autre valeur faciale n&apos;a approché une référence, donc rien n&apos;indique à partir de quand la preuve est trop mince ; les limites du rapprochement lui-même s&apos;appliquent</translation>
+    </message>
 </context>
 </TS>

@@ -92,6 +92,10 @@ std::optional<Calibration> CalibrateWithTrials(const engine::ModelHeader& header
         header, trials, sizes, [&](std::size_t) { return all; }, images, error);
 }
 
+bool NamesTooFewToTrust(const ThresholdChoice& choice, std::size_t trials) {
+    return choice.chosen && choice.run && 2 * static_cast<std::size_t>(choice.run->right) < trials;
+}
+
 ThresholdChoice ChooseThreshold(std::span<const CalibrationRow> rows) {
     ThresholdChoice choice;
     int best = -1;

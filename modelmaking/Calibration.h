@@ -44,6 +44,10 @@ struct ThresholdChoice {
 // refusal or a wrong answer, so the middle keeps the widest margin to both.
 ThresholdChoice ChooseThreshold(std::span<const CalibrationRow> rows);
 
+// A threshold chosen, but naming fewer than half of the `trials` right: the corners refuse
+// most scans, and the few they name show nothing of how often they would name one wrongly.
+bool NamesTooFewToTrust(const ThresholdChoice& choice, std::size_t trials);
+
 struct Calibration {
     std::vector<CalibrationRow> rows;  // rising thresholds
     ThresholdChoice choice;

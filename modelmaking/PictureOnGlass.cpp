@@ -34,16 +34,17 @@ private:
     std::uint64_t m_state;
 };
 
-// Area-averaging weights of one axis: output pixel i covers source [i*scale, (i+1)*scale).
+// Area-averaging weights of one axis: output pixel i covers source [(i - phase) * scale,
+// (i + 1 - phase) * scale), phase (0..1) being where the scanner's pixel grid falls on the bill.
 struct Tap {
     int source;
     float weight;
 };
-std::vector<std::vector<Tap>> AxisTaps(int from, int to) {
+std::vector<std::vector<Tap>> AxisTaps(int from, int to, double phase) {
     std::vector<std::vector<Tap>> taps(static_cast<std::size_t>(to));
     const double scale = static_cast<double>(from) / to;
     for (int i = 0; i < to; ++i) {
-        const double a = i * scale, b = (i + 1) * scale;
+        const double a = std::max(0.0, (i - phase) * scale), b = (i + 1 - phase) * scale;
         for (int s = static_cast<int>(a); s < from && s < b; ++s) {
             const double covered = std::min<double>(b, s + 1) - std::max<double>(a, s);
             if (covered > 0) taps[i].push_back({s, static_cast<float>(covered / scale)});
@@ -65,12 +66,12 @@ void ScaleRow(const Picture& p, int y, const std::vector<std::vector<Tap>>& acro
     }
 }
 
-// The picture scaled to w x h, as floats per channel. One source row is scaled across at a
-// time, so however tall the picture, only the result and a row are held; the source rows
-// an output row takes ascend, so each is scaled once.
-std::vector<float> Scaled(const Picture& p, int w, int h) {
-    const auto across = AxisTaps(p.width, w);
-    const auto down = AxisTaps(p.height, h);
+// The picture scaled to w x h, as floats per channel, the grid moved by the phases. One
+// source row is scaled across at a time, so however tall the picture, only the result and
+// a row are held; the source rows an output row takes ascend, so each is scaled once.
+std::vector<float> Scaled(const Picture& p, int w, int h, double phaseX, double phaseY) {
+    const auto across = AxisTaps(p.width, w, phaseX);
+    const auto down = AxisTaps(p.height, h, phaseY);
     std::vector<float> row(static_cast<std::size_t>(w) * 3);
     int rowHeld = -1;
     std::vector<float> out(static_cast<std::size_t>(w) * h * 3);
@@ -83,10 +84,26 @@ std::vector<float> Scaled(const Picture& p, int w, int h) {
             float* target = &out[static_cast<std::size_t>(y) * w * 3];
             for (int x = 0; x < w * 3; ++x) target[x] += t.weight * row[static_cast<std::size_t>(x)];
         }
+    // What of the first row and column lies off the bill is the lid's white.
+    const auto covered = [](const std::vector<std::vector<Tap>>& axis) {
+        std::vector<float> sums;
+        for (const std::vector<Tap>& taps : axis) {
+            float sum = 0;
+            for (const Tap& t : taps) sum += t.weight;
+            sums.push_back(sum);
+        }
+        return sums;
+    };
+    const std::vector<float> coveredAcross = covered(across), coveredDown = covered(down);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float bare =
+                1 - coveredDown[static_cast<std::size_t>(y)] * coveredAcross[static_cast<std::size_t>(x)];
+            if (bare < 1e-4f) continue;
+            for (int c = 0; c < 3; ++c) out[(static_cast<std::size_t>(y) * w + x) * 3 + c] += 255 * bare;
+        }
     return out;
 }
-
-int Pixels(double inches, int resolution) { return static_cast<int>(std::lround(inches * resolution)); }
 
 }  // namespace
 
@@ -124,7 +141,15 @@ imagefile::ScanImageData RenderOnGlass(const Picture& picture, const Glass& glas
     if (picture.width <= 0 || picture.height <= 0 || w <= 0 || h <= 0 || pageW <= 0 || pageH <= 0 ||
         picture.rgb.size() < static_cast<std::size_t>(picture.width) * picture.height * 3)
         return scan;
-    const std::vector<float> bill = Scaled(picture, w, h);
+    // A bill laid a fraction of a pixel off the grid is integrated otherwise by the sensor:
+    // fine print then scans differently, as it does on every real scan. A picture coarser
+    // than the scan has no such print to show, and moving it would only blur it.
+    double x0 = placement.offsetX * res, y0 = placement.offsetY * res;
+    if (!placement.betweenPixels || picture.width < w || picture.height < h) {
+        x0 = std::round(x0);
+        y0 = std::round(y0);
+    }
+    const std::vector<float> bill = Scaled(picture, w, h, x0 - std::floor(x0), y0 - std::floor(y0));
 
     const std::size_t rowBytes =
         glass.colour ? static_cast<std::size_t>(pageW) * 3 : static_cast<std::size_t>(engine::BytesPerRow(pageW));
@@ -140,7 +165,7 @@ imagefile::ScanImageData RenderOnGlass(const Picture& picture, const Glass& glas
 
     const double angle = placement.skewDegrees * kPi / 180.0;
     const double cs = std::cos(angle), sn = std::sin(angle);
-    const double cx = Pixels(placement.offsetX, res) + w / 2.0, cy = Pixels(placement.offsetY, res) + h / 2.0;
+    const double cx = std::floor(x0) + w / 2.0, cy = std::floor(y0) + h / 2.0;
     const std::uint64_t noiseLimit = static_cast<std::uint64_t>(std::clamp(placement.noise, 0.0, 1.0) * 4294967296.0);
     SplitMix random(0x61A55000ull ^ placement.seed);
     for (int y = 0; y < pageH; ++y) {
@@ -182,6 +207,25 @@ Placement DrawCopyPlacement(std::uint32_t seed, std::uint32_t index, bool turned
     p.noise = random.Unit() * kCopyMaxNoise;
     p.seed = static_cast<std::uint32_t>(random.Next());
     p.turned = turned;
+    p.betweenPixels = true;
+    return p;
+}
+
+Placement DrawTrialPlacement(std::uint32_t seed, std::uint32_t index, bool turned, const Glass& glass) {
+    SplitMix random((static_cast<std::uint64_t>(seed) << 32 | index) ^ 0x5EC0DA1ull);
+    Placement p;
+    // Two degrees move a corner of the largest note by about a tenth of an inch.
+    constexpr double kSkewRoom = 0.12;
+    const double along = std::min(kTrialMaxAlongInches, (glass.pageWidth - glass.billWidth) / 100.0 - 2 * kSkewRoom);
+    const double across = (glass.pageHeight - glass.billHeight) / 100.0 - 2 * kSkewRoom;
+    p.offsetX = kSkewRoom + random.Unit() * std::max(0.0, along);
+    p.offsetY = kSkewRoom + random.Unit() * std::max(0.0, across);
+    p.skewDegrees = random.Signed() * kTrialMaxSkewDegrees;
+    p.brightness = 1 + random.Signed() * kTrialMaxBrightnessChange;
+    p.noise = random.Unit() * kTrialMaxNoise;
+    p.seed = static_cast<std::uint32_t>(random.Next());
+    p.turned = turned;
+    p.betweenPixels = true;
     return p;
 }
 

@@ -26,6 +26,10 @@ struct Placement {
     double brightness = 1;            // the scanner's lamp: each channel is multiplied by it
     double noise = 0;                 // share of pixels replaced at random, 0..1
     std::uint32_t seed = 1;           // drives the noise only
+    // The offset kept to a fraction of a pixel, as a real bill lies: the scanner's pixels then
+    // fall across the print where the picture's did not (a picture finer than the scan;
+    // a coarser one is laid on whole pixels). Else rounded to whole pixels.
+    bool betweenPixels = false;
 };
 
 // The glass as the scanner delivers it for a model: 1-bit at 300 dpi or colour at
@@ -71,6 +75,18 @@ inline constexpr double kCopyMaxNoise = 0.01;
 
 // The placement of copy `index` drawn from `seed`, the same on every machine.
 Placement DrawCopyPlacement(std::uint32_t seed, std::uint32_t index, bool turned);
+
+// The bounds of the copies the second look's limits are chosen on: it names a bill
+// anywhere on the strip, so they lie up to two inches along it and anywhere across,
+// skewed up to two degrees, the lamp 15% brighter or darker, up to 3% of pixels noisy.
+inline constexpr double kTrialMaxAlongInches = 2.0;
+inline constexpr double kTrialMaxSkewDegrees = 2.0;
+inline constexpr double kTrialMaxBrightnessChange = 0.15;
+inline constexpr double kTrialMaxNoise = 0.03;
+
+// The placement of such a copy `index` drawn from `seed` on `glass`, the bill's corners
+// kept on it whatever the skew.
+Placement DrawTrialPlacement(std::uint32_t seed, std::uint32_t index, bool turned, const Glass& glass);
 
 // A scan's page as if its bill had been laid otherwise: moved by the placement's offset
 // and skewed about the bill's centre (the lid's margins of a 1-bit scan cleared first);

@@ -196,6 +196,14 @@ LimitsChoice FeatureFileMaker::ChooseLimits() {
             t.impostor = weigh(trial);
             if (t.impostor->candidate) impostors.push_back(PointOf(*t.impostor));
         }
+        // A right answer must name the trial's face, else what named it must not pass.
+        const auto tryRight = [&](Tried& entry) {
+            ++choice.rightTrials;
+            entry.leftOut = weigh(trial);
+            if (entry.leftOut->candidate)
+                (entry.leftOut->id == trial.id ? right : impostors).push_back(PointOf(*entry.leftOut));
+            tried.push_back(entry);
+        };
         // Left out, with every other reference of its source: the others of its face must name it.
         bool faceShown = false, selfShown = false;
         for (std::size_t v = 0; v < set.views.size(); ++v) {
@@ -204,22 +212,17 @@ LimitsChoice FeatureFileMaker::ChooseLimits() {
             faceShown = faceShown || (face && !left[v]);
             selfShown = selfShown || face;
         }
-        // A face with no reference of another source is named only by its own: then a copy
-        // that is not a view (a picture laid otherwise) is tried against every view.
-        if (!faceShown && (!selfShown || trial.isView)) {
+        if (faceShown) tryRight(t);
+        // A copy that is not a view (a picture laid otherwise) is tried against every view as
+        // well: the face's other references may be of another series, which says how unlike
+        // the series are, not how much evidence a note of this one shows.
+        if (selfShown && !trial.isView) {
+            std::fill(left.begin(), left.end(), std::uint8_t{0});
+            Tried self{trial.id, faceShown ? std::nullopt : t.impostor, {}};
+            tryRight(self);
+        } else if (!faceShown) {
             tried.push_back(t);
-            continue;
         }
-        if (!faceShown) std::fill(left.begin(), left.end(), std::uint8_t{0});
-        ++choice.rightTrials;
-        t.leftOut = weigh(trial);
-        if (t.leftOut->candidate) {
-            if (t.leftOut->id == trial.id)
-                right.push_back(PointOf(*t.leftOut));
-            else
-                impostors.push_back(PointOf(*t.leftOut));  // named wrongly: evidence that must not pass
-        }
-        tried.push_back(t);
     }
     // With a single denomination nothing can be an impostor, and nothing tells how little
     // evidence is too little: the set chooses no limits, and the matcher's own apply.

@@ -10,8 +10,8 @@
 namespace tools {
 
 bool WriteFeatureFile(ReplacementFile& file, const std::vector<modelmaking::ScanLabel>& references,
-                      const std::vector<bool>& turned, const ReferenceLoader& load, const ReferenceLoader& loadCopy,
-                      const std::vector<features::BillSize>& sizes, const engine::ModelDigest& model,
+                      const std::vector<bool>& turned, const ReferenceLoader& load, const CopyLoader& loadCopy,
+                      int copies, const std::vector<features::BillSize>& sizes, const engine::ModelDigest& model,
                       recognition::LimitsChoice& chosen, std::string& error) {
     recognition::FeatureFileMaker maker;
     maker.SetSizes(sizes);
@@ -34,10 +34,12 @@ bool WriteFeatureFile(ReplacementFile& file, const std::vector<modelmaking::Scan
             }
         }
         if (!loadCopy) continue;
-        std::optional<imagefile::ScanImageData> copy = loadCopy(i, error);
-        if (!copy) return false;
-        maker.AddTrial({copy->buffer.get(), copy->isColour(), copy->resolution, copy->width, copy->height}, label.id,
-                       label.side, source);
+        for (int c = 0; c < copies; ++c) {
+            std::optional<imagefile::ScanImageData> copy = loadCopy(i, c, error);
+            if (!copy) return false;
+            maker.AddTrial({copy->buffer.get(), copy->isColour(), copy->resolution, copy->width, copy->height},
+                           label.id, label.side, source);
+        }
     }
     const recognition::LimitsChoice choice = maker.ChooseLimits();
     if (choice.confusion) {

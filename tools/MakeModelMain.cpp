@@ -38,6 +38,9 @@ constexpr const char* kProgram = "notaro-make-model";
 
 // Copies of each view of each picture that calibration lays otherwise on the glass.
 constexpr int kCopiesPerView = 2;
+// Copies of each view of each picture, laid anywhere on the strip, that the second look's
+// limits are chosen on.
+constexpr int kTrialCopiesPerView = 2;
 constexpr int kDefaultAllowance = 50;
 
 struct Options {
@@ -437,12 +440,17 @@ bool ChooseThreshold(Options& options, const tools::PrivateTemporaryFolder& temp
         std::fputs(tools::CalibrationTable(*calibration, tools::TableOf::Only).c_str(), stdout);
     }
     const modelmaking::ThresholdChoice& choice = calibration->choice;
-    if (!choice.chosen && *choice.reason == modelmaking::NoThreshold::NoneNamesRight && !options.noFeatures) {
-        // Corners that name no trial, right or wrong, at the strictest thresholds still make
-        // a currency: its second look names the bills (real notes in pale print, say).
+    // Corners that name no trial, right or wrong, at the strictest thresholds still make a
+    // currency: its second look names the bills (real notes in pale print, say). So do
+    // corners that refuse most trials at every threshold: the few they name right show
+    // nothing of how often they would name a note wrongly.
+    const bool noneRight = !choice.chosen && *choice.reason == modelmaking::NoThreshold::NoneNamesRight;
+    const bool fewRight = modelmaking::NamesTooFewToTrust(choice, trials);
+    if ((noneRight || fewRight) && !options.noFeatures) {
         const auto safe = std::find_if(calibration->rows.begin(), calibration->rows.end(),
                                        [](const modelmaking::CalibrationRow& row) { return row.wrong == 0; });
-        Say(tools::CornersNameNone(safe->threshold));
+        Say(noneRight ? tools::CornersNameNone(safe->threshold)
+                      : tools::CornersNameFew(choice.run->right, trials, safe->threshold));
         options.header.threshold = static_cast<std::int16_t>(safe->threshold);
         return true;
     }
@@ -469,14 +477,17 @@ bool WritePair(const Options& options, const tools::PrivateTemporaryFolder& temp
     const auto load = [&](std::size_t index, std::string& message) {
         return LoadReference(options, temporary, index, message);
     };
-    // Pictures give no second scan of a face: a copy of each laid otherwise on the glass is
-    // tried instead, beside the copies the corners' calibration lays.
-    tools::ReferenceLoader copy;
+    // Pictures give no second scan of a face: a copy of each laid anywhere on the strip, as
+    // the second look must name it, is tried instead.
+    tools::CopyLoader copy;
     if (options.pictures)
-        copy = [&](std::size_t index, std::string& message) {
-            const auto n = static_cast<std::uint32_t>(options.references.size() * kCopiesPerView + index + 1);
-            return LoadPicture(options, options.references[index],
-                               modelmaking::DrawCopyPlacement(options.seed, n, options.turned[index]), message);
+        copy = [&](std::size_t index, int c, std::string& message) {
+            const modelmaking::ScanLabel& label = options.references[index];
+            const tools::DenominationBillSize& size = options.sizes.at(label.id);
+            const modelmaking::Glass glass = modelmaking::GlassFor(options.header, size.width, size.height);
+            const auto n = static_cast<std::uint32_t>(index * kTrialCopiesPerView + static_cast<std::size_t>(c) + 1);
+            return LoadPicture(options, label,
+                               modelmaking::DrawTrialPlacement(options.seed, n, options.turned[index], glass), message);
         };
     // A currency whose notes differ in size keeps its sizes there, with views or without.
     std::vector<features::BillSize> sizes;
@@ -486,7 +497,7 @@ bool WritePair(const Options& options, const tools::PrivateTemporaryFolder& temp
     recognition::LimitsChoice limits;
     if (!model.Write(*bytes, error) ||
         (features && !tools::WriteFeatureFile(*features, options.noFeatures ? none : options.references, options.turned,
-                                              load, options.noFeatures ? nullptr : copy, sizes,
+                                              load, options.noFeatures ? nullptr : copy, kTrialCopiesPerView, sizes,
                                               engine::DigestOf(*bytes), limits, error)) ||
         !tools::ReplacePair(model, features, features::FeatureFilePath(options.out), error)) {
         Say(error);

@@ -264,6 +264,13 @@ std::string CornersNameNone(int threshold) {
                  {std::to_string(threshold)});
 }
 
+std::string CornersNameFew(int right, std::size_t trials, int threshold) {
+    return Words(Tools::tr("warning: at best the corners name %1 of %2 left-out scans right, too few to tell how "
+                           "often they would name a bill wrongly; the strictest threshold, %3, which names none "
+                           "wrongly, is kept, and the second look names the bills"),
+                 {std::to_string(right), std::to_string(trials), std::to_string(threshold)});
+}
+
 std::string CalibrationFailed(const std::string& error) { return Words(Tools::tr("calibration failed: %1"), {error}); }
 
 std::string ModelWritten(std::size_t records, const std::map<std::int32_t, int>& viewsPerDenomination, int threshold,

@@ -58,6 +58,9 @@ std::string ThresholdChosen(const modelmaking::ThresholdChoice& choice, std::siz
 std::string NoThresholdChosen(modelmaking::NoThreshold reason);
 // Warning: no threshold names a trial right; the strictest that names none wrongly is kept.
 std::string CornersNameNone(int threshold);
+// Corners that name fewer than half the left-out scans at any threshold: the few they name
+// say little of how often they would name a bill wrongly.
+std::string CornersNameFew(int right, std::size_t trials, int threshold);
 std::string CalibrationFailed(const std::string& error);
 
 // The second look's accept limits, chosen from the references, and what they rest on.

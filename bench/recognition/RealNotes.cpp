@@ -75,6 +75,7 @@ modelmaking::Placement Draw(Lying lying, std::uint32_t seed, bool turned, const 
         p.noise = Unit(random) * 0.03;
     }
     p.seed = static_cast<std::uint32_t>(random.Next());
+    p.betweenPixels = true;  // as a note lies: never on the scanner's grid
     return p;
 }
 

@@ -59,6 +59,22 @@ TEST(CalibrationChoice, TheMiddleOfTheWidestRunIsChosen) {
     }
 }
 
+TEST(CalibrationChoice, CornersThatRefuseMostTrialsAreNotTrusted) {
+    const struct {
+        const char* name;
+        std::vector<CalibrationRow> rows;
+        bool tooFew;
+    } cases[] = {
+        {"two of ten named at best", Rows({{0, 0}, {2, 0}, {1, 0}}), true},
+        {"four of ten", Rows({{4, 0}, {4, 0}, {3, 2}}), true},
+        {"half of them", Rows({{3, 0}, {5, 0}, {5, 1}}), false},
+        {"nearly all", Rows({{8, 0}, {9, 0}, {9, 0}}), false},
+        {"none chosen at all", Rows({{0, 0}, {0, 0}}), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(modelmaking::NamesTooFewToTrust(modelmaking::ChooseThreshold(c.rows), 10), c.tooFew) << c.name;
+}
+
 TEST(CalibrationChoice, LabelsWithOneScanAreNamed) {
     const std::vector<modelmaking::ScanLabel> scans = {{5, 0, 0, "a"},  {5, 0, 0, "b"}, {5, 0, 1, "c"},
                                                        {10, 1, 0, "d"}, {5, 1, 0, "e"}, {10, 1, 0, "f"}};

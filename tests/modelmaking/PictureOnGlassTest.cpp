@@ -2,8 +2,10 @@
 // Pictures of bills laid on the glass as the scanner would deliver them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "DemoPages.h"
 #include "engine/Identify.h"
@@ -136,6 +138,30 @@ TEST(PictureOnGlass, CopiesStayWithinTheirBoundsAndFollowTheSeed) {
     EXPECT_EQ(a.offsetX, b.offsetX);
     EXPECT_EQ(a.skewDegrees, b.skewDegrees);
     EXPECT_NE(a.offsetX, other.offsetX);
+}
+
+// The second look's trial copies lie anywhere on the strip, but always wholly on it: a
+// corner off the glass would be a bill the scanner never delivers.
+TEST(PictureOnGlass, TrialCopiesLieWhollyOnTheStrip) {
+    const modelmaking::Glass glass = modelmaking::GlassFor(DemoHeader(false), PrintedWidth(), PrintedHeight());
+    double farthest = 0;
+    for (std::uint32_t i = 0; i < 200; ++i) {
+        const modelmaking::Placement p = modelmaking::DrawTrialPlacement(9, i, i % 2 == 1, glass);
+        EXPECT_LE(std::fabs(p.skewDegrees), modelmaking::kTrialMaxSkewDegrees);
+        EXPECT_LE(std::fabs(p.brightness - 1), modelmaking::kTrialMaxBrightnessChange);
+        EXPECT_LE(p.noise, modelmaking::kTrialMaxNoise);
+        EXPECT_EQ(p.turned, i % 2 == 1);
+        farthest = std::max(farthest, p.offsetX);
+        const double a = p.skewDegrees * 3.14159265358979 / 180, w = glass.billWidth / 100.0,
+                     h = glass.billHeight / 100.0;
+        for (const auto& [u, v] : {std::pair{-w / 2, -h / 2}, {w / 2, -h / 2}, {-w / 2, h / 2}, {w / 2, h / 2}}) {
+            const double x = p.offsetX + w / 2 + u * std::cos(a) - v * std::sin(a);
+            const double y = p.offsetY + h / 2 + u * std::sin(a) + v * std::cos(a);
+            EXPECT_TRUE(x >= 0 && y >= 0 && x <= glass.pageWidth / 100.0 && y <= glass.pageHeight / 100.0)
+                << "copy " << i << ": a corner at (" << x << ", " << y << ") inches";
+        }
+    }
+    EXPECT_GT(farthest, 1.5);  // along the strip, not only at its corner
 }
 
 TEST(PictureOnGlass, AnEmptyPictureGivesNothing) {

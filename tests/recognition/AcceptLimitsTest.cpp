@@ -14,6 +14,8 @@
 #include "recognition/Recognition.h"
 #include "synth/BillDesign.h"
 #include "synth/Currency.h"
+#include "synth/NoteFamily.h"
+#include "synth/NotePage.h"
 #include "synth/Page.h"
 #include "tools/DemoModels.h"
 
@@ -88,6 +90,54 @@ TEST(AcceptLimits, ChosenSoThatNoImpostorPassesAndTheLeftOutOnesDo) {
     // has, so none are chosen and the matcher's own apply.
     EXPECT_EQ(recognition::LimitsFromTrials({{150, 5.0, 0.9, 0.01}, {12, 1.1, 0.2, 0.0}}, {}),
               features::AcceptLimits{});
+}
+
+// Pictures of one face in two series, and another denomination's: the references of one
+// series say how unlike the other is, not how much evidence a note of it shows, so each
+// picture's copy is also tried against every view. Without that, the limits were chosen on
+// the other denominations' notes alone, and a worn note of the face could fall short.
+TEST(MadeLimits, EachSeriesOfAFaceIsTriedAgainstItsOwnPicture) {
+    const synth::NoteFamily& family = synth::RealisticNotes();
+    const auto note = [&](std::int32_t id, int series, int offset, double wear) {
+        synth::PageOptions o;
+        o.colour = true;
+        o.resolution = 100;
+        o.pageWidth = 850;
+        o.pageHeight = 373;
+        o.offsetX = offset;
+        o.offsetY = offset / 4;
+        o.noise = offset ? 0.01 : 0;
+        o.denomination = id;
+        return synth::RenderNotePage(family, {series, wear, 5}, o);
+    };
+    recognition::FeatureFileMaker maker;
+    struct Face {
+        std::int32_t id;
+        int series;
+    };
+    const Face faces[] = {{5, 0}, {5, 1}, {10, 0}, {20, 0}, {50, 0}, {100, 0}, {200, 0}};
+    for (std::size_t source = 0; source < std::size(faces); ++source) {
+        const Face& f = faces[source];
+        synth::Page view = note(f.id, f.series, 0, 0.02);
+        ASSERT_TRUE(maker.Add(ViewOf(view), f.id, 0, 0, source));
+        synth::Page copy = note(f.id, f.series, 30, 0.02);
+        maker.AddTrial(ViewOf(copy), f.id, 0, source);
+    }
+    const recognition::LimitsChoice choice = maker.ChooseLimits();
+    // The 5's two views and two copies each left out, and each of the seven copies against
+    // every view.
+    EXPECT_EQ(choice.rightTrials, 11);
+    EXPECT_GE(choice.namedRight, 7) << "every copy is named by its own picture; limits " << choice.limits.fewestInliers
+                                    << ", " << choice.limits.fewestMargin << " from " << choice.impostorTrials
+                                    << " impostor trials";
+    EXPECT_FALSE(choice.confusion);
+    // A worn 5 of the second series, further along the strip, is named.
+    synth::Page worn = note(5, 1, 150, 0.6);
+    const features::BillMatch match =
+        features::FindBill(*maker.Set(), {worn.pixels.data(), true, worn.resolution, worn.width, worn.height});
+    EXPECT_TRUE(match.found && match.id == 5)
+        << match.id << ": " << match.inliers << " inliers, margin " << match.margin << "; limits "
+        << choice.limits.fewestInliers << ", " << choice.limits.fewestMargin;
 }
 
 class MadeLimitsTest : public ::testing::TestWithParam<bool> {};

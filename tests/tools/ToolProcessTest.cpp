@@ -1332,10 +1332,10 @@ TEST_F(PicturesTest, ModelsFromPicturesNameTheScans) {
         ASSERT_EQ(made.exitStatus, 0) << made.err;
         const std::vector<std::string> said = Lines(made.out);
         ASSERT_EQ(said.size(), 2u) << made.out;
-        // Each picture's copy laid otherwise on the glass is named by the views; the pictures
-        // and their copies are the impostor trials.
+        // Each of the two copies of each of the 24 views, laid anywhere on the strip, is named
+        // by the views; the 12 pictures and their copies are the impostor trials.
         EXPECT_TRUE(said[0].starts_with("second look: a bill is named with ")) << said[0];
-        EXPECT_NE(said[0].find("chosen from 24 of 24 left-out references named and 36 impostor trials"),
+        EXPECT_NE(said[0].find("chosen from 48 of 48 left-out references named and 60 impostor trials"),
                   std::string::npos)
             << said[0];
         EXPECT_EQ(said[1],
@@ -1378,11 +1378,23 @@ TEST_F(PicturesTest, CalibrationLaysCopiesOfThePicturesOnTheGlass) {
     const std::vector<PrintedTable> tables = PrintedTables(lines, "threshold  named right  named wrongly  refused");
     ASSERT_EQ(tables.size(), 1u) << first.out;
     // Two copies of each of the 24 views, each named against all the references.
+    int mostRight = 0;
     for (const PrintedTable& table : tables)
-        for (const auto& row : table.rows) EXPECT_EQ(row[1] + row[2] + row[3], 48);
-    EXPECT_TRUE(lines[lines.size() - 3].starts_with("threshold ")) << lines[lines.size() - 3];
-    EXPECT_NE(lines[lines.size() - 3].find(" of 48) and none wrongly"), std::string::npos) << first.out;
-    EXPECT_NE(lines.back().find("(calibrated); written to " + out.string()), std::string::npos) << lines.back();
+        for (const auto& row : table.rows) {
+            EXPECT_EQ(row[1] + row[2] + row[3], 48);
+            mostRight = std::max(mostRight, row[1]);
+        }
+    // Pictures coarser than the scan name few of their copies by the corners: the few
+    // named show nothing of how often the corners would name a bill wrongly, so the
+    // strictest threshold is kept and the second look names the bills.
+    ASSERT_LT(2 * mostRight, 48) << first.out;
+    EXPECT_NE(first.err.find("warning: at best the corners name " + std::to_string(mostRight) +
+                             " of 48 left-out scans right, too few to tell how often they would name a bill wrongly; "
+                             "the strictest threshold, 5,"),
+              std::string::npos)
+        << first.err;
+    EXPECT_NE(lines.back().find("threshold 5 (calibrated); written to " + out.string()), std::string::npos)
+        << lines.back();
     // The seed names the copies: the same seed, the same table.
     EXPECT_EQ(RunTool(args).out, first.out);
 }

@@ -1372,5 +1372,9 @@ geschrieben werden konnte, 2 bei falschem Aufruf.
         <source>second look: no other denomination&apos;s views came near any reference, so nothing tells how little evidence is too little; the matcher&apos;s own limits apply</source>
         <translation>zweiter Blick: keine Ansicht eines anderen Nennwerts kam einer Referenz nahe, also zeigt nichts, wie wenig Übereinstimmung zu wenig ist; es gelten die Grenzen des Abgleichs selbst</translation>
     </message>
+    <message>
+        <source>warning: at best the corners name %1 of %2 left-out scans right, too few to tell how often they would name a bill wrongly; the strictest threshold, %3, which names none wrongly, is kept, and the second look names the bills</source>
+        <translation>Warnung: die Ecken benennen bestenfalls %1 von %2 weggelassenen Scans richtig, zu wenige, um zu sagen, wie oft sie einen Geldschein falsch benennen würden; der strengste Schwellenwert, %3, der keinen falsch benennt, wird behalten, und der zweite Blick benennt die Geldscheine</translation>
+    </message>
 </context>
 </TS>

@@ -1370,5 +1370,9 @@ Estado de salida: 0 si se escribió el archivo, 1 si no se pudo escribir,
         <source>second look: no other denomination&apos;s views came near any reference, so nothing tells how little evidence is too little; the matcher&apos;s own limits apply</source>
         <translation>segunda mirada: ninguna vista de otro valor se acercó a ninguna referencia, así que nada indica cuán poca evidencia es demasiado poca; se aplican los límites del propio cotejo</translation>
     </message>
+    <message>
+        <source>warning: at best the corners name %1 of %2 left-out scans right, too few to tell how often they would name a bill wrongly; the strictest threshold, %3, which names none wrongly, is kept, and the second look names the bills</source>
+        <translation>aviso: en el mejor caso las esquinas nombran bien %1 de %2 escaneos dejados fuera, demasiado pocos para saber con qué frecuencia nombrarían mal un billete; se mantiene el umbral más estricto, %3, que no nombra ninguno mal, y la segunda mirada nombra los billetes</translation>
+    </message>
 </context>
 </TS>

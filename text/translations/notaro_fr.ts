@@ -1371,5 +1371,9 @@ Code de sortie : 0 si le fichier a été écrit, 1 s&apos;il n&apos;a pas pu êt
         <source>second look: no other denomination&apos;s views came near any reference, so nothing tells how little evidence is too little; the matcher&apos;s own limits apply</source>
         <translation>second regard : aucune vue d&apos;une autre valeur faciale n&apos;a approché une référence, donc rien n&apos;indique à partir de quand la preuve est trop mince ; les limites du rapprochement lui-même s&apos;appliquent</translation>
     </message>
+    <message>
+        <source>warning: at best the corners name %1 of %2 left-out scans right, too few to tell how often they would name a bill wrongly; the strictest threshold, %3, which names none wrongly, is kept, and the second look names the bills</source>
+        <translation>avertissement : au mieux, les coins nomment correctement %1 des %2 numérisations laissées de côté, trop peu pour savoir combien de fois ils nommeraient mal un billet ; le seuil le plus strict, %3, qui n&apos;en nomme aucune mal, est gardé, et le second regard nomme les billets</translation>
+    </message>
 </context>
 </TS>

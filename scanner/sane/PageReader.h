@@ -21,8 +21,9 @@ struct ScannedPage {
     std::vector<std::uint8_t> data;
 };
 
-// Told of each piece as it arrives, with every byte so far in page.data; false, with
-// the reason in error, stops the scan.
+// Told once the page's layout is known, before any data (page.data empty), then of
+// each piece as it arrives, with every byte so far in page.data; false, with the
+// reason in error, stops the scan.
 using PageProgress = std::function<bool(ScannedPage& page, std::string& error)>;
 
 // Fills page, reusing its buffer from the last scan. Always ends the device's scan

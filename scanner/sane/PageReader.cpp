@@ -44,7 +44,7 @@ private:
 bool readAll(SaneDevice& device, ScanCanceller& canceller, std::size_t limit, ScannedPage& page,
              const PageProgress& progress, std::string& error) {
     constexpr std::size_t Chunk = 64 * 1024;
-    std::vector<std::uint8_t>& data = page.data;
+    auto& data = page.data;
     for (;;) {
         if (canceller.cancelled()) {
             error = "the scan was cancelled";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/File.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -8,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace platform {
@@ -119,6 +121,37 @@ void File::write(const void* buffer, std::size_t count) {
         }
         if (put == 0) throw FileException(m_path, "write", ENOSPC);
         done += static_cast<std::size_t>(put);
+    }
+}
+
+void File::write(std::span<const std::uint8_t> first, std::span<const std::uint8_t> second) {
+    iovec pieces[2] = {{const_cast<std::uint8_t*>(first.data()), first.size()},
+                       {const_cast<std::uint8_t*>(second.data()), second.size()}};
+    iovec* next = pieces;
+    int left = 2;
+    while (left > 0) {
+        if (next->iov_len == 0) {
+            ++next;
+            --left;
+            continue;
+        }
+        const ssize_t put = ::writev(m_fd, next, left);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            throw FileException(m_path, "write", errno);
+        }
+        if (put == 0) throw FileException(m_path, "write", ENOSPC);
+        // Skips what went out, which may end inside a piece.
+        for (std::size_t done = static_cast<std::size_t>(put); done > 0;) {
+            const std::size_t taken = std::min(done, next->iov_len);
+            next->iov_base = static_cast<std::uint8_t*>(next->iov_base) + taken;
+            next->iov_len -= taken;
+            done -= taken;
+            if (next->iov_len == 0 && done > 0) {
+                ++next;
+                --left;
+            }
+        }
     }
 }
 

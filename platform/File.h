@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -61,6 +62,9 @@ public:
     std::size_t read(void* buffer, std::size_t count);
     // Writes all bytes or throws.
     void write(const void* buffer, std::size_t count);
+    // Writes first, then second, all bytes or throws; one system call where the system
+    // takes them at once.
+    void write(std::span<const std::uint8_t> first, std::span<const std::uint8_t> second);
     // Returns the new position from the beginning.
     std::int64_t seek(std::int64_t offset, SeekFrom from);
     std::int64_t position();

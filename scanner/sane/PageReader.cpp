@@ -44,7 +44,7 @@ private:
 bool readAll(SaneDevice& device, ScanCanceller& canceller, std::size_t limit, ScannedPage& page,
              const PageProgress& progress, std::string& error) {
     constexpr std::size_t Chunk = 64 * 1024;
-    std::vector<std::uint8_t>& data = page.data;
+    auto& data = page.data;
     for (;;) {
         if (canceller.cancelled()) {
             error = "the scan was cancelled";
@@ -94,6 +94,8 @@ bool ReadPage(SaneDevice& device, ScanCanceller& canceller, ScannedPage& page, c
     if (linesKnown) page.data.reserve(lineBytes * static_cast<std::size_t>(frame->lines) + 64 * 1024);
     // While the page arrives its layout has the promised lines, or 0 when none were.
     page.layout.lines = linesKnown ? frame->lines : 0;
+    // What the listener does first (a file made, say) overlaps the device's first lines.
+    if (progress && !progress(page, error)) return false;
     // Generous for a device that sends a little more than it said; a runaway one fails.
     if (!readAll(device, canceller, lineBytes * (MaxLines + 1), page, progress, error)) return false;
     session.finished();

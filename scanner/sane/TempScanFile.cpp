@@ -34,13 +34,25 @@ bool ScanFileWriter::startStream(const ScannedPage& page, std::string& error) {
     }
     try {
         m_file.emplace(OpenNewScanFile(m_path));
-        const std::vector<std::uint8_t> header =
-            BitonalScanTiffHeader(u16(page.layout.pixelsPerLine), u16(page.layout.lines), u16(m_resolution));
-        m_file->write(header.data(), header.size());
     } catch (const platform::FileException& e) {
         error = std::string("the TIFF file could not be written: ") + e.what();
         return false;
     }
+    m_header = BitonalScanTiffHeader(u16(page.layout.pixelsPerLine), u16(page.layout.lines), u16(m_resolution));
+    m_headerBytes = m_header.size();
+    return true;
+}
+
+bool ScanFileWriter::writeRows(const ScannedPage& page, std::size_t end, std::string& error) {
+    const std::span<const std::uint8_t> fresh(page.data.data() + m_bytesWritten, end - m_bytesWritten);
+    try {
+        m_file->write(m_header, fresh);
+    } catch (const platform::FileException& e) {
+        error = std::string("the TIFF file could not be written: ") + e.what();
+        return false;
+    }
+    m_header.clear();
+    m_bytesWritten = end;
     return true;
 }
 
@@ -51,25 +63,30 @@ bool ScanFileWriter::arrived(ScannedPage& page, std::string& error) {
     }
     if (!m_file) return true;
     const std::size_t lineBytes = static_cast<std::size_t>(page.layout.bytesPerLine);
-    const std::size_t rows = std::min(page.data.size() / lineBytes, static_cast<std::size_t>(page.layout.lines));
-    if (rows <= m_rowsWritten) return true;
-    const std::span<std::uint8_t> fresh(page.data.data() + m_rowsWritten * lineBytes,
-                                        (rows - m_rowsWritten) * lineBytes);
-    ClearPaddingBits(page.layout, fresh);
-    try {
-        m_file->write(fresh.data(), fresh.size());
-    } catch (const platform::FileException& e) {
-        error = std::string("the TIFF file could not be written: ") + e.what();
-        return false;
+    const std::size_t lines = static_cast<std::size_t>(page.layout.lines);
+    const std::size_t rows = std::min(page.data.size() / lineBytes, lines);
+    if (rows > m_rowsCleared) {
+        ClearPaddingBits(page.layout, std::span<std::uint8_t>(page.data.data() + m_rowsCleared * lineBytes,
+                                                              (rows - m_rowsCleared) * lineBytes));
+        m_rowsCleared = rows;
     }
-    m_rowsWritten = rows;
-    return true;
+    // Pieces that end on the file's 64 KiB boundaries let the page cache take them in
+    // large folios, which costs the kernel about a third less than a page at a time.
+    constexpr std::size_t Boundary = 64 * 1024;
+    std::size_t end = rows * lineBytes;
+    if (rows < lines) {
+        const std::size_t fileEnd = (m_headerBytes + end) / Boundary * Boundary;
+        end = fileEnd > m_headerBytes ? fileEnd - m_headerBytes : 0;
+    }
+    if (end <= m_bytesWritten) return true;
+    return writeRows(page, end, error);
 }
 
 std::string ScanFileWriter::finish(ScannedPage& page, std::string& error) {
     if (m_file) {
         if (!arrived(page, error)) return {};
-        if (m_rowsWritten != static_cast<std::size_t>(page.layout.lines)) {
+        if (m_bytesWritten !=
+            static_cast<std::size_t>(page.layout.lines) * static_cast<std::size_t>(page.layout.bytesPerLine)) {
             error = "the page ended before the file was complete";
             return {};
         }

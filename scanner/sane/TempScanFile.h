@@ -6,8 +6,10 @@
 #include "platform/File.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace scanner {
 
@@ -25,8 +27,9 @@ public:
     ScanFileWriter(const ScanFileWriter&) = delete;
     ScanFileWriter& operator=(const ScanFileWriter&) = delete;
 
-    // For ReadPage's progress: writes the whole rows that arrived since the last call.
-    // The bits past each row's last pixel are cleared in page.data on the way.
+    // For ReadPage's progress: writes what arrived since the last call, in pieces that
+    // end on the file's 64 KiB boundaries (the last one excepted). The bits past each
+    // row's last pixel are cleared in page.data on the way.
     bool arrived(ScannedPage& page, std::string& error);
     // The path of the finished file, or "" with no file left behind. A 1-bit page may
     // be changed in place on the way.
@@ -34,13 +37,17 @@ public:
 
 private:
     bool startStream(const ScannedPage& page, std::string& error);
+    bool writeRows(const ScannedPage& page, std::size_t end, std::string& error);
 
     bool m_colour;
     int m_resolution;
-    bool m_decided = false;  // whether the page streams is settled at its first piece
+    bool m_decided = false;  // whether the page streams is settled at the first call
     std::optional<platform::File> m_file;
     std::string m_path;
-    std::size_t m_rowsWritten = 0;
+    std::vector<std::uint8_t> m_header;  // goes out with the first rows, then is emptied
+    std::size_t m_headerBytes = 0;
+    std::size_t m_rowsCleared = 0;
+    std::size_t m_bytesWritten = 0;  // of the page's rows
 };
 
 }  // namespace scanner

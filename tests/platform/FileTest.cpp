@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -55,6 +56,33 @@ TEST_F(FileTest, WritesSeeksAndReadsBack) {
     EXPECT_EQ(file.read(bytes, sizeof bytes), 4u) << "a short count at the end, no exception";
     EXPECT_EQ(std::string(bytes, 4), "6789");
     EXPECT_EQ(file.read(bytes, sizeof bytes), 0u);
+}
+
+TEST_F(FileTest, TwoPieceWritesLandInOrderWhicheverIsEmpty) {
+    const std::vector<std::uint8_t> head = {'h', 'd'}, big(300000, 'x'), none;
+    struct Case {
+        const std::vector<std::uint8_t>& first;
+        const std::vector<std::uint8_t>& second;
+    };
+    for (const Case c : {Case{head, big}, Case{none, head}, Case{head, none}, Case{none, none}}) {
+        File file(path("a"), OpenMode::CreateReadWrite);
+        file.write("<", 1);
+        file.write(c.first, c.second);
+        file.write(">", 1);
+        std::vector<std::uint8_t> expected = {'<'};
+        expected.insert(expected.end(), c.first.begin(), c.first.end());
+        expected.insert(expected.end(), c.second.begin(), c.second.end());
+        expected.push_back('>');
+        std::vector<std::uint8_t> back(expected.size() + 1);
+        file.seek(0, SeekFrom::Begin);
+        ASSERT_EQ(file.read(back.data(), back.size()), expected.size());
+        back.pop_back();
+        EXPECT_EQ(back, expected);
+    }
+    if (std::filesystem::exists("/dev/full")) {
+        File full("/dev/full", OpenMode::CreateWrite);
+        EXPECT_EQ(failureOf([&] { full.write(head, big); }).error(), ENOSPC);
+    }
 }
 
 TEST_F(FileTest, CreatingTruncatesAnExistingFile) {

@@ -5,6 +5,7 @@
 #include "SaneTestSupport.h"
 
 #include "scanner/control/Presets.h"
+#include "scanner/sane/BitonalScanTiff.h"
 #include "scanner/sane/SaneWorker.h"
 #include "scanner/sane/ScanCanceller.h"
 
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <sys/stat.h>
@@ -229,6 +231,52 @@ TEST_F(SaneControlTest, AwkwardButWorkingDevicesStillGiveTheWholePage) {
         ASSERT_TRUE(page);
         EXPECT_NEAR(page->width, TestAreaInches * 300 - c.widthLoss, 1.0);
         EXPECT_NEAR(page->height, StripInches * 300, 300 / 25.4 + 1);
+    }
+}
+
+std::vector<std::uint8_t> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The 1-bit file goes out while the page arrives, in pieces cut where the file's
+// 64 KiB boundaries fall; whatever pieces the device sends, it must be the file the
+// whole-page writer makes of the pixels libtiff reads back.
+TEST_F(SaneControlTest, AFileWrittenWhileThePageArrivesIsTheWholePageWritersFile) {
+    struct Case {
+        const char* presets;
+        double strip;
+    };
+    // A grid has black and white in every piece; 2362 pixels leave bits past each row's end.
+    const Case cases[] = {
+        {"test-picture = Grid", StripInches},
+        {"test-picture = Grid\nread-limit = yes\nread-limit-size = 997", StripInches},
+        {"test-picture = Grid\nread-limit = yes\nread-limit-size = 65348", StripInches},
+        {"test-picture = Grid\nppl-loss = 5\nread-limit = yes\nread-limit-size = 40000", 1.5},
+        {"test-picture = Solid black", 0.05},  // smaller than the first boundary
+    };
+    ControlHost host;
+    host.waitForSources();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.presets);
+        g_config->writePresets(std::string(TEST_SCANNER_DEFAULTS) + c.presets + "\n");
+        const ScanResult r = host.scan(host.indexOf(TestScanner), false, c.strip);
+        ASSERT_TRUE(r.acquired);
+        const std::vector<std::uint8_t> streamed = fileBytes(r.path);
+        const std::optional<TiffPage> page = ReadTiffPage(r.path);
+        fs::remove(r.path);
+        ASSERT_TRUE(page);
+        ASSERT_EQ(page->depth, 1);
+        EXPECT_GT(page->height, 0);
+        const std::string whole = (g_config->tempDir() / "whole.tif").string();
+        std::ofstream{whole};
+        std::string error;
+        ASSERT_TRUE(WriteBitonalScanTiff(whole, static_cast<std::uint16_t>(page->width),
+                                         static_cast<std::uint16_t>(page->height),
+                                         static_cast<std::uint16_t>(page->xResolution), page->pixels.data(), error))
+            << error;
+        EXPECT_TRUE(fileBytes(whole) == streamed) << streamed.size() << " bytes streamed";
+        fs::remove(whole);
     }
 }
 

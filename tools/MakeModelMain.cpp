@@ -477,8 +477,8 @@ bool WritePair(const Options& options, const tools::PrivateTemporaryFolder& temp
     const auto load = [&](std::size_t index, std::string& message) {
         return LoadReference(options, temporary, index, message);
     };
-    // Pictures give no second scan of a face: a copy of each laid anywhere on the strip, as
-    // the second look must name it, is tried instead.
+    // Pictures give no second scan of a face: copies of each laid anywhere on the strip, as
+    // the second look must name it, are tried instead.
     tools::CopyLoader copy;
     if (options.pictures)
         copy = [&](std::size_t index, int c, std::string& message) {

@@ -95,14 +95,41 @@ std::vector<float> Scaled(const Picture& p, int w, int h, double phaseX, double 
         return sums;
     };
     const std::vector<float> coveredAcross = covered(across), coveredDown = covered(down);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float bare =
-                1 - coveredDown[static_cast<std::size_t>(y)] * coveredAcross[static_cast<std::size_t>(x)];
-            if (bare < 1e-4f) continue;
-            for (int c = 0; c < 3; ++c) out[(static_cast<std::size_t>(y) * w + x) * 3 + c] += 255 * bare;
-        }
+    constexpr float kWhole = 1 - 5e-5f;  // both at least this: too little bare to count
+    std::vector<int> bareColumns;
+    for (int x = 0; x < w; ++x)
+        if (coveredAcross[static_cast<std::size_t>(x)] < kWhole) bareColumns.push_back(x);
+    const auto whiten = [&](int x, int y) {
+        const float bare = 1 - coveredDown[static_cast<std::size_t>(y)] * coveredAcross[static_cast<std::size_t>(x)];
+        if (bare < 1e-4f) return;
+        for (int c = 0; c < 3; ++c) out[(static_cast<std::size_t>(y) * w + x) * 3 + c] += 255 * bare;
+    };
+    for (int y = 0; y < h; ++y) {
+        if (coveredDown[static_cast<std::size_t>(y)] < kWhole)
+            for (int x = 0; x < w; ++x) whiten(x, y);
+        else
+            for (int x : bareColumns) whiten(x, y);
+    }
     return out;
+}
+
+// Where a copy may lie (inches from the glass's corner: from, and how much further) and
+// how much the scanner may add; drawn in one order, so that a seed names one copy.
+struct CopyBounds {
+    double xFrom, xRoom, yFrom, yRoom;
+    double skewDegrees, brightnessChange, noise;
+};
+Placement DrawPlacement(SplitMix& random, const CopyBounds& b, bool turned) {
+    Placement p;
+    p.offsetX = b.xFrom + random.Unit() * b.xRoom;
+    p.offsetY = b.yFrom + random.Unit() * b.yRoom;
+    p.skewDegrees = random.Signed() * b.skewDegrees;
+    p.brightness = 1 + random.Signed() * b.brightnessChange;
+    p.noise = random.Unit() * b.noise;
+    p.seed = static_cast<std::uint32_t>(random.Next());
+    p.turned = turned;
+    p.betweenPixels = true;
+    return p;
 }
 
 }  // namespace
@@ -199,34 +226,22 @@ imagefile::ScanImageData RenderOnGlass(const Picture& picture, const Glass& glas
 
 Placement DrawCopyPlacement(std::uint32_t seed, std::uint32_t index, bool turned) {
     SplitMix random((static_cast<std::uint64_t>(seed) << 32 | index) ^ 0xC0B1E5ull);
-    Placement p;
-    p.offsetX = random.Unit() * kCopyMaxOffsetInches;
-    p.offsetY = random.Unit() * kCopyMaxOffsetInches;
-    p.skewDegrees = random.Signed() * kCopyMaxSkewDegrees;
-    p.brightness = 1 + random.Signed() * kCopyMaxBrightnessChange;
-    p.noise = random.Unit() * kCopyMaxNoise;
-    p.seed = static_cast<std::uint32_t>(random.Next());
-    p.turned = turned;
-    p.betweenPixels = true;
-    return p;
+    return DrawPlacement(random,
+                         {0, kCopyMaxOffsetInches, 0, kCopyMaxOffsetInches, kCopyMaxSkewDegrees,
+                          kCopyMaxBrightnessChange, kCopyMaxNoise},
+                         turned);
 }
 
 Placement DrawTrialPlacement(std::uint32_t seed, std::uint32_t index, bool turned, const Glass& glass) {
     SplitMix random((static_cast<std::uint64_t>(seed) << 32 | index) ^ 0x5EC0DA1ull);
-    Placement p;
     // Two degrees move a corner of the largest note by about a tenth of an inch.
     constexpr double kSkewRoom = 0.12;
     const double along = std::min(kTrialMaxAlongInches, (glass.pageWidth - glass.billWidth) / 100.0 - 2 * kSkewRoom);
     const double across = (glass.pageHeight - glass.billHeight) / 100.0 - 2 * kSkewRoom;
-    p.offsetX = kSkewRoom + random.Unit() * std::max(0.0, along);
-    p.offsetY = kSkewRoom + random.Unit() * std::max(0.0, across);
-    p.skewDegrees = random.Signed() * kTrialMaxSkewDegrees;
-    p.brightness = 1 + random.Signed() * kTrialMaxBrightnessChange;
-    p.noise = random.Unit() * kTrialMaxNoise;
-    p.seed = static_cast<std::uint32_t>(random.Next());
-    p.turned = turned;
-    p.betweenPixels = true;
-    return p;
+    return DrawPlacement(random,
+                         {kSkewRoom, std::max(0.0, along), kSkewRoom, std::max(0.0, across), kTrialMaxSkewDegrees,
+                          kTrialMaxBrightnessChange, kTrialMaxNoise},
+                         turned);
 }
 
 imagefile::ScanImageData LayScanOtherwise(const imagefile::ScanImageData& scan, const Placement& placement) {

@@ -19,7 +19,8 @@ namespace tools {
 // Reads the reference at an index of the list (a scan, or a picture laid on the glass);
 // nothing, with the message naming it, when it cannot be used.
 using ReferenceLoader = std::function<std::optional<imagefile::ScanImageData>(std::size_t, std::string&)>;
-// Lays copy `copy` of the reference at an index otherwise on the glass, as a trial.
+// Lays copy `copy` of the reference at an index otherwise on the glass, as a trial; a
+// reference's copies are asked for in turn, from 0.
 using CopyLoader = std::function<std::optional<imagefile::ScanImageData>(std::size_t, int copy, std::string&)>;
 
 // Reads the references again, one at a time, and writes the key points of each view,

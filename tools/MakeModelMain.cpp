@@ -249,24 +249,38 @@ std::vector<engine::DenominationSize> StatedSizes(const Options& options) {
     return sizes;
 }
 
-// Reads a picture and lays it on the glass at its denomination's size, as `placement` says.
-std::optional<imagefile::ScanImageData> LoadPicture(const Options& options, const modelmaking::ScanLabel& label,
-                                                    const modelmaking::Placement& placement, std::string& error) {
-    std::string reason;
-    const std::optional<modelmaking::Picture> picture = tools::LoadPicture(label.path, reason);
-    if (!picture) {
-        error = tools::UnreadableReference(tools::OneLine(label.path), reason);
-        return std::nullopt;
-    }
+// The glass a picture of that label is laid on: its denomination's size.
+modelmaking::Glass GlassOf(const Options& options, const modelmaking::ScanLabel& label) {
     const tools::DenominationBillSize& size = options.sizes.at(label.id);
-    const modelmaking::Glass glass = modelmaking::GlassFor(options.header, size.width, size.height);
-    imagefile::ScanImageData scan = modelmaking::RenderOnGlass(*picture, glass, placement);
+    return modelmaking::GlassFor(options.header, size.width, size.height);
+}
+
+std::optional<modelmaking::Picture> DecodePicture(const modelmaking::ScanLabel& label, std::string& error) {
+    std::string reason;
+    std::optional<modelmaking::Picture> picture = tools::LoadPicture(label.path, reason);
+    if (!picture) error = tools::UnreadableReference(tools::OneLine(label.path), reason);
+    return picture;
+}
+
+// Lays a decoded picture on the glass at its denomination's size, as `placement` says.
+std::optional<imagefile::ScanImageData> LayPicture(const Options& options, const modelmaking::ScanLabel& label,
+                                                   const modelmaking::Picture& picture,
+                                                   const modelmaking::Placement& placement, std::string& error) {
+    imagefile::ScanImageData scan = modelmaking::RenderOnGlass(picture, GlassOf(options, label), placement);
     if (!scan.held()) {
         error = tools::UnreadableReference(tools::OneLine(label.path),
                                            tools::Words(tools::Tools::tr("the picture is empty")));
         return std::nullopt;
     }
     return scan;
+}
+
+// Reads a picture and lays it on the glass at its denomination's size, as `placement` says.
+std::optional<imagefile::ScanImageData> LoadPicture(const Options& options, const modelmaking::ScanLabel& label,
+                                                    const modelmaking::Placement& placement, std::string& error) {
+    const std::optional<modelmaking::Picture> picture = DecodePicture(label, error);
+    if (!picture) return std::nullopt;
+    return LayPicture(options, label, *picture, placement, error);
 }
 
 std::optional<imagefile::ScanImageData> LoadReference(const Options& options,
@@ -479,15 +493,21 @@ bool WritePair(const Options& options, const tools::PrivateTemporaryFolder& temp
     };
     // Pictures give no second scan of a face: copies of each laid anywhere on the strip, as
     // the second look must name it, are tried instead.
+    // The copies of one label are asked for in turn: its picture is decoded for the first
+    // and let go after the last.
     tools::CopyLoader copy;
+    std::optional<modelmaking::Picture> held;
     if (options.pictures)
-        copy = [&](std::size_t index, int c, std::string& message) {
+        copy = [&](std::size_t index, int c, std::string& message) -> std::optional<imagefile::ScanImageData> {
             const modelmaking::ScanLabel& label = options.references[index];
-            const tools::DenominationBillSize& size = options.sizes.at(label.id);
-            const modelmaking::Glass glass = modelmaking::GlassFor(options.header, size.width, size.height);
+            if (c == 0) held = DecodePicture(label, message);
+            if (!held) return std::nullopt;
             const auto n = static_cast<std::uint32_t>(index * kTrialCopiesPerView + static_cast<std::size_t>(c) + 1);
-            return LoadPicture(options, label,
-                               modelmaking::DrawTrialPlacement(options.seed, n, options.turned[index], glass), message);
+            const modelmaking::Placement placement =
+                modelmaking::DrawTrialPlacement(options.seed, n, options.turned[index], GlassOf(options, label));
+            std::optional<imagefile::ScanImageData> scan = LayPicture(options, label, *held, placement, message);
+            if (c + 1 == kTrialCopiesPerView) held.reset();
+            return scan;
         };
     // A currency whose notes differ in size keeps its sizes there, with views or without.
     std::vector<features::BillSize> sizes;
